@@ -1,0 +1,128 @@
+#include "areas/area_block.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace tarnvex {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void Put(std::ostream& out, std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void PutLine(std::ostream& out, std::string_view text) {
+    Put(out, text);
+    Put(out, kLineEnd);
+}
+
+// `keyword` is already padded so that the value starts in the 18th column.
+void PutValueLine(std::ostream& out, std::string_view keyword, std::string_view value) {
+    Put(out, keyword);
+    PutLine(out, value);
+}
+
+void PutRepeated(std::ostream& out, char c, std::int64_t count) {
+    for (; count > 0; --count)
+        out.put(c);
+}
+
+void PutNumber(std::ostream& out, std::int64_t number, std::int32_t padWidth) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    const std::string_view text(digits, static_cast<std::size_t>(result.ptr - digits));
+    const std::int64_t width = std::llabs(static_cast<long long>(padWidth));
+    const std::int64_t fill = width - static_cast<std::int64_t>(text.size());
+    if (padWidth > 0) {
+        // Zeros go between the sign and the digits, as a zero-filled printf conversion puts them.
+        std::string_view magnitude = text;
+        if (number < 0) {
+            out.put('-');
+            magnitude.remove_prefix(1);
+        }
+        PutRepeated(out, '0', fill);
+        Put(out, magnitude);
+    } else {
+        Put(out, text);
+        PutRepeated(out, ' ', fill);  // a negative width left-justifies
+    }
+}
+
+void PutReadOnlyLines(std::ostream& out, char level) {
+    std::size_t last = kPrivilegeNames.size();
+    if (level != 0) {
+        for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
+            if (kPrivilegeNames[k][0] == level) {
+                last = k;
+                break;
+            }
+        }
+    }
+    if (last == kPrivilegeNames.size()) {
+        PutLine(out, "    Read-Only");
+        return;
+    }
+    for (std::size_t k = 0; k <= last; ++k) {
+        Put(out, "    ");
+        Put(out, kPrivilegeNames[k]);
+        PutRepeated(out, ' ', 12 - static_cast<std::int64_t>(kPrivilegeNames[k].size()));
+        PutLine(out, " Read-Only");
+    }
+}
+
+}  // namespace
+
+void WriteControlFileHeader(std::ostream& out) {
+    PutLine(out, "%");
+    Put(out, "%CREATED BY ");
+    Put(out, kProgramName);
+    Put(out, " ");
+    Put(out, kProgramVersion);
+    Put(out, " ");
+    PutLine(out, kProgramCredit);
+    PutLine(out, "%");
+}
+
+void WriteAreaBlock(std::ostream& out, GroupRule& rule, const AreaLine& area,
+                    const TosserArea& tosserArea, const AreaAttributes& attributes,
+                    const Settings& settings) {
+    ++rule.areaCounter;
+    PutLine(out, "%");
+    Put(out, "AREA ");
+    Put(out, rule.prefix.empty() ? std::string_view(" ") : std::string_view(rule.prefix));
+    PutNumber(out, rule.areaCounter, settings.padWidth);
+    Put(out, kLineEnd);
+
+    PutValueLine(out, "    MsgAccess    ", attributes.access);
+    PutLine(out, tosserArea.squishFormat ? "    Type         Squish" : "    Type         *.MSG");
+    PutValueLine(out, "    MsgName      ", area.tag);
+    Put(out, "    MsgInfo      ");
+    switch (settings.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            Put(out, area.tag);
+            Put(out, " - ");
+            PutLine(out, area.description);
+            break;
+        case DescriptionMode::Tag:
+            PutLine(out, area.tag);
+            break;
+        case DescriptionMode::Description:
+            PutLine(out, area.description);
+            break;
+    }
+    PutValueLine(out, "    Echomail     ", tosserArea.messageBasePath);
+    if (attributes.publicOnly) PutLine(out, "    Public Only");
+    if (attributes.realName) PutLine(out, "    Use Realname");
+    if (attributes.readOnly) PutReadOnlyLines(out, attributes.readOnlyLevel);
+    if (!attributes.originText.empty()) {
+        Put(out, "    Origin       ");
+        PutNumber(out, attributes.addressIndex, 0);
+        Put(out, " ");
+        PutLine(out, attributes.originText);
+    }
+    PutLine(out, "End Area");
+    PutLine(out, "%");
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,33 @@
+// The area manager's list: one `echoarea` line per area, with tag, group letter, an optional
+// access number and a description.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+
+namespace tarnvex {
+
+constexpr std::int32_t kNoAccessNumber = -1;
+constexpr std::string_view kDefaultDescription = "KEINE BESCHREIBUNG - INFORMIERE SYSOP";
+
+struct AreaLine {
+    std::string tag;  // upper-cased
+    char groupLetter = 0;
+    std::int32_t accessNumber = kNoAccessNumber;
+    std::string description;
+};
+
+// Parses one line as read from the area list (its line feed may still be there). Prints the
+// progress line and any warning to `console`, flushing after each. Returns true and fills `area`
+// for an accepted line; `area` is reused from line to line so that its text keeps its capacity.
+bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream& console,
+                   AreaLine& area);
+
+// Removes a short prefix ending in a colon ("NET: Allgemeines" becomes "Allgemeines").
+void RemoveColonPrefix(std::string& description);
+
+}  // namespace tarnvex

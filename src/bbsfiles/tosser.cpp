@@ -1,0 +1,95 @@
+#include "bbsfiles/tosser.h"
+
+#include <fstream>
+#include <utility>
+
+#include "common/line_reader.h"
+#include "common/text.h"
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+
+std::size_t NoCaseHash::operator()(std::string_view text) const {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+    return EqualsNoCase(a, b);
+}
+
+namespace {
+
+// The tag of a line that could match a lookup: first token `echoarea`, second token the tag.
+bool EchoAreaTag(std::string_view line, std::string_view& tag) {
+    WordCursor cursor{line};
+    std::string_view keyword;
+    return TakeToken(cursor, keyword) && TakeToken(cursor, tag) &&
+           EqualsNoCase(keyword, "echoarea");
+}
+
+}  // namespace
+
+void LoadTosserIndex(std::istream& stream, TosserIndex& index) {
+    LineReader reader{stream, kBbsLineLimit};
+    std::string line;
+    std::vector<std::pair<std::size_t, std::size_t>> kept;  // offset and length in `text`
+    std::string_view tag;
+    while (ReadLine(reader, line)) {
+        StripNewline(line);
+        if (!EchoAreaTag(line, tag)) continue;
+        kept.emplace_back(index.text.size(), line.size());
+        index.text += line;
+    }
+    // Built only now: `text` no longer moves.
+    index.lineOfTag.reserve(kept.size());
+    for (const auto& [offset, length] : kept) {
+        const std::string_view keptLine(index.text.data() + offset, length);
+        EchoAreaTag(keptLine, tag);
+        index.lineOfTag.emplace(tag, keptLine);  // the first line of a tag stays
+    }
+    index.loaded = true;
+}
+
+TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
+    TosserArea area;
+    area.squishFormat = line.find('$') != std::string_view::npos;
+    WordCursor cursor{line};
+    std::string_view token;
+    if (TakeToken(cursor, token) && TakeToken(cursor, token) && TakeToken(cursor, token)) {
+        area.messageBasePath = token;
+    }
+    // The marks are plain text anywhere in the line, with exact case: inside a tag or a path
+    // they count just as well.
+    if (line.find("-0") != std::string_view::npos) area.messageBasePath = {};
+    const std::size_t mark = line.find("-p");
+    if (mark != std::string_view::npos) {
+        std::string_view address = line.substr(mark + 2);
+        address = address.substr(0, address.find(' '));
+        for (std::size_t i = 0; i < addresses.size(); ++i) {
+            if (EqualsNoCase(addresses[i], address)) {
+                area.addressIndex = static_cast<std::int32_t>(i);
+                break;
+            }
+        }
+    }
+    return area;
+}
+
+TosserArea LookupTosserArea(TosserIndex& index, std::string_view tag,
+                            const AddressList& addresses) {
+    if (!index.loaded) {
+        std::ifstream stream;
+        if (!OpenInputFile(index.path, stream)) throw FatalError{ErrorCode::TosserConfigNotFound};
+        LoadTosserIndex(stream, index);
+    }
+    const auto found = index.lineOfTag.find(tag);
+    if (found == index.lineOfTag.end()) return TosserArea{};
+    return ParseTosserLine(found->second, addresses);
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,52 @@
+// Looking areas up in the tosser configuration: message-base path, Squish flag, address index.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "bbsfiles/system_control.h"
+
+namespace tarnvex {
+
+struct TosserArea {
+    // Empty when the tosser does not store the area. Points into the TosserIndex it came from.
+    std::string_view messageBasePath;
+    bool squishFormat = false;
+    std::int32_t addressIndex = 0;
+};
+
+struct NoCaseHash {
+    std::size_t operator()(std::string_view text) const;
+};
+struct NoCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// The tosser configuration is read once, at the first lookup, and every later lookup is
+// answered from the first `echoarea` line of each tag: re-reading the file per area would make
+// a run quadratic in the number of areas.
+struct TosserIndex {
+    std::string path;
+    bool loaded = false;
+    std::string text;  // the `echoarea` lines, back to back; the map points into it
+    std::unordered_map<std::string_view, std::string_view, NoCaseHash, NoCaseEqual> lineOfTag;
+
+    explicit TosserIndex(std::string tosserConfigPath) : path(std::move(tosserConfigPath)) {}
+    TosserIndex(const TosserIndex&) = delete;
+    TosserIndex& operator=(const TosserIndex&) = delete;
+};
+
+// Fills the index from a stream; marks it loaded.
+void LoadTosserIndex(std::istream& stream, TosserIndex& index);
+
+// The result for one matching tosser line (newline already cut off).
+TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses);
+
+// Loads the index on the first call (FatalError 4 when the file cannot be opened).
+TosserArea LookupTosserArea(TosserIndex& index, std::string_view tag, const AddressList& addresses);
+
+}  // namespace tarnvex

@@ -1,0 +1,29 @@
+// Line reading as the BBS's text files expect it: a line ends at a line feed, a CR directly
+// before it belongs to the line end, and one read takes at most a fixed number of characters
+// (the line feed included); the rest of a longer line comes back as a line of its own.
+#pragma once
+
+#include <cstddef>
+#include <fstream>
+#include <istream>
+#include <string>
+
+namespace tarnvex {
+
+constexpr std::size_t kConfigLineLimit = 254;  // the converter configuration file
+constexpr std::size_t kBbsLineLimit = 510;     // area list, system control file, tosser config
+
+struct LineReader {
+    std::istream& stream;
+    std::size_t limit;
+};
+
+// Reads the next line into `line`, its line feed kept when it fits. Returns false at the end of
+// the input; a read error counts as the end.
+bool ReadLine(LineReader& reader, std::string& line);
+
+// Opens a file for reading in binary mode. A directory counts as a file that cannot be opened,
+// on every platform alike.
+bool OpenInputFile(const std::string& path, std::ifstream& stream);
+
+}  // namespace tarnvex

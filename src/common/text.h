@@ -1,0 +1,45 @@
+// Text helpers shared by every reader: tokens, ASCII-only case folding, decimal conversion.
+// Bytes outside A-Z and a-z are never touched and no locale is consulted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarnvex {
+
+// Cuts the line at its first line feed; a line without one is left as it is.
+void StripNewline(std::string& line);
+
+// Walks a line word by word from the left, each word starting where the previous one ended.
+struct WordCursor {
+    std::string_view text;
+    std::size_t position = 0;
+};
+
+// Skips separators, then takes the word up to the next separator, which is consumed with it.
+// Returns false when only separators (or nothing) remain.
+bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word);
+
+// A token: a word separated by runs of the space character only (a tab is part of a token).
+bool TakeToken(WordCursor& cursor, std::string_view& token);
+
+// What is left of the line behind the cursor.
+std::string_view Rest(const WordCursor& cursor);
+
+inline char ToUpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+void UpperCaseAscii(std::string& text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
+// Every "_" becomes a space: configuration values cannot hold spaces.
+void UnderscoresToSpaces(std::string& text);
+
+// Reads like the C library's atoi: leading white space, an optional sign, then digits up to the
+// first non-digit; no digits give 0. Saturates at the bounds of int32 instead of overflowing.
+std::int32_t ParseDecimal(std::string_view text);
+
+}  // namespace tarnvex

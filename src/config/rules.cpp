@@ -1,0 +1,97 @@
+#include "config/rules.h"
+
+namespace tarnvex {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "!Text" and "!N_Text" with at least one character behind the "!". The forms "!N" and "!N_"
+// change nothing.
+void ApplyOriginOption(std::string_view token, std::string& originText,
+                       std::int32_t& addressIndex) {
+    if (!IsDigit(token[1])) {
+        originText = token.substr(1);
+        addressIndex = kNoAddressIndex;
+    } else {
+        const std::size_t underscore = token.find('_');
+        if (underscore == std::string_view::npos || underscore + 1 == token.size()) return;
+        originText = token.substr(underscore + 1);
+        addressIndex = ParseDecimal(token.substr(1));
+    }
+    UnderscoresToSpaces(originText);
+}
+
+bool IsReadOnlyOption(std::string_view token) {
+    return StartsWithNoCase(token, "r/o");
+}
+
+void ApplyReadOnlyOption(std::string_view token, bool& readOnly, char& readOnlyLevel) {
+    readOnly = true;
+    readOnlyLevel = token.size() > 3 ? ToUpperAscii(token[3]) : 0;
+}
+
+void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
+    const std::size_t equals = token.find('=');
+    if (equals == std::string_view::npos) return;
+    rule.accessEntries.push_front(AccessEntry{ParseDecimal(token.substr(1, equals - 1)),
+                                              std::string(token.substr(equals + 1))});
+}
+
+}  // namespace
+
+void ReadGroupLine(std::string_view letterToken, WordCursor& options,
+                   std::forward_list<GroupRule>& groupRules) {
+    std::string_view access;
+    std::string_view prefix;
+    if (!TakeToken(options, access) || !TakeToken(options, prefix)) return;
+
+    GroupRule rule;
+    rule.letter = letterToken[0];
+    rule.access = access;
+    rule.prefix = prefix;
+    std::string_view token;
+    while (TakeToken(options, token)) {
+        if (token[0] == '!') {
+            if (token.size() > 1) ApplyOriginOption(token, rule.originText, rule.addressIndex);
+        } else if (IsReadOnlyOption(token)) {
+            ApplyReadOnlyOption(token, rule.readOnly, rule.readOnlyLevel);
+        } else if (EqualsNoCase(token, "pub")) {
+            rule.publicOnly = true;
+        } else if (EqualsNoCase(token, "real")) {
+            rule.realName = true;
+        } else if (token[0] == '^') {
+            ApplyAccessEntryOption(token, rule);
+        }
+    }
+    groupRules.push_front(std::move(rule));
+}
+
+void ReadOverrideLine(std::string_view pattern, WordCursor& options,
+                      std::forward_list<OverrideRule>& overrideRules) {
+    OverrideRule rule;
+    rule.pattern = pattern;
+    std::string_view token;
+    if (!TakeToken(options, token)) {
+        rule.exclude = true;
+        overrideRules.push_front(std::move(rule));
+        return;
+    }
+    do {
+        if (IsReadOnlyOption(token)) {
+            ApplyReadOnlyOption(token, rule.readOnly, rule.readOnlyLevel);
+        } else if (EqualsNoCase(token, "pub")) {
+            rule.publicOnly = true;
+        } else if (EqualsNoCase(token, "real")) {
+            rule.realName = true;
+        } else if (token[0] == '!' && token.size() > 1) {
+            ApplyOriginOption(token, rule.originText, rule.addressIndex);
+        } else {
+            rule.access = token;  // a lone "!" and "^" tokens included
+        }
+    } while (TakeToken(options, token));
+    overrideRules.push_front(std::move(rule));
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,57 @@
+// Group rules and override rules: how the areas of a group, and single areas picked by their
+// tag, become area blocks.
+#pragma once
+
+#include <cstdint>
+#include <forward_list>
+#include <string>
+#include <string_view>
+
+#include "common/text.h"
+
+namespace tarnvex {
+
+constexpr std::int32_t kNoAddressIndex = -1;
+
+struct AccessEntry {
+    std::int32_t number = 0;
+    std::string access;
+};
+
+struct GroupRule {
+    char letter = 0;
+    std::string prefix;
+    std::string access;
+    std::string originText;  // empty: the area keeps the origin text it has
+    std::int32_t addressIndex = kNoAddressIndex;
+    bool readOnly = false;
+    char readOnlyLevel = 0;  // 0: no level
+    bool publicOnly = false;
+    bool realName = false;
+    std::int32_t areaCounter = 0;                  // blocks written for this rule so far
+    std::forward_list<AccessEntry> accessEntries;  // rightmost "^" option first
+};
+
+struct OverrideRule {
+    std::string pattern;
+    std::string originText;
+    std::int32_t addressIndex = kNoAddressIndex;
+    std::string access;  // empty: no change
+    bool readOnly = false;
+    char readOnlyLevel = 0;
+    bool publicOnly = false;
+    bool realName = false;
+    bool exclude = false;
+};
+
+// Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
+// no prefix token) changes nothing; otherwise the new rule goes to the head of `groupRules`.
+void ReadGroupLine(std::string_view letterToken, WordCursor& options,
+                   std::forward_list<GroupRule>& groupRules);
+
+// Reads the rest of an `override` line behind its pattern token; always adds a rule at the head.
+// A line with nothing behind the pattern excludes the matching areas.
+void ReadOverrideLine(std::string_view pattern, WordCursor& options,
+                      std::forward_list<OverrideRule>& overrideRules);
+
+}  // namespace tarnvex

@@ -1,0 +1,67 @@
+#include "config/settings.h"
+
+#include <fstream>
+
+#include "common/line_reader.h"
+#include "common/text.h"
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+
+void ApplySettingsLine(std::string_view line, Configuration& configuration) {
+    WordCursor cursor{line};
+    std::string_view key;
+    std::string_view value;
+    if (!TakeToken(cursor, key) || !TakeToken(cursor, value)) return;
+
+    Settings& settings = configuration.settings;
+    if (EqualsNoCase(key, "squishcfg")) {
+        settings.tosserConfigPath = value;
+    } else if (EqualsNoCase(key, "maxctl")) {
+        settings.systemControlPath = value;
+    } else if (EqualsNoCase(key, "zebcfg")) {
+        settings.areaListPath = value;
+    } else if (EqualsNoCase(key, "echoctl")) {
+        settings.areaControlPath = value;
+    } else if (EqualsNoCase(key, "origin")) {
+        settings.originText = value;
+        UnderscoresToSpaces(settings.originText);
+    } else if (EqualsNoCase(key, "DPUNKT")) {
+        // No value switches the removal off again.
+        if (EqualsNoCase(value, "KILL")) settings.stripColonPrefix = true;
+    } else if (EqualsNoCase(key, "DESC")) {
+        if (EqualsNoCase(value, "TAG+DESC")) {
+            settings.descriptionMode = DescriptionMode::TagAndDescription;
+        } else if (EqualsNoCase(value, "TAG")) {
+            settings.descriptionMode = DescriptionMode::Tag;
+        }
+    } else if (EqualsNoCase(key, "PAD")) {
+        settings.padWidth = ParseDecimal(value);
+    } else if (EqualsNoCase(key, "group")) {
+        ReadGroupLine(value, cursor, configuration.groupRules);
+    } else if (EqualsNoCase(key, "override")) {
+        ReadOverrideLine(value, cursor, configuration.overrideRules);
+    }
+}
+
+void ReadSettingsFrom(std::istream& stream, Configuration& configuration) {
+    LineReader reader{stream, kConfigLineLimit};
+    std::string line;
+    while (ReadLine(reader, line)) {
+        StripNewline(line);
+        ApplySettingsLine(line, configuration);
+    }
+}
+
+Configuration ReadSettings(Settings settings) {
+    Configuration configuration;
+    configuration.settings = std::move(settings);
+    std::ifstream stream;
+    if (!OpenInputFile(configuration.settings.configPath, stream)) {
+        throw FatalError{ErrorCode::ConfigNotFound};
+    }
+    ReadSettingsFrom(stream, configuration);
+    return configuration;
+}
+
+}  // namespace tarnvex

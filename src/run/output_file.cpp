@@ -1,0 +1,106 @@
+#include "run/output_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tarnvex {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Large enough that a run of many thousand areas writes in few system calls.
+constexpr std::size_t kOutputBufferSize = 1 << 20;
+
+// Claims a new file name exclusively, so that no other file is ever overwritten by accident.
+// The new file gets the permissions of `like` when that exists, else those of a plain create.
+bool CreateExclusive(const std::string& path, const fs::path& like) {
+#ifdef _WIN32
+    (void)like;
+    const int fd =
+        _open(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) return false;
+    _close(fd);
+    return true;
+#else
+    const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+    if (fd < 0) return false;
+    struct stat target;
+    bool ok = true;
+    if (stat(like.c_str(), &target) == 0) ok = fchmod(fd, target.st_mode & 07777) == 0;
+    return close(fd) == 0 && ok;
+#endif
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() {
+    if (direct || committed || writePath.empty()) return;
+    if (stream.is_open()) stream.close();
+    std::remove(writePath.c_str());
+}
+
+bool OpenOutputFile(const std::string& path, OutputFile& file) {
+    file.targetPath = path;
+    std::error_code error;
+    fs::path target(path);
+    // A link is followed, so the file it points to is replaced and the link stays.
+    if (fs::is_symlink(target, error)) {
+        target = fs::canonical(target, error);
+        if (error) return false;
+    }
+    const fs::file_status status = fs::status(target, error);
+    file.direct = fs::exists(status) && !fs::is_regular_file(status);
+
+    if (file.direct) {
+        file.writePath = target.string();
+    } else {
+        std::random_device entropy;
+        std::mt19937_64 random((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+        for (int attempt = 0; attempt < 16 && file.writePath.empty(); ++attempt) {
+            std::string candidate = target.string() + ".tmp" + std::to_string(random() % 1000000);
+            if (CreateExclusive(candidate, target)) file.writePath = std::move(candidate);
+        }
+        if (file.writePath.empty()) return false;
+        file.targetPath = target.string();
+    }
+    file.buffer.resize(kOutputBufferSize);
+    file.stream.rdbuf()->pubsetbuf(file.buffer.data(),
+                                   static_cast<std::streamsize>(file.buffer.size()));
+    file.stream.open(file.writePath, std::ios::out | std::ios::binary | std::ios::trunc);
+    return file.stream.is_open();
+}
+
+bool CommitOutputFile(OutputFile& file) {
+    file.stream.flush();
+    const bool written = !file.stream.fail();
+    file.stream.close();
+    if (!written || file.stream.fail()) return false;
+    if (file.direct) return true;
+    if (!ReplaceFile(file.writePath, file.targetPath)) return false;
+    file.committed = true;
+    return true;
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,68 @@
+#include "run/run.h"
+
+#include <fstream>
+
+#include "areas/area_block.h"
+#include "areas/area_list.h"
+#include "areas/attributes.h"
+#include "bbsfiles/system_control.h"
+#include "bbsfiles/tosser.h"
+#include "common/line_reader.h"
+#include "config/settings.h"
+#include "run/fatal_error.h"
+#include "run/output_file.h"
+
+namespace tarnvex {
+
+bool ConfigPathFromArguments(const std::vector<std::string>& arguments, std::string& configPath) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() >= 2 && argument[0] == '-' &&
+            (argument[1] == 'v' || argument[1] == 'V')) {
+            configPath = argument.substr(2);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Run(const std::vector<std::string>& arguments, std::ostream& console) {
+    console << '\n' << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << "\n\n";
+    console.flush();
+
+    Settings initial;
+    ConfigPathFromArguments(arguments, initial.configPath);
+    Configuration configuration = ReadSettings(std::move(initial));
+    Settings& settings = configuration.settings;
+    const AddressList addresses =
+        ReadSystemControl(settings.systemControlPath, settings.systemName);
+    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+
+    std::ifstream areaList;
+    if (!OpenInputFile(settings.areaListPath, areaList))
+        throw FatalError{ErrorCode::AreaListNotFound};
+    OutputFile areaControl;
+    if (!OpenOutputFile(settings.areaControlPath, areaControl)) {
+        areaList.close();
+        throw FatalError{ErrorCode::AreaControlNotWritable};
+    }
+    WriteControlFileHeader(areaControl.stream);
+
+    TosserIndex tosser(settings.tosserConfigPath);
+    LineReader reader{areaList, kBbsLineLimit};
+    std::string line;
+    AreaLine area;
+    while (ReadLine(reader, line)) {
+        if (ParseAreaLine(line, settings, console, area)) {
+            GenerateAreaBlocks(area, configuration, tosser, addresses, areaControl.stream);
+        }
+    }
+
+    areaList.close();
+    if (!CommitOutputFile(areaControl)) throw FatalError{ErrorCode::AreaControlNotWritable};
+    console << '\n';
+    console.flush();
+    return console.good() ? 0 : -1;
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,94 @@
+#include "common/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnvex {
+namespace {
+
+std::vector<std::string> Tokens(std::string_view line) {
+    WordCursor cursor{line};
+    std::vector<std::string> tokens;
+    std::string_view token;
+    while (TakeToken(cursor, token))
+        tokens.emplace_back(token);
+    return tokens;
+}
+
+TEST(TokensTest, SplitAtRunsOfSpacesOnly) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(Tokens(""), List{});
+    EXPECT_EQ(Tokens("    "), List{});
+    EXPECT_EQ(Tokens("  key   value  "), (List{"key", "value"}));
+    EXPECT_EQ(Tokens("key\tvalue x"), (List{"key\tvalue", "x"}));
+    EXPECT_EQ(Tokens(std::string("a\0b c", 5)), (List{std::string("a\0b", 3), "c"}));
+}
+
+TEST(TokensTest, RestStartsBehindTheOneSeparatorThatEndedTheWord) {
+    WordCursor cursor{"name  Die   Box  "};
+    std::string_view word;
+    ASSERT_TRUE(TakeToken(cursor, word));
+    ASSERT_TRUE(TakeToken(cursor, word));
+    EXPECT_EQ(word, "Die");
+    EXPECT_EQ(Rest(cursor), "  Box  ");
+}
+
+TEST(TokensTest, OtherSeparatorSetsAreConsumedTheSameWay) {
+    WordCursor cursor{"A\"Text\" more"};
+    std::string_view word;
+    ASSERT_TRUE(TakeWord(cursor, " \"^", word));
+    EXPECT_EQ(word, "A");
+    ASSERT_TRUE(TakeWord(cursor, "\"", word));
+    EXPECT_EQ(word, "Text");
+    EXPECT_EQ(Rest(cursor), " more");
+}
+
+TEST(CaseTest, FoldsOnlyAsciiLetters) {
+    EXPECT_TRUE(EqualsNoCase("EchoArea", "ECHOAREA"));
+    EXPECT_FALSE(EqualsNoCase("echoarea", "echoare"));
+    EXPECT_FALSE(EqualsNoCase("\x84", "\x8e"));  // code-page umlauts stay as they are
+    EXPECT_FALSE(EqualsNoCase("[", "{"));
+    EXPECT_TRUE(StartsWithNoCase("r/oN", "R/O"));
+    EXPECT_FALSE(StartsWithNoCase("r/", "r/o"));
+    std::string text = "demo.t\xe4lk-1";
+    UpperCaseAscii(text);
+    EXPECT_EQ(text, "DEMO.T\xe4LK-1");
+}
+
+TEST(ParseDecimalTest, ReadsLikeAtoiAndSaturates) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {"3", 3},
+        {"4x", 4},
+        {"x", 0},
+        {"", 0},
+        {"-2", -2},
+        {"+7", 7},
+        {" \t12", 12},
+        {"- 1", 0},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"99999999999999999999", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
+}
+
+TEST(StripNewlineTest, CutsAtTheFirstLineFeed) {
+    std::string line = "abc\ndef\n";
+    StripNewline(line);
+    EXPECT_EQ(line, "abc");
+    line = "no line feed";
+    StripNewline(line);
+    EXPECT_EQ(line, "no line feed");
+}
+
+}  // namespace
+}  // namespace tarnvex

@@ -1,0 +1,111 @@
+#include "config/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+namespace {
+
+Configuration Read(const std::string& text) {
+    std::istringstream stream(text);
+    Configuration configuration;
+    ReadSettingsFrom(stream, configuration);
+    return configuration;
+}
+
+// Every field of Settings that the configuration file can set, as one comparable text.
+std::string Describe(const Settings& s) {
+    std::ostringstream out;
+    out << "squish=" << s.tosserConfigPath << " max=" << s.systemControlPath
+        << " zeb=" << s.areaListPath << " echo=" << s.areaControlPath << " origin=[" << s.originText
+        << "] dpunkt=" << s.stripColonPrefix << " desc=" << static_cast<int>(s.descriptionMode)
+        << " pad=" << s.padWidth;
+    return out.str();
+}
+
+const std::string kDefaults =
+    "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 pad=0";
+
+TEST(ReadSettingsTest, KeysAndTheirEdgeCases) {
+    const struct {
+        const char* file;
+        const char* settings;
+    } cases[] = {
+        {"", kDefaults.c_str()},
+        {"; a comment\nunknown key\n\n   \n", kDefaults.c_str()},
+        {"squishcfg C:\\SQUISH\\SQUISH.CFG ignored",
+         "squish=C:\\SQUISH\\SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] "
+         "dpunkt=0 desc=0 pad=0"},
+        {"SquishCfg x.cfg\nMAXCTL m.ctl\nZebCfg z.cfg\nECHOCTL e1\n  echoctl    e2  ",
+         "squish=x.cfg max=m.ctl zeb=z.cfg echo=e2 origin=[] dpunkt=0 desc=0 pad=0"},
+        // A tab joins key and value into one token; a key alone is no setting.
+        {"squishcfg\tx.cfg\nmaxctl\nzebcfg ", kDefaults.c_str()},
+        {"origin Mein_kleines_BBS_",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[Mein kleines BBS ] "
+         "dpunkt=0 desc=0 pad=0"},
+        {"DPUNKT AUS", kDefaults.c_str()},
+        {"DPUNKT kill\nDPUNKT AUS",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=1 desc=0 "
+         "pad=0"},
+        {"DESC tag",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=1 "
+         "pad=0"},
+        {"DESC TAG+DESC\nDESC DESC",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=2 "
+         "pad=0"},
+        {"DESC TAG+DESC\nDESC Tag",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=1 "
+         "pad=0"},
+        {"PAD 3",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
+         "pad=3"},
+        {"PAD 3\nPAD x", kDefaults.c_str()},
+        {"PAD 4x",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
+         "pad=4"},
+        {"pad -2",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
+         "pad=-2"},
+        {"PAD 99999999999",
+         "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
+         "pad=2147483647"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Describe(Read(c.file).settings), c.settings) << "file: " << c.file;
+    }
+}
+
+TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {
+    const std::string lf = "zebcfg z.cfg\norigin A_B\nPAD 2\nDESC TAG\n";
+    std::string crlf;
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(Describe(Read(crlf).settings), Describe(Read(lf).settings));
+    EXPECT_EQ(Read(crlf).settings.originText, "A B");
+}
+
+TEST(ReadSettingsTest, LongLineIsReadAsTwoLines) {
+    // The first 254 characters are one line, the rest another that sets a key of its own.
+    const std::string line = "origin " + std::string(247, 'x') + "PAD 5\n";
+    const Configuration configuration = Read(line);
+    EXPECT_EQ(configuration.settings.originText, std::string(247, 'x'));
+    EXPECT_EQ(configuration.settings.padWidth, 5);
+}
+
+TEST(ReadSettingsTest, MissingFileIsFatalErrorOne) {
+    Settings settings;
+    settings.configPath = "does-not-exist.cfg";
+    try {
+        ReadSettings(settings);
+        FAIL() << "no error";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.code, ErrorCode::ConfigNotFound);
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex

@@ -1,0 +1,136 @@
+cmake_minimum_required(VERSION 3.16)
+
+# Runs one end-to-end case against the real program.
+#
+# A case folder holds:
+#   input/     files copied into a fresh work directory, in which the program runs
+#   args       the command-line arguments, one per line (optional)
+#   stdout     the expected console output, byte for byte
+#   exit       the expected exit status
+#   expected/  files the run must leave behind, byte for byte
+# After the run the work directory must hold exactly the files of input/ and expected/; a file
+# of input/ that expected/ does not name must be unchanged.
+#
+# Called with PROGRAM, CASE_DIR, WORK_DIR, CONSOLE_CRLF (the console of a Windows build writes
+# CR LF for a line feed) and optionally EMULATOR. With -DUPDATE=1 the case's expectations are
+# rewritten from the actual run, for review before they are committed.
+
+set(run_dir "${WORK_DIR}/run")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${run_dir}")
+if(EXISTS "${CASE_DIR}/input")
+  file(COPY "${CASE_DIR}/input/" DESTINATION "${run_dir}")
+endif()
+
+set(args "")
+if(EXISTS "${CASE_DIR}/args")
+  file(STRINGS "${CASE_DIR}/args" args)
+endif()
+
+execute_process(
+  COMMAND ${EMULATOR} "${PROGRAM}" ${args}
+  WORKING_DIRECTORY "${run_dir}"
+  OUTPUT_FILE "${WORK_DIR}/stdout"
+  RESULT_VARIABLE status
+  TIMEOUT 120)
+
+set(failures "")
+
+function(hex_of_file path out)
+  file(READ "${path}" hex HEX)
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+function(hex_with_crlf hex out)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\1;" bytes "${hex}")
+  set(result "")
+  foreach(byte IN LISTS bytes)
+    if(byte STREQUAL "0a")
+      string(APPEND result "0d0a")
+    else()
+      string(APPEND result "${byte}")
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+if(UPDATE)
+  file(COPY_FILE "${WORK_DIR}/stdout" "${CASE_DIR}/stdout")
+  file(WRITE "${CASE_DIR}/exit" "${status}\n")
+endif()
+
+# Exit status
+file(STRINGS "${CASE_DIR}/exit" expected_status LIMIT_COUNT 1)
+if(NOT "${status}" STREQUAL "${expected_status}")
+  string(APPEND failures "exit status: expected ${expected_status}, got ${status}\n")
+endif()
+
+# Console output
+hex_of_file("${WORK_DIR}/stdout" actual_hex)
+hex_of_file("${CASE_DIR}/stdout" expected_hex)
+if(CONSOLE_CRLF)
+  hex_with_crlf("${expected_hex}" expected_hex)
+endif()
+if(NOT actual_hex STREQUAL expected_hex)
+  file(READ "${WORK_DIR}/stdout" actual_text)
+  file(READ "${CASE_DIR}/stdout" expected_text)
+  string(APPEND failures "console output differs\n--- expected:\n${expected_text}\n--- actual:\n${actual_text}\n")
+endif()
+
+# Files left in the work directory
+file(GLOB_RECURSE actual_files LIST_DIRECTORIES false RELATIVE "${run_dir}" "${run_dir}/*")
+set(input_files "")
+set(expected_files "")
+if(EXISTS "${CASE_DIR}/input")
+  file(GLOB_RECURSE input_files LIST_DIRECTORIES false RELATIVE "${CASE_DIR}/input" "${CASE_DIR}/input/*")
+endif()
+if(UPDATE)
+  foreach(name IN LISTS actual_files)
+    set(changed TRUE)
+    if(name IN_LIST input_files)
+      hex_of_file("${run_dir}/${name}" a)
+      hex_of_file("${CASE_DIR}/input/${name}" b)
+      if(a STREQUAL b)
+        set(changed FALSE)
+      endif()
+    endif()
+    if(changed)
+      get_filename_component(parent "${CASE_DIR}/expected/${name}" DIRECTORY)
+      file(MAKE_DIRECTORY "${parent}")
+      file(COPY_FILE "${run_dir}/${name}" "${CASE_DIR}/expected/${name}")
+    endif()
+  endforeach()
+endif()
+if(EXISTS "${CASE_DIR}/expected")
+  file(GLOB_RECURSE expected_files LIST_DIRECTORIES false RELATIVE "${CASE_DIR}/expected" "${CASE_DIR}/expected/*")
+endif()
+set(wanted_files ${input_files} ${expected_files})
+list(REMOVE_DUPLICATES wanted_files)
+
+foreach(name IN LISTS actual_files)
+  if(NOT name IN_LIST wanted_files)
+    string(APPEND failures "unexpected file left behind: ${name}\n")
+  endif()
+endforeach()
+foreach(name IN LISTS wanted_files)
+  if(NOT EXISTS "${run_dir}/${name}")
+    string(APPEND failures "missing file: ${name}\n")
+    continue()
+  endif()
+  if(name IN_LIST expected_files)
+    set(reference "${CASE_DIR}/expected/${name}")
+  else()
+    set(reference "${CASE_DIR}/input/${name}")
+  endif()
+  hex_of_file("${run_dir}/${name}" actual_hex)
+  hex_of_file("${reference}" expected_hex)
+  if(NOT actual_hex STREQUAL expected_hex)
+    file(READ "${run_dir}/${name}" actual_text)
+    file(READ "${reference}" expected_text)
+    string(APPEND failures "${name} differs\n--- expected:\n${expected_text}\n--- actual:\n${actual_text}\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,55 @@
+#include "run/run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+namespace {
+
+TEST(ConfigPathFromArgumentsTest, FirstArgumentBeginningWithDashV) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool found;
+        const char* path;
+    } cases[] = {
+        {{"tarnvex"}, false, ""},
+        {{"tarnvex", "-vOTHER.CFG"}, true, "OTHER.CFG"},
+        {{"tarnvex", "-VOTHER.CFG"}, true, "OTHER.CFG"},
+        {{"tarnvex", "-vA.CFG", "-vB.CFG"}, true, "A.CFG"},
+        {{"tarnvex", "/v", "word", "-", "-x", "-vC.CFG"}, true, "C.CFG"},
+        {{"tarnvex", "-v", "X.CFG"}, true, ""},
+    };
+    for (const auto& c : cases) {
+        std::string path;
+        EXPECT_EQ(ConfigPathFromArguments(c.arguments, path), c.found) << c.path;
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+TEST(FatalErrorTest, LinesForEveryCode) {
+    const struct {
+        int code;
+        const char* line;
+    } cases[] = {
+        {1, "ERROR : 1 Konfigurationsdatei nicht gefunden!\n"},
+        {2, "ERROR : 2 ZEBCFG nicht gefunden!\n"},
+        {3, "ERROR : 3 ECHOCTL kann nicht geschrieben werden!\n"},
+        {4, "ERROR : 4 SQUISHCFG nicht gefunden!\n"},
+        {5, "ERROR : 5 MAXCTL nicht gefunden!\n"},
+        {6, "ERROR : 6 Keine Addressen in Max.Ctl definiert!\n"},
+        {7, "ERROR : 7 Nicht definierbarer Fehler!\n"},
+        {0, "ERROR : 0 Nicht definierbarer Fehler!\n"},
+        {-1, "ERROR : -1 Nicht definierbarer Fehler!\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream console;
+        ReportFatalError(console, static_cast<ErrorCode>(c.code));
+        EXPECT_EQ(console.str(), c.line);
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex
