@@ -1,0 +1,175 @@
+#include "areas/area_block.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace tarnvex {
+namespace {
+
+// Test blocks are written with "\n"; the file has CR LF.
+std::string Crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+struct Block {
+    GroupRule rule;
+    AreaLine area;
+    TosserArea tosser;
+    AreaAttributes attributes;
+    Settings settings;
+
+    Block() {
+        rule.prefix = "E";
+        rule.areaCounter = 6;
+        area.tag = "DEMO.TALK";
+        area.description = "Talk about demos";
+        tosser.messageBasePath = "D:\\MSGS\\DEMOTALK";
+        tosser.squishFormat = true;
+        attributes.access = "Worthy";
+        attributes.realName = true;
+        attributes.readOnly = true;
+        attributes.readOnlyLevel = 'W';
+        attributes.addressIndex = 2;
+        attributes.originText = "North Gate";
+        settings.padWidth = 3;
+        settings.descriptionMode = DescriptionMode::TagAndDescription;
+    }
+
+    std::string Write() {
+        std::ostringstream out;
+        WriteAreaBlock(out, rule, area, tosser, attributes, settings);
+        return out.str();
+    }
+};
+
+// The AREA line and everything up to the first line that differs between the cases.
+std::string AreaLineOf(const std::string& block) {
+    const std::size_t start = block.find("AREA ");
+    return block.substr(start, block.find('\r', start) - start);
+}
+
+TEST(WriteAreaBlockTest, HeaderHasThreeLines) {
+    std::ostringstream out;
+    WriteControlFileHeader(out);
+    EXPECT_EQ(out.str(), Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n%\n"));
+}
+
+TEST(WriteAreaBlockTest, FullBlock) {
+    Block block;
+    EXPECT_EQ(block.Write(), Crlf("%\n"
+                                  "AREA E007\n"
+                                  "    MsgAccess    Worthy\n"
+                                  "    Type         Squish\n"
+                                  "    MsgName      DEMO.TALK\n"
+                                  "    MsgInfo      DEMO.TALK - Talk about demos\n"
+                                  "    Echomail     D:\\MSGS\\DEMOTALK\n"
+                                  "    Use Realname\n"
+                                  "    Twit         Read-Only\n"
+                                  "    Disgrace     Read-Only\n"
+                                  "    Limited      Read-Only\n"
+                                  "    Normal       Read-Only\n"
+                                  "    Worthy       Read-Only\n"
+                                  "    Origin       2 North Gate\n"
+                                  "End Area\n"
+                                  "%\n"));
+    EXPECT_EQ(block.rule.areaCounter, 7);
+}
+
+TEST(WriteAreaBlockTest, PlainVariant) {
+    Block block;
+    block.settings.padWidth = 0;
+    block.settings.descriptionMode = DescriptionMode::Description;
+    block.tosser.squishFormat = false;
+    block.attributes.readOnly = false;
+    block.attributes.publicOnly = true;
+    block.attributes.access = "";
+    block.attributes.addressIndex = 0;
+    EXPECT_EQ(block.Write(), Crlf("%\n"
+                                  "AREA E7\n"
+                                  "    MsgAccess    \n"
+                                  "    Type         *.MSG\n"
+                                  "    MsgName      DEMO.TALK\n"
+                                  "    MsgInfo      Talk about demos\n"
+                                  "    Echomail     D:\\MSGS\\DEMOTALK\n"
+                                  "    Public Only\n"
+                                  "    Use Realname\n"
+                                  "    Origin       0 North Gate\n"
+                                  "End Area\n"
+                                  "%\n"));
+}
+
+TEST(WriteAreaBlockTest, MsgInfoTagAndNoOrigin) {
+    Block block;
+    block.settings.descriptionMode = DescriptionMode::Tag;
+    block.attributes = AreaAttributes{};
+    EXPECT_EQ(block.Write(), Crlf("%\n"
+                                  "AREA E007\n"
+                                  "    MsgAccess    \n"
+                                  "    Type         Squish\n"
+                                  "    MsgName      DEMO.TALK\n"
+                                  "    MsgInfo      DEMO.TALK\n"
+                                  "    Echomail     D:\\MSGS\\DEMOTALK\n"
+                                  "End Area\n"
+                                  "%\n"));
+}
+
+TEST(WriteAreaBlockTest, AreaNumbers) {
+    const struct {
+        std::int32_t padWidth;
+        std::int32_t counterBefore;
+        const char* prefix;
+        const char* line;
+    } cases[] = {
+        {0, 0, "E", "AREA E1"},       {0, 6, "E", "AREA E7"},   {3, 6, "E", "AREA E007"},
+        {3, 1233, "E", "AREA E1234"}, {2, 98, "E", "AREA E99"}, {2, 99, "E", "AREA E100"},
+        {-3, 6, "E", "AREA E7  "},    {-1, 6, "E", "AREA E7"},  {0, 0, "", "AREA  1"},
+        {0, 0, "NET", "AREA NET1"},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        block.settings.padWidth = c.padWidth;
+        block.rule.areaCounter = c.counterBefore;
+        block.rule.prefix = c.prefix;
+        EXPECT_EQ(AreaLineOf(block.Write()), c.line) << c.padWidth << " " << c.counterBefore;
+    }
+}
+
+TEST(WriteAreaBlockTest, ReadOnlyLines) {
+    const std::string all =
+        "    Twit         Read-Only\n    Disgrace     Read-Only\n    Limited      Read-Only\n"
+        "    Normal       Read-Only\n    Worthy       Read-Only\n    Privil       Read-Only\n"
+        "    Favored      Read-Only\n    Extra        Read-Only\n    Clerk        Read-Only\n";
+    const struct {
+        char level;
+        std::string lines;
+    } cases[] = {
+        {0, "    Read-Only\n"},
+        {'X', "    Read-Only\n"},
+        {'1', "    Read-Only\n"},
+        {'n', "    Read-Only\n"},  // exact case: levels arrive upper-cased
+        {'T', "    Twit         Read-Only\n"},
+        {'N', all.substr(0, 4 * 27)},
+        {'P', all.substr(0, 6 * 27)},
+        {'C', all},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        block.attributes.readOnlyLevel = c.level;
+        block.attributes.realName = false;
+        block.attributes.originText = "";
+        const std::string written = block.Write();
+        const std::size_t start = written.find("Echomail");
+        const std::size_t from = written.find('\n', start) + 1;
+        EXPECT_EQ(written.substr(from, written.find("End Area") - from), Crlf(c.lines)) << c.level;
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex

@@ -1,0 +1,101 @@
+#include "bbsfiles/tosser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+namespace {
+
+const AddressList kAddresses = {"2:240/1.0", "", "2:240/5.3", "95:1/1.0"};
+
+struct Expected {
+    std::string path;
+    bool squish;
+    std::int32_t addressIndex;
+};
+
+TEST(ParseTosserLineTest, Marks) {
+    const struct {
+        const char* line;
+        Expected expected;
+    } cases[] = {
+        {"echoarea T D:\\MSGS\\T", {"D:\\MSGS\\T", false, 0}},
+        {"echoarea T D:\\MSGS\\T -$", {"D:\\MSGS\\T", true, 0}},
+        {"echoarea T D:\\MSGS\\T ; costs $5", {"D:\\MSGS\\T", true, 0}},
+        {"echoarea T D:\\MSGS\\T -0", {"", false, 0}},
+        {"echoarea T-0 D:\\MSGS\\T", {"", false, 0}},
+        {"echoarea T D:\\MSGS\\T-0X", {"", false, 0}},
+        {"echoarea T", {"", false, 0}},
+        {"echoarea T D:\\T -$ -p2:240/5.3 2:240/1.0", {"D:\\T", true, 2}},
+        {"echoarea T D:\\T -p95:1/1.0", {"D:\\T", false, 3}},
+        {"echoarea T D:\\T -P95:1/1.0", {"D:\\T", false, 0}},
+        {"echoarea T D:\\T -p2:240/5.3@fidonet", {"D:\\T", false, 0}},
+        {"echoarea T D:\\T -p9:9/9", {"D:\\T", false, 0}},
+        // An empty address text finds the empty entry.
+        {"echoarea T D:\\T -p", {"D:\\T", false, 1}},
+        {"echoarea T D:\\T -p -p95:1/1.0", {"D:\\T", false, 1}},
+        // The first "-p" of the line is the mark, even inside the path.
+        {"echoarea T D:\\x-p95:1/1.0 -p2:240/5.3", {"D:\\x-p95:1/1.0", false, 3}},
+    };
+    for (const auto& c : cases) {
+        const TosserArea area = ParseTosserLine(c.line, kAddresses);
+        EXPECT_EQ(area.messageBasePath, c.expected.path) << c.line;
+        EXPECT_EQ(area.squishFormat, c.expected.squish) << c.line;
+        EXPECT_EQ(area.addressIndex, c.expected.addressIndex) << c.line;
+    }
+}
+
+TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
+    std::istringstream stream(
+        "; echoarea A X:\\COMMENT\n"
+        "netarea A X:\\NET\n"
+        "EchoArea\tB X:\\TAB\n"
+        "ECHOAREA a X:\\FIRST -$\r\n"
+        "echoarea A X:\\SECOND\n"
+        "echoarea B\n"
+        "echoarea B X:\\LATER\n");
+    TosserIndex index("unused");
+    LoadTosserIndex(stream, index);
+    const TosserArea a = LookupTosserArea(index, "A", kAddresses);
+    EXPECT_EQ(a.messageBasePath, "X:\\FIRST");
+    EXPECT_TRUE(a.squishFormat);
+    EXPECT_EQ(LookupTosserArea(index, "b", kAddresses).messageBasePath, "");
+    const TosserArea missing = LookupTosserArea(index, "C", kAddresses);
+    EXPECT_EQ(missing.messageBasePath, "");
+    EXPECT_EQ(missing.addressIndex, 0);
+}
+
+TEST(TosserIndexTest, FileIsReadOnceAtTheFirstLookup) {
+    const std::string path = "tosser_test_once.cfg";
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (int i = 0; i < 1000; ++i)
+            file << "echoarea AREA" << i << " D:\\M\\" << i << " -$\r\n";
+    }
+    TosserIndex index(path);
+    EXPECT_EQ(LookupTosserArea(index, "AREA0", kAddresses).messageBasePath, "D:\\M\\0");
+    // Later lookups must not need the file any more.
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    for (int i = 999; i >= 0; --i) {
+        EXPECT_EQ(LookupTosserArea(index, "area" + std::to_string(i), kAddresses).messageBasePath,
+                  "D:\\M\\" + std::to_string(i));
+    }
+}
+
+TEST(TosserIndexTest, MissingFileIsFatalErrorFourAtTheFirstLookup) {
+    TosserIndex index("no-such-squish.cfg");
+    try {
+        LookupTosserArea(index, "A", kAddresses);
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.code, ErrorCode::TosserConfigNotFound);
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex
