@@ -1,0 +1,608 @@
+// tarnvex-gen-bench N DIR [OVERRIDES]
+//
+// Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
+// TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends.
+//
+// The output must be byte-identical on every machine and compiler, so randomness comes from a
+// hand-written splitmix64 and plain integer arithmetic (no <random> distributions, no floats).
+// Each file draws from its own stream: the override count changes TARNVEX.CFG only, so two runs
+// that differ only in OVERRIDES time the rule matching and nothing else.
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+class Rng {
+  public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // The modulo bias is far below anything a benchmark could notice.
+    std::uint32_t Below(std::uint32_t n) { return static_cast<std::uint32_t>(Next() % n); }
+    bool Percent(std::uint32_t p) { return Below(100) < p; }
+    bool PerMille(std::uint32_t p) { return Below(1000) < p; }
+    template <typename T, std::size_t K>
+    const T& Pick(const T (&items)[K]) {
+        return items[Below(static_cast<std::uint32_t>(K))];
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+struct Family {
+    const char* tag;
+    const char* directory;
+    char group;             // 'X' has no group rule: such areas get no block
+    std::uint32_t weight;   // share of the areas, in percent
+    const char* netPrefix;  // colon prefix some area managers put in front of descriptions
+};
+
+const Family kFamilies[] = {
+    {"FIDO.GER", "D:\\MSGS\\FIDO\\GER", 'F', 30, ""},
+    {"FIDO.INT", "D:\\MSGS\\FIDO\\INT", 'I', 12, "FIDO: "},
+    {"NET", "E:\\MSGS\\NET", 'N', 12, "NET: "},
+    {"OS2NET", "E:\\MSGS\\OS2NET", 'O', 10, "OS2NET: "},
+    {"ZNET", "E:\\MSGS\\ZNET", 'Z', 8, "Z-Netz: "},
+    {"AMIGA", "F:\\MSGS\\AMIGA", 'M', 6, "AMIGA: "},
+    {"REGIO.HH", "F:\\MSGS\\REGIO", 'R', 10, "HH: "},
+    {"SYSOP", "D:\\MSGS\\SYSOP", 'S', 4, ""},
+    {"LOKAL", "F:\\MSGS\\LOKAL", 'X', 4, ""},
+};
+constexpr std::uint32_t kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
+
+struct Topic {
+    const char* tag;
+    const char* text;
+};
+
+const Topic kTopics[] = {
+    {"TECHNIK", "Technik allgemein"},
+    {"HARDWARE", "Hardware, Bastelecke und Aufruestung"},
+    {"SOFTWARE", "Software aller Art"},
+    {"OS2", "OS/2 Warp und Workplace Shell"},
+    {"DOS", "MS-DOS, DR-DOS und 4DOS"},
+    {"LINUX", "Linux und freie Unixe"},
+    {"ATARI", "Atari ST, TT und Falcon"},
+    {"MODEM", "Modems, Protokolle und Init-Strings"},
+    {"ISDN", "ISDN-Karten und CAPI"},
+    {"PROGRAMM", "Programmierung allgemein"},
+    {"PASCAL", "Turbo Pascal und Delphi"},
+    {"CPP", "C und C++"},
+    {"ASSEMBLER", "Assembler fuer x86 und 68k"},
+    {"GRAFIK", "Grafik, Raytracing und Bildbearbeitung"},
+    {"MUSIK", "Musik, MIDI und Tracker"},
+    {"SPIELE", "Computerspiele und Loesungen"},
+    {"RECHT", "Recht und Gesetz"},
+    {"POLITIK", "Politik und Zeitgeschehen"},
+    {"UMWELT", "Umwelt und Naturschutz"},
+    {"AUTO", "Auto und Verkehr"},
+    {"KOCHEN", "Kochen und Rezepte"},
+    {"REISEN", "Reisen und Urlaub"},
+    {"SPORT", "Sport allgemein"},
+    {"FUSSBALL", "Fussball, Bundesliga und Regionalliga"},
+    {"FILME", "Kino, Filme und Fernsehen"},
+    {"BUECHER", "Buecher und Literatur"},
+    {"HUMOR", "Witze und Humor"},
+    {"FLOHMARKT", "Flohmarkt: biete und suche"},
+    {"JOBS", "Stellenangebote und Gesuche"},
+    {"WETTER", "Wetter und Klima"},
+    {"FUNK", "Amateurfunk und CB-Funk"},
+    {"ELEKTRONIK", "Elektronik und Schaltungen"},
+    {"MAILER", "Mailer: BinkleyTerm, FrontDoor und Co."},
+    {"TOSSER", "Tosser und Areamanager"},
+    {"BBS", "Mailboxprogramme"},
+    {"VIREN", "Viren, Trojaner und Schutz"},
+    {"DATENSCHUTZ", "Datenschutz und Verschluesselung"},
+    {"WISSENSCHAFT", "Wissenschaft und Forschung"},
+    {"ASTRONOMIE", "Astronomie und Raumfahrt"},
+    {"GESCHICHTE", "Geschichte"},
+    {"PHILOSOPHIE", "Philosophie und Religion"},
+    {"TIERE", "Haustiere und Tierschutz"},
+    {"GARTEN", "Haus und Garten"},
+    {"FOTO", "Fotografie"},
+    {"MEDIZIN", "Medizin und Gesundheit"},
+    {"BOERSE", "Boerse und Geldanlage"},
+    {"TALK", "Plauderecke"},
+    {"USER", "Fragen von Usern an Sysops"},
+    {"NEWS", "Neuigkeiten aus dem Netz"},
+    {"SCIFI", "Science Fiction und Fantasy"},
+};
+constexpr std::uint32_t kTopicCount = sizeof kTopics / sizeof kTopics[0];
+
+// Each with and without domain in MAX.CTL; the tosser's -p must name them without one to match.
+const char* const kAddresses[] = {
+    "2:240/1234.0", "2:2400/12.0",   "21:492/1234.0",  "81:449/2.0",
+    "100:4900/7.0", "242:4900/99.0", "44:4910/1234.0", "90:400/1.0",
+};
+const char* const kDomains[] = {"fidonet", "fidonet",  "os2net",   "os2net",
+                                "znet",    "amiganet", "regionet", "sysopnet"};
+constexpr std::uint32_t kAddressCount = sizeof kAddresses / sizeof kAddresses[0];
+
+const char* const kLinks[] = {"2:240/0",     "2:240/500", "2:240/2010", "2:2400/1",
+                              "2:2490/1000", "21:492/0",  "81:449/0",   "100:4900/0",
+                              "242:4900/1",  "44:4910/0", "90:400/0",   "2:240/1234.3"};
+const char* const kPrivileges[] = {"Twit",   "Disgrace", "Limited", "Normal", "Worthy",
+                                   "Privil", "Favored",  "Extra",   "Clerk"};
+const char kLevelLetters[] = {'T', 'D', 'L', 'N', 'W', 'P', 'F', 'E', 'C'};
+
+struct Area {
+    std::uint8_t family;
+    std::uint8_t topic;
+    std::int8_t accessNumber;  // -1: none
+    char group;
+};
+
+struct Layout {
+    std::uint32_t count;
+    int numberWidth;
+    std::vector<Area> areas;
+};
+
+void AddLine(std::string& out, const std::string& line) {
+    out += line;
+    out += "\r\n";
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) return std::string();
+    return std::string(buffer, static_cast<std::size_t>(length) < sizeof buffer
+                                   ? static_cast<std::size_t>(length)
+                                   : sizeof buffer - 1);
+}
+
+// The area index goes into the tag so that tags stay unique at any N.
+std::string AreaTag(const Layout& layout, std::uint32_t index) {
+    const Area& area = layout.areas[index];
+    return Format("%s.%s.%0*u", kFamilies[area.family].tag, kTopics[area.topic].tag,
+                  layout.numberWidth, static_cast<unsigned>(index));
+}
+
+std::string AreaPath(const Layout& layout, std::uint32_t index) {
+    const Area& area = layout.areas[index];
+    return Format("%s\\%s_%0*u", kFamilies[area.family].directory, kTopics[area.topic].tag,
+                  layout.numberWidth, static_cast<unsigned>(index));
+}
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return text;
+}
+
+Layout MakeLayout(std::uint32_t count) {
+    Layout layout;
+    layout.count = count;
+    layout.numberWidth = 5;
+    for (std::uint32_t limit = 100000; count > limit && layout.numberWidth < 9; limit *= 10) {
+        ++layout.numberWidth;
+    }
+    std::uint32_t weightSum = 0;
+    for (const Family& family : kFamilies)
+        weightSum += family.weight;
+
+    Rng rng(0x7A52'0001);
+    layout.areas.resize(count);
+    for (Area& area : layout.areas) {
+        std::uint32_t roll = rng.Below(weightSum);
+        std::uint32_t family = 0;
+        while (roll >= kFamilies[family].weight)
+            roll -= kFamilies[family++].weight;
+        area.family = static_cast<std::uint8_t>(family);
+        area.topic = static_cast<std::uint8_t>(rng.Below(kTopicCount));
+        area.group = kFamilies[family].group;
+        // Hand-edited lists mix the case of group letters.
+        if (rng.Percent(3)) area.group = static_cast<char>(area.group + 32);
+        area.accessNumber = -1;
+        if (rng.Percent(30)) {
+            static const std::int8_t kNumbers[] = {1, 1, 1, 2, 2, 3, 4, 5, 9};
+            area.accessNumber = rng.Pick(kNumbers);
+        }
+    }
+    return layout;
+}
+
+std::string Description(Rng& rng, const Area& area, std::uint32_t index) {
+    const char* text = kTopics[area.topic].text;
+    std::string description;
+    switch (rng.Below(6)) {
+        case 0:
+            description = Format("%s - Diskussion", text);
+            break;
+        case 1:
+            description = Format("%s (Bereich %u)", text, static_cast<unsigned>(index));
+            break;
+        case 2:
+            description = Format("Rund um: %s", text);
+            break;
+        default:
+            description = text;
+            break;
+    }
+    const char* prefix = kFamilies[area.family].netPrefix;
+    if (*prefix != '\0' && rng.Percent(60)) description.insert(0, prefix);
+    return description;
+}
+
+std::string GenerateAreaList(const Layout& layout) {
+    Rng rng(0x7A52'0002);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(layout.count) * 80 + 4096);
+    AddLine(out, "; ZEBVERW - Bereichsliste des Areamanagers");
+    AddLine(out, "; Automatisch gepflegt, Aenderungen von Hand nur bei gestopptem Mailer!");
+    AddLine(out, ";");
+    AddLine(out, "Sysop      Hans Tarnow");
+    AddLine(out, "Uplink     2:240/0      GEHEIM   FIDO.*");
+    AddLine(out, "Uplink     21:492/0     OS2PW    OS2NET.*");
+    AddLine(out, "Uplink     81:449/0     ZPASS    ZNET.*");
+    AddLine(out, "AreafixLog C:\\ZEB\\AREAFIX.LOG");
+    AddLine(out, "");
+
+    // The list is kept in sections, one per network, like a sysop would.
+    for (std::uint32_t family = 0; family < kFamilyCount; ++family) {
+        AddLine(out, "");
+        AddLine(out, Format("; ===== %s =====", kFamilies[family].tag));
+        std::uint32_t inSection = 0;
+        for (std::uint32_t index = 0; index < layout.count; ++index) {
+            const Area& area = layout.areas[index];
+            if (area.family != family) continue;
+            if (++inSection % 250 == 0) AddLine(out, Format("; --- %u ---", inSection));
+
+            std::string tag = AreaTag(layout, index);
+            if (rng.Percent(1)) tag = LowerAscii(tag);
+            const char* keyword = rng.Percent(90) ? "echoarea" : rng.Pick({"EchoArea", "ECHOAREA"});
+            const char* gap = rng.Percent(85) ? " " : "   ";
+            std::string line = Format("%s%s%s %c ", keyword, gap, tag.c_str(), area.group);
+            if (area.accessNumber >= 0) line += Format("^%d ", area.accessNumber);
+            if (rng.PerMille(1)) {
+                // The odd line without a description, as found in real lists.
+                if (rng.Percent(50)) {
+                    line += "\"\"";
+                } else {
+                    line.pop_back();
+                }
+            } else {
+                line += '"';
+                line += Description(rng, area, index);
+                line += '"';
+            }
+            AddLine(out, line);
+        }
+    }
+    return out;
+}
+
+std::string TosserOptions(Rng& rng, bool squish) {
+    std::string options;
+    if (squish) {
+        options += rng.Pick({" -$", " -$", " -$m500", " -$m1000 -$d60", " -$d30"});
+    } else if (rng.Percent(50)) {
+        options += " -f";
+    }
+    if (rng.Percent(40)) {
+        const std::uint32_t address = rng.Below(kAddressCount);
+        const std::uint32_t style = rng.Below(20);
+        if (style < 17) {
+            options += Format(" -p%s", kAddresses[address]);
+        } else if (style < 19) {
+            // With a domain it names no entry of the address list.
+            options += Format(" -p%s@%s", kAddresses[address], kDomains[address]);
+        } else {
+            std::string bare = kAddresses[address];
+            bare.resize(bare.size() - 2);  // "2:240/1234" instead of "2:240/1234.0"
+            options += " -p" + bare;
+        }
+    }
+    if (rng.Percent(5)) options += " -h";
+    if (rng.Percent(3)) options += " -x";
+    // Stepping by a number coprime to the table size never names a link twice.
+    constexpr std::uint32_t kLinkCount = sizeof kLinks / sizeof kLinks[0];
+    const std::uint32_t first = rng.Below(kLinkCount);
+    const std::uint32_t links = 1 + rng.Below(4);
+    for (std::uint32_t i = 0; i < links; ++i) {
+        options += ' ';
+        options += kLinks[(first + 5 * i) % kLinkCount];
+    }
+    return options;
+}
+
+std::string GenerateTosserConfig(const Layout& layout) {
+    Rng rng(0x7A52'0003);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(layout.count) * 110 + 4096);
+    AddLine(out, "; SQUISH.CFG - Squish 1.11 fuer OS/2");
+    AddLine(out, ";");
+    for (std::uint32_t i = 0; i < kAddressCount; ++i) {
+        AddLine(out, Format("Address         %s", kAddresses[i]));
+    }
+    AddLine(out, "Origin          Tarnvex Mailbox Hamburg");
+    AddLine(out, "NetFile         C:\\BINK\\INBOUND");
+    AddLine(out, "NetFile         C:\\BINK\\KNOWN");
+    AddLine(out, "Outbound        C:\\BINK\\OUTBOUND");
+    AddLine(out, "Log             C:\\SQUISH\\SQUISH.LOG");
+    AddLine(out, "LogLevel        5");
+    AddLine(out, "Routing         C:\\SQUISH\\ROUTE.CFG");
+    AddLine(out, "Compress        C:\\SQUISH\\COMPRESS.CFG");
+    AddLine(out, "Duplicates      4000");
+    AddLine(out, "Buffers         Large");
+    AddLine(out, "Track           C:\\SQUISH\\TRACK.LOG");
+    AddLine(out, "Statistics      C:\\SQUISH\\SQUISH.STA");
+    AddLine(out, "");
+    AddLine(out, "netarea         NETMAIL         C:\\MSGS\\NETMAIL");
+    AddLine(out, "BadArea         BAD_MSGS        C:\\MSGS\\BAD -$");
+    AddLine(out, "DupeArea        DUPES           C:\\MSGS\\DUPES -$");
+    AddLine(out, "LocalArea       SYSOP.INTERN    C:\\MSGS\\INTERN -$");
+    AddLine(out, "");
+
+    std::vector<std::uint32_t> order(layout.count);
+    for (std::uint32_t i = 0; i < layout.count; ++i)
+        order[i] = i;
+    for (std::uint32_t i = layout.count; i > 1; --i) {
+        const std::uint32_t j = rng.Below(i);
+        const std::uint32_t swap = order[i - 1];
+        order[i - 1] = order[j];
+        order[j] = swap;
+    }
+
+    std::uint32_t written = 0;
+    std::uint32_t orphan = 0;
+    std::vector<std::uint32_t> seen;
+    for (const std::uint32_t index : order) {
+        // Areas the area manager lists but the tosser was never told about.
+        if (rng.Percent(5)) continue;
+        if (++written % 200 == 0) AddLine(out, Format("; Block %u", written / 200));
+        // Areas only the tosser knows, left over from old uplinks.
+        if (rng.Percent(2)) {
+            AddLine(out, Format("EchoArea ALT.%s.%u  G:\\ALT\\A%06u -$ 2:240/0",
+                                kTopics[rng.Below(kTopicCount)].tag, static_cast<unsigned>(orphan),
+                                static_cast<unsigned>(orphan)));
+            ++orphan;
+        }
+
+        std::string tag = AreaTag(layout, index);
+        if (rng.Percent(1)) tag = LowerAscii(tag);
+        const char* keyword = rng.Percent(95) ? "EchoArea" : rng.Pick({"ECHOAREA", "echoarea"});
+        std::string line;
+        if (rng.Percent(2)) {
+            // Passthru: the message base path is a dummy.
+            line = Format("%s %-32s P:\\PASSTHRU -0", keyword, tag.c_str());
+            line += TosserOptions(rng, false);
+        } else {
+            const bool squish = rng.Percent(70);
+            line = Format("%s %-32s %s", keyword, tag.c_str(), AreaPath(layout, index).c_str());
+            line += TosserOptions(rng, squish);
+        }
+        AddLine(out, line);
+        if (rng.PerMille(1)) seen.push_back(index);
+    }
+
+    // A second definition further down, which the first one shadows.
+    AddLine(out, "");
+    AddLine(out, "; doppelt, bei Gelegenheit aufraeumen");
+    for (const std::uint32_t index : seen) {
+        AddLine(out, Format("EchoArea %s G:\\DOPPELT\\D%u -$", AreaTag(layout, index).c_str(),
+                            static_cast<unsigned>(index)));
+    }
+    return out;
+}
+
+std::string GenerateSystemControl() {
+    std::string out;
+    AddLine(out, "% Maximus-CBCS Systemsteuerdatei");
+    AddLine(out, "%");
+    AddLine(out, "System Section");
+    AddLine(out, "        Name            Tarnvex Mailbox Hamburg");
+    AddLine(out, "        SysOp           Hans Tarnow");
+    AddLine(out, "        Snoop");
+    AddLine(out, "        Video           IBM");
+    AddLine(out, "        Multitasker     OS/2");
+    AddLine(out, "        Path System     C:\\MAX\\");
+    AddLine(out, "        Path Misc       C:\\MAX\\MISC\\");
+    AddLine(out, "        Path Lang       C:\\MAX\\LANG\\");
+    AddLine(out, "        Path Temp       C:\\MAX\\TEMP\\");
+    AddLine(out, "        Path IPC        C:\\MAX\\IPC\\");
+    AddLine(out, "        File Password   C:\\MAX\\USER");
+    AddLine(out, "        File Access     C:\\MAX\\ACCESS");
+    AddLine(out, "        Log File        C:\\MAX\\MAX.LOG");
+    AddLine(out, "        Log Mode        Verbose");
+    AddLine(out, "        MCP Pipe        \\pipe\\maximus\\mcp");
+    AddLine(out, "End System Section");
+    AddLine(out, "");
+    AddLine(out, "Matrix and EchoMail Section");
+    for (std::uint32_t i = 0; i < kAddressCount; ++i) {
+        // Half of them with the domain, which the reader drops.
+        if (i % 2 == 0) {
+            AddLine(out, Format("        Address         %s@%s", kAddresses[i], kDomains[i]));
+        } else {
+            AddLine(out, Format("        Address         %s", kAddresses[i]));
+        }
+    }
+    AddLine(out, "        Path NetInfo    C:\\BINK\\NODELIST");
+    AddLine(out, "        Nodelist Version 7");
+    AddLine(out, "        Log EchoMail    C:\\SQUISH\\ECHOTOSS.LOG");
+    AddLine(out, "        After Edit Exit 11");
+    AddLine(out, "        After EchoMail Exit 12");
+    AddLine(out, "        Message Edit Ask   LocalAttach");
+    AddLine(out, "End Matrix and EchoMail Section");
+    return out;
+}
+
+// A pattern and its options, as it goes behind "override ".
+std::string OverrideOptions(Rng& rng, bool mayExclude) {
+    const std::uint32_t kind = rng.Below(100);
+    if (mayExclude && kind < 25) return std::string();
+    std::string options;
+    if (kind < 45) {
+        options = Format(" r/o%c", rng.Pick(kLevelLetters));
+        if (rng.Percent(30)) options = " r/o";
+    } else if (kind < 60) {
+        options = rng.Pick({" pub", " real", " pub real", " PUB", " Real"});
+    } else if (kind < 75) {
+        options = Format(" %s", rng.Pick(kPrivileges));
+        if (rng.Percent(20)) options += "/1";
+    } else if (kind < 90) {
+        options = Format(" !%u_Sonderbereich_Tarnvex", static_cast<unsigned>(rng.Below(8)));
+        if (rng.Percent(40)) options += " pub";
+    } else {
+        // One draw per statement: the order of argument evaluation is up to the compiler.
+        const char level = rng.Pick(kLevelLetters);
+        const char* access = rng.Pick(kPrivileges);
+        const unsigned address = rng.Below(8);
+        options = Format(" r/o%c pub %s !%u_Moderiert_von_Hans", level, access, address);
+    }
+    return options;
+}
+
+std::string GenerateConfig(const Layout& layout, std::uint32_t overrides) {
+    std::string out;
+    AddLine(out, "; TARNVEX.CFG - Erzeugung der ECHOS.CTL fuer Maximus");
+    AddLine(out, ";");
+    AddLine(out, "squishcfg SQUISH.CFG");
+    AddLine(out, "maxctl    MAX.CTL");
+    AddLine(out, "zebcfg    ZEBVERW.CFG");
+    AddLine(out, "echoctl   ECHOS.CTL");
+    AddLine(out, "origin    Tarnvex_Mailbox_Hamburg_-_OS/2_rulez");
+    AddLine(out, "DPUNKT    KILL");
+    AddLine(out, "DESC      TAG+DESC");
+    AddLine(out, "PAD       4");
+    AddLine(out, "");
+    AddLine(out, "; Gruppe  Buchst. Zugang  Praefix  Optionen");
+    static const char* const kGroups[] = {
+        "group F Normal  A !0_Tarnvex_Mailbox_Hamburg ^1=Worthy ^2=Privil ^5=Extra",
+        "group f Worthy  B r/oL pub ^3=Favored",
+        "group I Normal  C !1_Tarnvex_International ^1=Worthy",
+        "group I Privil  D r/o",
+        "group N Normal  E !2_Tarnvex_NET-Zugang pub ^2=Worthy ^4=Privil",
+        "group N Extra   G real r/oW",
+        "group O Normal  H !3_OS/2_Netz_Knoten_Tarnvex ^1=Favored",
+        "group O Worthy  J pub",
+        "group Z Normal  K !4_Z-Netz_Gate_Hamburg real ^1=Worthy ^9=",
+        "group Z Normal  L r/oN",
+        "group M Normal  M !5_AmigaNet_Tarnvex ^2=Privil",
+        "group M Limited N r/oD",
+        "group M Favored O real pub",
+        "group R Normal  P !Regionales_aus_Hamburg pub ^1=Worthy ^2=Privil ^3=Favored",
+        "group R Normal  Q !6_Hamburg_Regional r/oX",
+        "group R Favored R",
+        "group S Sysop   S !7_Tarnvex_Sysop-Netz r/oE real ^1=Clerk ^1=Extra",
+        "group S Clerk   T r/oC",
+        "group S Extra   U !Sysop_intern",
+        "group S Sysop   V pub real r/oPRIV",
+    };
+    for (const char* group : kGroups)
+        AddLine(out, group);
+    AddLine(out, "");
+    AddLine(out, "; Ausnahmen: die letzte passende Zeile gilt");
+
+    // Broad rules first so that the narrower ones further down win. However many rules there
+    // are, the number of broad ones stays put, so the published areas barely change with it.
+    Rng rng(0x7A52'0004);
+    const std::uint32_t families = overrides < 3 ? overrides : 3;
+    const std::uint32_t topicRest = overrides - families;
+    const std::uint32_t topics = topicRest < 15 ? topicRest : 15;
+    const std::uint32_t rest = overrides - families - topics;
+    const std::uint32_t ranges = rest < 20 ? rest / 2 : 10 + (rest - 20) / 6;
+    const std::uint32_t singles = rest - ranges;
+
+    for (std::uint32_t i = 0; i < families; ++i) {
+        const Family& family = kFamilies[rng.Below(kFamilyCount)];
+        AddLine(out, Format("override %s.*%s", family.tag, OverrideOptions(rng, false).c_str()));
+    }
+    for (std::uint32_t i = 0; i < topics; ++i) {
+        const Family& family = kFamilies[rng.Below(kFamilyCount)];
+        const Topic& topic = kTopics[rng.Below(kTopicCount)];
+        const char* star = rng.Percent(80) ? ".*" : "*";
+        AddLine(out, Format("override %s.%s%s%s", family.tag, topic.tag, star,
+                            OverrideOptions(rng, true).c_str()));
+    }
+    for (std::uint32_t i = 0; i < ranges + singles; ++i) {
+        if (layout.count == 0) break;
+        std::string pattern = AreaTag(layout, rng.Below(layout.count));
+        if (i < ranges) {
+            pattern.resize(pattern.size() - 2);  // a hundred numbers, of which few exist
+            pattern += '*';
+        } else if (rng.Percent(30)) {
+            pattern += '*';
+        }
+        if (rng.Percent(10)) pattern = LowerAscii(pattern);
+        AddLine(out, Format("override %s%s", pattern.c_str(), OverrideOptions(rng, true).c_str()));
+    }
+    return out;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "tarnvex-gen-bench: %s: %s\n", path.string().c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        std::fprintf(stderr, "tarnvex-gen-bench: %s: write failed\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ParseCount(const char* text, std::uint32_t& value) {
+    if (text[0] < '0' || text[0] > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long parsed = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || parsed > 100000000ull) return false;
+    value = static_cast<std::uint32_t>(parsed);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint32_t count = 0;
+    std::uint32_t overrides = 50;
+    if (argc < 3 || argc > 4 || !ParseCount(argv[1], count) ||
+        (argc == 4 && !ParseCount(argv[3], overrides))) {
+        std::fprintf(stderr,
+                     "usage: tarnvex-gen-bench N DIR [OVERRIDES]\n"
+                     "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
+                     "  and OVERRIDES override rules (default 50) into DIR\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[2];
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        std::fprintf(stderr, "tarnvex-gen-bench: %s: %s\n", argv[2], error.message().c_str());
+        return 1;
+    }
+
+    const Layout layout = MakeLayout(count);
+    const bool ok = WriteFile(directory / "TARNVEX.CFG", GenerateConfig(layout, overrides)) &&
+                    WriteFile(directory / "MAX.CTL", GenerateSystemControl()) &&
+                    WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout)) &&
+                    WriteFile(directory / "SQUISH.CFG", GenerateTosserConfig(layout));
+    return ok ? 0 : 1;
+}
