@@ -8,27 +8,26 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void Put(std::ostream& out, std::string_view text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+void Put(std::string& out, std::string_view text) {
+    out += text;
 }
 
-void PutLine(std::ostream& out, std::string_view text) {
+void PutLine(std::string& out, std::string_view text) {
     Put(out, text);
     Put(out, kLineEnd);
 }
 
 // `keyword` is already padded so that the value starts in the 18th column.
-void PutValueLine(std::ostream& out, std::string_view keyword, std::string_view value) {
+void PutValueLine(std::string& out, std::string_view keyword, std::string_view value) {
     Put(out, keyword);
     PutLine(out, value);
 }
 
-void PutRepeated(std::ostream& out, char c, std::int64_t count) {
-    for (; count > 0; --count)
-        out.put(c);
+void PutRepeated(std::string& out, char c, std::int64_t count) {
+    if (count > 0) out.append(static_cast<std::size_t>(count), c);
 }
 
-void PutNumber(std::ostream& out, std::int64_t number, std::int32_t padWidth) {
+void PutNumber(std::string& out, std::int64_t number, std::int32_t padWidth) {
     char digits[24];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
     const std::string_view text(digits, static_cast<std::size_t>(result.ptr - digits));
@@ -38,7 +37,7 @@ void PutNumber(std::ostream& out, std::int64_t number, std::int32_t padWidth) {
         // Zeros go between the sign and the digits, as a zero-filled printf conversion puts them.
         std::string_view magnitude = text;
         if (number < 0) {
-            out.put('-');
+            out += '-';
             magnitude.remove_prefix(1);
         }
         PutRepeated(out, '0', fill);
@@ -49,7 +48,7 @@ void PutNumber(std::ostream& out, std::int64_t number, std::int32_t padWidth) {
     }
 }
 
-void PutReadOnlyLines(std::ostream& out, char level) {
+void PutReadOnlyLines(std::string& out, char level) {
     std::size_t last = kPrivilegeNames.size();
     if (level != 0) {
         for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
@@ -73,7 +72,7 @@ void PutReadOnlyLines(std::ostream& out, char level) {
 
 }  // namespace
 
-void WriteControlFileHeader(std::ostream& out) {
+void WriteControlFileHeader(std::string& out) {
     PutLine(out, "%");
     Put(out, "%CREATED BY ");
     Put(out, kProgramName);
@@ -84,7 +83,7 @@ void WriteControlFileHeader(std::ostream& out) {
     PutLine(out, "%");
 }
 
-void WriteAreaBlock(std::ostream& out, GroupRule& rule, const AreaLine& area,
+void WriteAreaBlock(std::string& out, GroupRule& rule, const AreaLine& area,
                     const TosserArea& tosserArea, const AreaAttributes& attributes,
                     const Settings& settings) {
     ++rule.areaCounter;

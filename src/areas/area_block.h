@@ -1,10 +1,11 @@
 // The area control file: a header, then one block of keyword lines per published area and
-// group rule. Every line ends with CR LF.
+// group rule. Every line ends with CR LF. The writers append to a buffer that the caller hands
+// on to the file in large pieces.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "areas/area_list.h"
@@ -34,10 +35,10 @@ struct AreaAttributes {
     std::string_view originText;  // empty: no Origin line
 };
 
-void WriteControlFileHeader(std::ostream& out);
+void WriteControlFileHeader(std::string& out);
 
 // Raises the rule's area counter and writes the block numbered with it.
-void WriteAreaBlock(std::ostream& out, GroupRule& rule, const AreaLine& area,
+void WriteAreaBlock(std::string& out, GroupRule& rule, const AreaLine& area,
                     const TosserArea& tosserArea, const AreaAttributes& attributes,
                     const Settings& settings);
 

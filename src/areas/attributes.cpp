@@ -1,21 +1,42 @@
 #include "areas/attributes.h"
 
-#include "common/text.h"
+#include <algorithm>
 
 namespace tarnvex {
 
-const OverrideRule* FindOverride(std::string_view tag,
-                                 const std::forward_list<OverrideRule>& overrideRules) {
+OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& overrideRules) {
+    OverrideIndex index;
+    std::size_t position = 0;
     for (const OverrideRule& rule : overrideRules) {
         const std::string_view pattern = rule.pattern;
-        if (StartsWithNoCase(tag, pattern.substr(0, pattern.find('*')))) return &rule;
+        const std::string_view prefix = pattern.substr(0, pattern.find('*'));
+        // Of rules with the same text the first in the list stays.
+        if (index.firstOfPrefix.emplace(prefix, OverrideIndex::Entry{position, &rule}).second) {
+            index.lengths.push_back(prefix.size());
+        }
+        ++position;
     }
-    return nullptr;
+    std::sort(index.lengths.begin(), index.lengths.end());
+    index.lengths.erase(std::unique(index.lengths.begin(), index.lengths.end()),
+                        index.lengths.end());
+    return index;
+}
+
+const OverrideRule* FindOverride(std::string_view tag, const OverrideIndex& overrides) {
+    const OverrideIndex::Entry* best = nullptr;
+    for (std::size_t length : overrides.lengths) {
+        if (length > tag.size()) break;
+        const auto found = overrides.firstOfPrefix.find(tag.substr(0, length));
+        if (found != overrides.firstOfPrefix.end() &&
+            (best == nullptr || found->second.position < best->position)) {
+            best = &found->second;
+        }
+    }
+    return best == nullptr ? nullptr : best->rule;
 }
 
 void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
-                            const std::forward_list<OverrideRule>& overrideRules,
-                            AreaAttributes& attributes) {
+                            const OverrideRule* override, AreaAttributes& attributes) {
     attributes.access = rule.access;
     if (area.accessNumber != kNoAccessNumber) {
         // Every entry is visited, so of equal numbers the last in the list (the leftmost on the
@@ -32,7 +53,6 @@ void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
     if (rule.addressIndex != kNoAddressIndex) attributes.addressIndex = rule.addressIndex;
     if (!rule.originText.empty()) attributes.originText = rule.originText;
 
-    const OverrideRule* override = FindOverride(area.tag, overrideRules);
     if (override == nullptr) return;
     // The override replaces every flag, also those it leaves off.
     attributes.publicOnly = override->publicOnly;
@@ -49,20 +69,33 @@ void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
     }
 }
 
-void GenerateAreaBlocks(const AreaLine& area, Configuration& configuration, TosserIndex& tosser,
-                        const AddressList& addresses, std::ostream& out) {
+Conversion::Conversion(Configuration readConfiguration, AddressList systemAddresses)
+    : configuration(std::move(readConfiguration)),
+      addresses(std::move(systemAddresses)),
+      overrides(BuildOverrideIndex(configuration.overrideRules)),
+      tosser(configuration.settings.tosserConfigPath) {}
+
+void GenerateAreaBlocks(const AreaLine& area, Conversion& conversion, std::string& out) {
     AreaAttributes attributes;
-    attributes.originText = configuration.settings.originText;
-    const TosserArea tosserArea = LookupTosserArea(tosser, area.tag, addresses);
+    attributes.originText = conversion.configuration.settings.originText;
+    const TosserArea tosserArea =
+        LookupTosserArea(conversion.tosser, area.tag, conversion.addresses);
     attributes.addressIndex = tosserArea.addressIndex;
     if (tosserArea.messageBasePath.empty()) return;
 
+    // The override depends on the tag alone: found once for all group rules of the area.
+    bool overrideFound = false;
+    const OverrideRule* override = nullptr;
     const char group = ToUpperAscii(area.groupLetter);
-    for (GroupRule& rule : configuration.groupRules) {
+    for (GroupRule& rule : conversion.configuration.groupRules) {
         if (ToUpperAscii(rule.letter) != group) continue;
-        ResolveGroupAttributes(area, rule, configuration.overrideRules, attributes);
+        if (!overrideFound) {
+            override = FindOverride(area.tag, conversion.overrides);
+            overrideFound = true;
+        }
+        ResolveGroupAttributes(area, rule, override, attributes);
         if (attributes.exclude) return;
-        WriteAreaBlock(out, rule, area, tosserArea, attributes, configuration.settings);
+        WriteAreaBlock(out, rule, area, tosserArea, attributes, conversion.configuration.settings);
     }
 }
 

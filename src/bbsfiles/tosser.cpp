@@ -9,19 +9,6 @@
 
 namespace tarnvex {
 
-std::size_t NoCaseHash::operator()(std::string_view text) const {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash);
-}
-
-bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
-    return EqualsNoCase(a, b);
-}
-
 namespace {
 
 // The tag of a line that could match a lookup: first token `echoarea`, second token the tag.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "bbsfiles/system_control.h"
+#include "common/text.h"
 
 namespace tarnvex {
 
@@ -17,13 +18,6 @@ struct TosserArea {
     std::string_view messageBasePath;
     bool squishFormat = false;
     std::int32_t addressIndex = 0;
-};
-
-struct NoCaseHash {
-    std::size_t operator()(std::string_view text) const;
-};
-struct NoCaseEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
 };
 
 // The tosser configuration is read once, at the first lookup, and every later lookup is

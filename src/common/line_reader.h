@@ -7,15 +7,22 @@
 #include <fstream>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace tarnvex {
 
 constexpr std::size_t kConfigLineLimit = 254;  // the converter configuration file
 constexpr std::size_t kBbsLineLimit = 510;     // area list, system control file, tosser config
 
+// Reads through a buffer of its own, so that a line costs a few block copies, not a call per byte.
 struct LineReader {
     std::istream& stream;
     std::size_t limit;
+    std::vector<char> buffer;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    LineReader(std::istream& input, std::size_t lineLimit);
 };
 
 // Reads the next line into `line`, its line feed kept when it fits. Returns false at the end of

@@ -9,20 +9,32 @@ void StripNewline(std::string& line) {
     if (lf != std::string::npos) line.resize(lf);
 }
 
+namespace {
+
+// The separator sets hold one to three characters; a plain loop beats a search per byte.
+bool IsSeparator(char c, std::string_view separators) {
+    for (char separator : separators) {
+        if (c == separator) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word) {
-    const std::size_t start = cursor.text.find_first_not_of(separators, cursor.position);
-    if (start == std::string_view::npos) {
-        cursor.position = cursor.text.size();
+    const std::string_view text = cursor.text;
+    std::size_t start = cursor.position;
+    while (start < text.size() && IsSeparator(text[start], separators))
+        ++start;
+    if (start >= text.size()) {
+        cursor.position = text.size();
         return false;
     }
-    std::size_t end = cursor.text.find_first_of(separators, start);
-    if (end == std::string_view::npos) {
-        end = cursor.text.size();
-        cursor.position = end;
-    } else {
-        cursor.position = end + 1;
-    }
-    word = cursor.text.substr(start, end - start);
+    std::size_t end = start + 1;
+    while (end < text.size() && !IsSeparator(text[end], separators))
+        ++end;
+    word = text.substr(start, end - start);
+    cursor.position = end < text.size() ? end + 1 : end;
     return true;
 }
 
@@ -49,6 +61,15 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
         if (ToUpperAscii(text[i]) != ToUpperAscii(prefix[i])) return false;
     }
     return true;
+}
+
+std::size_t NoCaseHash::operator()(std::string_view text) const {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 void UnderscoresToSpaces(std::string& text) {

@@ -35,6 +35,14 @@ void UpperCaseAscii(std::string& text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
+// For hash maps keyed by text compared without case.
+struct NoCaseHash {
+    std::size_t operator()(std::string_view text) const;
+};
+struct NoCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
+
 // Every "_" becomes a space: configuration values cannot hold spaces.
 void UnderscoresToSpaces(std::string& text);
 

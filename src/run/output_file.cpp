@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Large enough that a run of many thousand areas writes in few system calls.
-constexpr std::size_t kOutputBufferSize = 1 << 20;
-
 // Claims a new file name exclusively, so that no other file is ever overwritten by accident.
 // The new file gets the permissions of `like` when that exists, else those of a plain create.
 bool CreateExclusive(const std::string& path, const fs::path& like) {
@@ -85,9 +82,6 @@ bool OpenOutputFile(const std::string& path, OutputFile& file) {
         if (file.writePath.empty()) return false;
         file.targetPath = target.string();
     }
-    file.buffer.resize(kOutputBufferSize);
-    file.stream.rdbuf()->pubsetbuf(file.buffer.data(),
-                                   static_cast<std::streamsize>(file.buffer.size()));
     file.stream.open(file.writePath, std::ios::out | std::ios::binary | std::ios::trunc);
     return file.stream.is_open();
 }

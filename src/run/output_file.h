@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace tarnvex {
 
@@ -15,7 +14,6 @@ struct OutputFile {
     std::string writePath;  // the temporary file, or the target itself when written directly
     bool direct = false;
     bool committed = false;
-    std::vector<char> buffer;  // declared before the stream, which uses it until it closes
     std::ofstream stream;
 
     OutputFile() = default;

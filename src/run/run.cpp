@@ -13,6 +13,12 @@
 #include "run/output_file.h"
 
 namespace tarnvex {
+namespace {
+
+// The area control file is written in pieces of about this size.
+constexpr std::size_t kWriteChunkSize = 1 << 20;
+
+}  // namespace
 
 bool ConfigPathFromArguments(const std::vector<std::string>& arguments, std::string& configPath) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -46,17 +52,22 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
         areaList.close();
         throw FatalError{ErrorCode::AreaControlNotWritable};
     }
-    WriteControlFileHeader(areaControl.stream);
 
-    TosserIndex tosser(settings.tosserConfigPath);
+    Conversion conversion(std::move(configuration), std::move(addresses));
+    std::string blocks;
+    WriteControlFileHeader(blocks);
     LineReader reader{areaList, kBbsLineLimit};
     std::string line;
     AreaLine area;
     while (ReadLine(reader, line)) {
-        if (ParseAreaLine(line, settings, console, area)) {
-            GenerateAreaBlocks(area, configuration, tosser, addresses, areaControl.stream);
+        if (!ParseAreaLine(line, conversion.configuration.settings, console, area)) continue;
+        GenerateAreaBlocks(area, conversion, blocks);
+        if (blocks.size() >= kWriteChunkSize) {
+            areaControl.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
+            blocks.clear();
         }
     }
+    areaControl.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
 
     areaList.close();
     if (!CommitOutputFile(areaControl)) throw FatalError{ErrorCode::AreaControlNotWritable};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace tarnvex {
@@ -43,9 +42,9 @@ struct Block {
     }
 
     std::string Write() {
-        std::ostringstream out;
+        std::string out;
         WriteAreaBlock(out, rule, area, tosser, attributes, settings);
-        return out.str();
+        return out;
     }
 };
 
@@ -56,9 +55,9 @@ std::string AreaLineOf(const std::string& block) {
 }
 
 TEST(WriteAreaBlockTest, HeaderHasThreeLines) {
-    std::ostringstream out;
+    std::string out;
     WriteControlFileHeader(out);
-    EXPECT_EQ(out.str(), Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n%\n"));
+    EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n%\n"));
 }
 
 TEST(WriteAreaBlockTest, FullBlock) {

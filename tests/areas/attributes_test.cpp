@@ -20,15 +20,17 @@ TEST(FindOverrideTest, PatternIsTheTextBeforeTheFirstStar) {
         "override DE*MO 1\n"
         "override DEMO 2\n"
         "override *X 3\n");
+    const OverrideIndex overrides = BuildOverrideIndex(configuration.overrideRules);
     const auto access = [&](const char* tag) {
-        const OverrideRule* rule = FindOverride(tag, configuration.overrideRules);
+        const OverrideRule* rule = FindOverride(tag, overrides);
         return rule == nullptr ? std::string("none") : rule->access;
     };
     // The last line comes first; "*X" matches every tag.
     EXPECT_EQ(access("ANY"), "3");
     const Configuration ordered = Read("override *X 3\noverride DE*MO 1\noverride DEMO 2\n");
+    const OverrideIndex orderedOverrides = BuildOverrideIndex(ordered.overrideRules);
     const auto first = [&](const char* tag) {
-        const OverrideRule* rule = FindOverride(tag, ordered.overrideRules);
+        const OverrideRule* rule = FindOverride(tag, orderedOverrides);
         return rule == nullptr ? std::string("none") : rule->access;
     };
     const struct {
@@ -40,20 +42,23 @@ TEST(FindOverrideTest, PatternIsTheTextBeforeTheFirstStar) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(first(c.tag), c.access) << c.tag;
-    EXPECT_EQ(FindOverride("DEM", Read("override DEMO\n").overrideRules), nullptr);
+    const Configuration single = Read("override DEMO\n");
+    EXPECT_EQ(FindOverride("DEM", BuildOverrideIndex(single.overrideRules)), nullptr);
 }
 
-struct Conversion {
-    Configuration configuration;
-    AddressList addresses{"2:240/1.0", "2:240/2.0", "2:240/3.0"};
-    TosserIndex tosser{"unused"};
-    std::ostringstream out;
+Configuration WithOrigin(Configuration configuration) {
+    configuration.settings.originText = "Default Origin";
+    return configuration;
+}
 
-    Conversion(const std::string& config, const std::string& tosserLines) {
-        configuration = Read(config);
-        configuration.settings.originText = "Default Origin";
+struct Fixture {
+    Conversion conversion;
+    std::string out;
+
+    Fixture(const std::string& config, const std::string& tosserLines)
+        : conversion(WithOrigin(Read(config)), AddressList{"2:240/1.0", "2:240/2.0", "2:240/3.0"}) {
         std::istringstream stream(tosserLines);
-        LoadTosserIndex(stream, tosser);
+        LoadTosserIndex(stream, conversion.tosser);
     }
 
     std::string Generate(const char* tag, char group, std::int32_t accessNumber = -1) {
@@ -62,9 +67,9 @@ struct Conversion {
         area.groupLetter = group;
         area.accessNumber = accessNumber;
         area.description = "Text";
-        out.str("");
-        GenerateAreaBlocks(area, configuration, tosser, addresses, out);
-        return out.str();
+        out.clear();
+        GenerateAreaBlocks(area, conversion, out);
+        return out;
     }
 };
 
@@ -85,7 +90,7 @@ std::string Resolved(const std::string& blocks) {
 }
 
 TEST(GenerateAreaBlocksTest, PrecedenceAndCarryOver) {
-    Conversion conversion(
+    Fixture conversion(
         "group B Limited G1\n"
         "group B Normal G2 !2_North_Gate pub ^5=Worthy\n"
         "override DEMO* real\n",
@@ -102,14 +107,13 @@ TEST(GenerateAreaBlocksTest, PrecedenceAndCarryOver) {
 }
 
 TEST(GenerateAreaBlocksTest, StartValuesComeFromSettingsAndTosser) {
-    Conversion conversion("group A Normal A\n", "echoarea X D:\\X -p2:240/3.0\n");
+    Fixture conversion("group A Normal A\n", "echoarea X D:\\X -p2:240/3.0\n");
     EXPECT_EQ(Resolved(conversion.Generate("X", 'A')),
               "AREA A1\n    MsgAccess    Normal\n    Origin       2 Default Origin\n");
 }
 
 TEST(GenerateAreaBlocksTest, AccessEntries) {
-    Conversion conversion("group A Normal A ^1=Privil ^1=Extra ^2= ^-1=Twit\n",
-                          "echoarea X D:\\X\n");
+    Fixture conversion("group A Normal A ^1=Privil ^1=Extra ^2= ^-1=Twit\n", "echoarea X D:\\X\n");
     const struct {
         std::int32_t accessNumber;
         const char* line;
@@ -126,7 +130,7 @@ TEST(GenerateAreaBlocksTest, AccessEntries) {
 }
 
 TEST(GenerateAreaBlocksTest, OverrideReplacesEveryFlagAndKeepsEmptyValues) {
-    Conversion conversion(
+    Fixture conversion(
         "group A Normal A pub real r/oN !1_Group_Origin\n"
         "override X r/o\n"
         "override Y Extra !Own_Origin\n"
@@ -141,7 +145,7 @@ TEST(GenerateAreaBlocksTest, OverrideReplacesEveryFlagAndKeepsEmptyValues) {
 }
 
 TEST(GenerateAreaBlocksTest, AreasWithoutBlocksMoveNoCounter) {
-    Conversion conversion(
+    Fixture conversion(
         "group A Normal A\n"
         "group A Normal B\n"
         "override GONE\n",

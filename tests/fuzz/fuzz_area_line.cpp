@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            std::string::npos);
         TARNVEX_FUZZ_CHECK(area.groupLetter != ' ' && area.groupLetter != '"' &&
                            area.groupLetter != '^');
-        TARNVEX_FUZZ_CHECK(!area.description.empty());
+        // Only dropping a prefix such as "NET:" can leave nothing.
+        TARNVEX_FUZZ_CHECK(!area.description.empty() || settings.stripColonPrefix);
         TARNVEX_FUZZ_CHECK(area.description.find_first_of("\"\n") == std::string::npos);
     }
     return 0;

@@ -58,11 +58,14 @@ bool WriteFile(const std::string& path, std::string_view content) {
 }
 
 std::string startDirectory;
+bool showConsole = false;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     startDirectory = std::filesystem::current_path().string();
+    // For a look at what a run made of one input: TARNVEX_FUZZ_CONSOLE=1 ./fuzz_run FILE
+    showConsole = std::getenv("TARNVEX_FUZZ_CONSOLE") != nullptr;
     return 0;
 }
 
@@ -90,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tarnvex::FatalError& error) {
         const int code = static_cast<int>(error.code);
         TARNVEX_FUZZ_CHECK(code >= 1 && code <= 6);
+        console << "ERROR : " << code << '\n';
     }
+    if (showConsole) __builtin_printf("%s", console.str().c_str());
 
     if (chdir(startDirectory.c_str()) != 0) std::abort();
     CheckNoStrayFiles(directory, settings.areaControlPath);
