@@ -1,0 +1,1 @@
+address 1:2/3name Box
