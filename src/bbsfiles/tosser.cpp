@@ -46,9 +46,11 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
     TosserArea area;
     area.squishFormat = line.find('$') != std::string_view::npos;
     WordCursor cursor{line};
-    std::string_view token;
-    if (TakeToken(cursor, token) && TakeToken(cursor, token) && TakeToken(cursor, token)) {
-        area.messageBasePath = token;
+    std::string_view keyword;
+    std::string_view tag;
+    std::string_view path;
+    if (TakeToken(cursor, keyword) && TakeToken(cursor, tag) && TakeToken(cursor, path)) {
+        area.messageBasePath = path;
     }
     // The marks are plain text anywhere in the line, with exact case: inside a tag or a path
     // they count just as well.

@@ -8,7 +8,7 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::size_t kReadBlockSize = 64 * 1024;
+constexpr std::size_t kReadBlockSize = std::size_t{64} * 1024;
 
 bool Refill(LineReader& reader) {
     reader.stream.read(reader.buffer.data(), static_cast<std::streamsize>(reader.buffer.size()));

@@ -29,7 +29,7 @@ bool IsReadOnlyOption(std::string_view token) {
 
 void ApplyReadOnlyOption(std::string_view token, bool& readOnly, char& readOnlyLevel) {
     readOnly = true;
-    readOnlyLevel = token.size() > 3 ? ToUpperAscii(token[3]) : 0;
+    readOnlyLevel = token.size() > 3 ? ToUpperAscii(token[3]) : '\0';
 }
 
 void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {

@@ -40,8 +40,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     ConfigPathFromArguments(arguments, initial.configPath);
     Configuration configuration = ReadSettings(std::move(initial));
     Settings& settings = configuration.settings;
-    const AddressList addresses =
-        ReadSystemControl(settings.systemControlPath, settings.systemName);
+    AddressList addresses = ReadSystemControl(settings.systemControlPath, settings.systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 
     std::ifstream areaList;

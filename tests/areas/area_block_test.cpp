@@ -154,8 +154,8 @@ TEST(WriteAreaBlockTest, ReadOnlyLines) {
         {'1', "    Read-Only\n"},
         {'n', "    Read-Only\n"},  // exact case: levels arrive upper-cased
         {'T', "    Twit         Read-Only\n"},
-        {'N', all.substr(0, 4 * 27)},
-        {'P', all.substr(0, 6 * 27)},
+        {'N', all.substr(0, std::size_t{4} * 27)},
+        {'P', all.substr(0, std::size_t{6} * 27)},
         {'C', all},
     };
     for (const auto& c : cases) {
