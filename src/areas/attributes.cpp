@@ -11,7 +11,8 @@ OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& override
         const std::string_view pattern = rule.pattern;
         const std::string_view prefix = pattern.substr(0, pattern.find('*'));
         // Of rules with the same text the first in the list stays.
-        if (index.firstOfPrefix.emplace(prefix, OverrideIndex::Entry{position, &rule}).second) {
+        const OverrideIndex::Prefix key{prefix, NoCaseHash{}(prefix)};
+        if (index.firstOfPrefix.emplace(key, OverrideIndex::Entry{position, &rule}).second) {
             index.lengths.push_back(prefix.size());
         }
         ++position;
@@ -24,9 +25,14 @@ OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& override
 
 const OverrideRule* FindOverride(std::string_view tag, const OverrideIndex& overrides) {
     const OverrideIndex::Entry* best = nullptr;
+    std::uint64_t hash = kNoCaseHashStart;
+    std::size_t hashed = 0;
     for (std::size_t length : overrides.lengths) {
         if (length > tag.size()) break;
-        const auto found = overrides.firstOfPrefix.find(tag.substr(0, length));
+        for (; hashed < length; ++hashed)
+            hash = NoCaseHashAdd(hash, tag[hashed]);
+        const OverrideIndex::Prefix key{tag.substr(0, length), static_cast<std::size_t>(hash)};
+        const auto found = overrides.firstOfPrefix.find(key);
         if (found != overrides.firstOfPrefix.end() &&
             (best == nullptr || found->second.position < best->position)) {
             best = &found->second;

@@ -22,12 +22,25 @@ namespace tarnvex {
 // Override rules grouped by their pattern's text before the first "*", so that finding the rule
 // for a tag costs a lookup per distinct pattern length instead of a walk over every rule.
 struct OverrideIndex {
+    // The hash travels with the text: a tag's prefixes are hashed in one pass.
+    struct Prefix {
+        std::string_view text;
+        std::size_t hash;
+    };
+    struct PrefixHash {
+        std::size_t operator()(const Prefix& prefix) const { return prefix.hash; }
+    };
+    struct PrefixEqual {
+        bool operator()(const Prefix& a, const Prefix& b) const {
+            return EqualsNoCase(a.text, b.text);
+        }
+    };
     struct Entry {
         std::size_t position;  // in the rule list: the lowest wins
         const OverrideRule* rule;
     };
     std::vector<std::size_t> lengths;  // of the texts before "*", ascending, each once
-    std::unordered_map<std::string_view, Entry, NoCaseHash, NoCaseEqual> firstOfPrefix;
+    std::unordered_map<Prefix, Entry, PrefixHash, PrefixEqual> firstOfPrefix;
 };
 
 OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& overrideRules);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "common/line_reader.h"
 #include "common/text.h"
@@ -22,22 +23,29 @@ bool EchoAreaTag(std::string_view line, std::string_view& tag) {
 }  // namespace
 
 void LoadTosserIndex(std::istream& stream, TosserIndex& index) {
+    struct Kept {
+        std::size_t offset;  // of the line in `text`
+        std::size_t length;
+        std::size_t tagOffset;  // within the line
+        std::size_t tagLength;
+    };
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
-    std::vector<std::pair<std::size_t, std::size_t>> kept;  // offset and length in `text`
+    std::vector<Kept> kept;
     std::string_view tag;
     while (ReadLine(reader, line)) {
         StripNewline(line);
         if (!EchoAreaTag(line, tag)) continue;
-        kept.emplace_back(index.text.size(), line.size());
+        kept.push_back(Kept{index.text.size(), line.size(),
+                            static_cast<std::size_t>(tag.data() - line.data()), tag.size()});
         index.text += line;
     }
     // Built only now: `text` no longer moves.
     index.lineOfTag.reserve(kept.size());
-    for (const auto& [offset, length] : kept) {
-        const std::string_view keptLine(index.text.data() + offset, length);
-        EchoAreaTag(keptLine, tag);
-        index.lineOfTag.emplace(tag, keptLine);  // the first line of a tag stays
+    for (const Kept& k : kept) {
+        const std::string_view keptLine(index.text.data() + k.offset, k.length);
+        // The first line of a tag stays.
+        index.lineOfTag.emplace(keptLine.substr(k.tagOffset, k.tagLength), keptLine);
     }
     index.loaded = true;
 }

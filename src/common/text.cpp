@@ -19,27 +19,33 @@ bool IsSeparator(char c, std::string_view separators) {
     return false;
 }
 
-}  // namespace
-
-bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word) {
+template <typename Separator>
+bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparator) {
     const std::string_view text = cursor.text;
     std::size_t start = cursor.position;
-    while (start < text.size() && IsSeparator(text[start], separators))
+    while (start < text.size() && isSeparator(text[start]))
         ++start;
     if (start >= text.size()) {
         cursor.position = text.size();
         return false;
     }
     std::size_t end = start + 1;
-    while (end < text.size() && !IsSeparator(text[end], separators))
+    while (end < text.size() && !isSeparator(text[end]))
         ++end;
     word = text.substr(start, end - start);
     cursor.position = end < text.size() ? end + 1 : end;
     return true;
 }
 
+}  // namespace
+
+bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word) {
+    return TakeWordIf(cursor, word, [separators](char c) { return IsSeparator(c, separators); });
+}
+
+// Tokens are taken for every line of every file: worth a loop of its own.
 bool TakeToken(WordCursor& cursor, std::string_view& token) {
-    return TakeWord(cursor, " ", token);
+    return TakeWordIf(cursor, token, [](char c) { return c == ' '; });
 }
 
 std::string_view Rest(const WordCursor& cursor) {
@@ -64,11 +70,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::size_t NoCaseHash::operator()(std::string_view text) const {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
-        hash *= 1099511628211ull;
-    }
+    std::uint64_t hash = kNoCaseHashStart;
+    for (char c : text)
+        hash = NoCaseHashAdd(hash, c);
     return static_cast<std::size_t>(hash);
 }
 

@@ -35,6 +35,13 @@ void UpperCaseAscii(std::string& text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
+// FNV-1a over the upper-cased bytes, so that texts equal without case hash alike. The steps are
+// public for callers that hash all prefixes of one text.
+constexpr std::uint64_t kNoCaseHashStart = 14695981039346656037ull;
+inline std::uint64_t NoCaseHashAdd(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(ToUpperAscii(c))) * 1099511628211ull;
+}
+
 // For hash maps keyed by text compared without case.
 struct NoCaseHash {
     std::size_t operator()(std::string_view text) const;
