@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "config/configuration_text.h"
+
 #include <sstream>
 #include <string>
 
 namespace tarnvex {
 namespace {
 
-Configuration Read(const std::string& text) {
-    std::istringstream stream(text);
-    Configuration configuration;
-    ReadSettingsFrom(stream, configuration);
-    return configuration;
-}
-
 TEST(FindOverrideTest, PatternIsTheTextBeforeTheFirstStar) {
-    const Configuration configuration = Read(
+    const Configuration configuration = ReadConfigurationText(
         "override DE*MO 1\n"
         "override DEMO 2\n"
         "override *X 3\n");
@@ -27,7 +22,8 @@ TEST(FindOverrideTest, PatternIsTheTextBeforeTheFirstStar) {
     };
     // The last line comes first; "*X" matches every tag.
     EXPECT_EQ(access("ANY"), "3");
-    const Configuration ordered = Read("override *X 3\noverride DE*MO 1\noverride DEMO 2\n");
+    const Configuration ordered =
+        ReadConfigurationText("override *X 3\noverride DE*MO 1\noverride DEMO 2\n");
     const OverrideIndex orderedOverrides = BuildOverrideIndex(ordered.overrideRules);
     const auto first = [&](const char* tag) {
         const OverrideRule* rule = FindOverride(tag, orderedOverrides);
@@ -42,7 +38,7 @@ TEST(FindOverrideTest, PatternIsTheTextBeforeTheFirstStar) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(first(c.tag), c.access) << c.tag;
-    const Configuration single = Read("override DEMO\n");
+    const Configuration single = ReadConfigurationText("override DEMO\n");
     EXPECT_EQ(FindOverride("DEM", BuildOverrideIndex(single.overrideRules)), nullptr);
 }
 
@@ -56,7 +52,8 @@ struct Fixture {
     std::string out;
 
     Fixture(const std::string& config, const std::string& tosserLines)
-        : conversion(WithOrigin(Read(config)), AddressList{"2:240/1.0", "2:240/2.0", "2:240/3.0"}) {
+        : conversion(WithOrigin(ReadConfigurationText(config)),
+                     AddressList{"2:240/1.0", "2:240/2.0", "2:240/3.0"}) {
         std::istringstream stream(tosserLines);
         LoadTosserIndex(stream, conversion.tosser);
     }

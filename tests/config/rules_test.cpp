@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/configuration_text.h"
+
 #include <sstream>
 #include <string>
 
@@ -45,13 +47,6 @@ std::string DescribeAll(const std::forward_list<Rule>& rules) {
     return text;
 }
 
-Configuration Read(const std::string& text) {
-    std::istringstream stream(text);
-    Configuration configuration;
-    ReadSettingsFrom(stream, configuration);
-    return configuration;
-}
-
 TEST(GroupLineTest, OptionTable) {
     const struct {
         const char* line;
@@ -84,12 +79,13 @@ TEST(GroupLineTest, OptionTable) {
          "E access=Normal prefix=E origin=[Big] index=2147483647"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DescribeAll(Read(c.line).groupRules), std::string(c.rule) + "\n") << c.line;
+        EXPECT_EQ(DescribeAll(ReadConfigurationText(c.line).groupRules), std::string(c.rule) + "\n")
+            << c.line;
     }
 }
 
 TEST(GroupLineTest, ListRunsInReverseLineOrderAndIncompleteLinesChangeNothing) {
-    const Configuration configuration = Read(
+    const Configuration configuration = ReadConfigurationText(
         "group E Normal\n"
         "group A Normal A pub\n"
         "group B Worthy B\n"
@@ -122,14 +118,18 @@ TEST(OverrideLineTest, OptionTable) {
         {"override ABC PUB2 REAL", "ABC access=PUB2 origin=[] index=-1 real"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DescribeAll(Read(c.line).overrideRules), std::string(c.rule) + "\n") << c.line;
+        EXPECT_EQ(DescribeAll(ReadConfigurationText(c.line).overrideRules),
+                  std::string(c.rule) + "\n")
+            << c.line;
     }
 }
 
 TEST(OverrideLineTest, ListRunsInReverseLineOrder) {
-    EXPECT_EQ(DescribeAll(Read("override A* pub\noverride AB* real\noverride\n").overrideRules),
-              "AB* access= origin=[] index=-1 real\n"
-              "A* access= origin=[] index=-1 pub\n");
+    EXPECT_EQ(
+        DescribeAll(
+            ReadConfigurationText("override A* pub\noverride AB* real\noverride\n").overrideRules),
+        "AB* access= origin=[] index=-1 real\n"
+        "A* access= origin=[] index=-1 pub\n");
 }
 
 }  // namespace

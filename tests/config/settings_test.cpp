@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/configuration_text.h"
+
 #include <sstream>
 #include <string>
 
@@ -9,13 +11,6 @@
 
 namespace tarnvex {
 namespace {
-
-Configuration Read(const std::string& text) {
-    std::istringstream stream(text);
-    Configuration configuration;
-    ReadSettingsFrom(stream, configuration);
-    return configuration;
-}
 
 // Every field of Settings that the configuration file can set, as one comparable text.
 std::string Describe(const Settings& s) {
@@ -75,7 +70,8 @@ TEST(ReadSettingsTest, KeysAndTheirEdgeCases) {
          "pad=2147483647"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Describe(Read(c.file).settings), c.settings) << "file: " << c.file;
+        EXPECT_EQ(Describe(ReadConfigurationText(c.file).settings), c.settings)
+            << "file: " << c.file;
     }
 }
 
@@ -84,14 +80,15 @@ TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {
     std::string crlf;
     for (char c : lf)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(Describe(Read(crlf).settings), Describe(Read(lf).settings));
-    EXPECT_EQ(Read(crlf).settings.originText, "A B");
+    EXPECT_EQ(Describe(ReadConfigurationText(crlf).settings),
+              Describe(ReadConfigurationText(lf).settings));
+    EXPECT_EQ(ReadConfigurationText(crlf).settings.originText, "A B");
 }
 
 TEST(ReadSettingsTest, LongLineIsReadAsTwoLines) {
     // The first 254 characters are one line, the rest another that sets a key of its own.
     const std::string line = "origin " + std::string(247, 'x') + "PAD 5\n";
-    const Configuration configuration = Read(line);
+    const Configuration configuration = ReadConfigurationText(line);
     EXPECT_EQ(configuration.settings.originText, std::string(247, 'x'));
     EXPECT_EQ(configuration.settings.padWidth, 5);
 }

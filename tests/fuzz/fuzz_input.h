@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,13 @@ inline std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // Aborts so that libFuzzer records the input, also in builds without assertions.
-#define TARNVEX_FUZZ_CHECK(condition)                                                      \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
-            __builtin_printf("check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-            __builtin_abort();                                                             \
-        }                                                                                  \
+#define TARNVEX_FUZZ_CHECK(condition)                                                \
+    do {                                                                             \
+        if (!(condition)) {                                                          \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, \
+                         __LINE__);                                                  \
+            __builtin_abort();                                                       \
+        }                                                                            \
     } while (false)
 
 }  // namespace tarnvex::fuzz

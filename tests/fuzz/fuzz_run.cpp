@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ constexpr const char* kFileNames[] = {"TARNVEX.CFG", "MAX.CTL", "ZEBVERW.CFG", "
 
 // Wide enough for any realistic area number; a wider one only makes the output huge.
 constexpr std::int32_t kPadWidthLimit = 100000;
+
+std::string startDirectory;
+bool showConsole = false;
 
 bool InsideWorkDirectory(const std::string& path) {
     return path.find_first_of("/\\") == std::string::npos && path != "..";
@@ -39,16 +44,9 @@ bool WorthRunning(const tarnvex::Settings& settings) {
            InsideWorkDirectory(settings.systemControlPath);
 }
 
-// Neither a complete nor a failed run may leave its temporary output file behind.
-void CheckNoStrayFiles(const std::string& directory, const std::string& areaControlPath) {
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        const std::string name = entry.path().filename().string();
-        bool known = name == areaControlPath;
-        for (const char* input : kFileNames)
-            known = known || name == input;
-        if (!known) __builtin_printf("stray file: %s\n", name.c_str());
-        TARNVEX_FUZZ_CHECK(known);
-    }
+// The name the operating system sees: a path ends at its first NUL byte there.
+std::string SystemName(const std::string& path) {
+    return path.c_str();
 }
 
 bool WriteFile(const std::string& path, std::string_view content) {
@@ -57,8 +55,47 @@ bool WriteFile(const std::string& path, std::string_view content) {
     return static_cast<bool>(file);
 }
 
-std::string startDirectory;
-bool showConsole = false;
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+struct Outcome {
+    int status;  // the exit status main would return
+    std::string console;
+    std::string areaControl;  // empty when the file is missing
+};
+
+Outcome RunOnce(const std::string& areaControlName) {
+    Outcome outcome;
+    std::ostringstream console;
+    try {
+        outcome.status = tarnvex::Run({"tarnvex"}, console);
+        TARNVEX_FUZZ_CHECK(outcome.status == 0);
+        TARNVEX_FUZZ_CHECK(std::filesystem::is_regular_file(areaControlName));
+    } catch (const tarnvex::FatalError& error) {
+        outcome.status = static_cast<int>(error.code);
+        TARNVEX_FUZZ_CHECK(outcome.status >= 1 && outcome.status <= 6);
+        console << "ERROR : " << outcome.status << '\n';
+    }
+    outcome.console = console.str();
+    if (showConsole) std::fwrite(outcome.console.data(), 1, outcome.console.size(), stdout);
+    if (std::filesystem::is_regular_file(areaControlName))
+        outcome.areaControl = ReadFile(areaControlName);
+    return outcome;
+}
+
+// Neither a complete nor a failed run may leave its temporary output file behind.
+void CheckNoStrayFiles(const std::string& areaControlName) {
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        bool known = name == areaControlName;
+        for (const char* input : kFileNames)
+            known = known || name == input;
+        if (!known) std::fprintf(stderr, "stray file: %s\n", name.c_str());
+        TARNVEX_FUZZ_CHECK(known);
+    }
+}
 
 }  // namespace
 
@@ -86,19 +123,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (chdir(directory.c_str()) != 0) std::abort();
 
-    std::ostringstream console;
-    try {
-        TARNVEX_FUZZ_CHECK(tarnvex::Run({"tarnvex"}, console) == 0);
-        TARNVEX_FUZZ_CHECK(std::filesystem::is_regular_file(settings.areaControlPath));
-    } catch (const tarnvex::FatalError& error) {
-        const int code = static_cast<int>(error.code);
-        TARNVEX_FUZZ_CHECK(code >= 1 && code <= 6);
-        console << "ERROR : " << code << '\n';
+    const std::string areaControlName = SystemName(settings.areaControlPath);
+    const Outcome first = RunOnce(areaControlName);
+    CheckNoStrayFiles(areaControlName);
+
+    // A batch job runs the converter again and again over the same files; unless the output
+    // replaced one of its own inputs, the next run must do exactly what this one did.
+    bool inputsUnchanged = areaControlName != kFileNames[0];
+    for (const std::string* input :
+         {&settings.systemControlPath, &settings.areaListPath, &settings.tosserConfigPath}) {
+        inputsUnchanged = inputsUnchanged && areaControlName != SystemName(*input);
     }
-    if (showConsole) __builtin_printf("%s", console.str().c_str());
+    if (inputsUnchanged) {
+        const Outcome second = RunOnce(areaControlName);
+        TARNVEX_FUZZ_CHECK(second.status == first.status);
+        TARNVEX_FUZZ_CHECK(second.console == first.console);
+        TARNVEX_FUZZ_CHECK(second.areaControl == first.areaControl);
+        CheckNoStrayFiles(areaControlName);
+    }
 
     if (chdir(startDirectory.c_str()) != 0) std::abort();
-    CheckNoStrayFiles(directory, settings.areaControlPath);
     std::error_code ignored;
     std::filesystem::remove_all(directory, ignored);
     return 0;

@@ -1,9 +1,12 @@
-// The converter configuration reader on arbitrary bytes.
+// The converter configuration reader on arbitrary bytes, and the lookup of override rules.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "areas/attributes.h"
+#include "common/text.h"
 #include "config/settings.h"
 #include "fuzz_input.h"
 
@@ -12,6 +15,39 @@ namespace {
 bool IsWord(std::string_view text) {
     return !text.empty() && text.find(' ') == std::string_view::npos &&
            text.find('\n') == std::string_view::npos;
+}
+
+std::string_view PatternPrefix(const tarnvex::OverrideRule& rule) {
+    const std::string_view pattern = rule.pattern;
+    return pattern.substr(0, pattern.find('*'));
+}
+
+// The indexed lookup must pick what a walk over the rules in list order picks.
+void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) {
+    const tarnvex::OverrideIndex index = tarnvex::BuildOverrideIndex(rules);
+    std::vector<std::string> tags;
+    for (const tarnvex::OverrideRule& rule : rules) {
+        const std::string prefix(PatternPrefix(rule));
+        tags.push_back(rule.pattern);
+        tags.push_back(prefix);
+        tags.push_back(prefix + ".SUB");
+        if (!prefix.empty()) tags.push_back(prefix.substr(0, prefix.size() - 1));
+        std::string lower = prefix;
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        }
+        tags.push_back(lower + "x");
+    }
+    for (const std::string& tag : tags) {
+        const tarnvex::OverrideRule* expected = nullptr;
+        for (const tarnvex::OverrideRule& rule : rules) {
+            if (tarnvex::StartsWithNoCase(tag, PatternPrefix(rule))) {
+                expected = &rule;
+                break;
+            }
+        }
+        TARNVEX_FUZZ_CHECK(tarnvex::FindOverride(tag, index) == expected);
+    }
 }
 
 }  // namespace
@@ -35,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TARNVEX_FUZZ_CHECK(IsWord(rule.pattern));
         TARNVEX_FUZZ_CHECK(rule.access.empty() || IsWord(rule.access));
     }
+    CheckOverrideLookup(configuration.overrideRules);
     return 0;
 }

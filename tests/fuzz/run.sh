@@ -18,7 +18,7 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
 seconds=$2
-targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run"}
+targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run fuzz_line_reader"}
 dictionary=$here/tarnvex.dict
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tarnvex-fuzz-corpus.XXXXXX")
@@ -53,7 +53,7 @@ for target in $targets; do
     "$binary" "$corpus" -dict="$dictionary" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
         >"$log" 2>&1 || status=$?
-    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb|SUMMARY|==[0-9]+==ERROR)' \
+    grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss_mb|SUMMARY|==[0-9]+==ERROR)' \
         "$log" || true
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     summary+=("$target: ${executions:-?} executions, exit status $status")

@@ -1,0 +1,18 @@
+// For tests: a configuration read from inline text instead of a file.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "config/settings.h"
+
+namespace tarnvex {
+
+inline Configuration ReadConfigurationText(const std::string& text) {
+    std::istringstream stream(text);
+    Configuration configuration;
+    ReadSettingsFrom(stream, configuration);
+    return configuration;
+}
+
+}  // namespace tarnvex

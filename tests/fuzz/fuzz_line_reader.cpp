@@ -1,0 +1,68 @@
+// The buffered line reader against a plain byte-by-byte reading of the same rules. The input is
+// placed right before the reader's 64 KiB block boundary, where a line, or a CR and its line
+// feed, can be split between two reads.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/line_reader.h"
+#include "fuzz_input.h"
+
+namespace {
+
+// The reader's block size; a change there only moves the boundary away from the input.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+std::vector<std::string> ReferenceLines(std::string_view text, std::size_t limit) {
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::string line;
+        while (line.size() < limit && i < text.size()) {
+            const char c = text[i++];
+            if (c == '\r' && i < text.size() && text[i] == '\n') {
+                ++i;
+                line.push_back('\n');
+                break;
+            }
+            line.push_back(c);
+            if (c == '\n') break;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const std::size_t limit = (data[0] & 1) ? tarnvex::kBbsLineLimit : tarnvex::kConfigLineLimit;
+    // How far before the boundary the input starts, and the length of the filler's lines.
+    const std::size_t lead = data[1] % 64 + 1;
+    const std::size_t fillerLine = data[0] >> 1;
+    const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    std::string text;
+    text.reserve(kBlockSize + input.size());
+    while (text.size() + lead < kBlockSize) {
+        text.push_back((fillerLine != 0 && text.size() % (fillerLine + 1) == fillerLine) ? '\n'
+                                                                                         : 'x');
+    }
+    text.append(input);
+
+    std::istringstream stream(text);
+    tarnvex::LineReader reader(stream, limit);
+    std::string line;
+    std::size_t count = 0;
+    const std::vector<std::string> expected = ReferenceLines(text, limit);
+    while (tarnvex::ReadLine(reader, line)) {
+        TARNVEX_FUZZ_CHECK(count < expected.size());
+        TARNVEX_FUZZ_CHECK(line == expected[count]);
+        ++count;
+    }
+    TARNVEX_FUZZ_CHECK(count == expected.size());
+    return 0;
+}
