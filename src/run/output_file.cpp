@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "common/line_reader.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -59,9 +61,9 @@ OutputFile::~OutputFile() {
 }
 
 bool OpenOutputFile(const std::string& path, OutputFile& file) {
-    file.targetPath = path;
+    file.targetPath = FileSystemPath(path);
     std::error_code error;
-    fs::path target(path);
+    fs::path target(file.targetPath);
     // A link is followed, so the file it points to is replaced and the link stays.
     if (fs::is_symlink(target, error)) {
         target = fs::canonical(target, error);

@@ -20,8 +20,7 @@ inline std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::s
     const char* rest = reinterpret_cast<const char*>(data);
     std::size_t left = size;
     while (parts.size() + 1 < maxParts) {
-        const void* found =
-            memmem(rest, left, kPartSeparator.data(), kPartSeparator.size());
+        const void* found = memmem(rest, left, kPartSeparator.data(), kPartSeparator.size());
         if (found == nullptr) break;
         const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - rest);
         parts.emplace_back(rest, length);
@@ -45,13 +44,12 @@ inline std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // Aborts so that libFuzzer records the input, also in builds without assertions.
-#define TARNVEX_FUZZ_CHECK(condition)                                                \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, \
-                         __LINE__);                                                  \
-            __builtin_abort();                                                       \
-        }                                                                            \
+#define TARNVEX_FUZZ_CHECK(condition)                                                           \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            __builtin_abort();                                                                  \
+        }                                                                                       \
     } while (false)
 
 }  // namespace tarnvex::fuzz
