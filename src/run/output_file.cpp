@@ -1,5 +1,6 @@
 #include "run/output_file.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -43,6 +44,36 @@ bool CreateExclusive(const std::string& path, const fs::path& like) {
 #endif
 }
 
+// Puts the written data on the disk before the file takes the target's place, so that a power
+// failure right after the run cannot leave an empty ECHOS.CTL behind.
+bool SyncFile(const std::string& path) {
+#ifdef _WIN32
+    const int fd = _open(path.c_str(), _O_RDWR | _O_BINARY);
+    if (fd < 0) return false;
+    const bool synced = _commit(fd) == 0;
+    return _close(fd) == 0 && synced;
+#else
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    return close(fd) == 0 && synced;
+#endif
+}
+
+// Makes the rename itself durable; where a directory cannot be synced there is nothing to do.
+void SyncDirectoryOf(const fs::path& file) {
+#ifndef _WIN32
+    fs::path directory = file.parent_path();
+    if (directory.empty()) directory = ".";
+    const int fd = open(directory.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)file;
+#endif
+}
+
 bool ReplaceFile(const std::string& from, const std::string& to) {
 #ifdef _WIN32
     return MoveFileExA(from.c_str(), to.c_str(),
@@ -75,8 +106,9 @@ bool OpenOutputFile(const std::string& path, OutputFile& file) {
     if (file.direct) {
         file.writePath = target.string();
     } else {
-        std::random_device entropy;
-        std::mt19937_64 random((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+        // The name only needs to be unlikely to be taken; taking it is exclusive anyway.
+        std::mt19937_64 random(static_cast<std::uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
         for (int attempt = 0; attempt < 16 && file.writePath.empty(); ++attempt) {
             std::string candidate = target.string() + ".tmp" + std::to_string(random() % 1000000);
             if (CreateExclusive(candidate, target)) file.writePath = std::move(candidate);
@@ -94,8 +126,9 @@ bool CommitOutputFile(OutputFile& file) {
     file.stream.close();
     if (!written || file.stream.fail()) return false;
     if (file.direct) return true;
-    if (!ReplaceFile(file.writePath, file.targetPath)) return false;
+    if (!SyncFile(file.writePath) || !ReplaceFile(file.writePath, file.targetPath)) return false;
     file.committed = true;
+    SyncDirectoryOf(file.targetPath);
     return true;
 }
 
