@@ -9,10 +9,9 @@ constexpr std::string_view kProgressBefore = "Area: ";
 // Blanks out what a longer earlier tag left, then returns to the start of the console line.
 constexpr std::string_view kProgressAfter = "                                        \r";
 constexpr std::string_view kWarningNoTag = "\nWarning: ECHOAREA-Zeile ohne Tag in ZEBCFG !\n";
-constexpr std::string_view kWarningBadLineBefore = "\nWarning: ECHOAREA ";
-constexpr std::string_view kWarningBadLineAfter = " - Zeile fehlerhaft !\n";
-constexpr std::string_view kWarningNoDescriptionBefore = "\nWarning: ECHOAREA ";
-constexpr std::string_view kWarningNoDescriptionAfter = " hat keine Beschreibung !\n";
+constexpr std::string_view kWarningAreaBefore = "\nWarning: ECHOAREA ";  // then the tag and:
+constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !\n";
+constexpr std::string_view kWarningNoDescription = " hat keine Beschreibung !\n";
 
 void Print(std::ostream& console, std::string_view before, std::string_view tag = {},
            std::string_view after = {}) {
@@ -21,7 +20,7 @@ void Print(std::ostream& console, std::string_view before, std::string_view tag 
 }
 
 void SetDefaultDescription(AreaLine& area, std::ostream& console) {
-    Print(console, kWarningNoDescriptionBefore, area.tag, kWarningNoDescriptionAfter);
+    Print(console, kWarningAreaBefore, area.tag, kWarningNoDescription);
     area.description = kDefaultDescription;
 }
 
@@ -47,10 +46,10 @@ bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream
     line = line.substr(0, line.find('\n'));
     WordCursor cursor{line};
     std::string_view word;
-    if (!TakeWord(cursor, " ", word) || !EqualsNoCase(word, "echoarea")) return false;
+    if (!TakeToken(cursor, word) || !EqualsNoCase(word, "echoarea")) return false;
 
     area.accessNumber = kNoAccessNumber;
-    if (!TakeWord(cursor, " ", word)) {
+    if (!TakeToken(cursor, word)) {
         Print(console, kWarningNoTag);
         return false;
     }
@@ -59,7 +58,7 @@ bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream
     Print(console, kProgressBefore, area.tag, kProgressAfter);
 
     if (!TakeWord(cursor, " \"^", word)) {
-        Print(console, kWarningBadLineBefore, area.tag, kWarningBadLineAfter);
+        Print(console, kWarningAreaBefore, area.tag, kWarningBadLine);
         return false;
     }
     area.groupLetter = word[0];
