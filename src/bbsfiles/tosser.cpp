@@ -29,15 +29,6 @@ void LoadTosserIndex(std::istream& stream, TosserIndex& index) {
         std::size_t tagOffset;  // within the line
         std::size_t tagLength;
     };
-    // The kept lines are most of the file: one allocation instead of a copy each time it grows.
-    std::streambuf* buffer = stream.rdbuf();
-    const std::streamoff start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    const std::streamoff end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-    if (start >= 0 && end > start) {
-        index.text.reserve(static_cast<std::size_t>(end - start));
-        buffer->pubseekoff(start, std::ios::beg, std::ios::in);
-    }
-
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     std::vector<Kept> kept;
