@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 #include "run/fatal_error.h"

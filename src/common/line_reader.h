@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -28,12 +27,5 @@ struct LineReader {
 // Reads the next line into `line`, its line feed kept when it fits. Returns false at the end of
 // the input; a read error counts as the end.
 bool ReadLine(LineReader& reader, std::string& line);
-
-// A path as the file system sees it: cut at its first NUL byte, which no file name can hold.
-std::string FileSystemPath(const std::string& path);
-
-// Opens a file for reading in binary mode. A directory counts as a file that cannot be opened,
-// on every platform alike.
-bool OpenInputFile(const std::string& path, std::ifstream& stream);
 
 }  // namespace tarnvex

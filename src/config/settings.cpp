@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/files.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 #include "run/fatal_error.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <system_error>
 
-#include "common/line_reader.h"
+#include "common/files.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -7,6 +7,7 @@
 #include "areas/attributes.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
+#include "common/files.h"
 #include "common/line_reader.h"
 #include "config/settings.h"
 #include "run/fatal_error.h"
@@ -17,6 +18,12 @@ namespace {
 
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
+
+// A failed write shows in the stream's state, which the commit checks.
+void WriteBlocks(OutputFile& file, std::string& blocks) {
+    file.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
+    blocks.clear();
+}
 
 }  // namespace
 
@@ -39,8 +46,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     Settings initial;
     ConfigPathFromArguments(arguments, initial.configPath);
     Configuration configuration = ReadSettings(std::move(initial));
-    Settings& settings = configuration.settings;
-    AddressList addresses = ReadSystemControl(settings.systemControlPath, settings.systemName);
+    AddressList addresses = ReadSystemControl(configuration.settings.systemControlPath,
+                                              configuration.settings.systemName);
+    Conversion conversion(std::move(configuration), std::move(addresses));
+    Settings& settings = conversion.configuration.settings;
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 
     std::ifstream areaList;
@@ -52,21 +61,17 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
         throw FatalError{ErrorCode::AreaControlNotWritable};
     }
 
-    Conversion conversion(std::move(configuration), std::move(addresses));
     std::string blocks;
     WriteControlFileHeader(blocks);
     LineReader reader{areaList, kBbsLineLimit};
     std::string line;
     AreaLine area;
     while (ReadLine(reader, line)) {
-        if (!ParseAreaLine(line, conversion.configuration.settings, console, area)) continue;
+        if (!ParseAreaLine(line, settings, console, area)) continue;
         GenerateAreaBlocks(area, conversion, blocks);
-        if (blocks.size() >= kWriteChunkSize) {
-            areaControl.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
-            blocks.clear();
-        }
+        if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
-    areaControl.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
+    WriteBlocks(areaControl, blocks);
 
     areaList.close();
     if (!CommitOutputFile(areaControl)) throw FatalError{ErrorCode::AreaControlNotWritable};

@@ -57,12 +57,5 @@ TEST(LineReaderTest, EveryOtherBytePassesThrough) {
     EXPECT_EQ(ReadAll(bytes + "\n", kBbsLineLimit), (Lines{bytes + "\n"}));
 }
 
-TEST(OpenInputFileTest, ADirectoryCannotBeOpened) {
-    std::ifstream stream;
-    EXPECT_FALSE(OpenInputFile(".", stream));
-    EXPECT_FALSE(OpenInputFile("", stream));
-    EXPECT_FALSE(OpenInputFile("no-such-file.cfg", stream));
-}
-
 }  // namespace
 }  // namespace tarnvex
