@@ -83,34 +83,32 @@ void WriteControlFileHeader(std::string& out) {
     PutLine(out, "%");
 }
 
-void WriteAreaBlock(std::string& out, GroupRule& rule, const AreaLine& area,
-                    const TosserArea& tosserArea, const AreaAttributes& attributes,
-                    const Settings& settings) {
-    ++rule.areaCounter;
+void WriteAreaBlock(std::string& out, const AreaBlock& block) {
+    const AreaAttributes& attributes = block.attributes;
     PutLine(out, "%");
     Put(out, "AREA ");
-    Put(out, rule.prefix.empty() ? std::string_view(" ") : std::string_view(rule.prefix));
-    PutNumber(out, rule.areaCounter, settings.padWidth);
+    Put(out, block.prefix.empty() ? std::string_view(" ") : block.prefix);
+    PutNumber(out, block.number, block.padWidth);
     Put(out, kLineEnd);
 
     PutValueLine(out, "    MsgAccess    ", attributes.access);
-    PutLine(out, tosserArea.squishFormat ? "    Type         Squish" : "    Type         *.MSG");
-    PutValueLine(out, "    MsgName      ", area.tag);
+    PutLine(out, block.squishFormat ? "    Type         Squish" : "    Type         *.MSG");
+    PutValueLine(out, "    MsgName      ", block.tag);
     Put(out, "    MsgInfo      ");
-    switch (settings.descriptionMode) {
+    switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            Put(out, area.tag);
+            Put(out, block.tag);
             Put(out, " - ");
-            PutLine(out, area.description);
+            PutLine(out, block.description);
             break;
         case DescriptionMode::Tag:
-            PutLine(out, area.tag);
+            PutLine(out, block.tag);
             break;
         case DescriptionMode::Description:
-            PutLine(out, area.description);
+            PutLine(out, block.description);
             break;
     }
-    PutValueLine(out, "    Echomail     ", tosserArea.messageBasePath);
+    PutValueLine(out, "    Echomail     ", block.messageBasePath);
     if (attributes.publicOnly) PutLine(out, "    Public Only");
     if (attributes.realName) PutLine(out, "    Use Realname");
     if (attributes.readOnly) PutReadOnlyLines(out, attributes.readOnlyLevel);

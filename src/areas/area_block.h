@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_list.h"
-#include "bbsfiles/tosser.h"
-#include "config/rules.h"
 #include "config/settings.h"
 
 namespace tarnvex {
@@ -35,11 +32,25 @@ struct AreaAttributes {
     std::string_view originText;  // empty: no Origin line
 };
 
+// One block, resolved: everything a writer needs and nothing it must look up. The texts point
+// into the area line, the tosser entry, the rules and the settings, which outlive it.
+struct AreaBlock {
+    std::string_view prefix;  // of the group rule
+    std::int32_t number = 0;  // the rule's count of blocks, this one included
+    std::int32_t padWidth = 0;
+    DescriptionMode descriptionMode = DescriptionMode::Description;
+    std::string_view tag;  // upper-cased
+    std::string_view description;
+    std::string_view messageBasePath;
+    bool squishFormat = false;
+    AreaAttributes attributes;
+    // The address at `attributes.addressIndex` in the system control file; empty when the index
+    // names none.
+    std::string_view originAddress;
+};
+
 void WriteControlFileHeader(std::string& out);
 
-// Raises the rule's area counter and writes the block numbered with it.
-void WriteAreaBlock(std::string& out, GroupRule& rule, const AreaLine& area,
-                    const TosserArea& tosserArea, const AreaAttributes& attributes,
-                    const Settings& settings);
+void WriteAreaBlock(std::string& out, const AreaBlock& block);
 
 }  // namespace tarnvex

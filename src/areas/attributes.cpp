@@ -75,34 +75,4 @@ void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
     }
 }
 
-Conversion::Conversion(Configuration readConfiguration, AddressList systemAddresses)
-    : configuration(std::move(readConfiguration)),
-      addresses(std::move(systemAddresses)),
-      overrides(BuildOverrideIndex(configuration.overrideRules)),
-      tosser(configuration.settings.tosserConfigPath) {}
-
-void GenerateAreaBlocks(const AreaLine& area, Conversion& conversion, std::string& out) {
-    AreaAttributes attributes;
-    attributes.originText = conversion.configuration.settings.originText;
-    const TosserArea tosserArea =
-        LookupTosserArea(conversion.tosser, area.tag, conversion.addresses);
-    attributes.addressIndex = tosserArea.addressIndex;
-    if (tosserArea.messageBasePath.empty()) return;
-
-    // The override depends on the tag alone: found once for all group rules of the area.
-    bool overrideFound = false;
-    const OverrideRule* override = nullptr;
-    const char group = ToUpperAscii(area.groupLetter);
-    for (GroupRule& rule : conversion.configuration.groupRules) {
-        if (ToUpperAscii(rule.letter) != group) continue;
-        if (!overrideFound) {
-            override = FindOverride(area.tag, conversion.overrides);
-            overrideFound = true;
-        }
-        ResolveGroupAttributes(area, rule, override, attributes);
-        if (attributes.exclude) return;
-        WriteAreaBlock(out, rule, area, tosserArea, attributes, conversion.configuration.settings);
-    }
-}
-
 }  // namespace tarnvex

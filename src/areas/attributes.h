@@ -1,5 +1,5 @@
-// Which blocks an area gets and with which attributes: its tosser entry, the group rules of its
-// letter with their access entries, and the first override rule that matches its tag.
+// The attributes of an area's blocks: the group rule with its access entries, then the first
+// override rule that matches the tag.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +11,8 @@
 
 #include "areas/area_block.h"
 #include "areas/area_list.h"
-#include "bbsfiles/system_control.h"
-#include "bbsfiles/tosser.h"
 #include "common/text.h"
 #include "config/rules.h"
-#include "config/settings.h"
 
 namespace tarnvex {
 
@@ -53,19 +50,5 @@ const OverrideRule* FindOverride(std::string_view tag, const OverrideIndex& over
 // none). The origin text and address index carry over from the rule handled before.
 void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
                             const OverrideRule* override, AreaAttributes& attributes);
-
-// Everything the conversion of the areas needs, owned by the run.
-struct Conversion {
-    Configuration configuration;
-    AddressList addresses;
-    OverrideIndex overrides;
-    TosserIndex tosser;
-
-    Conversion(Configuration readConfiguration, AddressList systemAddresses);
-};
-
-// Appends the blocks of one area to `out`: none when the tosser does not store it, when its
-// group has no rule, or when an override rule excludes it.
-void GenerateAreaBlocks(const AreaLine& area, Conversion& conversion, std::string& out);
 
 }  // namespace tarnvex

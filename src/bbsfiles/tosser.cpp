@@ -1,13 +1,10 @@
 #include "bbsfiles/tosser.h"
 
-#include <fstream>
 #include <utility>
 #include <vector>
 
-#include "common/files.h"
 #include "common/line_reader.h"
 #include "common/text.h"
-#include "run/fatal_error.h"
 
 namespace tarnvex {
 
@@ -48,7 +45,6 @@ void LoadTosserIndex(std::istream& stream, TosserIndex& index) {
         // The first line of a tag stays.
         index.lineOfTag.emplace(keptLine.substr(k.tagOffset, k.tagLength), keptLine);
     }
-    index.loaded = true;
 }
 
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
@@ -78,13 +74,8 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
     return area;
 }
 
-TosserArea LookupTosserArea(TosserIndex& index, std::string_view tag,
+TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
                             const AddressList& addresses) {
-    if (!index.loaded) {
-        std::ifstream stream;
-        if (!OpenInputFile(index.path, stream)) throw FatalError{ErrorCode::TosserConfigNotFound};
-        LoadTosserIndex(stream, index);
-    }
     const auto found = index.lineOfTag.find(tag);
     if (found == index.lineOfTag.end()) return TosserArea{};
     return ParseTosserLine(found->second, addresses);

@@ -24,23 +24,21 @@ struct TosserArea {
 // answered from the first `echoarea` line of each tag: re-reading the file per area would make
 // a run quadratic in the number of areas.
 struct TosserIndex {
-    std::string path;
-    bool loaded = false;
     std::string text;  // the `echoarea` lines, back to back; the map points into it
     std::unordered_map<std::string_view, std::string_view, NoCaseHash, NoCaseEqual> lineOfTag;
 
-    explicit TosserIndex(std::string tosserConfigPath) : path(std::move(tosserConfigPath)) {}
+    TosserIndex() = default;
     TosserIndex(const TosserIndex&) = delete;
     TosserIndex& operator=(const TosserIndex&) = delete;
 };
 
-// Fills the index from a stream; marks it loaded.
+// Fills the index from a stream.
 void LoadTosserIndex(std::istream& stream, TosserIndex& index);
 
 // The result for one matching tosser line (newline already cut off).
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses);
 
-// Loads the index on the first call (FatalError 4 when the file cannot be opened).
-TosserArea LookupTosserArea(TosserIndex& index, std::string_view tag, const AddressList& addresses);
+TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
+                            const AddressList& addresses);
 
 }  // namespace tarnvex

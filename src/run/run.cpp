@@ -4,12 +4,11 @@
 
 #include "areas/area_block.h"
 #include "areas/area_list.h"
-#include "areas/attributes.h"
 #include "bbsfiles/system_control.h"
-#include "bbsfiles/tosser.h"
 #include "common/files.h"
 #include "common/line_reader.h"
 #include "config/settings.h"
+#include "run/convert.h"
 #include "run/fatal_error.h"
 #include "run/output_file.h"
 
@@ -46,11 +45,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     Settings initial;
     ConfigPathFromArguments(arguments, initial.configPath);
     Configuration configuration = ReadSettings(std::move(initial));
-    AddressList addresses = ReadSystemControl(configuration.settings.systemControlPath,
-                                              configuration.settings.systemName);
-    Conversion conversion(std::move(configuration), std::move(addresses));
-    Settings& settings = conversion.configuration.settings;
+    const AddressList addresses = ReadSystemControl(configuration.settings.systemControlPath,
+                                                    configuration.settings.systemName);
+    Settings& settings = configuration.settings;
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+    Conversion conversion(configuration, addresses);
 
     std::ifstream areaList;
     if (!OpenInputFile(settings.areaListPath, areaList))
@@ -68,7 +67,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     AreaLine area;
     while (ReadLine(reader, line)) {
         if (!ParseAreaLine(line, settings, console, area)) continue;
-        GenerateAreaBlocks(area, conversion, blocks);
+        ConvertArea(area, conversion, blocks);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
     WriteBlocks(areaControl, blocks);

@@ -17,33 +17,28 @@ std::string Crlf(const std::string& text) {
     return out;
 }
 
-struct Block {
-    GroupRule rule;
-    AreaLine area;
-    TosserArea tosser;
-    AreaAttributes attributes;
-    Settings settings;
-
+// The worked example: the rule's seventh block.
+struct Block : AreaBlock {
     Block() {
-        rule.prefix = "E";
-        rule.areaCounter = 6;
-        area.tag = "DEMO.TALK";
-        area.description = "Talk about demos";
-        tosser.messageBasePath = "D:\\MSGS\\DEMOTALK";
-        tosser.squishFormat = true;
+        prefix = "E";
+        number = 7;
+        tag = "DEMO.TALK";
+        description = "Talk about demos";
+        messageBasePath = "D:\\MSGS\\DEMOTALK";
+        squishFormat = true;
         attributes.access = "Worthy";
         attributes.realName = true;
         attributes.readOnly = true;
         attributes.readOnlyLevel = 'W';
         attributes.addressIndex = 2;
         attributes.originText = "North Gate";
-        settings.padWidth = 3;
-        settings.descriptionMode = DescriptionMode::TagAndDescription;
+        padWidth = 3;
+        descriptionMode = DescriptionMode::TagAndDescription;
     }
 
-    std::string Write() {
+    std::string Write() const {
         std::string out;
-        WriteAreaBlock(out, rule, area, tosser, attributes, settings);
+        WriteAreaBlock(out, *this);
         return out;
     }
 };
@@ -78,14 +73,13 @@ TEST(WriteAreaBlockTest, FullBlock) {
                                   "    Origin       2 North Gate\n"
                                   "End Area\n"
                                   "%\n"));
-    EXPECT_EQ(block.rule.areaCounter, 7);
 }
 
 TEST(WriteAreaBlockTest, PlainVariant) {
     Block block;
-    block.settings.padWidth = 0;
-    block.settings.descriptionMode = DescriptionMode::Description;
-    block.tosser.squishFormat = false;
+    block.padWidth = 0;
+    block.descriptionMode = DescriptionMode::Description;
+    block.squishFormat = false;
     block.attributes.readOnly = false;
     block.attributes.publicOnly = true;
     block.attributes.access = "";
@@ -106,7 +100,7 @@ TEST(WriteAreaBlockTest, PlainVariant) {
 
 TEST(WriteAreaBlockTest, MsgInfoTagAndNoOrigin) {
     Block block;
-    block.settings.descriptionMode = DescriptionMode::Tag;
+    block.descriptionMode = DescriptionMode::Tag;
     block.attributes = AreaAttributes{};
     EXPECT_EQ(block.Write(), Crlf("%\n"
                                   "AREA E007\n"
@@ -122,21 +116,21 @@ TEST(WriteAreaBlockTest, MsgInfoTagAndNoOrigin) {
 TEST(WriteAreaBlockTest, AreaNumbers) {
     const struct {
         std::int32_t padWidth;
-        std::int32_t counterBefore;
+        std::int32_t number;
         const char* prefix;
         const char* line;
     } cases[] = {
-        {0, 0, "E", "AREA E1"},       {0, 6, "E", "AREA E7"},   {3, 6, "E", "AREA E007"},
-        {3, 1233, "E", "AREA E1234"}, {2, 98, "E", "AREA E99"}, {2, 99, "E", "AREA E100"},
-        {-3, 6, "E", "AREA E7  "},    {-1, 6, "E", "AREA E7"},  {0, 0, "", "AREA  1"},
-        {0, 0, "NET", "AREA NET1"},
+        {0, 1, "E", "AREA E1"},       {0, 7, "E", "AREA E7"},   {3, 7, "E", "AREA E007"},
+        {3, 1234, "E", "AREA E1234"}, {2, 99, "E", "AREA E99"}, {2, 100, "E", "AREA E100"},
+        {-3, 7, "E", "AREA E7  "},    {-1, 7, "E", "AREA E7"},  {0, 1, "", "AREA  1"},
+        {0, 1, "NET", "AREA NET1"},
     };
     for (const auto& c : cases) {
         Block block;
-        block.settings.padWidth = c.padWidth;
-        block.rule.areaCounter = c.counterBefore;
-        block.rule.prefix = c.prefix;
-        EXPECT_EQ(AreaLineOf(block.Write()), c.line) << c.padWidth << " " << c.counterBefore;
+        block.padWidth = c.padWidth;
+        block.number = c.number;
+        block.prefix = c.prefix;
+        EXPECT_EQ(AreaLineOf(block.Write()), c.line) << c.padWidth << " " << c.number;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
         "echoarea A X:\\SECOND\n"
         "echoarea B\n"
         "echoarea B X:\\LATER\n");
-    TosserIndex index("unused");
+    TosserIndex index;
     LoadTosserIndex(stream, index);
     const TosserArea a = LookupTosserArea(index, "A", kAddresses);
     EXPECT_EQ(a.messageBasePath, "X:\\FIRST");
@@ -68,33 +68,6 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
     const TosserArea missing = LookupTosserArea(index, "C", kAddresses);
     EXPECT_EQ(missing.messageBasePath, "");
     EXPECT_EQ(missing.addressIndex, 0);
-}
-
-TEST(TosserIndexTest, FileIsReadOnceAtTheFirstLookup) {
-    const std::string path = "tosser_test_once.cfg";
-    {
-        std::ofstream file(path, std::ios::binary);
-        for (int i = 0; i < 1000; ++i)
-            file << "echoarea AREA" << i << " D:\\M\\" << i << " -$\r\n";
-    }
-    TosserIndex index(path);
-    EXPECT_EQ(LookupTosserArea(index, "AREA0", kAddresses).messageBasePath, "D:\\M\\0");
-    // Later lookups must not need the file any more.
-    ASSERT_EQ(std::remove(path.c_str()), 0);
-    for (int i = 999; i >= 0; --i) {
-        EXPECT_EQ(LookupTosserArea(index, "area" + std::to_string(i), kAddresses).messageBasePath,
-                  "D:\\M\\" + std::to_string(i));
-    }
-}
-
-TEST(TosserIndexTest, MissingFileIsFatalErrorFourAtTheFirstLookup) {
-    TosserIndex index("no-such-squish.cfg");
-    try {
-        LookupTosserArea(index, "A", kAddresses);
-        FAIL();
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.code, ErrorCode::TosserConfigNotFound);
-    }
 }
 
 }  // namespace

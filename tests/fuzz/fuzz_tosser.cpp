@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // No file name: once loaded, a lookup must never try to open one.
-    tarnvex::TosserIndex index("");
+    tarnvex::TosserIndex index;
     std::istringstream stream{std::string(parts[0])};
     tarnvex::LoadTosserIndex(stream, index);
     TARNVEX_FUZZ_CHECK(index.loaded);

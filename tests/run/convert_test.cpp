@@ -1,0 +1,133 @@
+#include "run/convert.h"
+
+#include <gtest/gtest.h>
+
+#include "config/configuration_text.h"
+
+#include <sstream>
+#include <string>
+
+namespace tarnvex {
+namespace {
+
+Configuration WithOrigin(Configuration configuration) {
+    configuration.settings.originText = "Default Origin";
+    return configuration;
+}
+
+struct Fixture {
+    Configuration configuration;
+    AddressList addresses{"2:240/1.0", "2:240/2.0", "2:240/3.0"};
+    Conversion conversion;
+    std::string out;
+
+    Fixture(const std::string& config, const std::string& tosserLines)
+        : configuration(WithOrigin(ReadConfigurationText(config))),
+          conversion(configuration, addresses) {
+        std::istringstream stream(tosserLines);
+        conversion.tosser.emplace();
+        LoadTosserIndex(stream, *conversion.tosser);
+    }
+
+    std::string Generate(const char* tag, char group, std::int32_t accessNumber = -1) {
+        AreaLine area;
+        area.tag = tag;
+        area.groupLetter = group;
+        area.accessNumber = accessNumber;
+        area.description = "Text";
+        out.clear();
+        ConvertArea(area, conversion, out);
+        return out;
+    }
+};
+
+// The lines of a written block that resolution decides, without the fixed ones.
+std::string Resolved(const std::string& blocks) {
+    std::istringstream in(blocks);
+    std::string line;
+    std::string text;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("AREA", 0) == 0 || line.rfind("    MsgAccess", 0) == 0 ||
+            line == "    Public Only" || line == "    Use Realname" ||
+            line.find("Read-Only") != std::string::npos || line.rfind("    Origin", 0) == 0) {
+            text += line + "\n";
+        }
+    }
+    return text;
+}
+
+TEST(ConvertAreaTest, PrecedenceAndCarryOver) {
+    Fixture conversion(
+        "group B Limited G1\n"
+        "group B Normal G2 !2_North_Gate pub ^5=Worthy\n"
+        "override DEMO* real\n",
+        "echoarea DEMO.TALK D:\\DEMO\n");
+    EXPECT_EQ(Resolved(conversion.Generate("DEMO.TALK", 'b', 5)),
+              "AREA G21\n"
+              "    MsgAccess    Worthy\n"
+              "    Use Realname\n"
+              "    Origin       2 North Gate\n"
+              "AREA G11\n"
+              "    MsgAccess    Limited\n"
+              "    Use Realname\n"
+              "    Origin       2 North Gate\n");
+}
+
+TEST(ConvertAreaTest, StartValuesComeFromSettingsAndTosser) {
+    Fixture conversion("group A Normal A\n", "echoarea X D:\\X -p2:240/3.0\n");
+    EXPECT_EQ(Resolved(conversion.Generate("X", 'A')),
+              "AREA A1\n    MsgAccess    Normal\n    Origin       2 Default Origin\n");
+}
+
+TEST(ConvertAreaTest, AccessEntries) {
+    Fixture conversion("group A Normal A ^1=Privil ^1=Extra ^2= ^-1=Twit\n", "echoarea X D:\\X\n");
+    const struct {
+        std::int32_t accessNumber;
+        const char* line;
+    } cases[] = {
+        {1, "    MsgAccess    Privil\n"},  // the leftmost of equal numbers
+        {2, "    MsgAccess    \n"},
+        {3, "    MsgAccess    Normal\n"},
+        {-1, "    MsgAccess    Normal\n"},  // no access number: entries do not apply
+    };
+    for (const auto& c : cases) {
+        const std::string resolved = Resolved(conversion.Generate("X", 'A', c.accessNumber));
+        EXPECT_NE(resolved.find(c.line), std::string::npos) << c.accessNumber << "\n" << resolved;
+    }
+}
+
+TEST(ConvertAreaTest, OverrideReplacesEveryFlagAndKeepsEmptyValues) {
+    Fixture conversion(
+        "group A Normal A pub real r/oN !1_Group_Origin\n"
+        "override X r/o\n"
+        "override Y Extra !Own_Origin\n"
+        "override Z !0_Zero\n",
+        "echoarea X D:\\X\necho Y\necho Z\nechoarea Y D:\\Y -p2:240/3.0\nechoarea Z D:\\Z\n");
+    EXPECT_EQ(Resolved(conversion.Generate("X", 'a')),
+              "AREA A1\n    MsgAccess    Normal\n    Read-Only\n    Origin       1 Group Origin\n");
+    EXPECT_EQ(Resolved(conversion.Generate("Y", 'a')),
+              "AREA A2\n    MsgAccess    Extra\n    Origin       1 Own Origin\n");
+    EXPECT_EQ(Resolved(conversion.Generate("Z", 'a')),
+              "AREA A3\n    MsgAccess    Normal\n    Origin       0 Zero\n");
+}
+
+TEST(ConvertAreaTest, AreasWithoutBlocksMoveNoCounter) {
+    Fixture conversion(
+        "group A Normal A\n"
+        "group A Normal B\n"
+        "override GONE\n",
+        "echoarea PASS D:\\P -0\necho GONE D:\\G\nechoarea GONE D:\\G\nechoarea OK D:\\OK\n"
+        "echoarea NOPATH\n");
+    EXPECT_EQ(conversion.Generate("MISSING", 'A'), "");
+    EXPECT_EQ(conversion.Generate("PASS", 'A'), "");
+    EXPECT_EQ(conversion.Generate("NOPATH", 'A'), "");
+    EXPECT_EQ(conversion.Generate("GONE", 'A'), "");
+    EXPECT_EQ(conversion.Generate("OK", 'C'), "");
+    EXPECT_EQ(Resolved(conversion.Generate("OK", 'A')),
+              "AREA B1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n"
+              "AREA A1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n");
+}
+
+}  // namespace
+}  // namespace tarnvex
