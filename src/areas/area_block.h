@@ -8,13 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/version.h"
 #include "config/settings.h"
 
 namespace tarnvex {
-
-constexpr std::string_view kProgramName = "TARNVEX";
-constexpr std::string_view kProgramVersion = "1.01";
-constexpr std::string_view kProgramCredit = "Echomail-Bereichsgenerator";
 
 // Read-only levels, lowest first; a level letter names the first entry it begins with.
 constexpr std::array<std::string_view, 9> kPrivilegeNames = {

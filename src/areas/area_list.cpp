@@ -41,7 +41,7 @@ void SkipToPieceAfterGroup(WordCursor& cursor, std::string_view groupWord) {
 
 }  // namespace
 
-bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream& console,
+bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& console,
                    AreaLine& area) {
     line = line.substr(0, line.find('\n'));
     WordCursor cursor{line};
@@ -77,7 +77,7 @@ bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream
         area.description = word;
     }
 
-    if (settings.stripColonPrefix) RemoveColonPrefix(area.description);
+    if (stripColonPrefix) RemoveColonPrefix(area.description);
     return true;
 }
 

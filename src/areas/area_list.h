@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "config/settings.h"
-
 namespace tarnvex {
 
 constexpr std::int32_t kNoAccessNumber = -1;
@@ -24,7 +22,7 @@ struct AreaLine {
 // Parses one line as read from the area list (its line feed may still be there). Prints the
 // progress line and any warning to `console`, flushing after each. Returns true and fills `area`
 // for an accepted line; `area` is reused from line to line so that its text keeps its capacity.
-bool ParseAreaLine(std::string_view line, const Settings& settings, std::ostream& console,
+bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& console,
                    AreaLine& area);
 
 // Removes a short prefix ending in a colon ("NET: Allgemeines" becomes "Allgemeines").

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,17 @@ namespace tarnvex {
 // The system's addresses in file order; an address index is a position in this list.
 using AddressList = std::vector<std::string>;
 
+// What the converter takes from the system control file.
+struct SystemControl {
+    AddressList addresses;
+    std::optional<std::string> systemName;  // from the last `name` line that has a value
+};
+
 // Applies one line (newline already cut off): `address` appends, `name` replaces the name.
-void ApplySystemControlLine(std::string_view line, AddressList& addresses, std::string& systemName);
+void ApplySystemControlLine(std::string_view line, SystemControl& systemControl);
 
-void ReadSystemControlFrom(std::istream& stream, AddressList& addresses, std::string& systemName);
-
-// Reads `path`; may replace `systemName`. Throws FatalError 5 when the file cannot be opened and
-// 6 when it yields no address.
-AddressList ReadSystemControl(const std::string& path, std::string& systemName);
+// Reads a whole system control file; nothing when a read fails before its end. The caller
+// decides what a file without addresses means.
+std::optional<SystemControl> ReadSystemControl(std::istream& stream);
 
 }  // namespace tarnvex

@@ -1,6 +1,6 @@
 #include "bbsfiles/tosser.h"
 
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "common/line_reader.h"
@@ -20,31 +20,40 @@ bool EchoAreaTag(std::string_view line, std::string_view& tag) {
 
 }  // namespace
 
-void LoadTosserIndex(std::istream& stream, TosserIndex& index) {
+std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
     struct Kept {
-        std::size_t offset;  // of the line in `text`
+        std::size_t offset;  // of the line in `text_`
         std::size_t length;
         std::size_t tagOffset;  // within the line
         std::size_t tagLength;
     };
+    TosserIndex index;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     std::vector<Kept> kept;
     std::string_view tag;
-    while (ReadLine(reader, line)) {
+    while (reader.ReadLine(line)) {
         StripNewline(line);
         if (!EchoAreaTag(line, tag)) continue;
-        kept.push_back(Kept{index.text.size(), line.size(),
+        kept.push_back(Kept{index.text_.size(), line.size(),
                             static_cast<std::size_t>(tag.data() - line.data()), tag.size()});
-        index.text += line;
+        index.text_.insert(index.text_.end(), line.begin(), line.end());
     }
-    // Built only now: `text` no longer moves.
-    index.lineOfTag.reserve(kept.size());
+    if (reader.Failed()) return std::nullopt;
+    // Built only now: `text_` no longer moves.
+    index.lineOfTag_.reserve(kept.size());
     for (const Kept& k : kept) {
-        const std::string_view keptLine(index.text.data() + k.offset, k.length);
+        const std::string_view keptLine(index.text_.data() + k.offset, k.length);
         // The first line of a tag stays.
-        index.lineOfTag.emplace(keptLine.substr(k.tagOffset, k.tagLength), keptLine);
+        index.lineOfTag_.emplace(keptLine.substr(k.tagOffset, k.tagLength), keptLine);
     }
+    return index;
+}
+
+std::optional<std::string_view> TosserIndex::LineOf(std::string_view tag) const {
+    const auto found = lineOfTag_.find(tag);
+    if (found == lineOfTag_.end()) return std::nullopt;
+    return found->second;
 }
 
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
@@ -76,9 +85,8 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
 
 TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
                             const AddressList& addresses) {
-    const auto found = index.lineOfTag.find(tag);
-    if (found == index.lineOfTag.end()) return TosserArea{};
-    return ParseTosserLine(found->second, addresses);
+    const std::optional<std::string_view> line = index.LineOf(tag);
+    return line ? ParseTosserLine(*line, addresses) : TosserArea{};
 }
 
 }  // namespace tarnvex

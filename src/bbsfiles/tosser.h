@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "bbsfiles/system_control.h"
 #include "common/text.h"
@@ -20,24 +21,28 @@ struct TosserArea {
     std::int32_t addressIndex = 0;
 };
 
-// The tosser configuration is read once, at the first lookup, and every later lookup is
-// answered from the first `echoarea` line of each tag: re-reading the file per area would make
-// a run quadratic in the number of areas.
-struct TosserIndex {
-    std::string text;  // the `echoarea` lines, back to back; the map points into it
-    std::unordered_map<std::string_view, std::string_view, NoCaseHash, NoCaseEqual> lineOfTag;
+// The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
+// and every lookup is answered from memory, since re-reading it per area would make a run
+// quadratic in the number of areas. Of several lines of one tag the first counts.
+class TosserIndex {
+  public:
+    // Reads the whole configuration; nothing when a read fails before its end.
+    static std::optional<TosserIndex> Read(std::istream& stream);
 
+    // The line of `tag` (compared without case), newline cut off, or nothing.
+    std::optional<std::string_view> LineOf(std::string_view tag) const;
+
+  private:
     TosserIndex() = default;
-    TosserIndex(const TosserIndex&) = delete;
-    TosserIndex& operator=(const TosserIndex&) = delete;
-};
 
-// Fills the index from a stream.
-void LoadTosserIndex(std::istream& stream, TosserIndex& index);
+    std::vector<char> text_;  // the lines back to back; its buffer never moves once built
+    std::unordered_map<std::string_view, std::string_view, NoCaseHash, NoCaseEqual> lineOfTag_;
+};
 
 // The result for one matching tosser line (newline already cut off).
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses);
 
+// The result for a tag; an empty path when the tosser has no line for it.
 TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
                             const AddressList& addresses);
 

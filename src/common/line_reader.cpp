@@ -8,46 +8,55 @@ namespace {
 
 constexpr std::size_t kReadBlockSize = std::size_t{64} * 1024;
 
-bool Refill(LineReader& reader) {
-    reader.stream.read(reader.buffer.data(), static_cast<std::streamsize>(reader.buffer.size()));
-    reader.begin = 0;
-    reader.end = static_cast<std::size_t>(reader.stream.gcount());
-    return reader.end > 0;
-}
-
 }  // namespace
 
 LineReader::LineReader(std::istream& input, std::size_t lineLimit)
-    : stream(input), limit(lineLimit), buffer(kReadBlockSize) {}
+    : stream_(input), limit_(lineLimit), buffer_(kReadBlockSize) {}
 
-bool ReadLine(LineReader& reader, std::string& line) {
+// A read error must not pass for the end of the file: the stream's bad bit tells them apart,
+// and nothing after a failed read is trusted, not even the part of the block that arrived.
+bool LineReader::Refill() {
+    begin_ = 0;
+    end_ = 0;
+    if (failed_) return false;
+    stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (stream_.bad()) {
+        failed_ = true;
+        return false;
+    }
+    end_ = static_cast<std::size_t>(stream_.gcount());
+    return end_ > 0;
+}
+
+bool LineReader::ReadLine(std::string& line) {
     line.clear();
-    while (line.size() < reader.limit) {
-        if (reader.begin == reader.end && !Refill(reader)) break;
-        const char* start = reader.buffer.data() + reader.begin;
-        const std::size_t window = std::min(reader.limit - line.size(), reader.end - reader.begin);
+    while (line.size() < limit_) {
+        if (begin_ == end_ && !Refill()) break;
+        const char* start = buffer_.data() + begin_;
+        const std::size_t window = std::min(limit_ - line.size(), end_ - begin_);
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', window));
         const char* runEnd = lf != nullptr ? lf : start + window;
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', runEnd - start));
         const char* stop = cr != nullptr ? cr : runEnd;
         line.append(start, stop);
-        reader.begin += static_cast<std::size_t>(stop - start);
+        begin_ += static_cast<std::size_t>(stop - start);
         if (stop == start + window) continue;
 
-        ++reader.begin;
+        ++begin_;
         if (*stop == '\n') {
             line.push_back('\n');
             break;
         }
         // A CR: part of the line end only when a line feed follows, maybe in the next block.
-        if (reader.begin == reader.end) Refill(reader);
-        if (reader.begin < reader.end && reader.buffer[reader.begin] == '\n') {
-            ++reader.begin;
+        if (begin_ == end_) Refill();
+        if (begin_ < end_ && buffer_[begin_] == '\n') {
+            ++begin_;
             line.push_back('\n');
             break;
         }
         line.push_back('\r');
     }
+    if (failed_) line.clear();
     return !line.empty();
 }
 

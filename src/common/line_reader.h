@@ -14,18 +14,26 @@ constexpr std::size_t kConfigLineLimit = 254;  // the converter configuration fi
 constexpr std::size_t kBbsLineLimit = 510;     // area list, system control file, tosser config
 
 // Reads through a buffer of its own, so that a line costs a few block copies, not a call per byte.
-struct LineReader {
-    std::istream& stream;
-    std::size_t limit;
-    std::vector<char> buffer;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-
+class LineReader {
+  public:
     LineReader(std::istream& input, std::size_t lineLimit);
-};
 
-// Reads the next line into `line`, its line feed kept when it fits. Returns false at the end of
-// the input; a read error counts as the end.
-bool ReadLine(LineReader& reader, std::string& line);
+    // Reads the next line into `line`, its line feed kept when it fits. Returns false at the end
+    // of the input and at a read error, which `Failed` then tells apart.
+    bool ReadLine(std::string& line);
+
+    // True once a read has failed: what was read is not the whole file, and no further line comes.
+    bool Failed() const { return failed_; }
+
+  private:
+    bool Refill();
+
+    std::istream& stream_;
+    std::size_t limit_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool failed_ = false;
+};
 
 }  // namespace tarnvex

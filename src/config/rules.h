@@ -28,7 +28,6 @@ struct GroupRule {
     char readOnlyLevel = 0;  // 0: no level
     bool publicOnly = false;
     bool realName = false;
-    std::int32_t areaCounter = 0;                  // blocks written for this rule so far
     std::forward_list<AccessEntry> accessEntries;  // rightmost "^" option first
 };
 

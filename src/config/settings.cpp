@@ -1,11 +1,7 @@
 #include "config/settings.h"
 
-#include <fstream>
-
-#include "common/files.h"
 #include "common/line_reader.h"
 #include "common/text.h"
-#include "run/fatal_error.h"
 
 namespace tarnvex {
 
@@ -45,23 +41,15 @@ void ApplySettingsLine(std::string_view line, Configuration& configuration) {
     }
 }
 
-void ReadSettingsFrom(std::istream& stream, Configuration& configuration) {
+std::optional<Configuration> ReadSettings(std::istream& stream) {
+    Configuration configuration;
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
-    while (ReadLine(reader, line)) {
+    while (reader.ReadLine(line)) {
         StripNewline(line);
         ApplySettingsLine(line, configuration);
     }
-}
-
-Configuration ReadSettings(Settings settings) {
-    Configuration configuration;
-    configuration.settings = std::move(settings);
-    std::ifstream stream;
-    if (!OpenInputFile(configuration.settings.configPath, stream)) {
-        throw FatalError{ErrorCode::ConfigNotFound};
-    }
-    ReadSettingsFrom(stream, configuration);
+    if (reader.Failed()) return std::nullopt;
     return configuration;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,7 @@ struct Configuration {
 // Applies one line of the configuration file (newline already cut off).
 void ApplySettingsLine(std::string_view line, Configuration& configuration);
 
-// Reads a whole configuration file from a stream into `configuration`.
-void ReadSettingsFrom(std::istream& stream, Configuration& configuration);
-
-// Reads the file named by `settings.configPath`; throws FatalError 1 when it cannot be opened.
-Configuration ReadSettings(Settings settings);
+// Reads a whole configuration file; nothing when a read fails before its end.
+std::optional<Configuration> ReadSettings(std::istream& stream);
 
 }  // namespace tarnvex

@@ -1,25 +1,10 @@
 #include "run/convert.h"
 
-#include <fstream>
 #include <iterator>
-
-#include "common/files.h"
-#include "run/fatal_error.h"
+#include <optional>
 
 namespace tarnvex {
 namespace {
-
-TosserIndex& LoadedTosser(Conversion& conversion) {
-    if (!conversion.tosser) {
-        std::ifstream stream;
-        if (!OpenInputFile(conversion.configuration.settings.tosserConfigPath, stream)) {
-            throw FatalError{ErrorCode::TosserConfigNotFound};
-        }
-        conversion.tosser.emplace();
-        LoadTosserIndex(stream, *conversion.tosser);
-    }
-    return *conversion.tosser;
-}
 
 std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= addresses.size()) return {};
@@ -35,10 +20,10 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       blocksWritten(static_cast<std::size_t>(std::distance(readConfiguration.groupRules.begin(),
                                                            readConfiguration.groupRules.end()))) {}
 
-void ConvertArea(const AreaLine& area, Conversion& conversion, std::string& out) {
+void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                 std::string& out) {
     const Settings& settings = conversion.configuration.settings;
-    const TosserArea tosserArea =
-        LookupTosserArea(LoadedTosser(conversion), area.tag, conversion.addresses);
+    const TosserArea tosserArea = LookupTosserArea(tosser, area.tag, conversion.addresses);
     if (tosserArea.messageBasePath.empty()) return;
 
     AreaBlock block;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,13 @@ struct Conversion {
     const AddressList& addresses;
     OverrideIndex overrides;
     std::vector<std::int32_t> blocksWritten;  // per group rule, in list order
-    std::optional<TosserIndex> tosser;        // read at the first lookup
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses);
 };
 
 // Appends the blocks of one area to `out`: none when the tosser does not store it, when its
-// group has no rule, or when an override rule excludes it. Reads the tosser configuration at the
-// first call (FatalError 4 when it cannot be read).
-void ConvertArea(const AreaLine& area, Conversion& conversion, std::string& out);
+// group has no rule, or when an override rule excludes it.
+void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                 std::string& out);
 
 }  // namespace tarnvex

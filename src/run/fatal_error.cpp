@@ -18,6 +18,8 @@ std::string_view FatalErrorMessage(ErrorCode code) {
             return "MAXCTL nicht gefunden!";
         case ErrorCode::NoAddresses:
             return "Keine Addressen in Max.Ctl definiert!";
+        case ErrorCode::Undefined:
+            break;
     }
     return "Nicht definierbarer Fehler!";
 }

@@ -6,7 +6,8 @@
 
 namespace tarnvex {
 
-// Any other value is allowed too; it prints the message for undefined errors.
+// The exit status of a run that could not complete. A file that cannot be read to its end counts
+// as one that cannot be opened.
 enum class ErrorCode : int {
     ConfigNotFound = 1,
     AreaListNotFound = 2,
@@ -14,9 +15,17 @@ enum class ErrorCode : int {
     TosserConfigNotFound = 4,
     SystemControlNotFound = 5,
     NoAddresses = 6,
+    // What no other code covers, such as memory running out: the run still ends with an error
+    // line and a status instead of an abort, so the old area control file stays.
+    Undefined = 7,
 };
 
-// Thrown by whoever finds the run cannot go on; caught once, in main.
+// The status of a run whose work is done but whose console could not be written at the end:
+// what -1 always meant where statuses have 8 bits, and what a batch file's ERRORLEVEL sees as
+// failure on every platform.
+constexpr int kConsoleFailedStatus = 255;
+
+// Thrown by the run when it cannot go on; caught once, in main.
 struct FatalError {
     ErrorCode code;
 };

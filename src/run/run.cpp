@@ -1,12 +1,16 @@
 #include "run/run.h"
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "areas/area_block.h"
 #include "areas/area_list.h"
 #include "bbsfiles/system_control.h"
+#include "bbsfiles/tosser.h"
 #include "common/files.h"
 #include "common/line_reader.h"
+#include "common/version.h"
 #include "config/settings.h"
 #include "run/convert.h"
 #include "run/fatal_error.h"
@@ -17,6 +21,33 @@ namespace {
 
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
+
+// Opens `path` and hands it to `read`. A file that cannot be opened and one that cannot be read
+// to its end both end the run with that file's error.
+template <typename Reader>
+auto ReadInputFile(const std::string& path, ErrorCode error, Reader read) {
+    std::ifstream stream;
+    if (!OpenInputFile(path, stream)) throw FatalError{error};
+    auto value = read(stream);
+    if (!value) throw FatalError{error};
+    return std::move(*value);
+}
+
+// The settings as the conversion uses them: the system name from the system control file and
+// the default origin text filled in.
+Configuration ReadConfiguration(const std::string& configPath, AddressList& addresses) {
+    Configuration configuration =
+        ReadInputFile(configPath, ErrorCode::ConfigNotFound, ReadSettings);
+    Settings& settings = configuration.settings;
+    settings.configPath = configPath;
+    SystemControl systemControl = ReadInputFile(
+        settings.systemControlPath, ErrorCode::SystemControlNotFound, ReadSystemControl);
+    if (systemControl.addresses.empty()) throw FatalError{ErrorCode::NoAddresses};
+    addresses = std::move(systemControl.addresses);
+    if (systemControl.systemName) settings.systemName = std::move(*systemControl.systemName);
+    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+    return configuration;
+}
 
 // A failed write shows in the stream's state, which the commit checks.
 void WriteBlocks(OutputFile& file, std::string& blocks) {
@@ -42,18 +73,16 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     console << '\n' << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << "\n\n";
     console.flush();
 
-    Settings initial;
-    ConfigPathFromArguments(arguments, initial.configPath);
-    Configuration configuration = ReadSettings(std::move(initial));
-    const AddressList addresses = ReadSystemControl(configuration.settings.systemControlPath,
-                                                    configuration.settings.systemName);
-    Settings& settings = configuration.settings;
-    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
-    Conversion conversion(configuration, addresses);
+    std::string configPath = Settings{}.configPath;
+    ConfigPathFromArguments(arguments, configPath);
+    AddressList addresses;
+    const Configuration configuration = ReadConfiguration(configPath, addresses);
+    const Settings& settings = configuration.settings;
 
     std::ifstream areaList;
-    if (!OpenInputFile(settings.areaListPath, areaList))
+    if (!OpenInputFile(settings.areaListPath, areaList)) {
         throw FatalError{ErrorCode::AreaListNotFound};
+    }
     OutputFile areaControl;
     if (!OpenOutputFile(settings.areaControlPath, areaControl)) {
         areaList.close();
@@ -62,21 +91,29 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
 
     std::string blocks;
     WriteControlFileHeader(blocks);
+    Conversion conversion(configuration, addresses);
+    // Read at the first area that needs it: a run without areas does not need the file.
+    std::optional<TosserIndex> tosser;
     LineReader reader{areaList, kBbsLineLimit};
     std::string line;
     AreaLine area;
-    while (ReadLine(reader, line)) {
-        if (!ParseAreaLine(line, settings, console, area)) continue;
-        ConvertArea(area, conversion, blocks);
+    while (reader.ReadLine(line)) {
+        if (!ParseAreaLine(line, settings.stripColonPrefix, console, area)) continue;
+        if (!tosser) {
+            tosser = ReadInputFile(settings.tosserConfigPath, ErrorCode::TosserConfigNotFound,
+                                   TosserIndex::Read);
+        }
+        ConvertArea(area, *tosser, conversion, blocks);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
+    if (reader.Failed()) throw FatalError{ErrorCode::AreaListNotFound};
     WriteBlocks(areaControl, blocks);
 
     areaList.close();
     if (!CommitOutputFile(areaControl)) throw FatalError{ErrorCode::AreaControlNotWritable};
     console << '\n';
     console.flush();
-    return console.good() ? 0 : -1;
+    return console.good() ? 0 : kConsoleFailedStatus;
 }
 
 }  // namespace tarnvex

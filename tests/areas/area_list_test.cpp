@@ -18,11 +18,9 @@ struct Parsed {
 };
 
 Parsed Parse(std::string_view line, bool stripColonPrefix = false) {
-    Settings settings;
-    settings.stripColonPrefix = stripColonPrefix;
     std::ostringstream console;
     Parsed parsed;
-    parsed.accepted = ParseAreaLine(line, settings, console, parsed.area);
+    parsed.accepted = ParseAreaLine(line, stripColonPrefix, console, parsed.area);
     parsed.console = console.str();
     return parsed;
 }
@@ -114,11 +112,10 @@ TEST(ParseAreaLineTest, TagIsUpperCasedInAsciiOnly) {
 }
 
 TEST(ParseAreaLineTest, ReusedAreaStartsAfreshForEachLine) {
-    Settings settings;
     std::ostringstream console;
     AreaLine area;
-    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3 \"First\"", settings, console, area));
-    ASSERT_TRUE(ParseAreaLine("echoarea TWO B \"Second\"", settings, console, area));
+    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3 \"First\"", false, console, area));
+    ASSERT_TRUE(ParseAreaLine("echoarea TWO B \"Second\"", false, console, area));
     EXPECT_EQ(area.tag, "TWO");
     EXPECT_EQ(area.accessNumber, -1);
     EXPECT_EQ(area.description, "Second");

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "run/fatal_error.h"
+#include "common/failing_stream.h"
 
 namespace tarnvex {
 namespace {
@@ -16,9 +16,8 @@ struct Result {
 
 Result Read(const std::string& text) {
     std::istringstream stream(text);
-    Result result;
-    ReadSystemControlFrom(stream, result.addresses, result.name);
-    return result;
+    SystemControl read = ReadSystemControl(stream).value();
+    return Result{read.addresses, read.systemName.value_or("TARNVEX")};
 }
 
 TEST(SystemControlTest, Addresses) {
@@ -57,13 +56,11 @@ TEST(SystemControlTest, OverlongLineIsSplitAndItsTailReadAsALine) {
     EXPECT_EQ(result.addresses, (AddressList{"1:2/3"}));
 }
 
-TEST(SystemControlTest, FatalErrors) {
-    std::string name;
-    try {
-        ReadSystemControl("no-such-file.ctl", name);
-        FAIL();
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.code, ErrorCode::SystemControlNotFound);
+TEST(SystemControlTest, ReadErrorGivesNothing) {
+    const std::string text = "name Box\naddress 1:2/3\n";
+    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+        FailingStream stream(text, failAt);
+        EXPECT_FALSE(ReadSystemControl(stream)) << failAt;
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
+#include <utility>
 
-#include "run/fatal_error.h"
+#include "common/failing_stream.h"
 
 namespace tarnvex {
 namespace {
@@ -59,8 +58,7 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
         "echoarea A X:\\SECOND\n"
         "echoarea B\n"
         "echoarea B X:\\LATER\n");
-    TosserIndex index;
-    LoadTosserIndex(stream, index);
+    const TosserIndex index = TosserIndex::Read(stream).value();
     const TosserArea a = LookupTosserArea(index, "A", kAddresses);
     EXPECT_EQ(a.messageBasePath, "X:\\FIRST");
     EXPECT_TRUE(a.squishFormat);
@@ -68,6 +66,23 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
     const TosserArea missing = LookupTosserArea(index, "C", kAddresses);
     EXPECT_EQ(missing.messageBasePath, "");
     EXPECT_EQ(missing.addressIndex, 0);
+}
+
+TEST(TosserIndexTest, MovedIndexStillAnswers) {
+    // Short lines: a text small enough for a string's inline buffer would move with the index.
+    std::istringstream stream("echoarea A X\n");
+    std::optional<TosserIndex> read = TosserIndex::Read(stream);
+    const TosserIndex index = std::move(read).value();
+    read.reset();
+    EXPECT_EQ(LookupTosserArea(index, "a", kAddresses).messageBasePath, "X");
+}
+
+TEST(TosserIndexTest, ReadErrorGivesNoIndex) {
+    const std::string text = "echoarea A X:\\A\necho B\n";
+    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+        FailingStream stream(text, failAt);
+        EXPECT_FALSE(TosserIndex::Read(stream)) << failAt;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/failing_stream.h"
+
 namespace tarnvex {
 namespace {
 
@@ -14,8 +16,9 @@ std::vector<std::string> ReadAll(const std::string& input, std::size_t limit) {
     LineReader reader{stream, limit};
     std::vector<std::string> lines;
     std::string line;
-    while (ReadLine(reader, line))
+    while (reader.ReadLine(line))
         lines.push_back(line);
+    EXPECT_FALSE(reader.Failed());
     return lines;
 }
 
@@ -55,6 +58,29 @@ TEST(LineReaderTest, CrLfAcrossAReadBoundaryCountsAsOneLineFeed) {
 TEST(LineReaderTest, EveryOtherBytePassesThrough) {
     const std::string bytes("\0\x1a\x84\xff\t", 5);
     EXPECT_EQ(ReadAll(bytes + "\n", kBbsLineLimit), (Lines{bytes + "\n"}));
+}
+
+TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
+    // Fails in the first line, right behind a CR, at a block boundary and at the last byte.
+    const std::string text = "a\r\nb\n" + std::string(70000, 'x') + "\nlast\n";
+    for (std::size_t failAt :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{65536}, text.size() - 1}) {
+        FailingStream stream(text, failAt);
+        LineReader reader{stream, kBbsLineLimit};
+        std::string line;
+        std::size_t read = 0;
+        while (reader.ReadLine(line))
+            read += line.size();
+        EXPECT_TRUE(reader.Failed()) << failAt;
+        EXPECT_LE(read, failAt);  // nothing past the failure, not even a half line at its end
+        EXPECT_FALSE(reader.ReadLine(line));
+    }
+    FailingStream whole(text, text.size());
+    LineReader reader{whole, kBbsLineLimit};
+    std::string line;
+    while (reader.ReadLine(line)) {
+    }
+    EXPECT_FALSE(reader.Failed());
 }
 
 }  // namespace

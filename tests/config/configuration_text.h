@@ -10,9 +10,7 @@ namespace tarnvex {
 
 inline Configuration ReadConfigurationText(const std::string& text) {
     std::istringstream stream(text);
-    Configuration configuration;
-    ReadSettingsFrom(stream, configuration);
-    return configuration;
+    return ReadSettings(stream).value();
 }
 
 }  // namespace tarnvex

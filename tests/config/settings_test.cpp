@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "run/fatal_error.h"
+#include "common/failing_stream.h"
 
 namespace tarnvex {
 namespace {
@@ -93,15 +93,14 @@ TEST(ReadSettingsTest, LongLineIsReadAsTwoLines) {
     EXPECT_EQ(configuration.settings.padWidth, 5);
 }
 
-TEST(ReadSettingsTest, MissingFileIsFatalErrorOne) {
-    Settings settings;
-    settings.configPath = "does-not-exist.cfg";
-    try {
-        ReadSettings(settings);
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.code, ErrorCode::ConfigNotFound);
+TEST(ReadSettingsTest, ReadErrorGivesNoConfiguration) {
+    const std::string text = "zebcfg A.CFG\ngroup A Normal A\n";
+    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+        FailingStream stream(text, failAt);
+        EXPECT_FALSE(ReadSettings(stream)) << failAt;
     }
+    FailingStream whole(text, text.size());
+    EXPECT_TRUE(ReadSettings(whole));
 }
 
 }  // namespace

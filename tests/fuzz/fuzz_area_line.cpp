@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    tarnvex::Settings settings;
-    settings.stripColonPrefix = (data[0] & 1) != 0;
+    const bool stripColonPrefix = (data[0] & 1) != 0;
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     std::ostringstream console;
 
@@ -19,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarnvex::LineReader reader{stream, tarnvex::kBbsLineLimit};
     std::string line;
     tarnvex::AreaLine area;  // reused, as in a run
-    while (tarnvex::ReadLine(reader, line)) {
-        if (!tarnvex::ParseAreaLine(line, settings, console, area)) continue;
+    while (reader.ReadLine(line)) {
+        if (!tarnvex::ParseAreaLine(line, stripColonPrefix, console, area)) continue;
         TARNVEX_FUZZ_CHECK(!area.tag.empty());
         TARNVEX_FUZZ_CHECK(area.tag.find_first_of(" \n") == std::string::npos);
         TARNVEX_FUZZ_CHECK(area.tag.find_first_of("abcdefghijklmnopqrstuvwxyz") ==
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TARNVEX_FUZZ_CHECK(area.groupLetter != ' ' && area.groupLetter != '"' &&
                            area.groupLetter != '^');
         // Only dropping a prefix such as "NET:" can leave nothing.
-        TARNVEX_FUZZ_CHECK(!area.description.empty() || settings.stripColonPrefix);
+        TARNVEX_FUZZ_CHECK(!area.description.empty() || stripColonPrefix);
         TARNVEX_FUZZ_CHECK(area.description.find_first_of("\"\n") == std::string::npos);
     }
     return 0;

@@ -58,11 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     std::size_t count = 0;
     const std::vector<std::string> expected = ReferenceLines(text, limit);
-    while (tarnvex::ReadLine(reader, line)) {
+    while (reader.ReadLine(line)) {
         TARNVEX_FUZZ_CHECK(count < expected.size());
         TARNVEX_FUZZ_CHECK(line == expected[count]);
         ++count;
     }
     TARNVEX_FUZZ_CHECK(count == expected.size());
+    TARNVEX_FUZZ_CHECK(!reader.Failed());
     return 0;
 }

@@ -54,8 +54,7 @@ void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    tarnvex::Configuration configuration;
-    tarnvex::ReadSettingsFrom(stream, configuration);
+    const tarnvex::Configuration configuration = tarnvex::ReadSettings(stream).value();
 
     // Every value comes from one token of one line, so none can be empty or hold a separator.
     const tarnvex::Settings& settings = configuration.settings;
@@ -64,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TARNVEX_FUZZ_CHECK(settings.originText.find('_') == std::string::npos);
     for (const tarnvex::GroupRule& rule : configuration.groupRules) {
         TARNVEX_FUZZ_CHECK(rule.letter != ' ' && IsWord(rule.access) && IsWord(rule.prefix));
-        TARNVEX_FUZZ_CHECK(rule.areaCounter == 0);
         TARNVEX_FUZZ_CHECK(rule.originText.find('_') == std::string::npos);
     }
     for (const tarnvex::OverrideRule& rule : configuration.overrideRules) {

@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    tarnvex::AddressList addresses;
-    std::string systemName = "TARNVEX";
-    tarnvex::ReadSystemControlFrom(stream, addresses, systemName);
+    const tarnvex::SystemControl read = tarnvex::ReadSystemControl(stream).value();
+    const tarnvex::AddressList& addresses = read.addresses;
+    const std::string systemName = read.systemName.value_or("TARNVEX");
 
     // The domain is cut off and a token never holds a space or a line end.
     for (const std::string& address : addresses) {

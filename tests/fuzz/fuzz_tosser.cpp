@@ -2,6 +2,7 @@
 // (one a line) and the system's addresses (one a line).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -26,21 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             addresses.emplace_back(address);
     }
 
-    // No file name: once loaded, a lookup must never try to open one.
-    tarnvex::TosserIndex index;
     std::istringstream stream{std::string(parts[0])};
-    tarnvex::LoadTosserIndex(stream, index);
-    TARNVEX_FUZZ_CHECK(index.loaded);
+    const std::optional<tarnvex::TosserIndex> read = tarnvex::TosserIndex::Read(stream);
+    TARNVEX_FUZZ_CHECK(read.has_value());
+    const tarnvex::TosserIndex& index = *read;
     if (parts.size() < 2) return 0;
 
-    const char* const textBegin = index.text.data();
-    const char* const textEnd = textBegin + index.text.size();
+    // A path is a piece of one of the input's lines.
+    const std::string_view text = parts[0];
     for (std::string_view tag : tarnvex::fuzz::SplitLines(parts[1])) {
         const tarnvex::TosserArea area = tarnvex::LookupTosserArea(index, tag, addresses);
         if (!area.messageBasePath.empty()) {
-            TARNVEX_FUZZ_CHECK(area.messageBasePath.data() >= textBegin &&
-                               area.messageBasePath.data() + area.messageBasePath.size() <=
-                                   textEnd);
+            TARNVEX_FUZZ_CHECK(text.find(area.messageBasePath) != std::string_view::npos);
         }
         TARNVEX_FUZZ_CHECK(area.addressIndex >= 0);
         TARNVEX_FUZZ_CHECK(area.addressIndex == 0 ||

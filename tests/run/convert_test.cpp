@@ -10,6 +10,11 @@
 namespace tarnvex {
 namespace {
 
+TosserIndex ReadTosserText(const std::string& text) {
+    std::istringstream stream(text);
+    return TosserIndex::Read(stream).value();
+}
+
 Configuration WithOrigin(Configuration configuration) {
     configuration.settings.originText = "Default Origin";
     return configuration;
@@ -19,15 +24,13 @@ struct Fixture {
     Configuration configuration;
     AddressList addresses{"2:240/1.0", "2:240/2.0", "2:240/3.0"};
     Conversion conversion;
+    TosserIndex tosser;
     std::string out;
 
     Fixture(const std::string& config, const std::string& tosserLines)
         : configuration(WithOrigin(ReadConfigurationText(config))),
-          conversion(configuration, addresses) {
-        std::istringstream stream(tosserLines);
-        conversion.tosser.emplace();
-        LoadTosserIndex(stream, *conversion.tosser);
-    }
+          conversion(configuration, addresses),
+          tosser(ReadTosserText(tosserLines)) {}
 
     std::string Generate(const char* tag, char group, std::int32_t accessNumber = -1) {
         AreaLine area;
@@ -36,7 +39,7 @@ struct Fixture {
         area.accessNumber = accessNumber;
         area.description = "Text";
         out.clear();
-        ConvertArea(area, conversion, out);
+        ConvertArea(area, tosser, conversion, out);
         return out;
     }
 };
