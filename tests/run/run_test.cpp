@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "run/fatal_error.h"
@@ -49,6 +51,30 @@ TEST(FatalErrorTest, LinesForEveryCode) {
         ReportFatalError(console, static_cast<ErrorCode>(c.code));
         EXPECT_EQ(console.str(), c.line);
     }
+}
+
+TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-console";
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(directory / name, std::ios::binary) << text;
+    };
+    const std::string base = directory.string() + "/";
+    write("T.CFG", "group A Normal A\nzebcfg " + base + "Z.CFG\nmaxctl " + base +
+                       "M.CTL\nsquishcfg " + base + "S.CFG\nechoctl " + base + "E.CTL\n");
+    write("M.CTL", "address 2:240/1\n");
+    write("Z.CFG", "echoarea ONE A \"One\"\n");
+    write("S.CFG", "echoarea ONE D:\\ONE\n");
+    std::ostringstream console;
+    console.setstate(std::ios::badbit);
+    EXPECT_EQ(tarnvex::Run({"tarnvex", "-v" + base + "T.CFG"}, console), 255);
+    std::ifstream written(directory / "E.CTL", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(written)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("MsgName      ONE\r\n"), std::string::npos);
+    fs::remove_all(directory);
 }
 
 }  // namespace
