@@ -70,11 +70,13 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
 
 TEST(TosserIndexTest, MovedIndexStillAnswers) {
     // Short lines: a text small enough for a string's inline buffer would move with the index.
-    std::istringstream stream("echoarea A X\n");
-    std::optional<TosserIndex> read = TosserIndex::Read(stream);
-    const TosserIndex index = std::move(read).value();
-    read.reset();
-    EXPECT_EQ(LookupTosserArea(index, "a", kAddresses).messageBasePath, "X");
+    std::optional<TosserIndex> index;
+    {
+        std::istringstream stream("echoarea A X\n");
+        std::optional<TosserIndex> read = TosserIndex::Read(stream);
+        index.emplace(std::move(read).value());
+    }  // the moved-from index is gone
+    EXPECT_EQ(LookupTosserArea(*index, "a", kAddresses).messageBasePath, "X");
 }
 
 TEST(TosserIndexTest, ReadErrorGivesNoIndex) {
