@@ -33,20 +33,23 @@ auto ReadInputFile(const std::string& path, ErrorCode error, Reader read) {
     return std::move(*value);
 }
 
-// The settings as the conversion uses them: the system name from the system control file and
-// the default origin text filled in.
-Configuration ReadConfiguration(const std::string& configPath, AddressList& addresses) {
-    Configuration configuration =
-        ReadInputFile(configPath, ErrorCode::ConfigNotFound, ReadSettings);
-    Settings& settings = configuration.settings;
+// Everything read before the first area; read-only from then on.
+struct Setup {
+    Configuration configuration;  // with the system name and the default origin text filled in
+    AddressList addresses;
+};
+
+Setup ReadSetup(const std::string& configPath) {
+    Setup setup{ReadInputFile(configPath, ErrorCode::ConfigNotFound, ReadSettings), {}};
+    Settings& settings = setup.configuration.settings;
     settings.configPath = configPath;
     SystemControl systemControl = ReadInputFile(
         settings.systemControlPath, ErrorCode::SystemControlNotFound, ReadSystemControl);
     if (systemControl.addresses.empty()) throw FatalError{ErrorCode::NoAddresses};
-    addresses = std::move(systemControl.addresses);
+    setup.addresses = std::move(systemControl.addresses);
     if (systemControl.systemName) settings.systemName = std::move(*systemControl.systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
-    return configuration;
+    return setup;
 }
 
 // A failed write shows in the stream's state, which the commit checks.
@@ -75,9 +78,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
 
     std::string configPath = Settings{}.configPath;
     ConfigPathFromArguments(arguments, configPath);
-    AddressList addresses;
-    const Configuration configuration = ReadConfiguration(configPath, addresses);
-    const Settings& settings = configuration.settings;
+    const Setup setup = ReadSetup(configPath);
+    const Settings& settings = setup.configuration.settings;
 
     std::ifstream areaList;
     if (!OpenInputFile(settings.areaListPath, areaList)) {
@@ -91,7 +93,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
 
     std::string blocks;
     WriteControlFileHeader(blocks);
-    Conversion conversion(configuration, addresses);
+    Conversion conversion(setup.configuration, setup.addresses);
     // Read at the first area that needs it: a run without areas does not need the file.
     std::optional<TosserIndex> tosser;
     LineReader reader{areaList, kBbsLineLimit};
