@@ -1,8 +1,5 @@
 #include "run/convert.h"
 
-#include <iterator>
-#include <optional>
-
 namespace tarnvex {
 namespace {
 
@@ -16,9 +13,13 @@ std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses)
     : configuration(readConfiguration),
       addresses(systemAddresses),
-      overrides(BuildOverrideIndex(readConfiguration.overrideRules)),
-      blocksWritten(static_cast<std::size_t>(std::distance(readConfiguration.groupRules.begin(),
-                                                           readConfiguration.groupRules.end()))) {}
+      overrides(BuildOverrideIndex(readConfiguration.overrideRules)) {
+    for (const GroupRule& rule : readConfiguration.groupRules) {
+        rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
+            groupRules.size());
+        groupRules.push_back(GroupRuleCount{&rule});
+    }
+}
 
 void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
                  std::string& out) {
@@ -37,18 +38,18 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
 
+    const auto group = static_cast<unsigned char>(ToUpperAscii(area.groupLetter));
+    const std::vector<std::size_t>& rules = conversion.rulesOfLetter[group];
+    if (rules.empty()) return;
     // The override depends on the tag alone: found once for all group rules of the area.
-    std::optional<const OverrideRule*> override;
-    const char group = ToUpperAscii(area.groupLetter);
-    std::size_t position = 0;
-    for (const GroupRule& rule : conversion.configuration.groupRules) {
-        std::int32_t& written = conversion.blocksWritten[position++];
-        if (ToUpperAscii(rule.letter) != group) continue;
-        if (!override) override = FindOverride(area.tag, conversion.overrides);
-        ResolveGroupAttributes(area, rule, *override, attributes);
+    const OverrideRule* override = FindOverride(area.tag, conversion.overrides);
+    for (const std::size_t position : rules) {
+        GroupRuleCount& count = conversion.groupRules[position];
+        const GroupRule& rule = *count.rule;
+        ResolveGroupAttributes(area, rule, override, attributes);
         if (attributes.exclude) return;
         block.prefix = rule.prefix;
-        block.number = ++written;
+        block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
         WriteAreaBlock(out, block);
     }

@@ -2,6 +2,8 @@
 // resolved block per group rule of its letter.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,13 +17,22 @@
 
 namespace tarnvex {
 
+// A group rule and the count of blocks written for it, which numbers them.
+struct GroupRuleCount {
+    const GroupRule* rule;
+    std::int32_t blocksWritten = 0;
+};
+
 // What the conversion of the areas reads and the little it changes. The configuration and the
-// addresses are only read; per group rule the run counts the blocks written, which number them.
+// addresses are only read; what changes is the count of blocks per group rule.
 struct Conversion {
     const Configuration& configuration;
     const AddressList& addresses;
     OverrideIndex overrides;
-    std::vector<std::int32_t> blocksWritten;  // per group rule, in list order
+    std::vector<GroupRuleCount> groupRules;  // in list order
+    // For each group letter (upper-cased byte), its positions in `groupRules`, in list order: an
+    // area visits its own rules only.
+    std::array<std::vector<std::size_t>, 256> rulesOfLetter;
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses);
 };
