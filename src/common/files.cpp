@@ -1,9 +1,33 @@
 #include "common/files.h"
 
-#include <filesystem>
-#include <system_error>
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace tarnvex {
+namespace {
+
+// Asked through the same narrow calls that open the files, so that a name in the system's code
+// page is looked up as the very bytes the configuration holds.
+bool IsDirectory(const std::string& name) {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+#else
+    struct stat status {};
+    return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+#endif
+}
+
+}  // namespace
 
 std::string FileSystemPath(const std::string& path) {
     return path.substr(0, path.find('\0'));
@@ -11,8 +35,7 @@ std::string FileSystemPath(const std::string& path) {
 
 bool OpenInputFile(const std::string& path, std::ifstream& stream) {
     const std::string name = FileSystemPath(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(name, error)) return false;
+    if (IsDirectory(name)) return false;
     stream.open(name, std::ios::in | std::ios::binary);
     return stream.is_open();
 }

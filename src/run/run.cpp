@@ -52,9 +52,9 @@ Setup ReadSetup(const std::string& configPath) {
     return setup;
 }
 
-// A failed write shows in the stream's state, which the commit checks.
+// A failed write is reported by the commit, once the whole area list has been shown.
 void WriteBlocks(OutputFile& file, std::string& blocks) {
-    file.stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
+    file.Write(blocks);
     blocks.clear();
 }
 
@@ -86,7 +86,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
         throw FatalError{ErrorCode::AreaListNotFound};
     }
     OutputFile areaControl;
-    if (!OpenOutputFile(settings.areaControlPath, areaControl)) {
+    if (!areaControl.Open(settings.areaControlPath)) {
         areaList.close();
         throw FatalError{ErrorCode::AreaControlNotWritable};
     }
@@ -112,7 +112,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     WriteBlocks(areaControl, blocks);
 
     areaList.close();
-    if (!CommitOutputFile(areaControl)) throw FatalError{ErrorCode::AreaControlNotWritable};
+    if (!areaControl.Commit()) throw FatalError{ErrorCode::AreaControlNotWritable};
     console << '\n';
     console.flush();
     return console.good() ? 0 : kConsoleFailedStatus;

@@ -4,93 +4,152 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
-#ifndef _WIN32
+#include "common/files.h"
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tarnvex {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
+// Narrow names throughout, as the program uses them.
+std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void Spit(const fs::path& path, const std::string& text) {
+void Spit(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::size_t FilesIn(const fs::path& directory) {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(directory))
-        ++count;
-    return count;
+std::set<std::string> FilesIn(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool WriteAndCommit(const std::string& path, const std::string& text) {
+    OutputFile file;
+    return file.Open(path) && file.Write(text) && file.Commit();
 }
 
 class OutputFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        directory =
+        const fs::path base =
             fs::temp_directory_path() /
             ("tarnvex-output-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        target = directory / "ECHOS.CTL";
+        fs::remove_all(base);
+        fs::create_directories(base);
+        directory = base.string();
+        target = directory + "/ECHOS.CTL";
     }
     void TearDown() override { fs::remove_all(directory); }
 
-    fs::path directory;
-    fs::path target;
+    std::string directory;
+    std::string target;
 };
 
 TEST_F(OutputFileTest, TargetChangesOnlyOnCommit) {
     Spit(target, "old");
     {
         OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(target.string(), file));
-        file.stream << "new";
-        file.stream.flush();
+        ASSERT_TRUE(file.Open(target));
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_TRUE(file.Write(std::string(3 << 20, 'x')));
         EXPECT_EQ(Slurp(target), "old");
-        EXPECT_EQ(FilesIn(directory), 2u);
-        ASSERT_TRUE(CommitOutputFile(file));
+        EXPECT_EQ(FilesIn(directory).size(), 2u);
+        ASSERT_TRUE(file.Commit());
     }
-    EXPECT_EQ(Slurp(target), "new");
-    EXPECT_EQ(FilesIn(directory), 1u);
+    EXPECT_EQ(Slurp(target), "new" + std::string(3 << 20, 'x'));
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
+
+    // A second replace goes through the same steps for a file that now exists.
+    ASSERT_TRUE(WriteAndCommit(target, "newer"));
+    EXPECT_EQ(Slurp(target), "newer");
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
 }
 
 TEST_F(OutputFileTest, AbandonedFileLeavesNothingBehind) {
     Spit(target, "old");
     {
         OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(target.string(), file));
-        file.stream << "half";
+        ASSERT_TRUE(file.Open(target));
+        ASSERT_TRUE(file.Write("half"));
     }
     EXPECT_EQ(Slurp(target), "old");
-    EXPECT_EQ(FilesIn(directory), 1u);
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
 
-    const fs::path fresh = directory / "NEW.CTL";
     {
         OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(fresh.string(), file));
+        ASSERT_TRUE(file.Open(directory + "/NEW.CTL"));
     }
-    EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_EQ(FilesIn(directory), 1u);
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
 }
 
-TEST_F(OutputFileTest, MissingDirectoryCannotBeOpened) {
-    OutputFile file;
-    EXPECT_FALSE(OpenOutputFile((directory / "missing" / "ECHOS.CTL").string(), file));
+TEST_F(OutputFileTest, MissingDirectoryOrDirectoryAsTargetCannotBeOpened) {
+    fs::create_directory(directory + "/SUB");
+    for (const std::string& path : {directory + "/missing/ECHOS.CTL", directory + "/SUB"}) {
+        OutputFile file;
+        EXPECT_FALSE(file.Open(path)) << path;
+        EXPECT_FALSE(file.Write("x")) << path;
+        EXPECT_FALSE(file.Commit()) << path;
+    }
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"SUB"});
+}
+
+// Temporary files of runs that died are removed; those of a run still writing, and names that
+// this program does not give, stay.
+TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
+    const std::set<std::string> foreign = {"ECHOS.CTL.tmp1234567", "ECHOS.CTL.tmpabc",
+                                           "ECHOS.CTL.tmp", "OTHER.CTL.tmp000001", "ECHOS.CTL.bak"};
+    for (const std::string& name : foreign)
+        Spit(directory + "/" + name, "keep");
+    Spit(directory + "/ECHOS.CTL.tmp000123", "stray");
+    Spit(directory + "/ECHOS.CTL.tmp42", "stray of an older version");
+    Spit(target, "old");
+
+    OutputFile writing;
+    ASSERT_TRUE(writing.Open(target));
+    std::set<std::string> expected = foreign;
+    expected.insert("ECHOS.CTL");
+    std::set<std::string> left = FilesIn(directory);
+    ASSERT_EQ(left.size(), expected.size() + 1);
+    for (const std::string& name : expected)
+        EXPECT_EQ(left.count(name), 1u) << name;
+
+    // A second run on the same target leaves the first one's file alone.
+    ASSERT_TRUE(WriteAndCommit(target, "second"));
+    EXPECT_EQ(FilesIn(directory), left);
+    ASSERT_TRUE(writing.Write("first"));
+    ASSERT_TRUE(writing.Commit());
+    EXPECT_EQ(Slurp(target), "first");
+    EXPECT_EQ(FilesIn(directory), expected);
 }
 
 #ifndef _WIN32
-mode_t ModeOf(const fs::path& path) {
+mode_t ModeOf(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
@@ -99,44 +158,138 @@ mode_t ModeOf(const fs::path& path) {
 TEST_F(OutputFileTest, ReplacedFileKeepsItsPermissionsNewFileGetsPlainOnes) {
     Spit(target, "old");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    {
-        OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(target.string(), file));
-        ASSERT_TRUE(CommitOutputFile(file));
-    }
+    ASSERT_TRUE(WriteAndCommit(target, "new"));
     EXPECT_EQ(ModeOf(target), 0640u);
 
     const mode_t mask = umask(022);
-    const fs::path fresh = directory / "NEW.CTL";
-    {
-        OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(fresh.string(), file));
-        ASSERT_TRUE(CommitOutputFile(file));
-    }
+    const std::string fresh = directory + "/NEW.CTL";
+    const bool written = WriteAndCommit(fresh, "new");
     umask(mask);
+    ASSERT_TRUE(written);
     EXPECT_EQ(ModeOf(fresh), 0644u);
 }
 
-TEST_F(OutputFileTest, LinkIsFollowedAndKept) {
-    const fs::path real = directory / "REAL.CTL";
-    Spit(real, "old");
-    fs::create_symlink(real, target);
-    {
-        OutputFile file;
-        ASSERT_TRUE(OpenOutputFile(target.string(), file));
-        file.stream << "new";
-        ASSERT_TRUE(CommitOutputFile(file));
-    }
-    EXPECT_TRUE(fs::is_symlink(target));
-    EXPECT_EQ(Slurp(real), "new");
+TEST_F(OutputFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+    Spit(target, "old");
+    ASSERT_EQ(chown(target.c_str(), 4321, 8765), 0);
+    ASSERT_TRUE(WriteAndCommit(target, "new"));
+    struct stat status {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    EXPECT_EQ(Slurp(target), "new");
 }
 
-TEST_F(OutputFileTest, FullDeviceFailsOnCommit) {
+// The file a link names is written, existing or not, and every link stays as it was.
+TEST_F(OutputFileTest, LinksAreFollowedAndKept) {
+    fs::create_directories(directory + "/bbs/data");
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;  // link, what it holds
+        const char* file;                                        // the file written
+        bool exists;
+    } cases[] = {
+        {"absolute", {{"ECHOS.CTL", "@/bbs/REAL.CTL"}}, "bbs/REAL.CTL", true},
+        {"relative", {{"ECHOS.CTL", "bbs/REAL.CTL"}}, "bbs/REAL.CTL", true},
+        {"dangling", {{"ECHOS.CTL", "bbs/NEW.CTL"}}, "bbs/NEW.CTL", false},
+        {"dangling absolute", {{"ECHOS.CTL", "@/bbs/NEW.CTL"}}, "bbs/NEW.CTL", false},
+        // A relative link counts from its own directory, not from where the chain started.
+        {"chain",
+         {{"ECHOS.CTL", "bbs/LINK.CTL"}, {"bbs/LINK.CTL", "data/../data/NEW.CTL"}},
+         "bbs/data/NEW.CTL",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, to] : c.links) {
+            std::string text = to;
+            if (text[0] == '@') text = directory + text.substr(1);
+            fs::create_symlink(text, directory + "/" + link);
+        }
+        const std::string file = directory + "/" + c.file;
+        if (c.exists) Spit(file, "old");
+        ASSERT_TRUE(WriteAndCommit(target, "new"));
+        EXPECT_EQ(Slurp(file), "new");
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(fs::is_symlink(directory + "/" + link)) << link;
+        fs::remove(file);
+        for (const auto& [link, to] : c.links)
+            fs::remove(directory + "/" + link);
+        EXPECT_EQ(FilesIn(directory), std::set<std::string>{"bbs"});
+        EXPECT_EQ(FilesIn(directory + "/bbs"), std::set<std::string>{"data"});
+        EXPECT_TRUE(FilesIn(directory + "/bbs/data").empty());
+    }
+}
+
+TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
+    fs::create_symlink("LOOP.CTL", target);
+    fs::create_symlink("ECHOS.CTL", directory + "/LOOP.CTL");
+    OutputFile file;
+    EXPECT_FALSE(file.Open(target));
+    EXPECT_EQ(FilesIn(directory).size(), 2u);
+}
+
+TEST_F(OutputFileTest, StrayFileLockedByALiveRunStays) {
+    const std::string held = target + ".tmp000777";
+    Spit(held, "in use");
+    const int fd = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(WriteAndCommit(target, "new"));
+    close(fd);
+    EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
+}
+
+TEST_F(OutputFileTest, DevicesAreWrittenDirectly) {
+    ASSERT_TRUE(WriteAndCommit("/dev/null", "discarded"));
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     OutputFile file;
-    ASSERT_TRUE(OpenOutputFile("/dev/full", file));
-    file.stream << std::string(100000, 'x');
-    EXPECT_FALSE(CommitOutputFile(file));
+    ASSERT_TRUE(file.Open("/dev/full"));
+    EXPECT_FALSE(file.Write(std::string(100000, 'x')));
+    EXPECT_FALSE(file.Write("more"));
+    EXPECT_FALSE(file.Commit());
+}
+#else
+// A name in the system's code page (here byte E4, an a-umlaut in the Western ones) reaches the
+// system unchanged, on the way out as on the way in.
+TEST_F(OutputFileTest, CodePageNameNamesOneFileForOutputAndInput) {
+    const std::string name =
+        "\xE4"
+        "CHOS.CTL";
+    const std::string path = directory + "\\" + name;
+    ASSERT_TRUE(WriteAndCommit(path, "first"));
+    ASSERT_TRUE(WriteAndCommit(path, "second"));  // replacing an existing file, too
+    std::ifstream input;
+    ASSERT_TRUE(OpenInputFile(path, input));
+    std::ostringstream text;
+    text << input.rdbuf();
+    EXPECT_EQ(text.str(), "second");
+
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((directory + "\\*.CTL").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    std::set<std::string> names;
+    do {
+        names.insert(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    EXPECT_EQ(names, std::set<std::string>{name});
+}
+
+TEST_F(OutputFileTest, StrayFileHeldOpenByALiveRunStays) {
+    const std::string held = target + ".tmp000777";
+    const HANDLE handle = CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(WriteAndCommit(target, "new"));
+    CloseHandle(handle);
+    EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
+}
+
+TEST_F(OutputFileTest, NulDeviceIsWrittenDirectly) {
+    ASSERT_TRUE(WriteAndCommit("NUL", "discarded"));
+    EXPECT_TRUE(FilesIn(directory).empty());
 }
 #endif
 
