@@ -74,6 +74,7 @@ TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
     const std::string text((std::istreambuf_iterator<char>(written)),
                            std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("MsgName      ONE\r\n"), std::string::npos);
+    written.close();  // Windows removes no file that is open
     fs::remove_all(directory);
 }
 
