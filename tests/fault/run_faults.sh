@@ -5,7 +5,8 @@
 #   run_faults.sh PROGRAM INJECTOR WORK_DIR copy SETUP_DIR
 #   run_faults.sh PROGRAM INJECTOR WORK_DIR generate GENERATOR AREAS
 #
-# The setup gets an old ECHOS.CTL. For each failing call N exactly one of these must hold:
+# The setup gets an old ECHOS.CTL; a generated one also a stray temporary file of a run that
+# died, which a run removes (or, when a call of that fails, leaves). For each failing call N exactly one of these must hold:
 #   - status 0 and ECHOS.CTL byte-identical to the fault-free output, or
 #   - the status and error line of the file the call was on, and ECHOS.CTL byte-identical to
 #     the old file (or, for a failure after the rename, to the new one).
@@ -25,6 +26,13 @@ rm -f "$work/setup/ECHOS.CTL"
 printf '%% an older ECHOS.CTL\r\n' >"$work/setup/ECHOS.CTL"
 chmod 0640 "$work/setup/ECHOS.CTL"
 old="$work/setup/ECHOS.CTL"
+listing=$(cd "$work/setup" && ls -A)
+stray=""
+if [[ $kind == generate ]]; then
+    stray=ECHOS.CTL.tmp000042
+    printf 'half written\r\n' >"$work/setup/$stray"
+fi
+without_stray=$listing
 listing=$(cd "$work/setup" && ls -A)
 
 # Runs the program in a fresh copy of the setup: run DIR [VARIABLE=VALUE...]; sets status.
@@ -57,6 +65,10 @@ for ((i = 0; i < total; i++)); do
 done
 if ((renamed == total)) || cmp -s "$old" "$new"; then
     echo "the fault-free run replaced no file (calls: $total)" >&2
+    exit 1
+fi
+if [[ -n $stray && -e $work/clean/$stray ]]; then
+    echo "the fault-free run left the stray $stray" >&2
     exit 1
 fi
 
@@ -102,7 +114,8 @@ for ((n = 1; n <= total; n++)); do
             fail "status $status, but ECHOS.CTL is neither the old file nor the new one"
         fi
     fi
-    if [[ $(cd "$work/run" && ls -A) != "$listing" ]]; then
+    left=$(cd "$work/run" && ls -A)
+    if [[ $left != "$listing" && $left != "$without_stray" ]]; then
         fail "files left: $(cd "$work/run" && ls -A | tr '\n' ' ')"
     fi
 done
