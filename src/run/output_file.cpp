@@ -373,7 +373,10 @@ bool OutputFile::Commit() {
     }
     temporary_.clear();
     SyncDirectoryOf(target_);
-    return close(std::exchange(fd_, -1)) == 0;
+    // The data was on the disk before the rename, so the file in place is complete whatever
+    // the close says; an error here would claim that the old file had stayed.
+    close(std::exchange(fd_, -1));
+    return true;
 }
 
 void OutputFile::Abandon() {

@@ -29,8 +29,7 @@ class OutputFile {
     bool Write(std::string_view data);
 
     // Puts the data on the disk and moves the temporary file over the target. False when any
-    // write or any of that fails; the target is then unchanged, unless only closing the file
-    // failed after it had taken the target's place.
+    // write or any of that fails; the target is then unchanged.
     bool Commit();
 
   private:

@@ -9,7 +9,7 @@
 # died, which a run removes (or, when a call of that fails, leaves). For each failing call N exactly one of these must hold:
 #   - status 0 and ECHOS.CTL byte-identical to the fault-free output, or
 #   - the status and error line of the file the call was on, and ECHOS.CTL byte-identical to
-#     the old file (or, for a failure after the rename, to the new one).
+#     the old file (a failure after the rename has nothing left to undo, so it is no error).
 # A failed read of an input always needs its error: the data is missing. No run may leave any
 # other file behind or die by a signal.
 set -uo pipefail
@@ -58,12 +58,7 @@ fi
 new="$work/clean/ECHOS.CTL"
 mapfile -t calls <"$work/calls"
 total=${#calls[@]}
-renamed=$total
-for ((i = 0; i < total; i++)); do
-    IFS=$'\t' read -r _ call _ <<<"${calls[i]}"
-    if [[ $call == rename* ]]; then renamed=$((i + 1)); break; fi
-done
-if ((renamed == total)) || cmp -s "$old" "$new"; then
+if ! grep -q $'\trename' "$work/calls" || cmp -s "$old" "$new"; then
     echo "the fault-free run replaced no file (calls: $total)" >&2
     exit 1
 fi
@@ -109,9 +104,8 @@ for ((n = 1; n <= total; n++)); do
         elif ! grep -q "ERROR : $code " "$work/run.out"; then
             fail "no error line for $code"
         fi
-        if ! cmp -s "$work/run/ECHOS.CTL" "$old" &&
-            ! { ((n > renamed)) && cmp -s "$work/run/ECHOS.CTL" "$new"; }; then
-            fail "status $status, but ECHOS.CTL is neither the old file nor the new one"
+        if ! cmp -s "$work/run/ECHOS.CTL" "$old"; then
+            fail "status $status, but ECHOS.CTL is not the old file"
         fi
     fi
     left=$(cd "$work/run" && ls -A)
