@@ -27,37 +27,8 @@ void PutRepeated(std::string& out, char c, std::int64_t count) {
     if (count > 0) out.append(static_cast<std::size_t>(count), c);
 }
 
-void PutNumber(std::string& out, std::int64_t number, std::int32_t padWidth) {
-    char digits[24];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    const std::string_view text(digits, static_cast<std::size_t>(result.ptr - digits));
-    const std::int64_t width = std::llabs(static_cast<long long>(padWidth));
-    const std::int64_t fill = width - static_cast<std::int64_t>(text.size());
-    if (padWidth > 0) {
-        // Zeros go between the sign and the digits, as a zero-filled printf conversion puts them.
-        std::string_view magnitude = text;
-        if (number < 0) {
-            out += '-';
-            magnitude.remove_prefix(1);
-        }
-        PutRepeated(out, '0', fill);
-        Put(out, magnitude);
-    } else {
-        Put(out, text);
-        PutRepeated(out, ' ', fill);  // a negative width left-justifies
-    }
-}
-
 void PutReadOnlyLines(std::string& out, char level) {
-    std::size_t last = kPrivilegeNames.size();
-    if (level != 0) {
-        for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
-            if (kPrivilegeNames[k][0] == level) {
-                last = k;
-                break;
-            }
-        }
-    }
+    const std::size_t last = PrivilegeIndex(level);
     if (last == kPrivilegeNames.size()) {
         PutLine(out, "    Read-Only");
         return;
@@ -71,6 +42,35 @@ void PutReadOnlyLines(std::string& out, char level) {
 }
 
 }  // namespace
+
+std::size_t PrivilegeIndex(char level) {
+    if (level == 0) return kPrivilegeNames.size();
+    for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
+        if (kPrivilegeNames[k][0] == level) return k;
+    }
+    return kPrivilegeNames.size();
+}
+
+void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    const std::string_view text(digits, static_cast<std::size_t>(result.ptr - digits));
+    const std::int64_t width = std::llabs(static_cast<long long>(padWidth));
+    const std::int64_t fill = width - static_cast<std::int64_t>(text.size());
+    if (padWidth > 0) {
+        // Zeros go between the sign and the digits, as a zero-filled printf conversion puts them.
+        std::string_view magnitude = text;
+        if (number < 0) {
+            out += '-';
+            magnitude.remove_prefix(1);
+        }
+        PutRepeated(out, '0', fill);
+        out += magnitude;
+    } else {
+        out += text;
+        PutRepeated(out, ' ', fill);  // a negative width left-justifies
+    }
+}
 
 void WriteControlFileHeader(std::string& out) {
     PutLine(out, "%");
@@ -88,7 +88,7 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     PutLine(out, "%");
     Put(out, "AREA ");
     Put(out, block.prefix.empty() ? std::string_view(" ") : block.prefix);
-    PutNumber(out, block.number, block.padWidth);
+    AppendPaddedNumber(out, block.number, block.padWidth);
     Put(out, kLineEnd);
 
     PutValueLine(out, "    MsgAccess    ", attributes.access);
@@ -114,7 +114,7 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     if (attributes.readOnly) PutReadOnlyLines(out, attributes.readOnlyLevel);
     if (!attributes.originText.empty()) {
         Put(out, "    Origin       ");
-        PutNumber(out, attributes.addressIndex, 0);
+        AppendPaddedNumber(out, attributes.addressIndex, 0);
         Put(out, " ");
         PutLine(out, attributes.originText);
     }

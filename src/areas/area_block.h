@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace tarnvex {
 // Read-only levels, lowest first; a level letter names the first entry it begins with.
 constexpr std::array<std::string_view, 9> kPrivilegeNames = {
     "Twit", "Disgrace", "Limited", "Normal", "Worthy", "Privil", "Favored", "Extra", "Clerk"};
+
+// The position in kPrivilegeNames of the level a read-only level letter names (exact case);
+// kPrivilegeNames.size() when it names none.
+std::size_t PrivilegeIndex(char level);
 
 // The attributes of one block. The texts point into the settings and rules, which outlive it.
 struct AreaAttributes {
@@ -47,6 +52,9 @@ struct AreaBlock {
 };
 
 void WriteControlFileHeader(std::string& out);
+
+// A number as a printf %0Nd (positive width) or %-Nd (negative width) conversion writes it.
+void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth);
 
 void WriteAreaBlock(std::string& out, const AreaBlock& block);
 

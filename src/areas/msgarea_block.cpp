@@ -1,0 +1,319 @@
+#include "areas/msgarea_block.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tarnvex {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kAreaKeyword = "MsgArea ";
+constexpr std::size_t kValueColumn = 16;  // a keyword line's value starts behind this many
+
+// The message menu's option types that put a message into the current area. Msg_Change counts:
+// it rewrites a message there.
+constexpr std::array<std::string_view, 5> kWritingOptions = {
+    "        Override MESSAGE Msg_Enter >", "        Override MESSAGE Msg_Reply >",
+    "        Override MESSAGE Msg_Forward >", "        Override MESSAGE Msg_Upload >",
+    "        Override MESSAGE Msg_Change >"};
+
+constexpr std::string_view kWarningBefore = "\nWarning: ECHOAREA ";  // then the tag, then
+constexpr std::string_view kWarningArea = " MsgArea ";               // the name, then
+constexpr std::string_view kWarningFieldAfter = ": ";                // a field and a reason:
+constexpr std::string_view kWarningLeftOut = " - nicht eingetragen !\n";
+constexpr std::string_view kWarningCut = " - gekuerzt !\n";
+constexpr std::string_view kWarningAddressBefore = "Adresse Nr. ";  // then the index and:
+constexpr std::string_view kWarningAddressMissing = " fehlt in MAX.CTL - Origin . . !\n";
+constexpr std::string_view kWarningAddressUnreadable = " unlesbar fuer SILT - Origin . . !\n";
+
+bool EndsValue(char c) {
+    return c == ';' || c == '%' || c == '\0' || c == '\x1a';
+}
+
+bool HasValueEnd(std::string_view text) {
+    for (char c : text) {
+        if (EndsValue(c)) return true;
+    }
+    return false;
+}
+
+SiltLoss ValueLoss(std::string_view value, std::size_t lineLimit) {
+    if (HasValueEnd(value)) return SiltLoss::Character;
+    if (kValueColumn + value.size() > lineLimit) return SiltLoss::Length;
+    return SiltLoss::None;
+}
+
+std::size_t DigitCount(std::int64_t number) {
+    std::size_t count = number < 0 ? 2 : 1;
+    for (number /= 10; number != 0; number /= 10)
+        ++count;
+    return count;
+}
+
+// Blanks a negative pad width would put behind the number end SILT's name: they are left off.
+std::int32_t NamePadWidth(std::int32_t padWidth) {
+    return padWidth > 0 ? padWidth : 0;
+}
+
+SiltLoss NameLoss(const AreaBlock& block) {
+    for (char c : block.prefix) {
+        if (c == '.') return SiltLoss::Dot;
+        if (c == ' ' || c == '\t') return SiltLoss::Blank;
+        if (c == '\0' || c == '\x1a') return SiltLoss::Character;
+    }
+    const std::size_t digits = DigitCount(block.number);
+    const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
+    const std::size_t length = kAreaKeyword.size() + block.prefix.size() + std::max(digits, width);
+    return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
+}
+
+// One number of an address, as the 16-bit word Maximus keeps it.
+bool TakeAddressNumber(std::string_view address, std::size_t& position) {
+    const std::size_t start = position;
+    std::uint32_t value = 0;
+    while (position < address.size() && address[position] >= '0' && address[position] <= '9') {
+        value = value * 10 + static_cast<std::uint32_t>(address[position] - '0');
+        if (value > 0xffff) return false;
+        ++position;
+    }
+    return position > start;
+}
+
+bool TakeAddressSeparator(std::string_view address, std::size_t& position, char separator) {
+    if (position >= address.size() || address[position] != separator) return false;
+    ++position;
+    return true;
+}
+
+// SILT reads an origin address relative to the main one: what it leaves out, the main address
+// fills in. Only a whole zone:net/node[.point] is written, so it means what MAX.CTL says.
+bool IsWholeAddress(std::string_view address, bool& hasPoint) {
+    std::size_t position = 0;
+    if (!TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, ':') ||
+        !TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, '/') ||
+        !TakeAddressNumber(address, position)) {
+        return false;
+    }
+    hasPoint = position < address.size();
+    if (hasPoint &&
+        (!TakeAddressSeparator(address, position, '.') || !TakeAddressNumber(address, position))) {
+        return false;
+    }
+    return position == address.size();
+}
+
+void PutOriginAddress(std::string& out, std::string_view address, bool hasPoint) {
+    out += address;
+    if (!hasPoint) out += ".0";
+}
+
+// Ends a line whose value may hold what SILT would not read: the value is cut to what it reads
+// and trailing blanks left by the cut go, as do those behind a keyword without a value.
+SiltLoss EndCutLine(std::string& out, std::size_t lineStart, std::size_t valueStart) {
+    SiltLoss loss = SiltLoss::None;
+    for (std::size_t i = valueStart; i < out.size(); ++i) {
+        if (EndsValue(out[i])) {
+            out.resize(i);
+            loss = SiltLoss::Character;
+            break;
+        }
+    }
+    if (out.size() - lineStart > kSiltLineLimit) {
+        out.resize(lineStart + kSiltLineLimit);
+        if (loss == SiltLoss::None) loss = SiltLoss::Length;
+    }
+    if (loss != SiltLoss::None || out.size() == valueStart) {
+        while (out.size() > lineStart && (out.back() == ' ' || out.back() == '\t'))
+            out.pop_back();
+    }
+    out += kLineEnd;
+    return loss;
+}
+
+void PutValueLine(std::string& out, std::string_view keyword, std::string_view value) {
+    if (value.empty()) {
+        out += keyword.substr(0, keyword.find_last_not_of(' ') + 1);
+    } else {
+        out += keyword;
+        out += value;
+    }
+    out += kLineEnd;
+}
+
+void PutName(std::string& out, const AreaBlock& block) {
+    out += block.prefix;
+    AppendPaddedNumber(out, block.number, NamePadWidth(block.padWidth));
+}
+
+void PutDescription(std::string& out, const AreaBlock& block) {
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            out += block.tag;
+            out += " - ";
+            out += block.description;
+            break;
+        case DescriptionMode::Tag:
+            out += block.tag;
+            break;
+        case DescriptionMode::Description:
+            out += block.description;
+            break;
+    }
+}
+
+std::string_view FieldName(MsgAreaField field) {
+    switch (field) {
+        case MsgAreaField::Name:
+            return "Name";
+        case MsgAreaField::Access:
+            return "ACS";
+        case MsgAreaField::Tag:
+            return "Tag";
+        case MsgAreaField::Path:
+            return "Path";
+        case MsgAreaField::None:
+            break;
+    }
+    return "";
+}
+
+std::string_view LossReason(SiltLoss loss) {
+    switch (loss) {
+        case SiltLoss::Character:
+            return " mit ; % NUL oder ^Z";
+        case SiltLoss::Length:
+            return " zu lang fuer SILT";
+        case SiltLoss::Dot:
+            return " mit Punkt";
+        case SiltLoss::Blank:
+            return " mit Leer- oder Tabzeichen";
+        case SiltLoss::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void WriteMsgAreaHeader(std::string& out) {
+    out += "%\r\n%CREATED BY ";
+    out += kProgramName;
+    out += ' ';
+    out += kProgramVersion;
+    out += ' ';
+    out += kProgramCredit;
+    out += "\r\n%MsgArea-Bloecke fuer Maximus 3 (SILT)\r\n%\r\n";
+}
+
+MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
+    const AreaAttributes& attributes = block.attributes;
+    MsgAreaResult result;
+    const struct {
+        MsgAreaField field;
+        SiltLoss loss;
+    } checks[] = {
+        {MsgAreaField::Name, NameLoss(block)},
+        {MsgAreaField::Access, ValueLoss(attributes.access, kSiltLineLimit)},
+        {MsgAreaField::Tag, ValueLoss(block.tag, kSiltLineLimit)},
+        {MsgAreaField::Path, ValueLoss(block.messageBasePath, kSiltPathLineLimit)},
+    };
+    for (const auto& check : checks) {
+        if (check.loss != SiltLoss::None) {
+            result.leftOutFor = check.field;
+            result.leftOutBecause = check.loss;
+            return result;
+        }
+    }
+
+    // A read-only level that names no privilege reads as plain read-only, as in the 2.x file.
+    const std::size_t level =
+        attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
+    const bool plainReadOnly = attributes.readOnly && level == kPrivilegeNames.size();
+
+    out += "%\r\n";
+    out += kAreaKeyword;
+    PutName(out, block);
+    out += kLineEnd;
+    PutValueLine(out, "        ACS     ", attributes.access);
+
+    std::size_t lineStart = out.size();
+    out += "        Desc    ";
+    const std::size_t descriptionStart = out.size();
+    PutDescription(out, block);
+    result.descriptionCut = EndCutLine(out, lineStart, descriptionStart);
+
+    out +=
+        block.squishFormat ? "        Style   Squish Echo Pub" : "        Style   *.MSG Echo Pub";
+    if (attributes.realName) out += " RealName";
+    if (plainReadOnly) out += " ReadOnly";
+    out += kLineEnd;
+    PutValueLine(out, "        Tag     ", block.tag);
+    PutValueLine(out, "        Path    ", block.messageBasePath);
+
+    if (!attributes.originText.empty()) {
+        lineStart = out.size();
+        out += "        Origin  ";
+        bool hasPoint = false;
+        if (attributes.addressIndex == 0) {
+            out += ". .";
+        } else if (IsWholeAddress(block.originAddress, hasPoint)) {
+            PutOriginAddress(out, block.originAddress, hasPoint);
+            out += ' ';
+            PutOriginAddress(out, block.originAddress, hasPoint);
+        } else {
+            out += ". .";
+            result.originAddressMissing = true;
+        }
+        out += ' ';
+        const std::size_t textStart = out.size();
+        out += attributes.originText;
+        result.originTextCut = EndCutLine(out, lineStart, textStart);
+    }
+
+    if (attributes.readOnly && !plainReadOnly) {
+        for (std::string_view option : kWritingOptions) {
+            out += option;
+            out += kPrivilegeNames[level];
+            out += kLineEnd;
+        }
+    }
+    out += "End MsgArea\r\n%\r\n";
+    return result;
+}
+
+void PrintMsgAreaWarnings(std::ostream& console, const AreaBlock& block,
+                          const MsgAreaResult& result) {
+    if (result.Clean()) return;
+    // A name too long for SILT may be very long: the warning shows it without its padding.
+    std::string name(block.prefix);
+    AppendPaddedNumber(
+        name, block.number,
+        result.leftOutBecause == SiltLoss::Length && result.leftOutFor == MsgAreaField::Name
+            ? 0
+            : NamePadWidth(block.padWidth));
+    const auto print = [&](std::string_view field, std::string_view reason,
+                           std::string_view after) {
+        console << kWarningBefore << block.tag << kWarningArea << name << kWarningFieldAfter
+                << field << reason << after;
+        console.flush();
+    };
+    if (!result.Written()) {
+        print(FieldName(result.leftOutFor), LossReason(result.leftOutBecause), kWarningLeftOut);
+        return;
+    }
+    if (result.descriptionCut != SiltLoss::None) {
+        print("Desc", LossReason(result.descriptionCut), kWarningCut);
+    }
+    if (result.originAddressMissing) {
+        std::string index(kWarningAddressBefore);
+        AppendPaddedNumber(index, block.attributes.addressIndex, 0);
+        print(index, "",
+              block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
+    }
+    if (result.originTextCut != SiltLoss::None) {
+        print("Origin", LossReason(result.originTextCut), kWarningCut);
+    }
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,368 @@
+#include "areas/msgarea_block.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace tarnvex {
+namespace {
+
+// Test blocks are written with "\n"; the file has CR LF.
+std::string Crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// Long enough for any field to be too long.
+const std::string kLongText(130, 'L');
+std::string_view Long(std::size_t length) {
+    return std::string_view(kLongText).substr(0, length);
+}
+
+// The worked example of the 2.x writer's tests, as the rule's seventh block.
+struct Block : AreaBlock {
+    Block() {
+        prefix = "E";
+        number = 7;
+        tag = "DEMO.TALK";
+        description = "Talk about demos";
+        messageBasePath = "D:\\MSGS\\DEMOTALK";
+        squishFormat = true;
+        attributes.access = "Worthy";
+        attributes.realName = true;
+        attributes.readOnly = true;
+        attributes.readOnlyLevel = 'W';
+        attributes.addressIndex = 2;
+        attributes.originText = "North Gate";
+        originAddress = "2:240/1234.5";
+        padWidth = 3;
+        descriptionMode = DescriptionMode::TagAndDescription;
+    }
+
+    std::string Write(MsgAreaResult* result = nullptr) const {
+        std::string out;
+        const MsgAreaResult written = WriteMsgAreaBlock(out, *this);
+        if (result != nullptr) *result = written;
+        return out;
+    }
+
+    std::string Warnings() const {
+        std::string out;
+        std::ostringstream console;
+        PrintMsgAreaWarnings(console, *this, WriteMsgAreaBlock(out, *this));
+        return console.str();
+    }
+};
+
+// The line of a block that begins with `keyword` (after the indentation), without its line end.
+std::string LineOf(const std::string& block, const std::string& keyword) {
+    const std::size_t start = block.find("\n        " + keyword);
+    if (start == std::string::npos) return "";
+    return block.substr(start + 1, block.find('\r', start) - start - 1);
+}
+
+TEST(WriteMsgAreaBlockTest, Header) {
+    std::string out;
+    WriteMsgAreaHeader(out);
+    EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n"
+                        "%MsgArea-Bloecke fuer Maximus 3 (SILT)\n%\n"));
+}
+
+TEST(WriteMsgAreaBlockTest, FullBlock) {
+    MsgAreaResult result;
+    EXPECT_EQ(Block().Write(&result), Crlf("%\n"
+                                           "MsgArea E007\n"
+                                           "        ACS     Worthy\n"
+                                           "        Desc    DEMO.TALK - Talk about demos\n"
+                                           "        Style   Squish Echo Pub RealName\n"
+                                           "        Tag     DEMO.TALK\n"
+                                           "        Path    D:\\MSGS\\DEMOTALK\n"
+                                           "        Origin  2:240/1234.5 2:240/1234.5 North Gate\n"
+                                           "        Override MESSAGE Msg_Enter >Worthy\n"
+                                           "        Override MESSAGE Msg_Reply >Worthy\n"
+                                           "        Override MESSAGE Msg_Forward >Worthy\n"
+                                           "        Override MESSAGE Msg_Upload >Worthy\n"
+                                           "        Override MESSAGE Msg_Change >Worthy\n"
+                                           "End MsgArea\n"
+                                           "%\n"));
+    EXPECT_TRUE(result.Clean());
+}
+
+TEST(WriteMsgAreaBlockTest, PlainVariant) {
+    Block block;
+    block.padWidth = -3;  // SILT's name ends before the blanks
+    block.descriptionMode = DescriptionMode::Description;
+    block.squishFormat = false;
+    block.attributes.readOnlyLevel = 0;
+    block.attributes.realName = false;
+    block.attributes.publicOnly = true;  // public is the only kind either way
+    block.attributes.access = "";
+    block.attributes.addressIndex = 0;
+    EXPECT_EQ(block.Write(), Crlf("%\n"
+                                  "MsgArea E7\n"
+                                  "        ACS\n"
+                                  "        Desc    Talk about demos\n"
+                                  "        Style   *.MSG Echo Pub ReadOnly\n"
+                                  "        Tag     DEMO.TALK\n"
+                                  "        Path    D:\\MSGS\\DEMOTALK\n"
+                                  "        Origin  . . North Gate\n"
+                                  "End MsgArea\n"
+                                  "%\n"));
+
+    block.attributes = AreaAttributes{};
+    block.prefix = "";
+    block.descriptionMode = DescriptionMode::Tag;
+    EXPECT_EQ(block.Write(), Crlf("%\n"
+                                  "MsgArea 7\n"
+                                  "        ACS\n"
+                                  "        Desc    DEMO.TALK\n"
+                                  "        Style   *.MSG Echo Pub\n"
+                                  "        Tag     DEMO.TALK\n"
+                                  "        Path    D:\\MSGS\\DEMOTALK\n"
+                                  "End MsgArea\n"
+                                  "%\n"));
+}
+
+TEST(WriteMsgAreaBlockTest, ReadOnlyLevels) {
+    const std::string override = "        Override MESSAGE Msg_Enter >";
+    const struct {
+        char level;
+        std::string style;
+        std::string firstOverride;
+    } cases[] = {
+        {0, "Squish Echo Pub ReadOnly", ""},
+        {'X', "Squish Echo Pub ReadOnly", ""},
+        {'n', "Squish Echo Pub ReadOnly", ""},  // levels arrive upper-cased
+        {'T', "Squish Echo Pub", override + "Twit"},
+        {'D', "Squish Echo Pub", override + "Disgrace"},
+        {'N', "Squish Echo Pub", override + "Normal"},
+        {'C', "Squish Echo Pub", override + "Clerk"},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        block.attributes.realName = false;
+        block.attributes.readOnlyLevel = c.level;
+        const std::string written = block.Write();
+        EXPECT_EQ(LineOf(written, "Style"), "        Style   " + c.style) << c.level;
+        EXPECT_EQ(LineOf(written, "Override"), c.firstOverride) << c.level;
+    }
+}
+
+TEST(WriteMsgAreaBlockTest, OriginAddresses) {
+    const struct {
+        std::int32_t index;
+        std::string address;
+        std::string line;
+        bool missing;
+    } cases[] = {
+        {0, "2:240/1234", "        Origin  . . North Gate", false},
+        {1, "2:240/1234.1", "        Origin  2:240/1234.1 2:240/1234.1 North Gate", false},
+        // SILT would take the main address's point for one left out
+        {1, "2:240/1234", "        Origin  2:240/1234.0 2:240/1234.0 North Gate", false},
+        {1, "65535:65535/65535.65535",
+         "        Origin  65535:65535/65535.65535 65535:65535/65535.65535 North Gate", false},
+        {2, "", "        Origin  . . North Gate", true},
+        {-2, "", "        Origin  . . North Gate", true},
+        {3, "fidonet", "        Origin  . . North Gate", true},
+        {3, "240/1234", "        Origin  . . North Gate", true},
+        {3, "2:240", "        Origin  . . North Gate", true},
+        {3, "2:240/", "        Origin  . . North Gate", true},
+        {3, "2:240/1.", "        Origin  . . North Gate", true},
+        {3, "2:240/1;5", "        Origin  . . North Gate", true},
+        {3, "2:240/1 5", "        Origin  . . North Gate", true},
+        {3, "2:240/65536", "        Origin  . . North Gate", true},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        block.attributes.addressIndex = c.index;
+        block.originAddress = c.address;
+        MsgAreaResult result;
+        EXPECT_EQ(LineOf(block.Write(&result), "Origin"), c.line) << c.index << " " << c.address;
+        EXPECT_EQ(result.originAddressMissing, c.missing) << c.index << " " << c.address;
+    }
+}
+
+// Description and origin text: cut to what SILT reads, the line at most 119 characters.
+TEST(WriteMsgAreaBlockTest, CutValues) {
+    const std::string long103(103, 'd');
+    const struct {
+        std::string text;
+        std::string descLine;
+        SiltLoss descLoss;
+        std::string originLine;
+        SiltLoss originLoss;
+    } cases[] = {
+        {"100% Spiele", "        Desc    100", SiltLoss::Character, "        Origin  . . 100",
+         SiltLoss::Character},
+        {"Quiz ; Raten", "        Desc    Quiz", SiltLoss::Character, "        Origin  . . Quiz",
+         SiltLoss::Character},
+        {std::string("Nul\0l", 5), "        Desc    Nul", SiltLoss::Character,
+         "        Origin  . . Nul", SiltLoss::Character},
+        {"Ende\x1a", "        Desc    Ende", SiltLoss::Character, "        Origin  . . Ende",
+         SiltLoss::Character},
+        {"%", "        Desc", SiltLoss::Character, "        Origin  . .", SiltLoss::Character},
+        {"  ;", "        Desc", SiltLoss::Character, "        Origin  . .", SiltLoss::Character},
+        {long103, "        Desc    " + long103, SiltLoss::None,
+         "        Origin  . . " + long103.substr(0, 99), SiltLoss::Length},
+        {long103 + "x", "        Desc    " + long103, SiltLoss::Length,
+         "        Origin  . . " + long103.substr(0, 99), SiltLoss::Length},
+        {std::string(102, 'd') + " x", "        Desc    " + std::string(102, 'd'), SiltLoss::Length,
+         "        Origin  . . " + long103.substr(0, 99), SiltLoss::Length},
+        {long103 + ";", "        Desc    " + long103, SiltLoss::Character,
+         "        Origin  . . " + long103.substr(0, 99), SiltLoss::Character},
+        {"Blanks kept  ", "        Desc    Blanks kept  ", SiltLoss::None,
+         "        Origin  . . Blanks kept  ", SiltLoss::None},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        block.descriptionMode = DescriptionMode::Description;
+        block.description = c.text;
+        block.attributes.originText = c.text;
+        block.attributes.addressIndex = 0;
+        MsgAreaResult result;
+        const std::string written = block.Write(&result);
+        EXPECT_EQ(LineOf(written, "Desc"), c.descLine) << c.text;
+        EXPECT_EQ(result.descriptionCut, c.descLoss) << c.text;
+        EXPECT_EQ(LineOf(written, "Origin"), c.originLine) << c.text;
+        EXPECT_EQ(result.originTextCut, c.originLoss) << c.text;
+    }
+
+    // The composed description counts as a whole.
+    const std::string fits(91, 'd');  // "DEMO.TALK - " and 91 make 103
+    const std::string cut = fits + "d;";
+    Block block;
+    block.description = fits;
+    MsgAreaResult result;
+    EXPECT_EQ(LineOf(block.Write(&result), "Desc").size(), 119u);
+    EXPECT_EQ(result.descriptionCut, SiltLoss::None);
+    block.description = cut;
+    EXPECT_EQ(LineOf(block.Write(&result), "Desc").size(), 119u);
+    EXPECT_EQ(result.descriptionCut, SiltLoss::Character);
+}
+
+TEST(WriteMsgAreaBlockTest, LeftOutBlocks) {
+    const struct {
+        const char* what;
+        void (*change)(Block&);
+        MsgAreaField field;
+        SiltLoss loss;
+    } cases[] = {
+        {"dot in prefix", [](Block& b) { b.prefix = "F.G"; }, MsgAreaField::Name, SiltLoss::Dot},
+        {"tab in prefix", [](Block& b) { b.prefix = "F\tG"; }, MsgAreaField::Name, SiltLoss::Blank},
+        {"NUL in prefix", [](Block& b) { b.prefix = std::string_view("F\0G", 3); },
+         MsgAreaField::Name, SiltLoss::Character},
+        {"name of 111", [](Block& b) { b.padWidth = 110; }, MsgAreaField::None, SiltLoss::None},
+        {"name of 112", [](Block& b) { b.padWidth = 111; }, MsgAreaField::Name, SiltLoss::Length},
+        {"huge pad", [](Block& b) { b.padWidth = 2000000000; }, MsgAreaField::Name,
+         SiltLoss::Length},
+        {"semicolon in access", [](Block& b) { b.attributes.access = "Normal;x"; },
+         MsgAreaField::Access, SiltLoss::Character},
+        {"percent in tag", [](Block& b) { b.tag = "100%"; }, MsgAreaField::Tag,
+         SiltLoss::Character},
+        {"tag of 103", [](Block& b) { b.tag = Long(103); }, MsgAreaField::None, SiltLoss::None},
+        {"tag of 104", [](Block& b) { b.tag = Long(104); }, MsgAreaField::Tag, SiltLoss::Length},
+        {"^Z in path", [](Block& b) { b.messageBasePath = "D:\\X\x1a"; }, MsgAreaField::Path,
+         SiltLoss::Character},
+        {"path of 102", [](Block& b) { b.messageBasePath = Long(102); }, MsgAreaField::None,
+         SiltLoss::None},
+        {"path of 103", [](Block& b) { b.messageBasePath = Long(103); }, MsgAreaField::Path,
+         SiltLoss::Length},
+        {"first field wins",
+         [](Block& b) {
+             b.prefix = ".";
+             b.tag = ";";
+         },
+         MsgAreaField::Name, SiltLoss::Dot},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        c.change(block);
+        MsgAreaResult result;
+        const std::string written = block.Write(&result);
+        EXPECT_EQ(result.leftOutFor, c.field) << c.what;
+        EXPECT_EQ(result.leftOutBecause, c.loss) << c.what;
+        EXPECT_EQ(written.empty(), !result.Written()) << c.what;
+    }
+}
+
+// Whatever the values, every line SILT reads inside a block is read whole.
+TEST(WriteMsgAreaBlockTest, EveryLineFitsSilt) {
+    const std::string pieces[] = {"", "a", "a;b", "a%b", std::string("a\0b", 3), "a\x1a", " "};
+    for (std::size_t length = 95; length <= 125; ++length) {
+        for (const std::string& piece : pieces) {
+            const std::string text = std::string(length, 'x') + piece;
+            for (std::int32_t index : {0, 1}) {
+                Block block;
+                block.description = text;
+                block.tag = std::string_view(text).substr(0, length / 2 + 50);
+                block.messageBasePath = block.tag;
+                block.attributes.originText = text;
+                block.attributes.addressIndex = index;
+                const std::string written = block.Write();
+                std::size_t start = 0;
+                while (start < written.size()) {
+                    const std::size_t end = written.find("\r\n", start);
+                    ASSERT_NE(end, std::string::npos);
+                    const std::string line = written.substr(start, end - start);
+                    start = end + 2;
+                    if (line == "%") continue;  // the comment lines around a block
+                    EXPECT_LE(line.size(), line.rfind("        Path", 0) == 0 ? 118u : 119u)
+                        << line;
+                    EXPECT_EQ(line.find_first_of(std::string(";%\0\x1a", 4)), std::string::npos)
+                        << line;
+                }
+            }
+        }
+    }
+}
+
+TEST(PrintMsgAreaWarningsTest, OneWarningPerLoss) {
+    const std::string head = "\nWarning: ECHOAREA DEMO.TALK MsgArea E007: ";
+    const struct {
+        const char* what;
+        void (*change)(Block&);
+        std::string console;
+    } cases[] = {
+        {"clean", [](Block&) {}, ""},
+        {"dot", [](Block& b) { b.prefix = "E."; },
+         "\nWarning: ECHOAREA DEMO.TALK MsgArea E.007: Name mit Punkt - nicht eingetragen !\n"},
+        {"tab", [](Block& b) { b.prefix = "E\t"; },
+         "\nWarning: ECHOAREA DEMO.TALK MsgArea E\t007: Name mit Leer- oder Tabzeichen - nicht "
+         "eingetragen !\n"},
+        {"long name", [](Block& b) { b.padWidth = 2000000000; },
+         "\nWarning: ECHOAREA DEMO.TALK MsgArea E7: Name zu lang fuer SILT - nicht eingetragen "
+         "!\n"},
+        {"access", [](Block& b) { b.attributes.access = "%"; },
+         head + "ACS mit ; % NUL oder ^Z - nicht eingetragen !\n"},
+        {"tag", [](Block& b) { b.tag = Long(104); },
+         "\nWarning: ECHOAREA " + std::string(Long(104)) +
+             " MsgArea E007: Tag zu lang fuer SILT - nicht eingetragen !\n"},
+        {"path", [](Block& b) { b.messageBasePath = ";"; },
+         head + "Path mit ; % NUL oder ^Z - nicht eingetragen !\n"},
+        {"all cuts",
+         [](Block& b) {
+             b.description = "50%";
+             b.attributes.originText = Long(120);
+             b.attributes.addressIndex = 5;
+             b.originAddress = "";
+         },
+         head + "Desc mit ; % NUL oder ^Z - gekuerzt !\n" + head +
+             "Adresse Nr. 5 fehlt in MAX.CTL - Origin . . !\n" + head +
+             "Origin zu lang fuer SILT - gekuerzt !\n"},
+        {"unreadable address", [](Block& b) { b.originAddress = "net#2:240/1"; },
+         head + "Adresse Nr. 2 unlesbar fuer SILT - Origin . . !\n"},
+    };
+    for (const auto& c : cases) {
+        Block block;
+        c.change(block);
+        EXPECT_EQ(block.Warnings(), c.console) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex
