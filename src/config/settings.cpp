@@ -32,6 +32,13 @@ void ApplySettingsLine(std::string_view line, Configuration& configuration) {
         } else if (EqualsNoCase(value, "TAG")) {
             settings.descriptionMode = DescriptionMode::Tag;
         }
+    } else if (EqualsNoCase(key, "format")) {
+        if (EqualsNoCase(value, "max3")) {
+            settings.format = OutputFormat::Max3;
+        } else {
+            settings.format = OutputFormat::Max2;
+            if (!EqualsNoCase(value, "max2")) configuration.unknownFormats.emplace_back(value);
+        }
     } else if (EqualsNoCase(key, "PAD")) {
         settings.padWidth = ParseDecimal(value);
     } else if (EqualsNoCase(key, "group")) {

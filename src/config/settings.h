@@ -7,12 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/rules.h"
 
 namespace tarnvex {
 
 enum class DescriptionMode { Description, Tag, TagAndDescription };
+
+// The vocabulary of the area control file: Maximus 2.0x `AREA` blocks, or Maximus 3 `MsgArea`
+// blocks for its compiler SILT.
+enum class OutputFormat { Max2, Max3 };
 
 struct Settings {
     std::string configPath = "TARNVEX.CFG";
@@ -25,6 +30,7 @@ struct Settings {
     std::int32_t padWidth = 0;
     DescriptionMode descriptionMode = DescriptionMode::Description;
     bool stripColonPrefix = false;
+    OutputFormat format = OutputFormat::Max2;
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule
@@ -33,6 +39,8 @@ struct Configuration {
     Settings settings;
     std::forward_list<GroupRule> groupRules;
     std::forward_list<OverrideRule> overrideRules;
+    // The values of `format` lines that name no format, in file order; each set the default.
+    std::vector<std::string> unknownFormats;
 };
 
 // Applies one line of the configuration file (newline already cut off).

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/failing_stream.h"
 
@@ -72,6 +73,28 @@ TEST(ReadSettingsTest, KeysAndTheirEdgeCases) {
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(ReadConfigurationText(c.file).settings), c.settings)
             << "file: " << c.file;
+    }
+}
+
+TEST(ReadSettingsTest, FormatKey) {
+    const struct {
+        const char* file;
+        OutputFormat format;
+        std::vector<std::string> unknown;
+    } cases[] = {
+        {"", OutputFormat::Max2, {}},
+        {"format max3", OutputFormat::Max3, {}},
+        {"FORMAT MAX3 extra", OutputFormat::Max3, {}},
+        {"format max3\nformat Max2", OutputFormat::Max2, {}},
+        {"format max3\nformat", OutputFormat::Max3, {}},  // a key alone is no setting
+        // An unknown value is the default, and the run warns of each.
+        {"format max3\nformat maximus3\nformat 3", OutputFormat::Max2, {"maximus3", "3"}},
+        {"format max4\nformat max3", OutputFormat::Max3, {"max4"}},
+    };
+    for (const auto& c : cases) {
+        const Configuration configuration = ReadConfigurationText(c.file);
+        EXPECT_EQ(configuration.settings.format, c.format) << c.file;
+        EXPECT_EQ(configuration.unknownFormats, c.unknown) << c.file;
     }
 }
 
