@@ -1,5 +1,7 @@
 #include "run/convert.h"
 
+#include "areas/msgarea_block.h"
+
 namespace tarnvex {
 namespace {
 
@@ -22,7 +24,7 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
 }
 
 void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                 std::string& out) {
+                 std::string& out, std::ostream& console) {
     const Settings& settings = conversion.configuration.settings;
     const TosserArea tosserArea = LookupTosserArea(tosser, area.tag, conversion.addresses);
     if (tosserArea.messageBasePath.empty()) return;
@@ -51,7 +53,12 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
-        WriteAreaBlock(out, block);
+        if (settings.format == OutputFormat::Max3) {
+            const MsgAreaResult result = WriteMsgAreaBlock(out, block);
+            if (!result.Clean()) PrintMsgAreaWarnings(console, block, result);
+        } else {
+            WriteAreaBlock(out, block);
+        }
     }
 }
 

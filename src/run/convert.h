@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,11 @@ struct Conversion {
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses);
 };
 
-// Appends the blocks of one area to `out`: none when the tosser does not store it, when its
-// group has no rule, or when an override rule excludes it.
+// Appends the blocks of one area to `out` in the configured format: none when the tosser does
+// not store it, when its group has no rule, or when an override rule excludes it. A Maximus 3
+// block that SILT could not read whole is cut or left out with a warning on `console`; one left
+// out still takes its number, so that the names of the others stay as in the 2.x file.
 void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                 std::string& out);
+                 std::string& out, std::ostream& console);
 
 }  // namespace tarnvex

@@ -6,6 +6,7 @@
 
 #include "areas/area_block.h"
 #include "areas/area_list.h"
+#include "areas/msgarea_block.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/files.h"
@@ -21,6 +22,9 @@ namespace {
 
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
+
+constexpr std::string_view kWarningFormatBefore = "\nWarning: format ";  // then the value and:
+constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !\n";
 
 // Opens `path` and hands it to `read`. A file that cannot be opened and one that cannot be read
 // to its end both end the run with that file's error.
@@ -80,6 +84,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     ConfigPathFromArguments(arguments, configPath);
     const Setup setup = ReadSetup(configPath);
     const Settings& settings = setup.configuration.settings;
+    for (const std::string& value : setup.configuration.unknownFormats) {
+        console << kWarningFormatBefore << value << kWarningFormatAfter;
+        console.flush();
+    }
 
     std::ifstream areaList;
     if (!OpenInputFile(settings.areaListPath, areaList)) {
@@ -92,7 +100,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     }
 
     std::string blocks;
-    WriteControlFileHeader(blocks);
+    if (settings.format == OutputFormat::Max3) {
+        WriteMsgAreaHeader(blocks);
+    } else {
+        WriteControlFileHeader(blocks);
+    }
     Conversion conversion(setup.configuration, setup.addresses);
     // Read at the first area that needs it: a run without areas does not need the file.
     std::optional<TosserIndex> tosser;
@@ -105,7 +117,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
             tosser = ReadInputFile(settings.tosserConfigPath, ErrorCode::TosserConfigNotFound,
                                    TosserIndex::Read);
         }
-        ConvertArea(area, *tosser, conversion, blocks);
+        ConvertArea(area, *tosser, conversion, blocks, console);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
     if (reader.Failed()) throw FatalError{ErrorCode::AreaListNotFound};

@@ -26,6 +26,7 @@ struct Fixture {
     Conversion conversion;
     TosserIndex tosser;
     std::string out;
+    std::ostringstream console;
 
     Fixture(const std::string& config, const std::string& tosserLines)
         : configuration(WithOrigin(ReadConfigurationText(config))),
@@ -39,7 +40,7 @@ struct Fixture {
         area.accessNumber = accessNumber;
         area.description = "Text";
         out.clear();
-        ConvertArea(area, tosser, conversion, out);
+        ConvertArea(area, tosser, conversion, out, console);
         return out;
     }
 };
@@ -130,6 +131,27 @@ TEST(ConvertAreaTest, AreasWithoutBlocksMoveNoCounter) {
     EXPECT_EQ(Resolved(conversion.Generate("OK", 'A')),
               "AREA B1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n"
               "AREA A1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n");
+}
+
+TEST(ConvertAreaTest, Max3BlocksWarnAndKeepTheNumbering) {
+    Fixture conversion(
+        "format max3\n"
+        "group A Normal A !1_North;Gate\n"
+        "group A Normal A.\n",
+        "echoarea X D:\\X\nechoarea Y D:\\Y\n");
+    std::string written = conversion.Generate("X", 'A');
+    EXPECT_EQ(written.substr(0, written.find("        ACS")), "%\r\nMsgArea A1\r\n");
+    EXPECT_NE(written.find("        Origin  2:240/2.0 2:240/2.0 North\r\n"), std::string::npos);
+    EXPECT_EQ(conversion.console.str(),
+              "\nWarning: ECHOAREA X MsgArea A.1: Name mit Punkt - nicht eingetragen !\n"
+              "\nWarning: ECHOAREA X MsgArea A1: Origin mit ; % NUL oder ^Z - gekuerzt !\n");
+    // The left-out block took its number as the 2.x file's block would.
+    conversion.console.str("");
+    written = conversion.Generate("Y", 'A');
+    EXPECT_EQ(written.substr(0, written.find("        ACS")), "%\r\nMsgArea A2\r\n");
+    EXPECT_EQ(conversion.console.str(),
+              "\nWarning: ECHOAREA Y MsgArea A.2: Name mit Punkt - nicht eingetragen !\n"
+              "\nWarning: ECHOAREA Y MsgArea A2: Origin mit ; % NUL oder ^Z - gekuerzt !\n");
 }
 
 }  // namespace
