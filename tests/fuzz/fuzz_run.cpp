@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/settings.h"
@@ -97,6 +98,23 @@ void CheckNoStrayFiles(const std::string& areaControlName) {
     }
 }
 
+// SILT reads every keyword line of a Maximus 3 block whole: none longer than it reads, none
+// with a character that ends a value, a line or the file for it.
+void CheckMax3Lines(const std::string& areaControl) {
+    std::size_t start = 0;
+    while (start < areaControl.size()) {
+        const std::size_t end = areaControl.find("\r\n", start);
+        TARNVEX_FUZZ_CHECK(end != std::string::npos);
+        const std::string_view line(areaControl.data() + start, end - start);
+        if (line.rfind("        ", 0) == 0) {
+            TARNVEX_FUZZ_CHECK(line.size() <= (line.rfind("        Path", 0) == 0 ? 118u : 119u));
+            TARNVEX_FUZZ_CHECK(line.find_first_of(std::string_view(";%\0\x1a", 4)) ==
+                               std::string_view::npos);
+        }
+        start = end + 2;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -125,6 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string areaControlName = SystemName(settings.areaControlPath);
     const Outcome first = RunOnce(areaControlName);
     CheckNoStrayFiles(areaControlName);
+    if (first.status == 0 && settings.format == tarnvex::OutputFormat::Max3) {
+        CheckMax3Lines(first.areaControl);
+    }
 
     // A batch job runs the converter again and again over the same files; unless the output
     // replaced one of its own inputs, the next run must do exactly what this one did.
