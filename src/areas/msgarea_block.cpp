@@ -4,6 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "common/version.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TARNVEX_SSE2 1
+#endif
+
 namespace tarnvex {
 namespace {
 
@@ -27,19 +34,56 @@ constexpr std::string_view kWarningAddressBefore = "Adresse Nr. ";  // then the 
 constexpr std::string_view kWarningAddressMissing = " fehlt in MAX.CTL - Origin . . !\n";
 constexpr std::string_view kWarningAddressUnreadable = " unlesbar fuer SILT - Origin . . !\n";
 
+// The bytes that end a value for SILT: its comment marks ';' and '%', NUL (the end of a C
+// string) and ^Z (the end of a file read in DOS text mode).
+constexpr std::array<bool, 256> kEndsValue = [] {
+    std::array<bool, 256> table{};
+    table[static_cast<unsigned char>(';')] = true;
+    table[static_cast<unsigned char>('%')] = true;
+    table[0] = true;
+    table[0x1a] = true;
+    return table;
+}();
+
 bool EndsValue(char c) {
-    return c == ';' || c == '%' || c == '\0' || c == '\x1a';
+    return kEndsValue[static_cast<unsigned char>(c)];
 }
 
-bool HasValueEnd(std::string_view text) {
-    for (char c : text) {
-        if (EndsValue(c)) return true;
+#ifdef TARNVEX_SSE2
+// Whether one of the sixteen bytes at `bytes` ends a value.
+bool ValueEndIn16(const char* bytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(';')),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8('%'))),
+                                      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1a))));
+    return _mm_movemask_epi8(hits) != 0;
+}
+#endif
+
+// Every byte of every value is looked at, which is most of what this writer adds to the cost of
+// a block: where the processor has them, sixteen bytes at a time (the last sixteen overlapping),
+// then byte by byte within the sixteen that hold a value end.
+std::size_t FindValueEnd(std::string_view text) {
+    const std::size_t size = text.size();
+    std::size_t from = 0;
+#ifdef TARNVEX_SSE2
+    if (size >= 16) {
+        while (from + 16 <= size && !ValueEndIn16(text.data() + from))
+            from += 16;
+        if (from == size || (from + 16 > size && !ValueEndIn16(text.data() + size - 16))) {
+            return std::string_view::npos;
+        }
     }
-    return false;
+#endif
+    for (; from < size; ++from) {
+        if (EndsValue(text[from])) return from;
+    }
+    return std::string_view::npos;
 }
 
 SiltLoss ValueLoss(std::string_view value, std::size_t lineLimit) {
-    if (HasValueEnd(value)) return SiltLoss::Character;
+    if (FindValueEnd(value) != std::string_view::npos) return SiltLoss::Character;
     if (kValueColumn + value.size() > lineLimit) return SiltLoss::Length;
     return SiltLoss::None;
 }
@@ -112,12 +156,10 @@ void PutOriginAddress(std::string& out, std::string_view address, bool hasPoint)
 // and trailing blanks left by the cut go, as do those behind a keyword without a value.
 SiltLoss EndCutLine(std::string& out, std::size_t lineStart, std::size_t valueStart) {
     SiltLoss loss = SiltLoss::None;
-    for (std::size_t i = valueStart; i < out.size(); ++i) {
-        if (EndsValue(out[i])) {
-            out.resize(i);
-            loss = SiltLoss::Character;
-            break;
-        }
+    const std::size_t end = FindValueEnd(std::string_view(out).substr(valueStart));
+    if (end != std::string_view::npos) {
+        out.resize(valueStart + end);
+        loss = SiltLoss::Character;
     }
     if (out.size() - lineStart > kSiltLineLimit) {
         out.resize(lineStart + kSiltLineLimit);

@@ -245,6 +245,34 @@ TEST(WriteMsgAreaBlockTest, CutValues) {
     EXPECT_EQ(result.descriptionCut, SiltLoss::Character);
 }
 
+// The description is cut at its first value end, wherever it stands in a value of any length.
+TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
+    for (std::size_t length = 1; length <= 48; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char end : {';', '%', '\0', '\x1a'}) {
+                std::string text(length, 'y');
+                text.replace(0, at, std::string(at, 'x'));
+                text[at] = end;
+                if (at + 2 < length) text[at + 2] = ';';  // only the first counts
+                Block block;
+                block.descriptionMode = DescriptionMode::Description;
+                block.description = text;
+                MsgAreaResult result;
+                const std::string written = block.Write(&result);
+                const std::string kept =
+                    at == 0 ? "        Desc" : "        Desc    " + text.substr(0, at);
+                ASSERT_EQ(LineOf(written, "Desc"), kept) << length << " " << at;
+                ASSERT_EQ(result.descriptionCut, SiltLoss::Character) << length << " " << at;
+            }
+        }
+        Block block;
+        const std::string clean(length, 'z');
+        block.description = clean;
+        block.descriptionMode = DescriptionMode::Description;
+        EXPECT_EQ(LineOf(block.Write(), "Desc"), "        Desc    " + clean) << length;
+    }
+}
+
 TEST(WriteMsgAreaBlockTest, LeftOutBlocks) {
     const struct {
         const char* what;
