@@ -72,6 +72,12 @@ void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padW
     }
 }
 
+void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                    std::int32_t padWidth) {
+    Put(out, prefix.empty() ? std::string_view(" ") : prefix);
+    AppendPaddedNumber(out, number, padWidth);
+}
+
 void WriteControlFileHeader(std::string& out) {
     PutLine(out, "%");
     Put(out, "%CREATED BY ");
@@ -87,8 +93,7 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     const AreaAttributes& attributes = block.attributes;
     PutLine(out, "%");
     Put(out, "AREA ");
-    Put(out, block.prefix.empty() ? std::string_view(" ") : block.prefix);
-    AppendPaddedNumber(out, block.number, block.padWidth);
+    AppendAreaName(out, block.prefix, block.number, block.padWidth);
     Put(out, kLineEnd);
 
     PutValueLine(out, "    MsgAccess    ", attributes.access);

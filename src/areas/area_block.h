@@ -56,6 +56,10 @@ void WriteControlFileHeader(std::string& out);
 // A number as a printf %0Nd (positive width) or %-Nd (negative width) conversion writes it.
 void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth);
 
+// The name on a block's AREA line: the rule's prefix (a space for none), then its number.
+void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                    std::int32_t padWidth);
+
 void WriteAreaBlock(std::string& out, const AreaBlock& block);
 
 }  // namespace tarnvex
