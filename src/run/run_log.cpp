@@ -1,0 +1,192 @@
+#include "run/run_log.h"
+
+#include <ctime>
+#include <utility>
+
+#include "common/files.h"
+
+namespace tarnvex {
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view kLogLineEnd = "\r\n";
+#else
+constexpr std::string_view kLogLineEnd = "\n";
+#endif
+
+// Larger pieces cost fewer writes; the log is small next to the area control file.
+constexpr std::size_t kLogFlushSize = std::size_t{64} * 1024;
+
+constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+constexpr std::string_view kWarningLogBefore = "\nWarning: LOG ";  // then the path and:
+constexpr std::string_view kWarningLogAfter = " kann nicht geschrieben werden !\n";
+
+void AppendTwoDigits(std::string& out, int value) {
+    out += static_cast<char>('0' + value / 10 % 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+// " DD Mon HH:MM:SS TARN ": everything of a line between its level and its text.
+void AppendStamp(std::string& out, const LogTime& time) {
+    out += ' ';
+    AppendTwoDigits(out, time.day);
+    out += ' ';
+    out += kMonths[static_cast<std::size_t>(time.month - 1) % kMonths.size()];
+    out += ' ';
+    AppendTwoDigits(out, time.hour);
+    out += ':';
+    AppendTwoDigits(out, time.minute);
+    out += ':';
+    AppendTwoDigits(out, time.second);
+    out += ' ';
+    out += kLogProgramId;
+    out += ' ';
+}
+
+LogTime LocalTime(std::time_t now) {
+    std::tm parts{};
+#ifdef _WIN32
+    localtime_s(&parts, &now);
+#else
+    localtime_r(&now, &parts);
+#endif
+    return LogTime{parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+// Reads exactly `digits` decimal digits at `position` and checks the range.
+bool ReadField(std::string_view text, std::size_t position, std::size_t digits, int low, int high,
+               int& value) {
+    if (position + digits > text.size()) return false;
+    value = 0;
+    for (std::size_t i = position; i < position + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+bool operator==(const LogTime& a, const LogTime& b) {
+    return a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+}
+
+LogClock SystemClock() {
+    return [last = std::time_t{-1}, time = LogTime{}]() mutable {
+        const std::time_t now = std::time(nullptr);
+        if (now != last) {
+            last = now;
+            time = LocalTime(now);
+        }
+        return time;
+    };
+}
+
+std::optional<LogTime> ParseLogTime(std::string_view text) {
+    // YYYY-MM-DDTHH:MM:SS
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    int year = 0;
+    LogTime time;
+    if (!ReadField(text, 0, 4, 0, 9999, year) || !ReadField(text, 5, 2, 1, 12, time.month) ||
+        !ReadField(text, 8, 2, 1, 31, time.day) || !ReadField(text, 11, 2, 0, 23, time.hour) ||
+        !ReadField(text, 14, 2, 0, 59, time.minute) ||
+        !ReadField(text, 17, 2, 0, 60, time.second)) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+LogClock ClockFor(const char* fixedTime) {
+    if (fixedTime != nullptr) {
+        if (const std::optional<LogTime> time = ParseLogTime(fixedTime)) {
+            return [fixed = *time] { return fixed; };
+        }
+    }
+    return SystemClock();
+}
+
+LogLevels::LogLevels(std::string_view characters) {
+    for (char c : characters)
+        keep_[static_cast<unsigned char>(c)] = true;
+}
+
+void AppendLogLine(std::string& out, char level, const LogTime& time, std::string_view text) {
+    out += level;
+    AppendStamp(out, time);
+    out += text;
+    out += kLogLineEnd;
+}
+
+RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console)
+    : path_(std::move(path)),
+      levels_(levels),
+      clock_(std::move(clock)),
+      console_(&console),
+      on_(true) {}
+
+RunLog::~RunLog() {
+    Close();
+}
+
+void RunLog::Write(char level, std::string_view text) {
+    if (!Wants(level)) return;
+    if (!opened_) {
+        Open();
+        if (!on_) return;
+    }
+    const LogTime time = clock_();
+    if (!stampTime_ || !(*stampTime_ == time)) {
+        stamp_.clear();
+        AppendStamp(stamp_, time);
+        stampTime_ = time;
+    }
+    buffer_ += level;
+    buffer_ += stamp_;
+    buffer_ += text;
+    buffer_ += kLogLineEnd;
+    if (buffer_.size() >= kLogFlushSize) Flush();
+}
+
+void RunLog::Close() {
+    if (opened_ && on_) {
+        Flush();
+        if (on_) {
+            file_.close();
+            if (file_.fail()) Fail();
+        }
+    }
+    on_ = false;
+}
+
+void RunLog::Open() {
+    opened_ = true;
+    file_.open(FileSystemPath(path_), std::ios::out | std::ios::app | std::ios::binary);
+    if (!file_.is_open()) {
+        Fail();
+        return;
+    }
+    buffer_ += kLogLineEnd;
+}
+
+void RunLog::Flush() {
+    file_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    file_.flush();
+    buffer_.clear();
+    if (file_.fail()) Fail();
+}
+
+void RunLog::Fail() {
+    on_ = false;
+    buffer_.clear();
+    if (file_.is_open()) file_.close();
+    *console_ << kWarningLogBefore << path_ << kWarningLogAfter;
+    console_->flush();
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,102 @@
+// The run log, in the line format the tosser, the BBS and the mailer share, so that a sysop reads
+// it with the habits and tools of every morning:
+//     + 16 Dec 17:30:01 TARN Begin, TARNVEX 1.01
+// A level character, day, month, time, the program id, the text. The file is appended to, never
+// truncated; a run that opens it starts with a blank line. A log that cannot be opened or
+// written costs one console warning and nothing else: the run and its output never depend on it.
+#pragma once
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace tarnvex {
+
+constexpr std::string_view kLogProgramId = "TARN";
+constexpr std::string_view kDefaultLogLevels = "!+-#";
+// The test hook: fixes the time of every log line (see ClockFor).
+constexpr const char* kLogTimeVariable = "TARNVEX_LOG_TIME";
+
+// The levels this program writes, most important first.
+constexpr char kLogError = '!';
+constexpr char kLogMajor = '+';
+constexpr char kLogLeftOut = '-';
+constexpr char kLogFinding = '#';
+constexpr char kLogBlock = ':';
+
+struct LogTime {
+    int month = 1;  // 1 to 12
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+bool operator==(const LogTime& a, const LogTime& b);
+
+using LogClock = std::function<LogTime()>;
+
+// The local time; the system converts it at most once per second.
+LogClock SystemClock();
+
+// "YYYY-MM-DDTHH:MM:SS" with every field in range; anything else gives nothing.
+std::optional<LogTime> ParseLogTime(std::string_view text);
+
+// The clock for a run: the time `fixedTime` names when it parses, else the system clock.
+// `fixedTime` is the value of kLogTimeVariable, or nullptr when it is not set.
+LogClock ClockFor(const char* fixedTime);
+
+// The level characters to keep, as the `loglevel` key gives them; other characters are ignored.
+class LogLevels {
+  public:
+    explicit LogLevels(std::string_view characters = kDefaultLogLevels);
+    bool Keeps(char level) const { return keep_[static_cast<unsigned char>(level)]; }
+
+  private:
+    std::array<bool, 256> keep_{};
+};
+
+// Appends one line with the platform's line end.
+void AppendLogLine(std::string& out, char level, const LogTime& time, std::string_view text);
+
+// The log of one run. Lines pass the level filter, then collect in a buffer that goes to the
+// file in large pieces. The file is opened at the first line kept, so a level filter that keeps
+// nothing leaves it untouched. After the first failure to open or write, one warning goes to the
+// console and the log stays off.
+class RunLog {
+  public:
+    // The log that is off: no `log` key.
+    RunLog() = default;
+    RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console);
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+    ~RunLog();
+
+    // False when the line would be dropped: callers check before they build a text.
+    bool Wants(char level) const { return on_ && levels_.Keeps(level); }
+    void Write(char level, std::string_view text);
+    // Writes what is buffered and closes the file; the log is off from then on.
+    void Close();
+
+  private:
+    void Open();
+    void Flush();
+    void Fail();
+
+    std::string path_;
+    LogLevels levels_{""};
+    LogClock clock_;
+    std::ostream* console_ = nullptr;
+    bool on_ = false;
+    bool opened_ = false;
+    std::ofstream file_;
+    std::string buffer_;
+    std::optional<LogTime> stampTime_;
+    std::string stamp_;  // the line after its level character up to the text, for stampTime_
+};
+
+}  // namespace tarnvex
