@@ -41,13 +41,14 @@ void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
 
 }  // namespace
 
-void ReadGroupLine(std::string_view letterToken, WordCursor& options,
+void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
                    std::forward_list<GroupRule>& groupRules) {
     std::string_view access;
     std::string_view prefix;
     if (!TakeToken(options, access) || !TakeToken(options, prefix)) return;
 
     GroupRule rule;
+    rule.line = line;
     rule.letter = letterToken[0];
     rule.access = access;
     rule.prefix = prefix;
@@ -68,9 +69,10 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options,
     groupRules.push_front(std::move(rule));
 }
 
-void ReadOverrideLine(std::string_view pattern, WordCursor& options,
+void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
                       std::forward_list<OverrideRule>& overrideRules) {
     OverrideRule rule;
+    rule.line = line;
     rule.pattern = pattern;
     std::string_view token;
     if (!TakeToken(options, token)) {

@@ -19,6 +19,7 @@ struct AccessEntry {
 };
 
 struct GroupRule {
+    std::int32_t line = 0;  // in the configuration file, for the run log
     char letter = 0;
     std::string prefix;
     std::string access;
@@ -32,6 +33,7 @@ struct GroupRule {
 };
 
 struct OverrideRule {
+    std::int32_t line = 0;  // in the configuration file, for the run log
     std::string pattern;
     std::string originText;
     std::int32_t addressIndex = kNoAddressIndex;
@@ -45,12 +47,12 @@ struct OverrideRule {
 
 // Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
 // no prefix token) changes nothing; otherwise the new rule goes to the head of `groupRules`.
-void ReadGroupLine(std::string_view letterToken, WordCursor& options,
+void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
                    std::forward_list<GroupRule>& groupRules);
 
 // Reads the rest of an `override` line behind its pattern token; always adds a rule at the head.
 // A line with nothing behind the pattern excludes the matching areas.
-void ReadOverrideLine(std::string_view pattern, WordCursor& options,
+void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
                       std::forward_list<OverrideRule>& overrideRules);
 
 }  // namespace tarnvex

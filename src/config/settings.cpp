@@ -5,7 +5,8 @@
 
 namespace tarnvex {
 
-void ApplySettingsLine(std::string_view line, Configuration& configuration) {
+void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
+                       Configuration& configuration) {
     WordCursor cursor{line};
     std::string_view key;
     std::string_view value;
@@ -42,9 +43,13 @@ void ApplySettingsLine(std::string_view line, Configuration& configuration) {
     } else if (EqualsNoCase(key, "PAD")) {
         settings.padWidth = ParseDecimal(value);
     } else if (EqualsNoCase(key, "group")) {
-        ReadGroupLine(value, cursor, configuration.groupRules);
+        ReadGroupLine(value, cursor, lineNumber, configuration.groupRules);
     } else if (EqualsNoCase(key, "override")) {
-        ReadOverrideLine(value, cursor, configuration.overrideRules);
+        ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules);
+    } else if (EqualsNoCase(key, "log")) {
+        settings.logPath = value;
+    } else if (EqualsNoCase(key, "loglevel")) {
+        settings.logLevels = value;
     }
 }
 
@@ -52,9 +57,14 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
     Configuration configuration;
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
+    std::int32_t lineNumber = 0;
+    bool lineStarts = true;
     while (reader.ReadLine(line)) {
+        // The rest of an over-long line comes as a read of its own but keeps its line's number.
+        if (lineStarts) ++lineNumber;
+        lineStarts = !line.empty() && line.back() == '\n';
         StripNewline(line);
-        ApplySettingsLine(line, configuration);
+        ApplySettingsLine(line, lineNumber, configuration);
     }
     if (reader.Failed()) return std::nullopt;
     return configuration;

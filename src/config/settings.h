@@ -31,6 +31,8 @@ struct Settings {
     DescriptionMode descriptionMode = DescriptionMode::Description;
     bool stripColonPrefix = false;
     OutputFormat format = OutputFormat::Max2;
+    std::string logPath;             // empty: no run log
+    std::string logLevels = "!+-#";  // the level characters the log keeps
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule
@@ -43,8 +45,10 @@ struct Configuration {
     std::vector<std::string> unknownFormats;
 };
 
-// Applies one line of the configuration file (newline already cut off).
-void ApplySettingsLine(std::string_view line, Configuration& configuration);
+// Applies one line of the configuration file (newline already cut off); `lineNumber` counts
+// from 1 and goes into the rules the line makes.
+void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
+                       Configuration& configuration);
 
 // Reads a whole configuration file; nothing when a read fails before its end.
 std::optional<Configuration> ReadSettings(std::istream& stream);

@@ -98,6 +98,37 @@ TEST(ReadSettingsTest, FormatKey) {
     }
 }
 
+TEST(ReadSettingsTest, LogKeys) {
+    const struct {
+        const char* file;
+        const char* path;
+        const char* levels;
+    } cases[] = {
+        {"", "", "!+-#"},
+        {"log TARNVEX.LOG", "TARNVEX.LOG", "!+-#"},
+        {"LOG a.log\nlog D:\\LOG\\b.log x\nLogLevel !+-#:\nloglevel", "D:\\LOG\\b.log", "!+-#:"},
+        {"log\nloglevel ", "", "!+-#"},
+    };
+    for (const auto& c : cases) {
+        const Settings settings = ReadConfigurationText(c.file).settings;
+        EXPECT_EQ(settings.logPath, c.path) << c.file;
+        EXPECT_EQ(settings.logLevels, c.levels) << c.file;
+    }
+}
+
+TEST(ReadSettingsTest, RulesKnowTheirLine) {
+    // The rest of an over-long line keeps the line's number.
+    const Configuration configuration =
+        ReadConfigurationText("; rules\r\ngroup A Normal A\n\ngroup B\noverride X\r\norigin " +
+                              std::string(247, 'x') + "override Y\ngroup C Normal C\n");
+    std::string lines;
+    for (const GroupRule& rule : configuration.groupRules)
+        lines += rule.letter + std::to_string(rule.line) + " ";
+    for (const OverrideRule& rule : configuration.overrideRules)
+        lines += rule.pattern + std::to_string(rule.line) + " ";
+    EXPECT_EQ(lines, "C7 A2 Y6 X5 ");
+}
+
 TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {
     const std::string lf = "zebcfg z.cfg\norigin A_B\nPAD 2\nDESC TAG\n";
     std::string crlf;
