@@ -8,10 +8,12 @@ namespace {
 constexpr std::string_view kProgressBefore = "Area: ";
 // Blanks out what a longer earlier tag left, then returns to the start of the console line.
 constexpr std::string_view kProgressAfter = "                                        \r";
-constexpr std::string_view kWarningNoTag = "\nWarning: ECHOAREA-Zeile ohne Tag in ZEBCFG !\n";
-constexpr std::string_view kWarningAreaBefore = "\nWarning: ECHOAREA ";  // then the tag and:
-constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !\n";
-constexpr std::string_view kWarningNoDescription = " hat keine Beschreibung !\n";
+constexpr std::string_view kWarningBefore = "\nWarning: ";
+constexpr std::string_view kWarningAfter = "\n";
+constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
+constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";  // then the tag and:
+constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !";
+constexpr std::string_view kWarningNoDescription = " hat keine Beschreibung !";
 
 void Print(std::ostream& console, std::string_view before, std::string_view tag = {},
            std::string_view after = {}) {
@@ -19,8 +21,15 @@ void Print(std::ostream& console, std::string_view before, std::string_view tag 
     console.flush();
 }
 
+void Warn(AreaLine& area, AreaWarning warning, std::ostream& console) {
+    area.warning = warning;
+    std::string text;
+    AppendAreaWarning(text, warning, area.tag);
+    Print(console, kWarningBefore, text, kWarningAfter);
+}
+
 void SetDefaultDescription(AreaLine& area, std::ostream& console) {
-    Print(console, kWarningAreaBefore, area.tag, kWarningNoDescription);
+    Warn(area, AreaWarning::NoDescription, console);
     area.description = kDefaultDescription;
 }
 
@@ -43,6 +52,7 @@ void SkipToPieceAfterGroup(WordCursor& cursor, std::string_view groupWord) {
 
 bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& console,
                    AreaLine& area) {
+    area.warning = AreaWarning::None;
     line = line.substr(0, line.find('\n'));
     WordCursor cursor{line};
     std::string_view word;
@@ -50,7 +60,8 @@ bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& c
 
     area.accessNumber = kNoAccessNumber;
     if (!TakeToken(cursor, word)) {
-        Print(console, kWarningNoTag);
+        area.tag.clear();
+        Warn(area, AreaWarning::NoTag, console);
         return false;
     }
     area.tag = word;
@@ -58,7 +69,7 @@ bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& c
     Print(console, kProgressBefore, area.tag, kProgressAfter);
 
     if (!TakeWord(cursor, " \"^", word)) {
-        Print(console, kWarningAreaBefore, area.tag, kWarningBadLine);
+        Warn(area, AreaWarning::BadLine, console);
         return false;
     }
     area.groupLetter = word[0];
@@ -79,6 +90,26 @@ bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& c
 
     if (stripColonPrefix) RemoveColonPrefix(area.description);
     return true;
+}
+
+void AppendAreaWarning(std::string& out, AreaWarning warning, std::string_view tag) {
+    switch (warning) {
+        case AreaWarning::None:
+            break;
+        case AreaWarning::NoTag:
+            out += kWarningNoTag;
+            break;
+        case AreaWarning::BadLine:
+            out += kWarningAreaBefore;
+            out += tag;
+            out += kWarningBadLine;
+            break;
+        case AreaWarning::NoDescription:
+            out += kWarningAreaBefore;
+            out += tag;
+            out += kWarningNoDescription;
+            break;
+    }
 }
 
 void RemoveColonPrefix(std::string& description) {

@@ -45,11 +45,13 @@ TEST(ParseAreaLineTest, MalformedLinesWarn) {
     Parsed parsed = Parse("echoarea   \n");
     EXPECT_FALSE(parsed.accepted);
     EXPECT_EQ(parsed.console, "\nWarning: ECHOAREA-Zeile ohne Tag in ZEBCFG !\n");
+    EXPECT_EQ(parsed.area.warning, AreaWarning::NoTag);
 
     parsed = Parse("EchoArea demo.talk  ");
     EXPECT_FALSE(parsed.accepted);
     EXPECT_EQ(parsed.console,
               Progress("DEMO.TALK") + "\nWarning: ECHOAREA DEMO.TALK - Zeile fehlerhaft !\n");
+    EXPECT_EQ(parsed.area.warning, AreaWarning::BadLine);
 }
 
 TEST(ParseAreaLineTest, FieldsOfAcceptedLines) {
@@ -101,6 +103,8 @@ TEST(ParseAreaLineTest, FieldsOfAcceptedLines) {
         EXPECT_EQ(parsed.console,
                   Progress("TEST") + (c.warns ? NoDescriptionWarning("TEST") : std::string()))
             << c.line;
+        EXPECT_EQ(parsed.area.warning, c.warns ? AreaWarning::NoDescription : AreaWarning::None)
+            << c.line;
     }
 }
 
@@ -114,8 +118,9 @@ TEST(ParseAreaLineTest, TagIsUpperCasedInAsciiOnly) {
 TEST(ParseAreaLineTest, ReusedAreaStartsAfreshForEachLine) {
     std::ostringstream console;
     AreaLine area;
-    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3 \"First\"", false, console, area));
+    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3", false, console, area));
     ASSERT_TRUE(ParseAreaLine("echoarea TWO B \"Second\"", false, console, area));
+    EXPECT_EQ(area.warning, AreaWarning::None);
     EXPECT_EQ(area.tag, "TWO");
     EXPECT_EQ(area.accessNumber, -1);
     EXPECT_EQ(area.description, "Second");
