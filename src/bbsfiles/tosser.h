@@ -15,10 +15,19 @@
 namespace tarnvex {
 
 struct TosserArea {
-    // Empty when the tosser does not store the area. Points into the TosserIndex it came from.
+    // Empty when the tosser does not store the area: no line, no path, or passthru. Points into
+    // the TosserIndex it came from.
     std::string_view messageBasePath;
     bool squishFormat = false;
+    bool passthru = false;  // the line has the "-0" mark
     std::int32_t addressIndex = 0;
+};
+
+// A line of the tosser configuration, newline cut off. Points into the TosserIndex.
+struct TosserLine {
+    std::string_view text;
+    std::string_view tag;     // empty for a line that is no `echoarea` line
+    std::int32_t number = 0;  // in the file, from 1
 };
 
 // The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
@@ -29,14 +38,23 @@ class TosserIndex {
     // Reads the whole configuration; nothing when a read fails before its end.
     static std::optional<TosserIndex> Read(std::istream& stream);
 
-    // The line of `tag` (compared without case), newline cut off, or nothing.
-    std::optional<std::string_view> LineOf(std::string_view tag) const;
+    // The position in Lines() of the line of `tag` (compared without case), or nothing.
+    std::optional<std::size_t> Find(std::string_view tag) const;
+
+    // The line that counts for each tag, in file order.
+    const std::vector<TosserLine>& Lines() const { return lines_; }
+
+    // Every line that holds a tab, whatever its keyword: a file edited with tabs reads otherwise
+    // than its author meant, and the run says so.
+    const std::vector<TosserLine>& LinesWithTabs() const { return linesWithTabs_; }
 
   private:
     TosserIndex() = default;
 
     std::vector<char> text_;  // the lines back to back; its buffer never moves once built
-    std::unordered_map<std::string_view, std::string_view, NoCaseHash, NoCaseEqual> lineOfTag_;
+    std::vector<TosserLine> lines_;
+    std::vector<TosserLine> linesWithTabs_;
+    std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> positionOfTag_;
 };
 
 // The result for one matching tosser line (newline already cut off).

@@ -68,6 +68,34 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
     EXPECT_EQ(missing.addressIndex, 0);
 }
 
+TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKept) {
+    std::istringstream stream(
+        "; comment\n"
+        "EchoArea\tB X:\\TAB\n"
+        "ECHOAREA a X:\\A -$\r\n"
+        "echoarea A X:\\SECOND\n"
+        "echoarea B X:\\B\t-0\n"
+        "echoarea L " +
+        std::string(600, 'x') +
+        "\n"
+        "echoarea C X:\\C\n");
+    const TosserIndex index = TosserIndex::Read(stream).value();
+    std::string lines;
+    for (const TosserLine& line : index.Lines())
+        lines += std::string(line.tag) + "@" + std::to_string(line.number) + " ";
+    EXPECT_EQ(lines, "a@3 B@5 L@6 C@7 ");
+    EXPECT_EQ(index.Find("c"), std::optional<std::size_t>(3));
+    EXPECT_FALSE(index.Find("X"));
+    std::string tabs;
+    for (const TosserLine& line : index.LinesWithTabs())
+        tabs += std::string(line.text) + "@" + std::to_string(line.number) + " ";
+    EXPECT_EQ(tabs, "EchoArea\tB X:\\TAB@2 echoarea B X:\\B\t-0@5 ");
+    const TosserArea b = LookupTosserArea(index, "B", kAddresses);
+    EXPECT_TRUE(b.passthru);
+    EXPECT_EQ(b.messageBasePath, "");
+    EXPECT_FALSE(LookupTosserArea(index, "A", kAddresses).passthru);
+}
+
 TEST(TosserIndexTest, MovedIndexStillAnswers) {
     // Short lines: a text small enough for a string's inline buffer would move with the index.
     std::optional<TosserIndex> index;
