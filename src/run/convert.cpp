@@ -23,12 +23,23 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     }
 }
 
-void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                 std::string& out, std::ostream& console) {
-    const Settings& settings = conversion.configuration.settings;
-    const TosserArea tosserArea = LookupTosserArea(tosser, area.tag, conversion.addresses);
-    if (tosserArea.messageBasePath.empty()) return;
+AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                        std::string& out, std::ostream& console) {
+    AreaOutcome outcome;
+    if (conversion.recordBlocks) conversion.blocksOfArea.clear();
+    outcome.tosserLine = tosser.Find(area.tag);
+    if (!outcome.tosserLine) {
+        outcome.leftOut = LeftOut::NotInTosser;
+        return outcome;
+    }
+    const TosserArea tosserArea =
+        ParseTosserLine(tosser.Lines()[*outcome.tosserLine].text, conversion.addresses);
+    if (tosserArea.messageBasePath.empty()) {
+        outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
+        return outcome;
+    }
 
+    const Settings& settings = conversion.configuration.settings;
     AreaBlock block;
     block.padWidth = settings.padWidth;
     block.descriptionMode = settings.descriptionMode;
@@ -42,14 +53,21 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
 
     const auto group = static_cast<unsigned char>(ToUpperAscii(area.groupLetter));
     const std::vector<std::size_t>& rules = conversion.rulesOfLetter[group];
-    if (rules.empty()) return;
+    if (rules.empty()) {
+        outcome.leftOut = LeftOut::NoGroupRule;
+        return outcome;
+    }
     // The override depends on the tag alone: found once for all group rules of the area.
-    const OverrideRule* override = FindOverride(area.tag, conversion.overrides);
+    outcome.override = FindOverride(area.tag, conversion.overrides);
+    outcome.overrideLookedUp = true;
     for (const std::size_t position : rules) {
         GroupRuleCount& count = conversion.groupRules[position];
         const GroupRule& rule = *count.rule;
-        ResolveGroupAttributes(area, rule, override, attributes);
-        if (attributes.exclude) return;
+        ResolveGroupAttributes(area, rule, outcome.override, attributes);
+        if (attributes.exclude) {
+            outcome.leftOut = LeftOut::Excluded;
+            return outcome;
+        }
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
@@ -59,7 +77,9 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
         } else {
             WriteAreaBlock(out, block);
         }
+        if (conversion.recordBlocks) conversion.blocksOfArea.push_back({&rule, block.number});
     }
+    return outcome;
 }
 
 }  // namespace tarnvex

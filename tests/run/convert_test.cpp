@@ -4,6 +4,8 @@
 
 #include "config/configuration_text.h"
 
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -27,6 +29,7 @@ struct Fixture {
     TosserIndex tosser;
     std::string out;
     std::ostringstream console;
+    AreaOutcome outcome;
 
     Fixture(const std::string& config, const std::string& tosserLines)
         : configuration(WithOrigin(ReadConfigurationText(config))),
@@ -40,7 +43,7 @@ struct Fixture {
         area.accessNumber = accessNumber;
         area.description = "Text";
         out.clear();
-        ConvertArea(area, tosser, conversion, out, console);
+        outcome = ConvertArea(area, tosser, conversion, out, console);
         return out;
     }
 };
@@ -116,21 +119,55 @@ TEST(ConvertAreaTest, OverrideReplacesEveryFlagAndKeepsEmptyValues) {
               "AREA A3\n    MsgAccess    Normal\n    Origin       0 Zero\n");
 }
 
-TEST(ConvertAreaTest, AreasWithoutBlocksMoveNoCounter) {
+TEST(ConvertAreaTest, AreasWithoutBlocksSayWhyAndMoveNoCounter) {
     Fixture conversion(
         "group A Normal A\n"
         "group A Normal B\n"
-        "override GONE\n",
+        "override GONE\n"
+        "override ZZZ Extra\n",
         "echoarea PASS D:\\P -0\necho GONE D:\\G\nechoarea GONE D:\\G\nechoarea OK D:\\OK\n"
-        "echoarea NOPATH\n");
-    EXPECT_EQ(conversion.Generate("MISSING", 'A'), "");
-    EXPECT_EQ(conversion.Generate("PASS", 'A'), "");
-    EXPECT_EQ(conversion.Generate("NOPATH", 'A'), "");
-    EXPECT_EQ(conversion.Generate("GONE", 'A'), "");
-    EXPECT_EQ(conversion.Generate("OK", 'C'), "");
+        "echoarea NOPATH\nechoarea NOPASS -0\n");
+    const OverrideRule& gone = *std::next(conversion.configuration.overrideRules.begin());
+    const struct {
+        const char* tag;
+        char group;
+        LeftOut leftOut;
+        std::optional<std::size_t> tosserLine;
+        const OverrideRule* override;
+    } cases[] = {
+        {"MISSING", 'A', LeftOut::NotInTosser, std::nullopt, nullptr},
+        {"PASS", 'A', LeftOut::Passthru, 0, nullptr},
+        {"NOPATH", 'A', LeftOut::NoPath, 3, nullptr},
+        {"NOPASS", 'A', LeftOut::Passthru, 4, nullptr},
+        {"GONE", 'A', LeftOut::Excluded, 1, &gone},
+        {"OK", 'C', LeftOut::NoGroupRule, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(conversion.Generate(c.tag, c.group), "") << c.tag;
+        EXPECT_EQ(conversion.outcome.leftOut, c.leftOut) << c.tag;
+        EXPECT_EQ(conversion.outcome.tosserLine, c.tosserLine) << c.tag;
+        EXPECT_EQ(conversion.outcome.override, c.override) << c.tag;
+    }
     EXPECT_EQ(Resolved(conversion.Generate("OK", 'A')),
               "AREA B1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n"
               "AREA A1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n");
+    EXPECT_EQ(conversion.outcome.leftOut, LeftOut::None);
+    EXPECT_TRUE(conversion.outcome.overrideLookedUp);
+    EXPECT_TRUE(conversion.conversion.blocksOfArea.empty());  // recorded only when asked
+}
+
+TEST(ConvertAreaTest, BlocksRecordedForTheLog) {
+    Fixture conversion("group A Normal A\ngroup B Normal B\ngroup A Normal C\noverride O* Extra\n",
+                       "echoarea ONE D:\\1\n");
+    conversion.conversion.recordBlocks = true;
+    conversion.Generate("ONE", 'a');
+    conversion.Generate("ONE", 'a');
+    std::string blocks;
+    for (const WrittenBlock& block : conversion.conversion.blocksOfArea)
+        blocks += block.rule->prefix + std::to_string(block.number) + "@" +
+                  std::to_string(block.rule->line) + " ";
+    EXPECT_EQ(blocks, "C2@3 A2@1 ");
+    EXPECT_EQ(conversion.outcome.override->line, 4);
 }
 
 TEST(ConvertAreaTest, Max3BlocksWarnAndKeepTheNumbering) {
