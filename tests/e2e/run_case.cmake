@@ -6,6 +6,9 @@ cmake_minimum_required(VERSION 3.16)
 #   input/     files copied into a fresh work directory, in which the program runs
 #   input-dir  instead of input/: a folder named relative to the case folder (the example BBS)
 #   args       the command-line arguments, one per line (optional)
+#   env        environment variables for the run, NAME=VALUE one per line (optional)
+#   native-eol names of expected/ files written with the platform's line ends, one per line
+#              (optional): on Windows a line feed not after a CR stands for CR LF there
 #   stdout     the expected console output, byte for byte
 #   exit       the expected exit status
 #   expected/  files the run must leave behind, byte for byte
@@ -33,8 +36,13 @@ if(EXISTS "${CASE_DIR}/args")
   file(STRINGS "${CASE_DIR}/args" args)
 endif()
 
+set(env "")
+if(EXISTS "${CASE_DIR}/env")
+  file(STRINGS "${CASE_DIR}/env" env)
+endif()
+
 execute_process(
-  COMMAND ${EMULATOR} "${PROGRAM}" ${args}
+  COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} "${PROGRAM}" ${args}
   WORKING_DIRECTORY "${run_dir}"
   OUTPUT_FILE "${WORK_DIR}/stdout"
   RESULT_VARIABLE status
@@ -59,6 +67,26 @@ function(hex_with_crlf hex out)
   endforeach()
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
+
+function(hex_with_native_eol hex out)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\1;" bytes "${hex}")
+  set(result "")
+  set(previous "")
+  foreach(byte IN LISTS bytes)
+    if(byte STREQUAL "0a" AND NOT previous STREQUAL "0d")
+      string(APPEND result "0d0a")
+    else()
+      string(APPEND result "${byte}")
+    endif()
+    set(previous "${byte}")
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(native_eol_files "")
+if(EXISTS "${CASE_DIR}/native-eol")
+  file(STRINGS "${CASE_DIR}/native-eol" native_eol_files)
+endif()
 
 if(UPDATE)
   file(COPY_FILE "${WORK_DIR}/stdout" "${CASE_DIR}/stdout")
@@ -130,6 +158,9 @@ foreach(name IN LISTS wanted_files)
   endif()
   hex_of_file("${run_dir}/${name}" actual_hex)
   hex_of_file("${reference}" expected_hex)
+  if(CONSOLE_CRLF AND name IN_LIST native_eol_files)
+    hex_with_native_eol("${expected_hex}" expected_hex)
+  endif()
   if(NOT actual_hex STREQUAL expected_hex)
     file(READ "${run_dir}/${name}" actual_text)
     file(READ "${reference}" expected_text)
