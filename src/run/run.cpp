@@ -1,5 +1,7 @@
 #include "run/run.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -16,6 +18,8 @@
 #include "run/convert.h"
 #include "run/fatal_error.h"
 #include "run/output_file.h"
+#include "run/run_log.h"
+#include "run/run_report.h"
 
 namespace tarnvex {
 namespace {
@@ -26,15 +30,19 @@ constexpr std::size_t kWriteChunkSize = 1 << 20;
 constexpr std::string_view kWarningFormatBefore = "\nWarning: format ";  // then the value and:
 constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !\n";
 
-// Opens `path` and hands it to `read`. A file that cannot be opened and one that cannot be read
-// to its end both end the run with that file's error.
+// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its end.
 template <typename Reader>
-auto ReadInputFile(const std::string& path, ErrorCode error, Reader read) {
+auto ReadInputFile(const std::string& path, Reader read) {
     std::ifstream stream;
-    if (!OpenInputFile(path, stream)) throw FatalError{error};
-    auto value = read(stream);
-    if (!value) throw FatalError{error};
-    return std::move(*value);
+    decltype(read(stream)) value;
+    if (OpenInputFile(path, stream)) value = read(stream);
+    return value;
+}
+
+// The run cannot go on: the log hears it before main does.
+[[noreturn]] void Fail(RunReport& report, ErrorCode code) {
+    report.Error(code);
+    throw FatalError{code};
 }
 
 // Everything read before the first area; read-only from then on.
@@ -43,23 +51,96 @@ struct Setup {
     AddressList addresses;
 };
 
-Setup ReadSetup(const std::string& configPath) {
-    Setup setup{ReadInputFile(configPath, ErrorCode::ConfigNotFound, ReadSettings), {}};
+// The configuration file alone: its errors come before there is a log to tell them.
+Setup ReadConfiguration(const std::string& configPath) {
+    std::optional<Configuration> configuration = ReadInputFile(configPath, ReadSettings);
+    if (!configuration) throw FatalError{ErrorCode::ConfigNotFound};
+    configuration->settings.configPath = configPath;
+    return Setup{std::move(*configuration), {}};
+}
+
+// The system control file completes the setup: the addresses, the system name and with it the
+// default origin text.
+void ReadSystemControlFile(Setup& setup, RunReport& report) {
     Settings& settings = setup.configuration.settings;
-    settings.configPath = configPath;
-    SystemControl systemControl = ReadInputFile(
-        settings.systemControlPath, ErrorCode::SystemControlNotFound, ReadSystemControl);
-    if (systemControl.addresses.empty()) throw FatalError{ErrorCode::NoAddresses};
-    setup.addresses = std::move(systemControl.addresses);
-    if (systemControl.systemName) settings.systemName = std::move(*systemControl.systemName);
+    std::optional<SystemControl> systemControl =
+        ReadInputFile(settings.systemControlPath, ReadSystemControl);
+    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound);
+    if (systemControl->addresses.empty()) Fail(report, ErrorCode::NoAddresses);
+    setup.addresses = std::move(systemControl->addresses);
+    if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
-    return setup;
 }
 
 // A failed write is reported by the commit, once the whole area list has been shown.
 void WriteBlocks(OutputFile& file, std::string& blocks) {
     file.Write(blocks);
     blocks.clear();
+}
+
+// Counts the lines of a file read in pieces: the rest of an over-long line keeps its number.
+class LineCounter {
+  public:
+    std::int32_t Count(const std::string& piece) {
+        if (lineStarts_) ++number_;
+        lineStarts_ = !piece.empty() && piece.back() == '\n';
+        return number_;
+    }
+
+  private:
+    std::int32_t number_ = 0;
+    bool lineStarts_ = true;
+};
+
+// From the area list to the committed area control file; returns the exit status.
+int ConvertAreas(const Setup& setup, std::ostream& console, RunReport& report) {
+    const Settings& settings = setup.configuration.settings;
+    std::ifstream areaList;
+    if (!OpenInputFile(settings.areaListPath, areaList)) {
+        Fail(report, ErrorCode::AreaListNotFound);
+    }
+    OutputFile areaControl;
+    if (!areaControl.Open(settings.areaControlPath)) {
+        areaList.close();
+        Fail(report, ErrorCode::AreaControlNotWritable);
+    }
+
+    std::string blocks;
+    if (settings.format == OutputFormat::Max3) {
+        WriteMsgAreaHeader(blocks);
+    } else {
+        WriteControlFileHeader(blocks);
+    }
+    Conversion conversion(setup.configuration, setup.addresses);
+    conversion.recordBlocks = report.WantsBlocks();
+    // Read at the first area that needs it: a run without areas does not need the file.
+    std::optional<TosserIndex> tosser;
+    LineReader reader{areaList, kBbsLineLimit};
+    LineCounter lines;
+    std::string line;
+    AreaLine area;
+    while (reader.ReadLine(line)) {
+        const std::int32_t lineNumber = lines.Count(line);
+        const bool accepted = ParseAreaLine(line, settings.stripColonPrefix, console, area);
+        if (area.warning != AreaWarning::None) report.AreaListWarning(area, lineNumber);
+        if (!accepted) continue;
+        if (!tosser) {
+            tosser = ReadInputFile(settings.tosserConfigPath, TosserIndex::Read);
+            if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound);
+        }
+        const AreaOutcome outcome = ConvertArea(area, *tosser, conversion, blocks, console);
+        report.Area(area, lineNumber, outcome, conversion, *tosser);
+        if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
+    }
+    if (reader.Failed()) Fail(report, ErrorCode::AreaListNotFound);
+    WriteBlocks(areaControl, blocks);
+    report.Findings(conversion, tosser ? &*tosser : nullptr);
+
+    areaList.close();
+    if (!areaControl.Commit()) Fail(report, ErrorCode::AreaControlNotWritable);
+    console << '\n';
+    console.flush();
+    return console.good() ? 0 : kConsoleFailedStatus;
 }
 
 }  // namespace
@@ -82,52 +163,20 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
 
     std::string configPath = Settings{}.configPath;
     ConfigPathFromArguments(arguments, configPath);
-    const Setup setup = ReadSetup(configPath);
+    Setup setup = ReadConfiguration(configPath);
     const Settings& settings = setup.configuration.settings;
     for (const std::string& value : setup.configuration.unknownFormats) {
         console << kWarningFormatBefore << value << kWarningFormatAfter;
         console.flush();
     }
-
-    std::ifstream areaList;
-    if (!OpenInputFile(settings.areaListPath, areaList)) {
-        throw FatalError{ErrorCode::AreaListNotFound};
-    }
-    OutputFile areaControl;
-    if (!areaControl.Open(settings.areaControlPath)) {
-        areaList.close();
-        throw FatalError{ErrorCode::AreaControlNotWritable};
-    }
-
-    std::string blocks;
-    if (settings.format == OutputFormat::Max3) {
-        WriteMsgAreaHeader(blocks);
-    } else {
-        WriteControlFileHeader(blocks);
-    }
-    Conversion conversion(setup.configuration, setup.addresses);
-    // Read at the first area that needs it: a run without areas does not need the file.
-    std::optional<TosserIndex> tosser;
-    LineReader reader{areaList, kBbsLineLimit};
-    std::string line;
-    AreaLine area;
-    while (reader.ReadLine(line)) {
-        if (!ParseAreaLine(line, settings.stripColonPrefix, console, area)) continue;
-        if (!tosser) {
-            tosser = ReadInputFile(settings.tosserConfigPath, ErrorCode::TosserConfigNotFound,
-                                   TosserIndex::Read);
-        }
-        ConvertArea(area, *tosser, conversion, blocks, console);
-        if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
-    }
-    if (reader.Failed()) throw FatalError{ErrorCode::AreaListNotFound};
-    WriteBlocks(areaControl, blocks);
-
-    areaList.close();
-    if (!areaControl.Commit()) throw FatalError{ErrorCode::AreaControlNotWritable};
-    console << '\n';
-    console.flush();
-    return console.good() ? 0 : kConsoleFailedStatus;
+    RunLog log(settings.logPath, LogLevels(settings.logLevels),
+               ClockFor(std::getenv(kLogTimeVariable)), console);
+    RunReport report(log, setup.configuration);
+    report.Begin();
+    ReadSystemControlFile(setup, report);
+    const int status = ConvertAreas(setup, console, report);
+    report.End(status);
+    return status;
 }
 
 }  // namespace tarnvex

@@ -128,7 +128,7 @@ RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream&
       levels_(levels),
       clock_(std::move(clock)),
       console_(&console),
-      on_(true) {}
+      on_(!path_.empty()) {}
 
 RunLog::~RunLog() {
     Close();

@@ -17,7 +17,6 @@
 namespace tarnvex {
 
 constexpr std::string_view kLogProgramId = "TARN";
-constexpr std::string_view kDefaultLogLevels = "!+-#";
 // The test hook: fixes the time of every log line (see ClockFor).
 constexpr const char* kLogTimeVariable = "TARNVEX_LOG_TIME";
 
@@ -53,7 +52,7 @@ LogClock ClockFor(const char* fixedTime);
 // The level characters to keep, as the `loglevel` key gives them; other characters are ignored.
 class LogLevels {
   public:
-    explicit LogLevels(std::string_view characters = kDefaultLogLevels);
+    explicit LogLevels(std::string_view characters);
     bool Keeps(char level) const { return keep_[static_cast<unsigned char>(level)]; }
 
   private:
@@ -69,8 +68,9 @@ void AppendLogLine(std::string& out, char level, const LogTime& time, std::strin
 // console and the log stays off.
 class RunLog {
   public:
-    // The log that is off: no `log` key.
+    // The log that is off.
     RunLog() = default;
+    // An empty path, as without a `log` key, gives the log that is off.
     RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console);
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;

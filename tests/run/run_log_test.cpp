@@ -67,7 +67,7 @@ TEST(ParseLogTimeTest, FixedTimeOfTheTestHook) {
 }
 
 TEST(LogLevelsTest, KeepsTheNamedCharacters) {
-    const LogLevels standard;
+    const LogLevels standard("!+-#");
     EXPECT_TRUE(standard.Keeps('!') && standard.Keeps('+') && standard.Keeps('-') &&
                 standard.Keeps('#'));
     EXPECT_FALSE(standard.Keeps(':') || standard.Keeps(' ') || standard.Keeps('*'));
@@ -139,7 +139,7 @@ TEST_F(RunLogTest, FailureWarnsOnceAndTurnsTheLogOff) {
     for (const std::string& failing : paths) {
         std::ostringstream warnings;
         {
-            RunLog log(failing, LogLevels(), Ticking(), warnings);
+            RunLog log(failing, LogLevels("+"), Ticking(), warnings);
             log.Write('+', "Begin");
             log.Write('+', std::string(100000, 'x'));  // more than a buffer's worth
             log.Write('+', "End");

@@ -1,0 +1,320 @@
+#include "run/run_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "areas/area_block.h"
+#include "common/text.h"
+#include "common/version.h"
+
+namespace tarnvex {
+namespace {
+
+void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, result.ptr);
+}
+
+// "PATH line N"
+void AppendFileLine(std::string& out, std::string_view path, std::int64_t line) {
+    out += path;
+    out += " line ";
+    AppendNumber(out, line);
+}
+
+std::size_t Index(LeftOut reason) {
+    return static_cast<std::size_t>(reason);
+}
+
+std::size_t LetterIndex(char letter) {
+    return static_cast<unsigned char>(ToUpperAscii(letter));
+}
+
+}  // namespace
+
+RunReport::RunReport(RunLog& log, const Configuration& configuration)
+    : log_(log),
+      configuration_(configuration),
+      settings_(configuration.settings),
+      on_(log.Wants(kLogError) || log.Wants(kLogMajor) || log.Wants(kLogLeftOut) ||
+          log.Wants(kLogFinding) || log.Wants(kLogBlock)) {
+    std::int32_t lastLine = 0;
+    for (const OverrideRule& rule : configuration.overrideRules)
+        lastLine = std::max(lastLine, rule.line);
+    overrideUsed_.resize(static_cast<std::size_t>(lastLine) + 1);
+    for (const GroupRule& rule : configuration.groupRules)
+        ++rulesOfLetter_[LetterIndex(rule.letter)];
+}
+
+RunReport::~RunReport() {
+    if (ended_ || !on_) return;
+    // Writing the log must not throw out of a destructor, least of all while memory runs out.
+    try {
+        if (!error_) Error(ErrorCode::Undefined);
+        End(static_cast<int>(*error_));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
+    }
+}
+
+void RunReport::Begin() {
+    if (!log_.Wants(kLogMajor)) return;
+    text_ = "Begin, ";
+    text_ += kProgramName;
+    text_ += ' ';
+    text_ += kProgramVersion;
+    text_ += ", configuration ";
+    text_ += settings_.configPath;
+    log_.Write(kLogMajor, text_);
+}
+
+void RunReport::AreaListWarning(const AreaLine& area, std::int32_t lineNumber) {
+    if (!log_.Wants(kLogLeftOut)) return;
+    text_.clear();
+    AppendFileLine(text_, settings_.areaListPath, lineNumber);
+    text_ += ": ";
+    AppendAreaWarning(text_, area.warning, area.tag);
+    log_.Write(kLogLeftOut, text_);
+}
+
+void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const AreaOutcome& outcome,
+                         const Conversion& conversion, const TosserIndex& tosser) {
+    ++areasRead_;
+    ++leftOut_[Index(outcome.leftOut)];
+    letters_.set(LetterIndex(area.groupLetter));
+    if (outcome.tosserLine) {
+        if (tosserLineUsed_.size() <= *outcome.tosserLine) {
+            tosserLineUsed_.resize(tosser.Lines().size());
+        }
+        tosserLineUsed_[*outcome.tosserLine] = true;
+    }
+    // An override matches the areas of the list, whether or not the tosser stores them.
+    const OverrideRule* override =
+        outcome.overrideLookedUp ? outcome.override : FindOverride(area.tag, conversion.overrides);
+    if (override != nullptr) overrideUsed_[static_cast<std::size_t>(override->line)] = true;
+
+    if (outcome.leftOut == LeftOut::None) {
+        blocksWritten_ += rulesOfLetter_[LetterIndex(area.groupLetter)];
+        if (log_.Wants(kLogBlock)) WriteBlocks(area, outcome, conversion);
+    } else if (log_.Wants(kLogLeftOut)) {
+        WriteLeftOut(area, lineNumber, outcome, tosser);
+    }
+}
+
+void RunReport::WriteLeftOut(const AreaLine& area, std::int32_t lineNumber,
+                             const AreaOutcome& outcome, const TosserIndex& tosser) {
+    text_ = area.tag;
+    text_ += " (";
+    AppendFileLine(text_, settings_.areaListPath, lineNumber);
+    text_ += ") left out: ";
+    switch (outcome.leftOut) {
+        case LeftOut::None:
+            return;
+        case LeftOut::NotInTosser:
+            text_ += "not in ";
+            text_ += settings_.tosserConfigPath;
+            break;
+        case LeftOut::NoPath:
+            text_ += "no path in ";
+            AppendFileLine(text_, settings_.tosserConfigPath,
+                           tosser.Lines()[*outcome.tosserLine].number);
+            break;
+        case LeftOut::Passthru:
+            text_ += "passthru (-0) in ";
+            AppendFileLine(text_, settings_.tosserConfigPath,
+                           tosser.Lines()[*outcome.tosserLine].number);
+            break;
+        case LeftOut::NoGroupRule:
+            text_ += "no group rule for letter ";
+            text_ += area.groupLetter;
+            break;
+        case LeftOut::Excluded:
+            text_ += "excluded by override ";
+            text_ += outcome.override->pattern;
+            text_ += " (";
+            AppendFileLine(text_, settings_.configPath, outcome.override->line);
+            text_ += ')';
+            break;
+    }
+    log_.Write(kLogLeftOut, text_);
+}
+
+void RunReport::WriteBlocks(const AreaLine& area, const AreaOutcome& outcome,
+                            const Conversion& conversion) {
+    for (const WrittenBlock& block : conversion.blocksOfArea) {
+        text_ = "AREA ";
+        AppendAreaName(text_, block.rule->prefix, block.number, settings_.padWidth);
+        text_ += " = ";
+        text_ += area.tag;
+        text_ += ", group line ";
+        AppendNumber(text_, block.rule->line);
+        if (outcome.override != nullptr) {
+            text_ += ", override line ";
+            AppendNumber(text_, outcome.override->line);
+        } else {
+            text_ += ", no override";
+        }
+        log_.Write(kLogBlock, text_);
+    }
+}
+
+void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser) {
+    if (!log_.Wants(kLogFinding)) return;
+    FindRulesWithoutArea();
+    if (tosser != nullptr) FindTosserFindings(*tosser, conversion.addresses);
+    FindDuplicates(conversion);
+}
+
+// Both rule lists run newest first: the findings are written in file order.
+void RunReport::FindRulesWithoutArea() {
+    std::vector<const GroupRule*> groups;
+    for (const GroupRule& rule : configuration_.groupRules) {
+        if (!letters_[LetterIndex(rule.letter)]) groups.push_back(&rule);
+    }
+    for (auto rule = groups.rbegin(); rule != groups.rend(); ++rule) {
+        text_ = "group rule for letter ";
+        text_ += (*rule)->letter;
+        text_ += " (";
+        AppendFileLine(text_, settings_.configPath, (*rule)->line);
+        text_ += ") applies to no area";
+        log_.Write(kLogFinding, text_);
+    }
+    std::vector<const OverrideRule*> overrides;
+    for (const OverrideRule& rule : configuration_.overrideRules) {
+        if (!overrideUsed_[static_cast<std::size_t>(rule.line)]) overrides.push_back(&rule);
+    }
+    for (auto rule = overrides.rbegin(); rule != overrides.rend(); ++rule) {
+        text_ = "override ";
+        text_ += (*rule)->pattern;
+        text_ += " (";
+        AppendFileLine(text_, settings_.configPath, (*rule)->line);
+        text_ += ") applies to no area";
+        log_.Write(kLogFinding, text_);
+    }
+}
+
+void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses) {
+    tosserLineUsed_.resize(tosser.Lines().size());
+    for (std::size_t position : Unused(tosserLineUsed_)) {
+        const TosserLine& line = tosser.Lines()[position];
+        // A tab in the tag is a finding of its own, below.
+        if (line.tag.find('\t') != std::string_view::npos) continue;
+        text_.clear();
+        AppendFileLine(text_, settings_.tosserConfigPath, line.number);
+        text_ += ": echoarea ";
+        text_ += line.tag;
+        text_ += " is not in ";
+        text_ += settings_.areaListPath;
+        log_.Write(kLogFinding, text_);
+    }
+    for (const TosserLine& line : tosser.LinesWithTabs()) {
+        const TabUse use = ClassifyTabs(line.text, addresses);
+        if (use == TabUse::None) continue;
+        text_.clear();
+        AppendFileLine(text_, settings_.tosserConfigPath, line.number);
+        text_ += " seems to separate its fields by tabs: a tab is part of a word here, so ";
+        if (use == TabUse::NoMatch) {
+            text_ += "the line matches no area";
+        } else {
+            text_ += "the path or address of ";
+            text_ += line.tag;
+            text_ += " is misread";
+        }
+        log_.Write(kLogFinding, text_);
+    }
+}
+
+void RunReport::FindDuplicates(const Conversion& conversion) {
+    std::vector<NumberedRule> rules;
+    for (const GroupRuleCount& count : conversion.groupRules)
+        rules.push_back(NumberedRule{count.rule->prefix, count.blocksWritten, count.rule->line});
+    for (const DuplicateNames& names : FindDuplicateNames(rules, settings_.padWidth)) {
+        text_ = "AREA ";
+        text_ += names.first;
+        if (names.last != names.first) {
+            text_ += " to ";
+            text_ += names.last;
+        }
+        text_ += " written more than once, by the group rules in ";
+        text_ += settings_.configPath;
+        text_ += " lines ";
+        for (std::size_t i = 0; i < names.lines.size(); ++i) {
+            if (i > 0) text_ += ", ";
+            AppendNumber(text_, names.lines[i]);
+        }
+        log_.Write(kLogFinding, text_);
+    }
+}
+
+void RunReport::Error(ErrorCode code) {
+    error_ = code;
+    if (!log_.Wants(kLogError)) return;
+    text_ = "Error ";
+    AppendNumber(text_, static_cast<int>(code));
+    text_ += ": ";
+    text_ += FatalErrorMessage(code);
+    const std::string* path = nullptr;
+    switch (code) {
+        case ErrorCode::ConfigNotFound:
+            path = &settings_.configPath;
+            break;
+        case ErrorCode::AreaListNotFound:
+            path = &settings_.areaListPath;
+            break;
+        case ErrorCode::AreaControlNotWritable:
+            path = &settings_.areaControlPath;
+            break;
+        case ErrorCode::TosserConfigNotFound:
+            path = &settings_.tosserConfigPath;
+            break;
+        case ErrorCode::SystemControlNotFound:
+        case ErrorCode::NoAddresses:
+            path = &settings_.systemControlPath;
+            break;
+        case ErrorCode::Undefined:
+            break;
+    }
+    if (path != nullptr) {
+        text_ += " (";
+        text_ += *path;
+        text_ += ')';
+    }
+    log_.Write(kLogError, text_);
+}
+
+void RunReport::End(int status) {
+    ended_ = true;
+    if (!log_.Wants(kLogMajor)) return;
+    text_ = "End, status ";
+    AppendNumber(text_, status);
+    text_ += ", areas read: ";
+    AppendNumber(text_, areasRead_);
+    text_ += ", blocks written: ";
+    AppendNumber(text_, blocksWritten_);
+    text_ += ", left out: ";
+    AppendNumber(text_, areasRead_ - leftOut_[Index(LeftOut::None)]);
+    const std::pair<LeftOut, std::string_view> reasons[] = {
+        {LeftOut::NotInTosser, "not in "},
+        {LeftOut::NoPath, "without path in "},
+        {LeftOut::Passthru, "passthru"},
+        {LeftOut::NoGroupRule, "without group rule"},
+        {LeftOut::Excluded, "excluded by override"},
+    };
+    const char* separator = " (";
+    for (const auto& [reason, name] : reasons) {
+        if (leftOut_[Index(reason)] == 0) continue;
+        text_ += separator;
+        AppendNumber(text_, leftOut_[Index(reason)]);
+        text_ += ' ';
+        text_ += name;
+        if (reason == LeftOut::NotInTosser || reason == LeftOut::NoPath) {
+            text_ += settings_.tosserConfigPath;
+        }
+        separator = ", ";
+    }
+    if (separator[0] == ',') text_ += ')';
+    log_.Write(kLogMajor, text_);
+}
+
+}  // namespace tarnvex
