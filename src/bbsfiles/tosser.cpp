@@ -21,18 +21,10 @@ bool EchoAreaTag(std::string_view line, std::string_view& tag) {
 }  // namespace
 
 std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
-    struct Kept {
-        std::size_t offset;  // of the line in `text_`
-        std::size_t length;
-        std::size_t tagOffset;  // within the line
-        std::size_t tagLength;  // 0: no `echoarea` line
-        std::int32_t number;
-        bool hasTab;
-    };
+    static_assert(kBbsLineLimit <= 0xFFFF, "a line's length is kept in 16 bits");
     TosserIndex index;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
-    std::vector<Kept> kept;
     std::string_view tag;
     std::int32_t number = 0;
     bool lineStarts = true;
@@ -44,23 +36,23 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
         const bool isEchoArea = EchoAreaTag(line, tag);
         const bool hasTab = line.find('\t') != std::string::npos;
         if (!isEchoArea && !hasTab) continue;
-        kept.push_back(Kept{index.text_.size(), line.size(),
-                            isEchoArea ? static_cast<std::size_t>(tag.data() - line.data()) : 0,
-                            isEchoArea ? tag.size() : 0, number, hasTab});
+        const auto tagOffset =
+            isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
+        const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
+        index.lines_.push_back(Stored{index.text_.size(), static_cast<std::uint16_t>(line.size()),
+                                      static_cast<std::uint16_t>(tagOffset),
+                                      static_cast<std::uint16_t>(tagLength), false, hasTab,
+                                      number});
         index.text_.insert(index.text_.end(), line.begin(), line.end());
     }
     if (reader.Failed()) return std::nullopt;
     // Built only now: `text_` no longer moves.
-    index.positionOfTag_.reserve(kept.size());
-    for (const Kept& k : kept) {
-        const std::string_view text(index.text_.data() + k.offset, k.length);
-        const TosserLine keptLine{text, text.substr(k.tagOffset, k.tagLength), k.number};
-        if (k.hasTab) index.linesWithTabs_.push_back(keptLine);
+    index.positionOfTag_.reserve(index.lines_.size());
+    for (std::size_t position = 0; position < index.lines_.size(); ++position) {
+        Stored& stored = index.lines_[position];
+        if (stored.tagLength == 0) continue;
         // The first line of a tag stays.
-        if (k.tagLength > 0 &&
-            index.positionOfTag_.emplace(keptLine.tag, index.lines_.size()).second) {
-            index.lines_.push_back(keptLine);
-        }
+        stored.counts = index.positionOfTag_.emplace(index.Line(position).tag, position).second;
     }
     return index;
 }
@@ -69,6 +61,13 @@ std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
     const auto found = positionOfTag_.find(tag);
     if (found == positionOfTag_.end()) return std::nullopt;
     return found->second;
+}
+
+TosserLine TosserIndex::Line(std::size_t position) const {
+    const Stored& stored = lines_[position];
+    const std::string_view text(text_.data() + stored.offset, stored.length);
+    return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.number,
+                      stored.counts, stored.hasTab};
 }
 
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
@@ -104,7 +103,7 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
 TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
                             const AddressList& addresses) {
     const std::optional<std::size_t> position = index.Find(tag);
-    return position ? ParseTosserLine(index.Lines()[*position].text, addresses) : TosserArea{};
+    return position ? ParseTosserLine(index.Line(*position).text, addresses) : TosserArea{};
 }
 
 }  // namespace tarnvex

@@ -23,11 +23,13 @@ struct TosserArea {
     std::int32_t addressIndex = 0;
 };
 
-// A line of the tosser configuration, newline cut off. Points into the TosserIndex.
+// A line the index keeps, newline cut off. Points into the TosserIndex.
 struct TosserLine {
     std::string_view text;
     std::string_view tag;     // empty for a line that is no `echoarea` line
     std::int32_t number = 0;  // in the file, from 1
+    bool counts = false;      // the first `echoarea` line of its tag: the one lookups find
+    bool hasTab = false;
 };
 
 // The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
@@ -38,22 +40,31 @@ class TosserIndex {
     // Reads the whole configuration; nothing when a read fails before its end.
     static std::optional<TosserIndex> Read(std::istream& stream);
 
-    // The position in Lines() of the line of `tag` (compared without case), or nothing.
+    // The position of the line of `tag` (compared without case), or nothing.
     std::optional<std::size_t> Find(std::string_view tag) const;
 
-    // The line that counts for each tag, in file order.
-    const std::vector<TosserLine>& Lines() const { return lines_; }
-
-    // Every line that holds a tab, whatever its keyword: a file edited with tabs reads otherwise
-    // than its author meant, and the run says so.
-    const std::vector<TosserLine>& LinesWithTabs() const { return linesWithTabs_; }
+    // The kept lines, counted in file order from 0: every `echoarea` line and, whatever its
+    // keyword, every line that holds a tab, since a file edited with tabs reads otherwise than
+    // its author meant and the run says so.
+    std::size_t LineCount() const { return lines_.size(); }
+    TosserLine Line(std::size_t position) const;
 
   private:
+    // A kept line in little room: an index holds one per area.
+    struct Stored {
+        std::size_t offset;  // in `text_`
+        std::uint16_t length;
+        std::uint16_t tagOffset;  // within the line
+        std::uint16_t tagLength;
+        bool counts;
+        bool hasTab;
+        std::int32_t number;
+    };
+
     TosserIndex() = default;
 
     std::vector<char> text_;  // the lines back to back; its buffer never moves once built
-    std::vector<TosserLine> lines_;
-    std::vector<TosserLine> linesWithTabs_;
+    std::vector<Stored> lines_;
     std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> positionOfTag_;
 };
 

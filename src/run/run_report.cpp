@@ -85,7 +85,7 @@ void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const Ar
     letters_.set(LetterIndex(area.groupLetter));
     if (outcome.tosserLine) {
         if (tosserLineUsed_.size() <= *outcome.tosserLine) {
-            tosserLineUsed_.resize(tosser.Lines().size());
+            tosserLineUsed_.resize(tosser.LineCount());
         }
         tosserLineUsed_[*outcome.tosserLine] = true;
     }
@@ -118,12 +118,12 @@ void RunReport::WriteLeftOut(const AreaLine& area, std::int32_t lineNumber,
         case LeftOut::NoPath:
             text_ += "no path in ";
             AppendFileLine(text_, settings_.tosserConfigPath,
-                           tosser.Lines()[*outcome.tosserLine].number);
+                           tosser.Line(*outcome.tosserLine).number);
             break;
         case LeftOut::Passthru:
             text_ += "passthru (-0) in ";
             AppendFileLine(text_, settings_.tosserConfigPath,
-                           tosser.Lines()[*outcome.tosserLine].number);
+                           tosser.Line(*outcome.tosserLine).number);
             break;
         case LeftOut::NoGroupRule:
             text_ += "no group rule for letter ";
@@ -195,11 +195,11 @@ void RunReport::FindRulesWithoutArea() {
 }
 
 void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses) {
-    tosserLineUsed_.resize(tosser.Lines().size());
+    tosserLineUsed_.resize(tosser.LineCount());
     for (std::size_t position : Unused(tosserLineUsed_)) {
-        const TosserLine& line = tosser.Lines()[position];
+        const TosserLine line = tosser.Line(position);
         // A tab in the tag is a finding of its own, below.
-        if (line.tag.find('\t') != std::string_view::npos) continue;
+        if (!line.counts || line.tag.find('\t') != std::string_view::npos) continue;
         text_.clear();
         AppendFileLine(text_, settings_.tosserConfigPath, line.number);
         text_ += ": echoarea ";
@@ -208,7 +208,9 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         text_ += settings_.areaListPath;
         log_.Write(kLogFinding, text_);
     }
-    for (const TosserLine& line : tosser.LinesWithTabs()) {
+    for (std::size_t position = 0; position < tosser.LineCount(); ++position) {
+        const TosserLine line = tosser.Line(position);
+        if (!line.hasTab) continue;
         const TabUse use = ClassifyTabs(line.text, addresses);
         if (use == TabUse::None) continue;
         text_.clear();

@@ -64,7 +64,7 @@ class RunReport {
     std::array<std::int32_t, 256> rulesOfLetter_{};  // group rules per upper-cased letter
     LetterSet letters_;                              // of the areas read
     std::vector<bool> overrideUsed_;                 // by line of the configuration file
-    std::vector<bool> tosserLineUsed_;               // by position in TosserIndex::Lines()
+    std::vector<bool> tosserLineUsed_;               // by position in the TosserIndex
     std::optional<ErrorCode> error_;
     bool ended_ = false;
     std::string text_;  // reused for each line

@@ -81,15 +81,21 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKept) {
         "echoarea C X:\\C\n");
     const TosserIndex index = TosserIndex::Read(stream).value();
     std::string lines;
-    for (const TosserLine& line : index.Lines())
-        lines += std::string(line.tag) + "@" + std::to_string(line.number) + " ";
-    EXPECT_EQ(lines, "a@3 B@5 L@6 C@7 ");
-    EXPECT_EQ(index.Find("c"), std::optional<std::size_t>(3));
+    for (std::size_t position = 0; position < index.LineCount(); ++position) {
+        const TosserLine line = index.Line(position);
+        lines += std::string(line.tag) + "@" + std::to_string(line.number) +
+                 (line.counts ? "" : " not counted") + (line.hasTab ? " tab" : "") + "\n";
+    }
+    EXPECT_EQ(lines,
+              "@2 not counted tab\n"
+              "a@3\n"
+              "A@4 not counted\n"
+              "B@5 tab\n"
+              "L@6\n"
+              "C@7\n");
+    EXPECT_EQ(index.Find("c"), std::optional<std::size_t>(5));
+    EXPECT_EQ(index.Line(0).text, "EchoArea\tB X:\\TAB");
     EXPECT_FALSE(index.Find("X"));
-    std::string tabs;
-    for (const TosserLine& line : index.LinesWithTabs())
-        tabs += std::string(line.text) + "@" + std::to_string(line.number) + " ";
-    EXPECT_EQ(tabs, "EchoArea\tB X:\\TAB@2 echoarea B X:\\B\t-0@5 ");
     const TosserArea b = LookupTosserArea(index, "B", kAddresses);
     EXPECT_TRUE(b.passthru);
     EXPECT_EQ(b.messageBasePath, "");
