@@ -41,8 +41,10 @@ RunReport::RunReport(RunLog& log, const Configuration& configuration)
       on_(log.Wants(kLogError) || log.Wants(kLogMajor) || log.Wants(kLogLeftOut) ||
           log.Wants(kLogFinding) || log.Wants(kLogBlock)) {
     std::int32_t lastLine = 0;
-    for (const OverrideRule& rule : configuration.overrideRules)
+    for (const OverrideRule& rule : configuration.overrideRules) {
         lastLine = std::max(lastLine, rule.line);
+        ++overridesUnused_;
+    }
     overrideUsed_.resize(static_cast<std::size_t>(lastLine) + 1);
     for (const GroupRule& rule : configuration.groupRules)
         ++rulesOfLetter_[LetterIndex(rule.letter)];
@@ -89,10 +91,16 @@ void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const Ar
         }
         tosserLineUsed_[*outcome.tosserLine] = true;
     }
-    // An override matches the areas of the list, whether or not the tosser stores them.
-    const OverrideRule* override =
-        outcome.overrideLookedUp ? outcome.override : FindOverride(area.tag, conversion.overrides);
-    if (override != nullptr) overrideUsed_[static_cast<std::size_t>(override->line)] = true;
+    // An override applies to the areas of the list, whether or not the tosser stores them; once
+    // every override applied to some area, there is nothing left to look up.
+    const OverrideRule* override = outcome.override;
+    if (!outcome.overrideLookedUp && overridesUnused_ > 0) {
+        override = FindOverride(area.tag, conversion.overrides);
+    }
+    if (override != nullptr && !overrideUsed_[static_cast<std::size_t>(override->line)]) {
+        overrideUsed_[static_cast<std::size_t>(override->line)] = true;
+        --overridesUnused_;
+    }
 
     if (outcome.leftOut == LeftOut::None) {
         blocksWritten_ += rulesOfLetter_[LetterIndex(area.groupLetter)];

@@ -64,7 +64,8 @@ class RunReport {
     std::array<std::int32_t, 256> rulesOfLetter_{};  // group rules per upper-cased letter
     LetterSet letters_;                              // of the areas read
     std::vector<bool> overrideUsed_;                 // by line of the configuration file
-    std::vector<bool> tosserLineUsed_;               // by position in the TosserIndex
+    std::size_t overridesUnused_ = 0;
+    std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
     std::optional<ErrorCode> error_;
     bool ended_ = false;
     std::string text_;  // reused for each line
