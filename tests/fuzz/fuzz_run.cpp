@@ -42,7 +42,8 @@ bool WorthRunning(const tarnvex::Settings& settings) {
            InsideWorkDirectory(settings.areaListPath) &&
            InsideWorkDirectory(settings.areaControlPath) &&
            InsideWorkDirectory(settings.tosserConfigPath) &&
-           InsideWorkDirectory(settings.systemControlPath);
+           InsideWorkDirectory(settings.systemControlPath) &&
+           (settings.logPath.empty() || InsideWorkDirectory(settings.logPath));
 }
 
 // The name the operating system sees: a path ends at its first NUL byte there.
@@ -87,10 +88,10 @@ Outcome RunOnce(const std::string& areaControlName) {
 }
 
 // Neither a complete nor a failed run may leave its temporary output file behind.
-void CheckNoStrayFiles(const std::string& areaControlName) {
+void CheckNoStrayFiles(const std::string& areaControlName, const std::string& logName) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
-        bool known = name == areaControlName;
+        bool known = name == areaControlName || name == logName;
         for (const char* input : kFileNames)
             known = known || name == input;
         if (!known) std::fprintf(stderr, "stray file: %s\n", name.c_str());
@@ -141,25 +142,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (chdir(directory.c_str()) != 0) std::abort();
 
     const std::string areaControlName = SystemName(settings.areaControlPath);
+    const std::string logName = SystemName(settings.logPath);
     const Outcome first = RunOnce(areaControlName);
-    CheckNoStrayFiles(areaControlName);
+    CheckNoStrayFiles(areaControlName, logName);
     if (first.status == 0 && settings.format == tarnvex::OutputFormat::Max3) {
         CheckMax3Lines(first.areaControl);
     }
 
-    // A batch job runs the converter again and again over the same files; unless the output
-    // replaced one of its own inputs, the next run must do exactly what this one did.
-    bool inputsUnchanged = areaControlName != kFileNames[0];
+    // A batch job runs the converter again and again over the same files; unless the output or
+    // the log changed one of its own inputs, the next run must do exactly what this one did.
+    bool inputsUnchanged = areaControlName != kFileNames[0] && logName != kFileNames[0];
     for (const std::string* input :
          {&settings.systemControlPath, &settings.areaListPath, &settings.tosserConfigPath}) {
-        inputsUnchanged = inputsUnchanged && areaControlName != SystemName(*input);
+        inputsUnchanged = inputsUnchanged && areaControlName != SystemName(*input) &&
+                          logName != SystemName(*input);
     }
     if (inputsUnchanged) {
         const Outcome second = RunOnce(areaControlName);
         TARNVEX_FUZZ_CHECK(second.status == first.status);
         TARNVEX_FUZZ_CHECK(second.console == first.console);
         TARNVEX_FUZZ_CHECK(second.areaControl == first.areaControl);
-        CheckNoStrayFiles(areaControlName);
+        CheckNoStrayFiles(areaControlName, logName);
     }
 
     if (chdir(startDirectory.c_str()) != 0) std::abort();
