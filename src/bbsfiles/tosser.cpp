@@ -20,7 +20,7 @@ bool EchoAreaTag(std::string_view line, std::string_view& tag) {
 
 }  // namespace
 
-std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
+std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
     static_assert(kBbsLineLimit <= 0xFFFF, "a line's length is kept in 16 bits");
     TosserIndex index;
     LineReader reader{stream, kBbsLineLimit};
@@ -34,7 +34,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
         lineStarts = !line.empty() && line.back() == '\n';
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);
-        const bool hasTab = line.find('\t') != std::string::npos;
+        const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
         if (!isEchoArea && !hasTab) continue;
         const auto tagOffset =
             isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
@@ -52,7 +52,9 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream) {
         Stored& stored = index.lines_[position];
         if (stored.tagLength == 0) continue;
         // The first line of a tag stays.
-        stored.counts = index.positionOfTag_.emplace(index.Line(position).tag, position).second;
+        const std::string_view tag =
+            index.Text(position).substr(stored.tagOffset, stored.tagLength);
+        stored.counts = index.positionOfTag_.emplace(tag, position).second;
     }
     return index;
 }
@@ -103,7 +105,7 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
 TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
                             const AddressList& addresses) {
     const std::optional<std::size_t> position = index.Find(tag);
-    return position ? ParseTosserLine(index.Line(*position).text, addresses) : TosserArea{};
+    return position ? ParseTosserLine(index.Text(*position), addresses) : TosserArea{};
 }
 
 }  // namespace tarnvex

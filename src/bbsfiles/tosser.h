@@ -37,17 +37,22 @@ struct TosserLine {
 // quadratic in the number of areas. Of several lines of one tag the first counts.
 class TosserIndex {
   public:
-    // Reads the whole configuration; nothing when a read fails before its end.
-    static std::optional<TosserIndex> Read(std::istream& stream);
+    // Reads the whole configuration; nothing when a read fails before its end. The lines that
+    // hold a tab are kept only when asked for: finding them costs a search of every line.
+    static std::optional<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
 
     // The position of the line of `tag` (compared without case), or nothing.
     std::optional<std::size_t> Find(std::string_view tag) const;
 
-    // The kept lines, counted in file order from 0: every `echoarea` line and, whatever its
-    // keyword, every line that holds a tab, since a file edited with tabs reads otherwise than
-    // its author meant and the run says so.
+    // The kept lines, counted in file order from 0: every `echoarea` line and, when asked for,
+    // every line that holds a tab, whatever its keyword, since a file edited with tabs reads
+    // otherwise than its author meant and the run says so.
     std::size_t LineCount() const { return lines_.size(); }
     TosserLine Line(std::size_t position) const;
+    // The text of a kept line: what a lookup needs.
+    std::string_view Text(std::size_t position) const {
+        return std::string_view(text_.data() + lines_[position].offset, lines_[position].length);
+    }
 
   private:
     // A kept line in little room: an index holds one per area.

@@ -33,7 +33,7 @@ AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Convers
         return outcome;
     }
     const TosserArea tosserArea =
-        ParseTosserLine(tosser.Line(*outcome.tosserLine).text, conversion.addresses);
+        ParseTosserLine(tosser.Text(*outcome.tosserLine), conversion.addresses);
     if (tosserArea.messageBasePath.empty()) {
         outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
         return outcome;

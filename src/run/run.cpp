@@ -125,7 +125,9 @@ int ConvertAreas(const Setup& setup, std::ostream& console, RunReport& report) {
         if (area.warning != AreaWarning::None) report.AreaListWarning(area, lineNumber);
         if (!accepted) continue;
         if (!tosser) {
-            tosser = ReadInputFile(settings.tosserConfigPath, TosserIndex::Read);
+            tosser = ReadInputFile(settings.tosserConfigPath, [&report](std::istream& stream) {
+                return TosserIndex::Read(stream, report.WantsFindings());
+            });
             if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound);
         }
         const AreaOutcome outcome = ConvertArea(area, *tosser, conversion, blocks, console);

@@ -30,6 +30,7 @@ class RunReport {
     ~RunReport();
 
     bool WantsBlocks() const { return log_.Wants(kLogBlock); }
+    bool WantsFindings() const { return log_.Wants(kLogFinding); }
 
     void Begin();
     // `lineNumber` of the area list; call for every line whose `warning` is set.

@@ -68,8 +68,8 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
     EXPECT_EQ(missing.addressIndex, 0);
 }
 
-TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKept) {
-    std::istringstream stream(
+TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
+    const std::string text =
         "; comment\n"
         "EchoArea\tB X:\\TAB\n"
         "ECHOAREA a X:\\A -$\r\n"
@@ -78,15 +78,19 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKept) {
         "echoarea L " +
         std::string(600, 'x') +
         "\n"
-        "echoarea C X:\\C\n");
-    const TosserIndex index = TosserIndex::Read(stream).value();
-    std::string lines;
-    for (std::size_t position = 0; position < index.LineCount(); ++position) {
-        const TosserLine line = index.Line(position);
-        lines += std::string(line.tag) + "@" + std::to_string(line.number) +
-                 (line.counts ? "" : " not counted") + (line.hasTab ? " tab" : "") + "\n";
-    }
-    EXPECT_EQ(lines,
+        "echoarea C X:\\C\n";
+    const auto describe = [](const TosserIndex& index) {
+        std::string lines;
+        for (std::size_t position = 0; position < index.LineCount(); ++position) {
+            const TosserLine line = index.Line(position);
+            lines += std::string(line.tag) + "@" + std::to_string(line.number) +
+                     (line.counts ? "" : " not counted") + (line.hasTab ? " tab" : "") + "\n";
+        }
+        return lines;
+    };
+    std::istringstream withTabs(text);
+    const TosserIndex index = TosserIndex::Read(withTabs, true).value();
+    EXPECT_EQ(describe(index),
               "@2 not counted tab\n"
               "a@3\n"
               "A@4 not counted\n"
@@ -100,6 +104,10 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKept) {
     EXPECT_TRUE(b.passthru);
     EXPECT_EQ(b.messageBasePath, "");
     EXPECT_FALSE(LookupTosserArea(index, "A", kAddresses).passthru);
+
+    std::istringstream withoutTabs(text);
+    EXPECT_EQ(describe(TosserIndex::Read(withoutTabs).value()),
+              "a@3\nA@4 not counted\nB@5\nL@6\nC@7\n");
 }
 
 TEST(TosserIndexTest, MovedIndexStillAnswers) {
