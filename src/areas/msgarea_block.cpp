@@ -25,14 +25,16 @@ constexpr std::array<std::string_view, 5> kWritingOptions = {
     "        Override MESSAGE Msg_Forward >", "        Override MESSAGE Msg_Upload >",
     "        Override MESSAGE Msg_Change >"};
 
-constexpr std::string_view kWarningBefore = "\nWarning: ECHOAREA ";  // then the tag, then
-constexpr std::string_view kWarningArea = " MsgArea ";               // the name, then
-constexpr std::string_view kWarningFieldAfter = ": ";                // a field and a reason:
-constexpr std::string_view kWarningLeftOut = " - nicht eingetragen !\n";
-constexpr std::string_view kWarningCut = " - gekuerzt !\n";
+constexpr std::string_view kWarningBefore = "\nWarning: ";
+constexpr std::string_view kWarningAfter = "\n";
+constexpr std::string_view kWarningTagBefore = "ECHOAREA ";  // then the tag, then
+constexpr std::string_view kWarningArea = " MsgArea ";       // the name, then
+constexpr std::string_view kWarningFieldAfter = ": ";        // a field and a reason:
+constexpr std::string_view kWarningLeftOut = " - nicht eingetragen !";
+constexpr std::string_view kWarningCut = " - gekuerzt !";
 constexpr std::string_view kWarningAddressBefore = "Adresse Nr. ";  // then the index and:
-constexpr std::string_view kWarningAddressMissing = " fehlt in MAX.CTL - Origin . . !\n";
-constexpr std::string_view kWarningAddressUnreadable = " unlesbar fuer SILT - Origin . . !\n";
+constexpr std::string_view kWarningAddressMissing = " fehlt in MAX.CTL - Origin . . !";
+constexpr std::string_view kWarningAddressUnreadable = " unlesbar fuer SILT - Origin . . !";
 
 // The bytes that end a value for SILT: its comment marks ';' and '%', NUL (the end of a C
 // string) and ^Z (the end of a file read in DOS text mode).
@@ -184,8 +186,7 @@ void PutValueLine(std::string& out, std::string_view keyword, std::string_view v
 }
 
 void PutName(std::string& out, const AreaBlock& block) {
-    out += block.prefix;
-    AppendPaddedNumber(out, block.number, NamePadWidth(block.padWidth));
+    AppendMsgAreaName(out, block.prefix, block.number, block.padWidth);
 }
 
 void PutDescription(std::string& out, const AreaBlock& block) {
@@ -324,9 +325,15 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
     return result;
 }
 
-void PrintMsgAreaWarnings(std::ostream& console, const AreaBlock& block,
-                          const MsgAreaResult& result) {
-    if (result.Clean()) return;
+void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                       std::int32_t padWidth) {
+    out += prefix;
+    AppendPaddedNumber(out, number, NamePadWidth(padWidth));
+}
+
+std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result) {
+    std::vector<std::string> warnings;
+    if (result.Clean()) return warnings;
     // A name too long for SILT may be very long: the warning shows it without its padding.
     std::string name(block.prefix);
     AppendPaddedNumber(
@@ -334,27 +341,39 @@ void PrintMsgAreaWarnings(std::ostream& console, const AreaBlock& block,
         result.leftOutBecause == SiltLoss::Length && result.leftOutFor == MsgAreaField::Name
             ? 0
             : NamePadWidth(block.padWidth));
-    const auto print = [&](std::string_view field, std::string_view reason,
-                           std::string_view after) {
-        console << kWarningBefore << block.tag << kWarningArea << name << kWarningFieldAfter
-                << field << reason << after;
-        console.flush();
+    const auto add = [&](std::string_view field, std::string_view reason, std::string_view after) {
+        std::string& text = warnings.emplace_back(kWarningTagBefore);
+        text += block.tag;
+        text += kWarningArea;
+        text += name;
+        text += kWarningFieldAfter;
+        text += field;
+        text += reason;
+        text += after;
     };
     if (!result.Written()) {
-        print(FieldName(result.leftOutFor), LossReason(result.leftOutBecause), kWarningLeftOut);
-        return;
+        add(FieldName(result.leftOutFor), LossReason(result.leftOutBecause), kWarningLeftOut);
+        return warnings;
     }
     if (result.descriptionCut != SiltLoss::None) {
-        print("Desc", LossReason(result.descriptionCut), kWarningCut);
+        add("Desc", LossReason(result.descriptionCut), kWarningCut);
     }
     if (result.originAddressMissing) {
         std::string index(kWarningAddressBefore);
         AppendPaddedNumber(index, block.attributes.addressIndex, 0);
-        print(index, "",
-              block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
+        add(index, "",
+            block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
     }
     if (result.originTextCut != SiltLoss::None) {
-        print("Origin", LossReason(result.originTextCut), kWarningCut);
+        add("Origin", LossReason(result.originTextCut), kWarningCut);
+    }
+    return warnings;
+}
+
+void PrintMsgAreaWarnings(std::ostream& console, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) {
+        console << kWarningBefore << warning << kWarningAfter;
+        console.flush();
     }
 }
 

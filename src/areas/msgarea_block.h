@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "areas/area_block.h"
 
@@ -54,8 +56,16 @@ void WriteMsgAreaHeader(std::string& out);
 // per menu option that writes into the current area, open to levels above the highest listed.
 MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block);
 
-// One console warning per loss in `result`, naming the area by its tag and MsgArea name.
-void PrintMsgAreaWarnings(std::ostream& console, const AreaBlock& block,
-                          const MsgAreaResult& result);
+// The name on a block's MsgArea line: the rule's prefix, then its number, which a negative pad
+// width leaves unpadded.
+void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                       std::int32_t padWidth);
+
+// One warning per loss in `result`, naming the area by its tag and MsgArea name; the texts as
+// the console shows them, without "Warning: " and the line breaks.
+std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result);
+
+// Prints the warnings on the console, each on a line of its own.
+void PrintMsgAreaWarnings(std::ostream& console, const std::vector<std::string>& warnings);
 
 }  // namespace tarnvex

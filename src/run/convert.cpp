@@ -1,5 +1,8 @@
 #include "run/convert.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "areas/msgarea_block.h"
 
 namespace tarnvex {
@@ -27,6 +30,7 @@ AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Convers
                         std::string& out, std::ostream& console) {
     AreaOutcome outcome;
     if (conversion.recordBlocks) conversion.blocksOfArea.clear();
+    if (!conversion.warningsOfArea.empty()) conversion.warningsOfArea.clear();
     outcome.tosserLine = tosser.Find(area.tag);
     if (!outcome.tosserLine) {
         outcome.leftOut = LeftOut::NotInTosser;
@@ -73,7 +77,16 @@ AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Convers
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
         if (settings.format == OutputFormat::Max3) {
             const MsgAreaResult result = WriteMsgAreaBlock(out, block);
-            if (!result.Clean()) PrintMsgAreaWarnings(console, block, result);
+            if (!result.Clean()) {
+                std::vector<std::string> warnings = MsgAreaWarnings(block, result);
+                PrintMsgAreaWarnings(console, warnings);
+                std::move(warnings.begin(), warnings.end(),
+                          std::back_inserter(conversion.warningsOfArea));
+            }
+            if (!result.Written()) {
+                ++outcome.blocksLeftOut;
+                continue;
+            }
         } else {
             WriteAreaBlock(out, block);
         }

@@ -44,6 +44,8 @@ struct Conversion {
     // Set by a run that logs every block: the blocks of the last area converted.
     bool recordBlocks = false;
     std::vector<WrittenBlock> blocksOfArea;
+    // The console's warnings about the last area's Maximus 3 blocks, for the log.
+    std::vector<std::string> warningsOfArea;
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses);
 };
@@ -58,6 +60,7 @@ struct AreaOutcome {
     // The override rule is looked up only for an area with a path and a group rule.
     bool overrideLookedUp = false;
     const OverrideRule* override = nullptr;
+    std::int32_t blocksLeftOut = 0;  // Maximus 3 blocks with a value SILT could not read
 };
 
 // Appends the blocks of one area to `out` in the configured format: none when the tosser does

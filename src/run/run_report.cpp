@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "areas/area_block.h"
+#include "areas/msgarea_block.h"
 #include "common/text.h"
 #include "common/version.h"
 
@@ -103,7 +104,17 @@ void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const Ar
     }
 
     if (outcome.leftOut == LeftOut::None) {
-        blocksWritten_ += rulesOfLetter_[LetterIndex(area.groupLetter)];
+        blocksWritten_ += rulesOfLetter_[LetterIndex(area.groupLetter)] - outcome.blocksLeftOut;
+        blocksLeftOut_ += outcome.blocksLeftOut;
+        if (log_.Wants(kLogLeftOut)) {
+            for (const std::string& warning : conversion.warningsOfArea) {
+                text_.clear();
+                AppendFileLine(text_, settings_.areaListPath, lineNumber);
+                text_ += ": ";
+                text_ += warning;
+                log_.Write(kLogLeftOut, text_);
+            }
+        }
         if (log_.Wants(kLogBlock)) WriteBlocks(area, outcome, conversion);
     } else if (log_.Wants(kLogLeftOut)) {
         WriteLeftOut(area, lineNumber, outcome, tosser);
@@ -151,8 +162,7 @@ void RunReport::WriteLeftOut(const AreaLine& area, std::int32_t lineNumber,
 void RunReport::WriteBlocks(const AreaLine& area, const AreaOutcome& outcome,
                             const Conversion& conversion) {
     for (const WrittenBlock& block : conversion.blocksOfArea) {
-        text_ = "AREA ";
-        AppendAreaName(text_, block.rule->prefix, block.number, settings_.padWidth);
+        AppendBlockName(block.rule->prefix, block.number);
         text_ += " = ";
         text_ += area.tag;
         text_ += ", group line ";
@@ -164,6 +174,17 @@ void RunReport::WriteBlocks(const AreaLine& area, const AreaOutcome& outcome,
             text_ += ", no override";
         }
         log_.Write(kLogBlock, text_);
+    }
+}
+
+// "AREA NAME" or "MsgArea NAME" as the area control file names the block, into `text_`.
+void RunReport::AppendBlockName(std::string_view prefix, std::int32_t number) {
+    if (settings_.format == OutputFormat::Max3) {
+        text_ = "MsgArea ";
+        AppendMsgAreaName(text_, prefix, number, settings_.padWidth);
+    } else {
+        text_ = "AREA ";
+        AppendAreaName(text_, prefix, number, settings_.padWidth);
     }
 }
 
@@ -239,8 +260,11 @@ void RunReport::FindDuplicates(const Conversion& conversion) {
     std::vector<NumberedRule> rules;
     for (const GroupRuleCount& count : conversion.groupRules)
         rules.push_back(NumberedRule{count.rule->prefix, count.blocksWritten, count.rule->line});
-    for (const DuplicateNames& names : FindDuplicateNames(rules, settings_.padWidth)) {
-        text_ = "AREA ";
+    const bool max3 = settings_.format == OutputFormat::Max3;
+    // A Maximus 3 name has no padding where a 2.x name has a negative width's blanks.
+    const std::int32_t padWidth = max3 ? std::max(settings_.padWidth, 0) : settings_.padWidth;
+    for (const DuplicateNames& names : FindDuplicateNames(rules, padWidth)) {
+        text_ = max3 ? "MsgArea " : "AREA ";
         text_ += names.first;
         if (names.last != names.first) {
             text_ += " to ";
@@ -324,6 +348,11 @@ void RunReport::End(int status) {
         separator = ", ";
     }
     if (separator[0] == ',') text_ += ')';
+    if (blocksLeftOut_ > 0) {
+        text_ += ", blocks left out: ";
+        AppendNumber(text_, blocksLeftOut_);
+        text_ += " (a value SILT could not read)";
+    }
     log_.Write(kLogMajor, text_);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "areas/area_list.h"
@@ -51,6 +52,7 @@ class RunReport {
                       const TosserIndex& tosser);
     void WriteBlocks(const AreaLine& area, const AreaOutcome& outcome,
                      const Conversion& conversion);
+    void AppendBlockName(std::string_view prefix, std::int32_t number);
     void FindRulesWithoutArea();
     void FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses);
     void FindDuplicates(const Conversion& conversion);
@@ -61,6 +63,7 @@ class RunReport {
     bool on_;
     std::int32_t areasRead_ = 0;
     std::int64_t blocksWritten_ = 0;
+    std::int64_t blocksLeftOut_ = 0;                 // Maximus 3 blocks SILT could not read
     std::array<std::int32_t, 6> leftOut_{};          // per LeftOut
     std::array<std::int32_t, 256> rulesOfLetter_{};  // group rules per upper-cased letter
     LetterSet letters_;                              // of the areas read

@@ -54,7 +54,7 @@ struct Block : AreaBlock {
     std::string Warnings() const {
         std::string out;
         std::ostringstream console;
-        PrintMsgAreaWarnings(console, *this, WriteMsgAreaBlock(out, *this));
+        PrintMsgAreaWarnings(console, MsgAreaWarnings(*this, WriteMsgAreaBlock(out, *this)));
         return console.str();
     }
 };
