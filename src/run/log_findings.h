@@ -25,12 +25,11 @@ inline void AddLetter(LetterSet& letters, char letter) {
 std::vector<std::size_t> RulesWithoutArea(const std::vector<char>& ruleLetters,
                                           const LetterSet& areaLetters);
 
-// The positions that are false: rules that decided no area, tosser lines no area looked up.
+// The positions that are false, such as the tosser lines no area looked up.
 std::vector<std::size_t> Unused(const std::vector<bool>& used);
 
 // How a tab in a tosser line changes what the program reads from it. The program takes only
-// the space as a separator, as the tosser's own files are written; a file edited with tabs
-// reads differently.
+// the space as a separator; a file edited with tabs reads otherwise than its author meant.
 enum class TabUse {
     None,     // no tab, not an `echoarea` line, or a tab that changes nothing read
     NoMatch,  // keyword or tag holds a tab: the line matches no area
@@ -57,7 +56,7 @@ struct DuplicateNames {
 
 bool operator==(const DuplicateNames& a, const DuplicateNames& b);
 
-// AREA names (compared without case, as the BBS looks them up) that two or more rules wrote.
+// AREA names (compared without case) that two or more rules wrote.
 // Rules with one prefix share the names from 1 up to the second highest count; a prefix that
 // begins another can meet its numbers too ("F" with 11 and "F1" with 1).
 std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,

@@ -85,7 +85,7 @@ void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const Ar
                          const Conversion& conversion, const TosserIndex& tosser) {
     ++areasRead_;
     ++leftOut_[Index(outcome.leftOut)];
-    letters_.set(LetterIndex(area.groupLetter));
+    AddLetter(letters_, area.groupLetter);
     if (outcome.tosserLine) {
         if (tosserLineUsed_.size() <= *outcome.tosserLine) {
             tosserLineUsed_.resize(tosser.LineCount());
@@ -197,10 +197,15 @@ void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser
 
 // Both rule lists run newest first: the findings are written in file order.
 void RunReport::FindRulesWithoutArea() {
-    std::vector<const GroupRule*> groups;
+    std::vector<const GroupRule*> rules;
+    std::vector<char> letters;
     for (const GroupRule& rule : configuration_.groupRules) {
-        if (!letters_[LetterIndex(rule.letter)]) groups.push_back(&rule);
+        rules.push_back(&rule);
+        letters.push_back(rule.letter);
     }
+    std::vector<const GroupRule*> groups;
+    for (std::size_t position : RulesWithoutArea(letters, letters_))
+        groups.push_back(rules[position]);
     for (auto rule = groups.rbegin(); rule != groups.rend(); ++rule) {
         text_ = "group rule for letter ";
         text_ += (*rule)->letter;
