@@ -73,8 +73,8 @@ bool FailsOnFd(const char* call, int fd, int error) {
     return fd > 2 && Fails(call, FileOf(fd), error);
 }
 
-mode_t ModeArgument(int flags, va_list arguments) {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+bool HasModeArgument(int flags) {
+    return (flags & (O_CREAT | O_TMPFILE)) != 0;
 }
 
 }  // namespace
@@ -83,14 +83,14 @@ mode_t ModeArgument(int flags, va_list arguments) {
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
-#define TARNVEX_OPEN(name)                                                     \
-    int name(const char* path, int flags, ...) {                               \
-        va_list arguments;                                                     \
-        va_start(arguments, flags);                                            \
-        const mode_t mode = ModeArgument(flags, arguments);                    \
-        va_end(arguments);                                                     \
-        if (Fails(#name, path, EIO)) return -1;                                \
-        return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
+#define TARNVEX_OPEN(name)                                                          \
+    int name(const char* path, int flags, ...) {                                    \
+        va_list arguments;                                                          \
+        va_start(arguments, flags);                                                 \
+        const mode_t mode = HasModeArgument(flags) ? va_arg(arguments, mode_t) : 0; \
+        va_end(arguments);                                                          \
+        if (Fails(#name, path, EIO)) return -1;                                     \
+        return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode);      \
     }
 TARNVEX_OPEN(open)
 TARNVEX_OPEN(open64)
@@ -100,7 +100,7 @@ TARNVEX_OPEN(open64)
     int name(int directory, const char* path, int flags, ...) {                                \
         va_list arguments;                                                                     \
         va_start(arguments, flags);                                                            \
-        const mode_t mode = ModeArgument(flags, arguments);                                    \
+        const mode_t mode = HasModeArgument(flags) ? va_arg(arguments, mode_t) : 0;            \
         va_end(arguments);                                                                     \
         if (Fails(#name, path, EIO)) return -1;                                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(directory, path, flags, mode); \
