@@ -167,14 +167,16 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     ConfigPathFromArguments(arguments, configPath);
     Setup setup = ReadConfiguration(configPath);
     const Settings& settings = setup.configuration.settings;
+    RunLog log(settings.logPath, LogLevels(settings.logLevels),
+               ClockFor(std::getenv(kLogTimeVariable)), console);
+    RunReport report(log, setup.configuration);
     for (const std::string& value : setup.configuration.unknownFormats) {
         console << kWarningFormatBefore << value << kWarningFormatAfter;
         console.flush();
     }
-    RunLog log(settings.logPath, LogLevels(settings.logLevels),
-               ClockFor(std::getenv(kLogTimeVariable)), console);
-    RunReport report(log, setup.configuration);
     report.Begin();
+    for (const std::string& value : setup.configuration.unknownFormats)
+        report.UnknownFormat(value);
     ReadSystemControlFile(setup, report);
     const int status = ConvertAreas(setup, console, report);
     report.End(status);

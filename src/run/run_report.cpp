@@ -72,6 +72,15 @@ void RunReport::Begin() {
     log_.Write(kLogMajor, text_);
 }
 
+void RunReport::UnknownFormat(std::string_view value) {
+    if (!log_.Wants(kLogLeftOut)) return;
+    text_ = settings_.configPath;
+    text_ += ": format ";
+    text_ += value;
+    text_ += " unknown, max2 written";
+    log_.Write(kLogLeftOut, text_);
+}
+
 void RunReport::AreaListWarning(const AreaLine& area, std::int32_t lineNumber) {
     if (!log_.Wants(kLogLeftOut)) return;
     text_.clear();

@@ -34,6 +34,8 @@ class RunReport {
     bool WantsFindings() const { return log_.Wants(kLogFinding); }
 
     void Begin();
+    // A `format` value of the configuration file that the run does not know.
+    void UnknownFormat(std::string_view value);
     // `lineNumber` of the area list; call for every line whose `warning` is set.
     void AreaListWarning(const AreaLine& area, std::int32_t lineNumber);
     void Area(const AreaLine& area, std::int32_t lineNumber, const AreaOutcome& outcome,
