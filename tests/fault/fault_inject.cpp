@@ -83,6 +83,9 @@ bool HasModeArgument(int flags) {
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
+// clang-tidy 14's analyzer loses the va_start of these functions when it has analysed another
+// file in the same process, and then reports the va_arg as reading an uninitialized list.
+// NOLINTBEGIN(clang-analyzer-valist.Uninitialized)
 #define TARNVEX_OPEN(name)                                                          \
     int name(const char* path, int flags, ...) {                                    \
         va_list arguments;                                                          \
@@ -108,6 +111,7 @@ TARNVEX_OPEN(open64)
 TARNVEX_OPENAT(openat)
 TARNVEX_OPENAT(openat64)
 #undef TARNVEX_OPENAT
+// NOLINTEND(clang-analyzer-valist.Uninitialized)
 
 FILE* fopen(const char* path, const char* mode) {
     if (Fails("fopen", path, EIO)) return nullptr;
