@@ -26,12 +26,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     std::string_view tag;
-    std::int32_t number = 0;
-    bool lineStarts = true;
     while (reader.ReadLine(line)) {
-        // The rest of an over-long line comes as a read of its own but keeps its line's number.
-        if (lineStarts) ++number;
-        lineStarts = !line.empty() && line.back() == '\n';
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);
         const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
@@ -42,7 +37,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
         index.lines_.push_back(Stored{index.text_.size(), static_cast<std::uint16_t>(line.size()),
                                       static_cast<std::uint16_t>(tagOffset),
                                       static_cast<std::uint16_t>(tagLength), false, hasTab,
-                                      number});
+                                      reader.LineNumber()});
         index.text_.insert(index.text_.end(), line.begin(), line.end());
     }
     if (reader.Failed()) return std::nullopt;

@@ -57,7 +57,10 @@ bool LineReader::ReadLine(std::string& line) {
         line.push_back('\r');
     }
     if (failed_) line.clear();
-    return !line.empty();
+    if (line.empty()) return false;
+    if (atLineStart_) ++lineNumber_;
+    atLineStart_ = line.back() == '\n';
+    return true;
 }
 
 }  // namespace tarnvex

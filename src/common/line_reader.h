@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class LineReader {
     // True once a read has failed: what was read is not the whole file, and no further line comes.
     bool Failed() const { return failed_; }
 
+    // The number in the file, from 1, of the line last read; the rest of an over-long line keeps
+    // the number of the line it belongs to.
+    std::int32_t LineNumber() const { return lineNumber_; }
+
   private:
     bool Refill();
 
@@ -34,6 +39,8 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
+    std::int32_t lineNumber_ = 0;
+    bool atLineStart_ = true;
 };
 
 }  // namespace tarnvex

@@ -57,14 +57,9 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
     Configuration configuration;
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
-    std::int32_t lineNumber = 0;
-    bool lineStarts = true;
     while (reader.ReadLine(line)) {
-        // The rest of an over-long line comes as a read of its own but keeps its line's number.
-        if (lineStarts) ++lineNumber;
-        lineStarts = !line.empty() && line.back() == '\n';
         StripNewline(line);
-        ApplySettingsLine(line, lineNumber, configuration);
+        ApplySettingsLine(line, reader.LineNumber(), configuration);
     }
     if (reader.Failed()) return std::nullopt;
     return configuration;

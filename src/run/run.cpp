@@ -78,20 +78,6 @@ void WriteBlocks(OutputFile& file, std::string& blocks) {
     blocks.clear();
 }
 
-// Counts the lines of a file read in pieces: the rest of an over-long line keeps its number.
-class LineCounter {
-  public:
-    std::int32_t Count(const std::string& piece) {
-        if (lineStarts_) ++number_;
-        lineStarts_ = !piece.empty() && piece.back() == '\n';
-        return number_;
-    }
-
-  private:
-    std::int32_t number_ = 0;
-    bool lineStarts_ = true;
-};
-
 // From the area list to the committed area control file; returns the exit status.
 int ConvertAreas(const Setup& setup, std::ostream& console, RunReport& report) {
     const Settings& settings = setup.configuration.settings;
@@ -116,11 +102,10 @@ int ConvertAreas(const Setup& setup, std::ostream& console, RunReport& report) {
     // Read at the first area that needs it: a run without areas does not need the file.
     std::optional<TosserIndex> tosser;
     LineReader reader{areaList, kBbsLineLimit};
-    LineCounter lines;
     std::string line;
     AreaLine area;
     while (reader.ReadLine(line)) {
-        const std::int32_t lineNumber = lines.Count(line);
+        const std::int32_t lineNumber = reader.LineNumber();
         const bool accepted = ParseAreaLine(line, settings.stripColonPrefix, console, area);
         if (area.warning != AreaWarning::None) report.AreaListWarning(area, lineNumber);
         if (!accepted) continue;

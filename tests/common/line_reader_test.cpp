@@ -60,6 +60,16 @@ TEST(LineReaderTest, EveryOtherBytePassesThrough) {
     EXPECT_EQ(ReadAll(bytes + "\n", kBbsLineLimit), (Lines{bytes + "\n"}));
 }
 
+TEST(LineReaderTest, LineNumbersCountFileLinesNotPieces) {
+    std::istringstream stream("a\n" + std::string(600, 'x') + "\r\nb\n\nc");
+    LineReader reader{stream, kBbsLineLimit};
+    std::string line;
+    std::vector<std::int32_t> numbers;
+    while (reader.ReadLine(line))
+        numbers.push_back(reader.LineNumber());
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 2, 3, 4, 5}));
+}
+
 TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
     // Fails in the first line, right behind a CR, at a block boundary and at the last byte.
     const std::string text = "a\r\nb\n" + std::string(70000, 'x') + "\nlast\n";
