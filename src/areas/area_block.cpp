@@ -119,7 +119,7 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     if (attributes.readOnly) PutReadOnlyLines(out, attributes.readOnlyLevel);
     if (!attributes.originText.empty()) {
         Put(out, "    Origin       ");
-        AppendPaddedNumber(out, attributes.addressIndex, 0);
+        AppendDecimal(out, attributes.addressIndex);
         Put(out, " ");
         PutLine(out, attributes.originText);
     }

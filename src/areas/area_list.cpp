@@ -1,5 +1,6 @@
 #include "areas/area_list.h"
 
+#include "common/console.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -8,8 +9,6 @@ namespace {
 constexpr std::string_view kProgressBefore = "Area: ";
 // Blanks out what a longer earlier tag left, then returns to the start of the console line.
 constexpr std::string_view kProgressAfter = "                                        \r";
-constexpr std::string_view kWarningBefore = "\nWarning: ";
-constexpr std::string_view kWarningAfter = "\n";
 constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
 constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";  // then the tag and:
 constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !";
@@ -25,7 +24,7 @@ void Warn(AreaLine& area, AreaWarning warning, std::ostream& console) {
     area.warning = warning;
     std::string text;
     AppendAreaWarning(text, warning, area.tag);
-    Print(console, kWarningBefore, text, kWarningAfter);
+    PrintWarning(console, text);
 }
 
 void SetDefaultDescription(AreaLine& area, std::ostream& console) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/console.h"
+#include "common/text.h"
 #include "common/version.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -25,8 +27,6 @@ constexpr std::array<std::string_view, 5> kWritingOptions = {
     "        Override MESSAGE Msg_Forward >", "        Override MESSAGE Msg_Upload >",
     "        Override MESSAGE Msg_Change >"};
 
-constexpr std::string_view kWarningBefore = "\nWarning: ";
-constexpr std::string_view kWarningAfter = "\n";
 constexpr std::string_view kWarningTagBefore = "ECHOAREA ";  // then the tag, then
 constexpr std::string_view kWarningArea = " MsgArea ";       // the name, then
 constexpr std::string_view kWarningFieldAfter = ": ";        // a field and a reason:
@@ -360,7 +360,7 @@ std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaRe
     }
     if (result.originAddressMissing) {
         std::string index(kWarningAddressBefore);
-        AppendPaddedNumber(index, block.attributes.addressIndex, 0);
+        AppendDecimal(index, block.attributes.addressIndex);
         add(index, "",
             block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
     }
@@ -372,8 +372,7 @@ std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaRe
 
 void PrintMsgAreaWarnings(std::ostream& console, const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings) {
-        console << kWarningBefore << warning << kWarningAfter;
-        console.flush();
+        PrintWarning(console, warning);
     }
 }
 

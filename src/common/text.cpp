@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace tarnvex {
@@ -80,6 +82,12 @@ void UnderscoresToSpaces(std::string& text) {
     for (char& c : text) {
         if (c == '_') c = ' ';
     }
+}
+
+void AppendDecimal(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, result.ptr);
 }
 
 std::int32_t ParseDecimal(std::string_view text) {

@@ -53,6 +53,9 @@ struct NoCaseEqual {
 // Every "_" becomes a space: configuration values cannot hold spaces.
 void UnderscoresToSpaces(std::string& text);
 
+// The number in plain decimal, as printf's %d writes it.
+void AppendDecimal(std::string& out, std::int64_t number);
+
 // Reads like the C library's atoi: leading white space, an optional sign, then digits up to the
 // first non-digit; no digits give 0. Saturates at the bounds of int32 instead of overflowing.
 std::int32_t ParseDecimal(std::string_view text);

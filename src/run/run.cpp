@@ -11,6 +11,7 @@
 #include "areas/msgarea_block.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
+#include "common/console.h"
 #include "common/files.h"
 #include "common/line_reader.h"
 #include "common/version.h"
@@ -27,8 +28,8 @@ namespace {
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
 
-constexpr std::string_view kWarningFormatBefore = "\nWarning: format ";  // then the value and:
-constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !\n";
+constexpr std::string_view kWarningFormatBefore = "format ";  // then the value and:
+constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !";
 
 // Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its end.
 template <typename Reader>
@@ -156,8 +157,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
                ClockFor(std::getenv(kLogTimeVariable)), console);
     RunReport report(log, setup.configuration);
     for (const std::string& value : setup.configuration.unknownFormats) {
-        console << kWarningFormatBefore << value << kWarningFormatAfter;
-        console.flush();
+        PrintWarning(console,
+                     std::string(kWarningFormatBefore) + value + std::string(kWarningFormatAfter));
     }
     report.Begin();
     for (const std::string& value : setup.configuration.unknownFormats)

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "common/console.h"
 #include "common/files.h"
 
 namespace tarnvex {
@@ -20,8 +21,8 @@ constexpr std::size_t kLogFlushSize = std::size_t{64} * 1024;
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-constexpr std::string_view kWarningLogBefore = "\nWarning: LOG ";  // then the path and:
-constexpr std::string_view kWarningLogAfter = " kann nicht geschrieben werden !\n";
+constexpr std::string_view kWarningLogBefore = "LOG ";  // then the path and:
+constexpr std::string_view kWarningLogAfter = " kann nicht geschrieben werden !";
 
 void AppendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value / 10 % 10);
@@ -185,8 +186,7 @@ void RunLog::Fail() {
     on_ = false;
     buffer_.clear();
     if (file_.is_open()) file_.close();
-    *console_ << kWarningLogBefore << path_ << kWarningLogAfter;
-    console_->flush();
+    PrintWarning(*console_, std::string(kWarningLogBefore) + path_ + std::string(kWarningLogAfter));
 }
 
 }  // namespace tarnvex

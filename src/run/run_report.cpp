@@ -1,8 +1,6 @@
 #include "run/run_report.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 #include "areas/area_block.h"
 #include "areas/msgarea_block.h"
@@ -12,17 +10,11 @@
 namespace tarnvex {
 namespace {
 
-void AppendNumber(std::string& out, std::int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    out.append(digits, result.ptr);
-}
-
 // "PATH line N"
 void AppendFileLine(std::string& out, std::string_view path, std::int64_t line) {
     out += path;
     out += " line ";
-    AppendNumber(out, line);
+    AppendDecimal(out, line);
 }
 
 std::size_t Index(LeftOut reason) {
@@ -175,10 +167,10 @@ void RunReport::WriteBlocks(const AreaLine& area, const AreaOutcome& outcome,
         text_ += " = ";
         text_ += area.tag;
         text_ += ", group line ";
-        AppendNumber(text_, block.rule->line);
+        AppendDecimal(text_, block.rule->line);
         if (outcome.override != nullptr) {
             text_ += ", override line ";
-            AppendNumber(text_, outcome.override->line);
+            AppendDecimal(text_, outcome.override->line);
         } else {
             text_ += ", no override";
         }
@@ -289,7 +281,7 @@ void RunReport::FindDuplicates(const Conversion& conversion) {
         text_ += " lines ";
         for (std::size_t i = 0; i < names.lines.size(); ++i) {
             if (i > 0) text_ += ", ";
-            AppendNumber(text_, names.lines[i]);
+            AppendDecimal(text_, names.lines[i]);
         }
         log_.Write(kLogFinding, text_);
     }
@@ -299,7 +291,7 @@ void RunReport::Error(ErrorCode code) {
     error_ = code;
     if (!log_.Wants(kLogError)) return;
     text_ = "Error ";
-    AppendNumber(text_, static_cast<int>(code));
+    AppendDecimal(text_, static_cast<int>(code));
     text_ += ": ";
     text_ += FatalErrorMessage(code);
     const std::string* path = nullptr;
@@ -335,13 +327,13 @@ void RunReport::End(int status) {
     ended_ = true;
     if (!log_.Wants(kLogMajor)) return;
     text_ = "End, status ";
-    AppendNumber(text_, status);
+    AppendDecimal(text_, status);
     text_ += ", areas read: ";
-    AppendNumber(text_, areasRead_);
+    AppendDecimal(text_, areasRead_);
     text_ += ", blocks written: ";
-    AppendNumber(text_, blocksWritten_);
+    AppendDecimal(text_, blocksWritten_);
     text_ += ", left out: ";
-    AppendNumber(text_, areasRead_ - leftOut_[Index(LeftOut::None)]);
+    AppendDecimal(text_, areasRead_ - leftOut_[Index(LeftOut::None)]);
     const std::pair<LeftOut, std::string_view> reasons[] = {
         {LeftOut::NotInTosser, "not in "},
         {LeftOut::NoPath, "without path in "},
@@ -353,7 +345,7 @@ void RunReport::End(int status) {
     for (const auto& [reason, name] : reasons) {
         if (leftOut_[Index(reason)] == 0) continue;
         text_ += separator;
-        AppendNumber(text_, leftOut_[Index(reason)]);
+        AppendDecimal(text_, leftOut_[Index(reason)]);
         text_ += ' ';
         text_ += name;
         if (reason == LeftOut::NotInTosser || reason == LeftOut::NoPath) {
@@ -364,7 +356,7 @@ void RunReport::End(int status) {
     if (separator[0] == ',') text_ += ')';
     if (blocksLeftOut_ > 0) {
         text_ += ", blocks left out: ";
-        AppendNumber(text_, blocksLeftOut_);
+        AppendDecimal(text_, blocksLeftOut_);
         text_ += " (a value SILT could not read)";
     }
     log_.Write(kLogMajor, text_);
