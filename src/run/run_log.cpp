@@ -141,16 +141,7 @@ void RunLog::Write(char level, std::string_view text) {
         Open();
         if (!on_) return;
     }
-    const LogTime time = clock_();
-    if (!stampTime_ || !(*stampTime_ == time)) {
-        stamp_.clear();
-        AppendStamp(stamp_, time);
-        stampTime_ = time;
-    }
-    buffer_ += level;
-    buffer_ += stamp_;
-    buffer_ += text;
-    buffer_ += kLogLineEnd;
+    AppendLogLine(buffer_, level, clock_(), text);
     if (buffer_.size() >= kLogFlushSize) Flush();
 }
 

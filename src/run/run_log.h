@@ -95,8 +95,6 @@ class RunLog {
     bool opened_ = false;
     std::ofstream file_;
     std::string buffer_;
-    std::optional<LogTime> stampTime_;
-    std::string stamp_;  // the line after its level character up to the text, for stampTime_
 };
 
 }  // namespace tarnvex
