@@ -78,14 +78,34 @@ void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t numb
     AppendPaddedNumber(out, number, padWidth);
 }
 
-void WriteControlFileHeader(std::string& out) {
-    PutLine(out, "%");
+void AppendCreatedByLine(std::string& out) {
     Put(out, "%CREATED BY ");
     Put(out, kProgramName);
     Put(out, " ");
     Put(out, kProgramVersion);
     Put(out, " ");
     PutLine(out, kProgramCredit);
+}
+
+void AppendInfoText(std::string& out, const AreaBlock& block) {
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            Put(out, block.tag);
+            Put(out, " - ");
+            Put(out, block.description);
+            break;
+        case DescriptionMode::Tag:
+            Put(out, block.tag);
+            break;
+        case DescriptionMode::Description:
+            Put(out, block.description);
+            break;
+    }
+}
+
+void WriteControlFileHeader(std::string& out) {
+    PutLine(out, "%");
+    AppendCreatedByLine(out);
     PutLine(out, "%");
 }
 
@@ -100,19 +120,8 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     PutLine(out, block.squishFormat ? "    Type         Squish" : "    Type         *.MSG");
     PutValueLine(out, "    MsgName      ", block.tag);
     Put(out, "    MsgInfo      ");
-    switch (block.descriptionMode) {
-        case DescriptionMode::TagAndDescription:
-            Put(out, block.tag);
-            Put(out, " - ");
-            PutLine(out, block.description);
-            break;
-        case DescriptionMode::Tag:
-            PutLine(out, block.tag);
-            break;
-        case DescriptionMode::Description:
-            PutLine(out, block.description);
-            break;
-    }
+    AppendInfoText(out, block);
+    Put(out, kLineEnd);
     PutValueLine(out, "    Echomail     ", block.messageBasePath);
     if (attributes.publicOnly) PutLine(out, "    Public Only");
     if (attributes.realName) PutLine(out, "    Use Realname");

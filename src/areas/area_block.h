@@ -51,6 +51,13 @@ struct AreaBlock {
     std::string_view originAddress;
 };
 
+// "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
+void AppendCreatedByLine(std::string& out);
+
+// What a block shows of its area, as the description mode chooses: the description, the tag,
+// or both ("TAG - description").
+void AppendInfoText(std::string& out, const AreaBlock& block);
+
 void WriteControlFileHeader(std::string& out);
 
 // A number as a printf %0Nd (positive width) or %-Nd (negative width) conversion writes it.

@@ -6,7 +6,6 @@
 
 #include "common/console.h"
 #include "common/text.h"
-#include "common/version.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -189,22 +188,6 @@ void PutName(std::string& out, const AreaBlock& block) {
     AppendMsgAreaName(out, block.prefix, block.number, block.padWidth);
 }
 
-void PutDescription(std::string& out, const AreaBlock& block) {
-    switch (block.descriptionMode) {
-        case DescriptionMode::TagAndDescription:
-            out += block.tag;
-            out += " - ";
-            out += block.description;
-            break;
-        case DescriptionMode::Tag:
-            out += block.tag;
-            break;
-        case DescriptionMode::Description:
-            out += block.description;
-            break;
-    }
-}
-
 std::string_view FieldName(MsgAreaField field) {
     switch (field) {
         case MsgAreaField::Name:
@@ -240,13 +223,9 @@ std::string_view LossReason(SiltLoss loss) {
 }  // namespace
 
 void WriteMsgAreaHeader(std::string& out) {
-    out += "%\r\n%CREATED BY ";
-    out += kProgramName;
-    out += ' ';
-    out += kProgramVersion;
-    out += ' ';
-    out += kProgramCredit;
-    out += "\r\n%MsgArea-Bloecke fuer Maximus 3 (SILT)\r\n%\r\n";
+    out += "%\r\n";
+    AppendCreatedByLine(out);
+    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)\r\n%\r\n";
 }
 
 MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
@@ -283,7 +262,7 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
     std::size_t lineStart = out.size();
     out += "        Desc    ";
     const std::size_t descriptionStart = out.size();
-    PutDescription(out, block);
+    AppendInfoText(out, block);
     result.descriptionCut = EndCutLine(out, lineStart, descriptionStart);
 
     out +=
