@@ -12,9 +12,9 @@ std::vector<std::size_t> RulesWithoutArea(const std::vector<char>& ruleLetters,
                                           const LetterSet& areaLetters) {
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < ruleLetters.size(); ++i) {
-        LetterSet letter;
-        AddLetter(letter, ruleLetters[i]);
-        if ((letter & areaLetters).none()) positions.push_back(i);
+        if (!areaLetters.test(static_cast<unsigned char>(ToUpperAscii(ruleLetters[i])))) {
+            positions.push_back(i);
+        }
     }
     return positions;
 }

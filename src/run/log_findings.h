@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bbsfiles/system_control.h"
+#include "common/text.h"
 
 namespace tarnvex {
 
@@ -18,7 +19,7 @@ namespace tarnvex {
 using LetterSet = std::bitset<256>;
 
 inline void AddLetter(LetterSet& letters, char letter) {
-    letters.set(static_cast<unsigned char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter));
+    letters.set(static_cast<unsigned char>(ToUpperAscii(letter)));
 }
 
 // The positions of the rules, given by their letters, whose letter no area has.

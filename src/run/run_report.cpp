@@ -39,8 +39,6 @@ RunReport::RunReport(RunLog& log, const Configuration& configuration)
         ++overridesUnused_;
     }
     overrideUsed_.resize(static_cast<std::size_t>(lastLine) + 1);
-    for (const GroupRule& rule : configuration.groupRules)
-        ++rulesOfLetter_[LetterIndex(rule.letter)];
 }
 
 RunReport::~RunReport() {
@@ -105,7 +103,8 @@ void RunReport::NoteArea(const AreaLine& area, std::int32_t lineNumber, const Ar
     }
 
     if (outcome.leftOut == LeftOut::None) {
-        blocksWritten_ += rulesOfLetter_[LetterIndex(area.groupLetter)] - outcome.blocksLeftOut;
+        const std::size_t rules = conversion.rulesOfLetter[LetterIndex(area.groupLetter)].size();
+        blocksWritten_ += static_cast<std::int64_t>(rules) - outcome.blocksLeftOut;
         blocksLeftOut_ += outcome.blocksLeftOut;
         if (log_.Wants(kLogLeftOut)) {
             for (const std::string& warning : conversion.warningsOfArea) {

@@ -65,11 +65,10 @@ class RunReport {
     bool on_;
     std::int32_t areasRead_ = 0;
     std::int64_t blocksWritten_ = 0;
-    std::int64_t blocksLeftOut_ = 0;                 // Maximus 3 blocks SILT could not read
-    std::array<std::int32_t, 6> leftOut_{};          // per LeftOut
-    std::array<std::int32_t, 256> rulesOfLetter_{};  // group rules per upper-cased letter
-    LetterSet letters_;                              // of the areas read
-    std::vector<bool> overrideUsed_;                 // by line of the configuration file
+    std::int64_t blocksLeftOut_ = 0;         // Maximus 3 blocks SILT could not read
+    std::array<std::int32_t, 6> leftOut_{};  // per LeftOut
+    LetterSet letters_;                      // of the areas read
+    std::vector<bool> overrideUsed_;         // by line of the configuration file
     std::size_t overridesUnused_ = 0;
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
     std::optional<ErrorCode> error_;
