@@ -4,37 +4,13 @@
 
 #include <string>
 
+#include "areas/worked_block.h"
+
 namespace tarnvex {
 namespace {
 
-// Test blocks are written with "\n"; the file has CR LF.
-std::string Crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-// The worked example: the rule's seventh block.
 struct Block : AreaBlock {
-    Block() {
-        prefix = "E";
-        number = 7;
-        tag = "DEMO.TALK";
-        description = "Talk about demos";
-        messageBasePath = "D:\\MSGS\\DEMOTALK";
-        squishFormat = true;
-        attributes.access = "Worthy";
-        attributes.realName = true;
-        attributes.readOnly = true;
-        attributes.readOnlyLevel = 'W';
-        attributes.addressIndex = 2;
-        attributes.originText = "North Gate";
-        padWidth = 3;
-        descriptionMode = DescriptionMode::TagAndDescription;
-    }
+    Block() : AreaBlock(WorkedBlock()) {}
 
     std::string Write() const {
         std::string out;

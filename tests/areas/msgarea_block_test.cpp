@@ -5,18 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "areas/worked_block.h"
+
 namespace tarnvex {
 namespace {
-
-// Test blocks are written with "\n"; the file has CR LF.
-std::string Crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 // Long enough for any field to be too long.
 const std::string kLongText(130, 'L');
@@ -24,25 +16,9 @@ std::string_view Long(std::size_t length) {
     return std::string_view(kLongText).substr(0, length);
 }
 
-// The worked example of the 2.x writer's tests, as the rule's seventh block.
+// The worked example of the 2.x writer's tests, with the address its index names.
 struct Block : AreaBlock {
-    Block() {
-        prefix = "E";
-        number = 7;
-        tag = "DEMO.TALK";
-        description = "Talk about demos";
-        messageBasePath = "D:\\MSGS\\DEMOTALK";
-        squishFormat = true;
-        attributes.access = "Worthy";
-        attributes.realName = true;
-        attributes.readOnly = true;
-        attributes.readOnlyLevel = 'W';
-        attributes.addressIndex = 2;
-        attributes.originText = "North Gate";
-        originAddress = "2:240/1234.5";
-        padWidth = 3;
-        descriptionMode = DescriptionMode::TagAndDescription;
-    }
+    Block() : AreaBlock(WorkedBlock()) { originAddress = "2:240/1234.5"; }
 
     std::string Write(MsgAreaResult* result = nullptr) const {
         std::string out;
