@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "areas/area_format.h"
+
 namespace tarnvex {
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 void Put(std::string& out, std::string_view text) {
     out += text;
@@ -18,7 +18,7 @@ void PutLine(std::string& out, std::string_view text) {
 }
 
 // `keyword` is already padded so that the value starts in the 18th column.
-void PutValueLine(std::string& out, std::string_view keyword, std::string_view value) {
+void PutKeywordAndValue(std::string& out, std::string_view keyword, std::string_view value) {
     Put(out, keyword);
     PutLine(out, value);
 }
@@ -116,13 +116,13 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     AppendAreaName(out, block.prefix, block.number, block.padWidth);
     Put(out, kLineEnd);
 
-    PutValueLine(out, "    MsgAccess    ", attributes.access);
+    PutKeywordAndValue(out, "    MsgAccess    ", attributes.access);
     PutLine(out, block.squishFormat ? "    Type         Squish" : "    Type         *.MSG");
-    PutValueLine(out, "    MsgName      ", block.tag);
+    PutKeywordAndValue(out, "    MsgName      ", block.tag);
     Put(out, "    MsgInfo      ");
     AppendInfoText(out, block);
     Put(out, kLineEnd);
-    PutValueLine(out, "    Echomail     ", block.messageBasePath);
+    PutKeywordAndValue(out, "    Echomail     ", block.messageBasePath);
     if (attributes.publicOnly) PutLine(out, "    Public Only");
     if (attributes.realName) PutLine(out, "    Use Realname");
     if (attributes.readOnly) PutReadOnlyLines(out, attributes.readOnlyLevel);
@@ -135,5 +135,19 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     PutLine(out, "End Area");
     PutLine(out, "%");
 }
+
+namespace {
+
+bool WriteAreaBlockAlways(std::string& out, const AreaBlock& block,
+                          std::vector<Warning>& /*warnings*/) {
+    WriteAreaBlock(out, block);
+    return true;
+}
+
+}  // namespace
+
+// Maximus 2 reads every block as it is written.
+const AreaFormat kMaximus2Format = {"max2", "AREA ", WriteControlFileHeader, WriteAreaBlockAlways,
+                                    AppendAreaName};
 
 }  // namespace tarnvex

@@ -14,6 +14,9 @@
 
 namespace tarnvex {
 
+// Every line of the area control file ends so, on every platform.
+constexpr std::string_view kLineEnd = "\r\n";
+
 // Read-only levels, lowest first; a level letter names the first entry it begins with.
 constexpr std::array<std::string_view, 9> kPrivilegeNames = {
     "Twit", "Disgrace", "Limited", "Normal", "Worthy", "Privil", "Favored", "Extra", "Clerk"};
@@ -64,6 +67,7 @@ void WriteControlFileHeader(std::string& out);
 void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth);
 
 // The name on a block's AREA line: the rule's prefix (a space for none), then its number.
+// Maximus 2's name rule, kMaximus2Format's appendName.
 void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t number,
                     std::int32_t padWidth);
 

@@ -1,34 +1,27 @@
 #include "areas/area_list.h"
 
-#include "common/console.h"
+#include <utility>
+
 #include "common/text.h"
 
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kProgressBefore = "Area: ";
-// Blanks out what a longer earlier tag left, then returns to the start of the console line.
-constexpr std::string_view kProgressAfter = "                                        \r";
 constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
 constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";  // then the tag and:
 constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !";
 constexpr std::string_view kWarningNoDescription = " hat keine Beschreibung !";
 
-void Print(std::ostream& console, std::string_view before, std::string_view tag = {},
-           std::string_view after = {}) {
-    console << before << tag << after;
-    console.flush();
+Warning AreaWarning(WarningKind kind, std::string_view tag, std::string_view after) {
+    std::string text(kWarningAreaBefore);
+    text += tag;
+    text += after;
+    return Warning(kind, std::move(text), tag);
 }
 
-void Warn(AreaLine& area, AreaWarning warning, std::ostream& console) {
-    area.warning = warning;
-    std::string text;
-    AppendAreaWarning(text, warning, area.tag);
-    PrintWarning(console, text);
-}
-
-void SetDefaultDescription(AreaLine& area, std::ostream& console) {
-    Warn(area, AreaWarning::NoDescription, console);
+void SetDefaultDescription(AreaLine& area, ParsedAreaLine& parsed) {
+    parsed.warning =
+        AreaWarning(WarningKind::AreaWithoutDescription, area.tag, kWarningNoDescription);
     area.description = kDefaultDescription;
 }
 
@@ -49,66 +42,46 @@ void SkipToPieceAfterGroup(WordCursor& cursor, std::string_view groupWord) {
 
 }  // namespace
 
-bool ParseAreaLine(std::string_view line, bool stripColonPrefix, std::ostream& console,
-                   AreaLine& area) {
-    area.warning = AreaWarning::None;
+ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaLine& area) {
+    ParsedAreaLine parsed;
     line = line.substr(0, line.find('\n'));
     WordCursor cursor{line};
     std::string_view word;
-    if (!TakeToken(cursor, word) || !EqualsNoCase(word, "echoarea")) return false;
+    if (!TakeToken(cursor, word) || !EqualsNoCase(word, "echoarea")) return parsed;
 
     area.accessNumber = kNoAccessNumber;
     if (!TakeToken(cursor, word)) {
         area.tag.clear();
-        Warn(area, AreaWarning::NoTag, console);
-        return false;
+        parsed.warning = Warning(WarningKind::AreaWithoutTag, std::string(kWarningNoTag), {});
+        return parsed;
     }
     area.tag = word;
     UpperCaseAscii(area.tag);
-    Print(console, kProgressBefore, area.tag, kProgressAfter);
+    parsed.hasTag = true;
 
     if (!TakeWord(cursor, " \"^", word)) {
-        Warn(area, AreaWarning::BadLine, console);
-        return false;
+        parsed.warning = AreaWarning(WarningKind::AreaLineBroken, area.tag, kWarningBadLine);
+        return parsed;
     }
     area.groupLetter = word[0];
     SkipToPieceAfterGroup(cursor, word);
 
     if (!TakeWord(cursor, "\"", word)) {
-        SetDefaultDescription(area, console);
+        SetDefaultDescription(area, parsed);
     } else if (word[0] == '^') {
         area.accessNumber = ParseDecimal(word.substr(1));
         if (TakeWord(cursor, "\"", word)) {
             area.description = word;
         } else {
-            SetDefaultDescription(area, console);
+            SetDefaultDescription(area, parsed);
         }
     } else {
         area.description = word;
     }
 
     if (stripColonPrefix) RemoveColonPrefix(area.description);
-    return true;
-}
-
-void AppendAreaWarning(std::string& out, AreaWarning warning, std::string_view tag) {
-    switch (warning) {
-        case AreaWarning::None:
-            break;
-        case AreaWarning::NoTag:
-            out += kWarningNoTag;
-            break;
-        case AreaWarning::BadLine:
-            out += kWarningAreaBefore;
-            out += tag;
-            out += kWarningBadLine;
-            break;
-        case AreaWarning::NoDescription:
-            out += kWarningAreaBefore;
-            out += tag;
-            out += kWarningNoDescription;
-            break;
-    }
+    parsed.accepted = true;
+    return parsed;
 }
 
 void RemoveColonPrefix(std::string& description) {

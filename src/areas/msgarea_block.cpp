@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
-#include "common/console.h"
+#include "areas/area_format.h"
 #include "common/text.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -15,7 +16,6 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kAreaKeyword = "MsgArea ";
 constexpr std::size_t kValueColumn = 16;  // a keyword line's value starts behind this many
 
@@ -174,7 +174,9 @@ SiltLoss EndCutLine(std::string& out, std::size_t lineStart, std::size_t valueSt
     return loss;
 }
 
-void PutValueLine(std::string& out, std::string_view keyword, std::string_view value) {
+// A keyword without a value is written without the blanks that would have led to it.
+void PutKeywordAndValueOrKeyword(std::string& out, std::string_view keyword,
+                                 std::string_view value) {
     if (value.empty()) {
         out += keyword.substr(0, keyword.find_last_not_of(' ') + 1);
     } else {
@@ -223,9 +225,13 @@ std::string_view LossReason(SiltLoss loss) {
 }  // namespace
 
 void WriteMsgAreaHeader(std::string& out) {
-    out += "%\r\n";
+    out += '%';
+    out += kLineEnd;
     AppendCreatedByLine(out);
-    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)\r\n%\r\n";
+    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)";
+    out += kLineEnd;
+    out += '%';
+    out += kLineEnd;
 }
 
 MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
@@ -253,11 +259,12 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
         attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
     const bool plainReadOnly = attributes.readOnly && level == kPrivilegeNames.size();
 
-    out += "%\r\n";
+    out += '%';
+    out += kLineEnd;
     out += kAreaKeyword;
     PutName(out, block);
     out += kLineEnd;
-    PutValueLine(out, "        ACS     ", attributes.access);
+    PutKeywordAndValueOrKeyword(out, "        ACS     ", attributes.access);
 
     std::size_t lineStart = out.size();
     out += "        Desc    ";
@@ -270,8 +277,8 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
     if (attributes.realName) out += " RealName";
     if (plainReadOnly) out += " ReadOnly";
     out += kLineEnd;
-    PutValueLine(out, "        Tag     ", block.tag);
-    PutValueLine(out, "        Path    ", block.messageBasePath);
+    PutKeywordAndValueOrKeyword(out, "        Tag     ", block.tag);
+    PutKeywordAndValueOrKeyword(out, "        Path    ", block.messageBasePath);
 
     if (!attributes.originText.empty()) {
         lineStart = out.size();
@@ -300,7 +307,10 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
             out += kLineEnd;
         }
     }
-    out += "End MsgArea\r\n%\r\n";
+    out += "End MsgArea";
+    out += kLineEnd;
+    out += '%';
+    out += kLineEnd;
     return result;
 }
 
@@ -310,9 +320,9 @@ void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t n
     AppendPaddedNumber(out, number, NamePadWidth(padWidth));
 }
 
-std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result) {
-    std::vector<std::string> warnings;
-    if (result.Clean()) return warnings;
+void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
+                        std::vector<Warning>& warnings) {
+    if (result.Clean()) return;
     // A name too long for SILT may be very long: the warning shows it without its padding.
     std::string name(block.prefix);
     AppendPaddedNumber(
@@ -320,8 +330,9 @@ std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaRe
         result.leftOutBecause == SiltLoss::Length && result.leftOutFor == MsgAreaField::Name
             ? 0
             : NamePadWidth(block.padWidth));
-    const auto add = [&](std::string_view field, std::string_view reason, std::string_view after) {
-        std::string& text = warnings.emplace_back(kWarningTagBefore);
+    const auto add = [&](WarningKind kind, std::string_view field, std::string_view reason,
+                         std::string_view after) {
+        std::string text(kWarningTagBefore);
         text += block.tag;
         text += kWarningArea;
         text += name;
@@ -329,30 +340,40 @@ std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaRe
         text += field;
         text += reason;
         text += after;
+        warnings.emplace_back(kind, std::move(text), block.tag);
     };
     if (!result.Written()) {
-        add(FieldName(result.leftOutFor), LossReason(result.leftOutBecause), kWarningLeftOut);
-        return warnings;
+        add(WarningKind::BlockLeftOut, FieldName(result.leftOutFor),
+            LossReason(result.leftOutBecause), kWarningLeftOut);
+        return;
     }
     if (result.descriptionCut != SiltLoss::None) {
-        add("Desc", LossReason(result.descriptionCut), kWarningCut);
+        add(WarningKind::BlockCut, "Desc", LossReason(result.descriptionCut), kWarningCut);
     }
     if (result.originAddressMissing) {
         std::string index(kWarningAddressBefore);
         AppendDecimal(index, block.attributes.addressIndex);
-        add(index, "",
+        add(WarningKind::OriginAddress, index, "",
             block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
     }
     if (result.originTextCut != SiltLoss::None) {
-        add("Origin", LossReason(result.originTextCut), kWarningCut);
+        add(WarningKind::BlockCut, "Origin", LossReason(result.originTextCut), kWarningCut);
     }
-    return warnings;
 }
 
-void PrintMsgAreaWarnings(std::ostream& console, const std::vector<std::string>& warnings) {
-    for (const std::string& warning : warnings) {
-        PrintWarning(console, warning);
-    }
+namespace {
+
+bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
+                                   std::vector<Warning>& warnings) {
+    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
+    AddMsgAreaWarnings(block, result, warnings);
+    return result.Written();
 }
+
+}  // namespace
+
+// SILT leaves out what it cannot read: so are blocks with such a value.
+const AreaFormat kMaximus3Format = {"max3", "MsgArea ", WriteMsgAreaHeader,
+                                    WriteMsgAreaBlockWithWarnings, AppendMsgAreaName};
 
 }  // namespace tarnvex

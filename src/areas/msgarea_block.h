@@ -8,12 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "areas/area_block.h"
+#include "common/warning.h"
 
 namespace tarnvex {
 
@@ -61,11 +61,8 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block);
 void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth);
 
-// One warning per loss in `result`, naming the area by its tag and MsgArea name; the texts as
-// the console shows them, without "Warning: " and the line breaks.
-std::vector<std::string> MsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result);
-
-// Prints the warnings on the console, each on a line of its own.
-void PrintMsgAreaWarnings(std::ostream& console, const std::vector<std::string>& warnings);
+// Adds one warning per loss in `result`, naming the area by its tag and MsgArea name.
+void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
+                        std::vector<Warning>& warnings);
 
 }  // namespace tarnvex

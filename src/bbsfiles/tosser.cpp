@@ -1,5 +1,6 @@
 #include "bbsfiles/tosser.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,12 @@ namespace tarnvex {
 
 namespace {
 
-// The tag of a line that could match a lookup: first token `echoarea`, second token the tag.
-bool EchoAreaTag(std::string_view line, std::string_view& tag) {
+// The tag of a line that could match a lookup: first word `echoarea`, second word the tag, the
+// words split at `separators` (the reader's own are the spaces alone).
+bool EchoAreaTag(std::string_view line, std::string_view separators, std::string_view& tag) {
     WordCursor cursor{line};
     std::string_view keyword;
-    return TakeToken(cursor, keyword) && TakeToken(cursor, tag) &&
+    return TakeWord(cursor, separators, keyword) && TakeWord(cursor, separators, tag) &&
            EqualsNoCase(keyword, "echoarea");
 }
 
@@ -28,7 +30,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
     std::string_view tag;
     while (reader.ReadLine(line)) {
         StripNewline(line);
-        const bool isEchoArea = EchoAreaTag(line, tag);
+        const bool isEchoArea = EchoAreaTag(line, " ", tag);
         const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
         if (!isEchoArea && !hasTab) continue;
         const auto tagOffset =
@@ -97,10 +99,21 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
     return area;
 }
 
-TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
-                            const AddressList& addresses) {
-    const std::optional<std::size_t> position = index.Find(tag);
-    return position ? ParseTosserLine(index.Text(*position), addresses) : TosserArea{};
+TabUse ClassifyTabs(std::string_view line, const AddressList& addresses) {
+    if (line.find('\t') == std::string_view::npos) return TabUse::None;
+    std::string_view meantTag;
+    if (!EchoAreaTag(line, " \t", meantTag)) return TabUse::None;
+    std::string_view readTag;
+    if (!EchoAreaTag(line, " ", readTag) || readTag != meantTag) return TabUse::NoMatch;
+
+    std::string meant(line);
+    std::replace(meant.begin(), meant.end(), '\t', ' ');
+    const TosserArea read = ParseTosserLine(line, addresses);
+    const TosserArea asMeant = ParseTosserLine(meant, addresses);
+    return read.messageBasePath == asMeant.messageBasePath &&
+                   read.addressIndex == asMeant.addressIndex
+               ? TabUse::None
+               : TabUse::Misread;
 }
 
 }  // namespace tarnvex

@@ -76,8 +76,15 @@ class TosserIndex {
 // The result for one matching tosser line (newline already cut off).
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses);
 
-// The result for a tag; an empty path when the tosser has no line for it.
-TosserArea LookupTosserArea(const TosserIndex& index, std::string_view tag,
-                            const AddressList& addresses);
+// How a tab in a tosser line changes what the program reads from it. The program takes only
+// the space as a separator; a file edited with tabs reads otherwise than its author meant.
+enum class TabUse {
+    None,     // no tab, not an `echoarea` line, or a tab that changes nothing read
+    NoMatch,  // keyword or tag holds a tab: the line matches no area
+    Misread,  // the tag matches, but the path or the address holds a tab
+};
+
+// `line` without its line end; `addresses` as for ParseTosserLine.
+TabUse ClassifyTabs(std::string_view line, const AddressList& addresses);
 
 }  // namespace tarnvex

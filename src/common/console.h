@@ -10,4 +10,7 @@ namespace tarnvex {
 // "\nWarning: <text>\n": a warning starts on a line of its own, also behind a progress line.
 void PrintWarning(std::ostream& console, std::string_view text);
 
+// "Area: <tag>" and a carriage return, so that the next one overwrites it.
+void PrintProgress(std::ostream& console, std::string_view tag);
+
 }  // namespace tarnvex

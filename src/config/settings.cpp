@@ -34,12 +34,8 @@ void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
             settings.descriptionMode = DescriptionMode::Tag;
         }
     } else if (EqualsNoCase(key, "format")) {
-        if (EqualsNoCase(value, "max3")) {
-            settings.format = OutputFormat::Max3;
-        } else {
-            settings.format = OutputFormat::Max2;
-            if (!EqualsNoCase(value, "max2")) configuration.unknownFormats.emplace_back(value);
-        }
+        settings.format = value;
+        configuration.formats.emplace_back(value);
     } else if (EqualsNoCase(key, "PAD")) {
         settings.padWidth = ParseDecimal(value);
     } else if (EqualsNoCase(key, "group")) {

@@ -15,10 +15,6 @@ namespace tarnvex {
 
 enum class DescriptionMode { Description, Tag, TagAndDescription };
 
-// The vocabulary of the area control file: Maximus 2.0x `AREA` blocks, or Maximus 3 `MsgArea`
-// blocks for its compiler SILT.
-enum class OutputFormat { Max2, Max3 };
-
 struct Settings {
     std::string configPath = "TARNVEX.CFG";
     std::string areaListPath = "ZEBVERW.CFG";
@@ -30,7 +26,9 @@ struct Settings {
     std::int32_t padWidth = 0;
     DescriptionMode descriptionMode = DescriptionMode::Description;
     bool stripColonPrefix = false;
-    OutputFormat format = OutputFormat::Max2;
+    // The vocabulary of the area control file, by the name of its writer: the last `format`
+    // value; one that names no writer means the default, "max2".
+    std::string format = "max2";
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
 };
@@ -41,8 +39,8 @@ struct Configuration {
     Settings settings;
     std::forward_list<GroupRule> groupRules;
     std::forward_list<OverrideRule> overrideRules;
-    // The values of `format` lines that name no format, in file order; each set the default.
-    std::vector<std::string> unknownFormats;
+    // The value of every `format` line, in file order, for the run to check.
+    std::vector<std::string> formats;
 };
 
 // Applies one line of the configuration file (newline already cut off); `lineNumber` counts

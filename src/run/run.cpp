@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "areas/area_block.h"
+#include "areas/area_format.h"
 #include "areas/area_list.h"
-#include "areas/msgarea_block.h"
+#include "areas/convert.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -16,11 +16,10 @@
 #include "common/line_reader.h"
 #include "common/version.h"
 #include "config/settings.h"
-#include "run/convert.h"
+#include "report/run_log.h"
+#include "report/run_report.h"
 #include "run/fatal_error.h"
 #include "run/output_file.h"
-#include "run/run_log.h"
-#include "run/run_report.h"
 
 namespace tarnvex {
 namespace {
@@ -40,10 +39,16 @@ auto ReadInputFile(const std::string& path, Reader read) {
     return value;
 }
 
-// The run cannot go on: the log hears it before main does.
-[[noreturn]] void Fail(RunReport& report, ErrorCode code) {
-    report.Error(code);
+// The run cannot go on: the log hears it, with `detail` (what failed), before main does.
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, std::string_view detail) {
+    report.Error(static_cast<int>(code), FatalErrorMessage(code), detail);
     throw FatalError{code};
+}
+
+// Shows a warning on the console and hands it to the log.
+void Warn(std::ostream& console, RunReport& report, const Warning& warning) {
+    PrintWarning(console, warning.text);
+    report.Warn(warning);
 }
 
 // Everything read before the first area; read-only from then on.
@@ -66,8 +71,10 @@ void ReadSystemControlFile(Setup& setup, RunReport& report) {
     Settings& settings = setup.configuration.settings;
     std::optional<SystemControl> systemControl =
         ReadInputFile(settings.systemControlPath, ReadSystemControl);
-    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound);
-    if (systemControl->addresses.empty()) Fail(report, ErrorCode::NoAddresses);
+    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound, settings.systemControlPath);
+    if (systemControl->addresses.empty()) {
+        Fail(report, ErrorCode::NoAddresses, settings.systemControlPath);
+    }
     setup.addresses = std::move(systemControl->addresses);
     if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
@@ -80,55 +87,90 @@ void WriteBlocks(OutputFile& file, std::string& blocks) {
 }
 
 // From the area list to the committed area control file; returns the exit status.
-int ConvertAreas(const Setup& setup, std::ostream& console, RunReport& report) {
+int ConvertAreas(const Setup& setup, const AreaFormat& format, std::ostream& console,
+                 RunReport& report) {
     const Settings& settings = setup.configuration.settings;
     std::ifstream areaList;
     if (!OpenInputFile(settings.areaListPath, areaList)) {
-        Fail(report, ErrorCode::AreaListNotFound);
+        Fail(report, ErrorCode::AreaListNotFound, settings.areaListPath);
     }
     OutputFile areaControl;
     if (!areaControl.Open(settings.areaControlPath)) {
         areaList.close();
-        Fail(report, ErrorCode::AreaControlNotWritable);
+        Fail(report, ErrorCode::AreaControlNotWritable, settings.areaControlPath);
     }
 
     std::string blocks;
-    if (settings.format == OutputFormat::Max3) {
-        WriteMsgAreaHeader(blocks);
-    } else {
-        WriteControlFileHeader(blocks);
-    }
-    Conversion conversion(setup.configuration, setup.addresses);
-    conversion.recordBlocks = report.WantsBlocks();
+    format.writeHeader(blocks);
+    Conversion conversion(setup.configuration, setup.addresses, format);
     // Read at the first area that needs it: a run without areas does not need the file.
     std::optional<TosserIndex> tosser;
     LineReader reader{areaList, kBbsLineLimit};
     std::string line;
     AreaLine area;
+    AreaOutcome outcome;
     while (reader.ReadLine(line)) {
-        const std::int32_t lineNumber = reader.LineNumber();
-        const bool accepted = ParseAreaLine(line, settings.stripColonPrefix, console, area);
-        if (area.warning != AreaWarning::None) report.AreaListWarning(area, lineNumber);
-        if (!accepted) continue;
+        const std::int64_t lineNumber = reader.LineNumber();
+        ParsedAreaLine parsed = ParseAreaLine(line, settings.stripColonPrefix, area);
+        if (parsed.hasTag) PrintProgress(console, area.tag);
+        if (parsed.warning) {
+            parsed.warning->file = settings.areaListPath;
+            parsed.warning->line = lineNumber;
+            Warn(console, report, *parsed.warning);
+        }
+        if (!parsed.accepted) continue;
         if (!tosser) {
             tosser = ReadInputFile(settings.tosserConfigPath, [&report](std::istream& stream) {
                 return TosserIndex::Read(stream, report.WantsFindings());
             });
-            if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound);
+            if (!tosser) {
+                Fail(report, ErrorCode::TosserConfigNotFound, settings.tosserConfigPath);
+            }
         }
-        const AreaOutcome outcome = ConvertArea(area, *tosser, conversion, blocks, console);
-        report.Area(area, lineNumber, outcome, conversion, *tosser);
+        ConvertArea(area, *tosser, conversion, blocks, outcome);
+        for (Warning& warning : outcome.warnings) {
+            warning.file = settings.areaListPath;
+            warning.line = lineNumber;
+            Warn(console, report, warning);
+        }
+        report.Area(area, lineNumber, outcome, *tosser);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
-    if (reader.Failed()) Fail(report, ErrorCode::AreaListNotFound);
+    if (reader.Failed()) Fail(report, ErrorCode::AreaListNotFound, settings.areaListPath);
     WriteBlocks(areaControl, blocks);
     report.Findings(conversion, tosser ? &*tosser : nullptr);
 
     areaList.close();
-    if (!areaControl.Commit()) Fail(report, ErrorCode::AreaControlNotWritable);
+    if (!areaControl.Commit()) {
+        Fail(report, ErrorCode::AreaControlNotWritable, settings.areaControlPath);
+    }
     console << '\n';
     console.flush();
     return console.good() ? 0 : kConsoleFailedStatus;
+}
+
+// The format the configuration chooses; a value that names none is a warning each, and max2.
+const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {
+    for (const std::string& value : configuration.formats) {
+        if (FindAreaFormat(value) != nullptr) continue;
+        Warning& warning = warnings.emplace_back(
+            WarningKind::UnknownFormat,
+            std::string(kWarningFormatBefore) + value + std::string(kWarningFormatAfter), value);
+        warning.file = configuration.settings.configPath;
+    }
+    const AreaFormat* format = FindAreaFormat(configuration.settings.format);
+    return format != nullptr ? *format : kMaximus2Format;
+}
+
+// Writes what the log must hear of a run that ends without a fatal error of its own, such as
+// memory running out; writing it must not throw in turn.
+void ReportUndefinedError(RunReport& report) {
+    try {
+        const ErrorCode code = ErrorCode::Undefined;
+        report.Error(static_cast<int>(code), FatalErrorMessage(code), {});
+        report.End(static_cast<int>(code));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
+    }
 }
 
 }  // namespace
@@ -153,20 +195,29 @@ int Run(const std::vector<std::string>& arguments, std::ostream& console) {
     ConfigPathFromArguments(arguments, configPath);
     Setup setup = ReadConfiguration(configPath);
     const Settings& settings = setup.configuration.settings;
+    std::vector<Warning> formatWarnings;
+    const AreaFormat& format = ChooseFormat(setup.configuration, formatWarnings);
     RunLog log(settings.logPath, LogLevels(settings.logLevels),
                ClockFor(std::getenv(kLogTimeVariable)), console);
-    RunReport report(log, setup.configuration);
-    for (const std::string& value : setup.configuration.unknownFormats) {
-        PrintWarning(console,
-                     std::string(kWarningFormatBefore) + value + std::string(kWarningFormatAfter));
+    RunReport report(log, setup.configuration, format);
+    // The console hears of the configuration's warnings before the log is opened.
+    for (const Warning& warning : formatWarnings)
+        PrintWarning(console, warning.text);
+    try {
+        report.Begin();
+        for (const Warning& warning : formatWarnings)
+            report.Warn(warning);
+        ReadSystemControlFile(setup, report);
+        const int status = ConvertAreas(setup, format, console, report);
+        report.End(status);
+        return status;
+    } catch (const FatalError& error) {
+        report.End(static_cast<int>(error.code));
+        throw;
+    } catch (...) {
+        ReportUndefinedError(report);
+        throw;
     }
-    report.Begin();
-    for (const std::string& value : setup.configuration.unknownFormats)
-        report.UnknownFormat(value);
-    ReadSystemControlFile(setup, report);
-    const int status = ConvertAreas(setup, console, report);
-    report.End(status);
-    return status;
 }
 
 }  // namespace tarnvex

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/console.h"
+
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,14 +16,22 @@ const std::string kNoDescription = "KEINE BESCHREIBUNG - INFORMIERE SYSOP";
 
 struct Parsed {
     bool accepted;
-    std::string console;
+    std::string console;  // as the run shows the line
+    std::optional<WarningKind> warning;
     AreaLine area;
 };
 
 Parsed Parse(std::string_view line, bool stripColonPrefix = false) {
     std::ostringstream console;
     Parsed parsed;
-    parsed.accepted = ParseAreaLine(line, stripColonPrefix, console, parsed.area);
+    const ParsedAreaLine result = ParseAreaLine(line, stripColonPrefix, parsed.area);
+    if (result.hasTag) PrintProgress(console, parsed.area.tag);
+    if (result.warning) {
+        PrintWarning(console, result.warning->text);
+        parsed.warning = result.warning->what;
+        EXPECT_EQ(result.warning->subject, parsed.area.tag);
+    }
+    parsed.accepted = result.accepted;
     parsed.console = console.str();
     return parsed;
 }
@@ -45,13 +56,13 @@ TEST(ParseAreaLineTest, MalformedLinesWarn) {
     Parsed parsed = Parse("echoarea   \n");
     EXPECT_FALSE(parsed.accepted);
     EXPECT_EQ(parsed.console, "\nWarning: ECHOAREA-Zeile ohne Tag in ZEBCFG !\n");
-    EXPECT_EQ(parsed.area.warning, AreaWarning::NoTag);
+    EXPECT_EQ(parsed.warning, WarningKind::AreaWithoutTag);
 
     parsed = Parse("EchoArea demo.talk  ");
     EXPECT_FALSE(parsed.accepted);
     EXPECT_EQ(parsed.console,
               Progress("DEMO.TALK") + "\nWarning: ECHOAREA DEMO.TALK - Zeile fehlerhaft !\n");
-    EXPECT_EQ(parsed.area.warning, AreaWarning::BadLine);
+    EXPECT_EQ(parsed.warning, WarningKind::AreaLineBroken);
 }
 
 TEST(ParseAreaLineTest, FieldsOfAcceptedLines) {
@@ -103,7 +114,8 @@ TEST(ParseAreaLineTest, FieldsOfAcceptedLines) {
         EXPECT_EQ(parsed.console,
                   Progress("TEST") + (c.warns ? NoDescriptionWarning("TEST") : std::string()))
             << c.line;
-        EXPECT_EQ(parsed.area.warning, c.warns ? AreaWarning::NoDescription : AreaWarning::None)
+        EXPECT_EQ(parsed.warning,
+                  c.warns ? std::optional(WarningKind::AreaWithoutDescription) : std::nullopt)
             << c.line;
     }
 }
@@ -116,11 +128,11 @@ TEST(ParseAreaLineTest, TagIsUpperCasedInAsciiOnly) {
 }
 
 TEST(ParseAreaLineTest, ReusedAreaStartsAfreshForEachLine) {
-    std::ostringstream console;
     AreaLine area;
-    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3", false, console, area));
-    ASSERT_TRUE(ParseAreaLine("echoarea TWO B \"Second\"", false, console, area));
-    EXPECT_EQ(area.warning, AreaWarning::None);
+    ASSERT_TRUE(ParseAreaLine("echoarea ONE A ^3", false, area).accepted);
+    const ParsedAreaLine second = ParseAreaLine("echoarea TWO B \"Second\"", false, area);
+    ASSERT_TRUE(second.accepted);
+    EXPECT_FALSE(second.warning);
     EXPECT_EQ(area.tag, "TWO");
     EXPECT_EQ(area.accessNumber, -1);
     EXPECT_EQ(area.description, "Second");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/console.h"
+
 #include <sstream>
 #include <string>
 
@@ -29,8 +31,13 @@ struct Block : AreaBlock {
 
     std::string Warnings() const {
         std::string out;
+        std::vector<Warning> warnings;
+        AddMsgAreaWarnings(*this, WriteMsgAreaBlock(out, *this), warnings);
         std::ostringstream console;
-        PrintMsgAreaWarnings(console, MsgAreaWarnings(*this, WriteMsgAreaBlock(out, *this)));
+        for (const Warning& warning : warnings) {
+            EXPECT_EQ(warning.subject, tag);
+            PrintWarning(console, warning.text);
+        }
         return console.str();
     }
 };
@@ -325,7 +332,7 @@ TEST(WriteMsgAreaBlockTest, EveryLineFitsSilt) {
     }
 }
 
-TEST(PrintMsgAreaWarningsTest, OneWarningPerLoss) {
+TEST(AddMsgAreaWarningsTest, OneWarningPerLoss) {
     const std::string head = "\nWarning: ECHOAREA DEMO.TALK MsgArea E007: ";
     const struct {
         const char* what;

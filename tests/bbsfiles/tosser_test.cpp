@@ -12,6 +12,12 @@ namespace {
 
 const AddressList kAddresses = {"2:240/1.0", "", "2:240/5.3", "95:1/1.0"};
 
+// What the conversion gets for a tag: the path, Squish flag and address of its line, or nothing.
+TosserArea Lookup(const TosserIndex& index, std::string_view tag) {
+    const std::optional<std::size_t> position = index.Find(tag);
+    return position ? ParseTosserLine(index.Text(*position), kAddresses) : TosserArea{};
+}
+
 struct Expected {
     std::string path;
     bool squish;
@@ -59,11 +65,11 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
         "echoarea B\n"
         "echoarea B X:\\LATER\n");
     const TosserIndex index = TosserIndex::Read(stream).value();
-    const TosserArea a = LookupTosserArea(index, "A", kAddresses);
+    const TosserArea a = Lookup(index, "A");
     EXPECT_EQ(a.messageBasePath, "X:\\FIRST");
     EXPECT_TRUE(a.squishFormat);
-    EXPECT_EQ(LookupTosserArea(index, "b", kAddresses).messageBasePath, "");
-    const TosserArea missing = LookupTosserArea(index, "C", kAddresses);
+    EXPECT_EQ(Lookup(index, "b").messageBasePath, "");
+    const TosserArea missing = Lookup(index, "C");
     EXPECT_EQ(missing.messageBasePath, "");
     EXPECT_EQ(missing.addressIndex, 0);
 }
@@ -100,10 +106,10 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
     EXPECT_EQ(index.Find("c"), std::optional<std::size_t>(5));
     EXPECT_EQ(index.Line(0).text, "EchoArea\tB X:\\TAB");
     EXPECT_FALSE(index.Find("X"));
-    const TosserArea b = LookupTosserArea(index, "B", kAddresses);
+    const TosserArea b = Lookup(index, "B");
     EXPECT_TRUE(b.passthru);
     EXPECT_EQ(b.messageBasePath, "");
-    EXPECT_FALSE(LookupTosserArea(index, "A", kAddresses).passthru);
+    EXPECT_FALSE(Lookup(index, "A").passthru);
 
     std::istringstream withoutTabs(text);
     EXPECT_EQ(describe(TosserIndex::Read(withoutTabs).value()),
@@ -118,7 +124,7 @@ TEST(TosserIndexTest, MovedIndexStillAnswers) {
         std::optional<TosserIndex> read = TosserIndex::Read(stream);
         index.emplace(std::move(read).value());
     }  // the moved-from index is gone
-    EXPECT_EQ(LookupTosserArea(*index, "a", kAddresses).messageBasePath, "X");
+    EXPECT_EQ(Lookup(*index, "a").messageBasePath, "X");
 }
 
 TEST(TosserIndexTest, ReadErrorGivesNoIndex) {
@@ -126,6 +132,28 @@ TEST(TosserIndexTest, ReadErrorGivesNoIndex) {
     for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
         FailingStream stream(text, failAt);
         EXPECT_FALSE(TosserIndex::Read(stream)) << failAt;
+    }
+}
+
+TEST(ClassifyTabsTest, WhatATabChanges) {
+    const AddressList addresses{"2:240/1.0", "2:240/2.0"};
+    const struct {
+        const char* line;
+        TabUse use;
+    } cases[] = {
+        {"EchoArea FOO D:\\FOO -$", TabUse::None},
+        {"EchoArea\tFOO\tD:\\FOO\t-$", TabUse::NoMatch},
+        {"\tEchoArea FOO D:\\FOO", TabUse::NoMatch},
+        {"EchoArea FOO\tD:\\FOO", TabUse::NoMatch},
+        {"EchoArea FOO D:\\FOO\t-$", TabUse::Misread},
+        {"EchoArea FOO D:\\FOO -p2:240/2.0\t2:240/1", TabUse::Misread},
+        {"EchoArea FOO D:\\FOO -$ 2:240/1\t2:240/2", TabUse::None},  // between nodes: harmless
+        {"EchoArea FOO D:\\FOO\t", TabUse::Misread},
+        {"NetArea\tNETMAIL\tD:\\NET", TabUse::None},
+        {"\t", TabUse::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClassifyTabs(c.line, addresses), c.use) << c.line;
     }
 }
 

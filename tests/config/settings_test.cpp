@@ -79,22 +79,20 @@ TEST(ReadSettingsTest, KeysAndTheirEdgeCases) {
 TEST(ReadSettingsTest, FormatKey) {
     const struct {
         const char* file;
-        OutputFormat format;
-        std::vector<std::string> unknown;
+        const char* format;
+        std::vector<std::string> values;
     } cases[] = {
-        {"", OutputFormat::Max2, {}},
-        {"format max3", OutputFormat::Max3, {}},
-        {"FORMAT MAX3 extra", OutputFormat::Max3, {}},
-        {"format max3\nformat Max2", OutputFormat::Max2, {}},
-        {"format max3\nformat", OutputFormat::Max3, {}},  // a key alone is no setting
-        // An unknown value is the default, and the run warns of each.
-        {"format max3\nformat maximus3\nformat 3", OutputFormat::Max2, {"maximus3", "3"}},
-        {"format max4\nformat max3", OutputFormat::Max3, {"max4"}},
+        {"", "max2", {}},
+        {"format max3", "max3", {"max3"}},
+        {"FORMAT MAX3 extra", "MAX3", {"MAX3"}},
+        {"format max3\nformat", "max3", {"max3"}},  // a key alone is no setting
+        // The last value counts; the run checks each.
+        {"format max4\nformat max3", "max3", {"max4", "max3"}},
     };
     for (const auto& c : cases) {
         const Configuration configuration = ReadConfigurationText(c.file);
         EXPECT_EQ(configuration.settings.format, c.format) << c.file;
-        EXPECT_EQ(configuration.unknownFormats, c.unknown) << c.file;
+        EXPECT_EQ(configuration.formats, c.values) << c.file;
     }
 }
 

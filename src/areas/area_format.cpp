@@ -1,58 +1,24 @@
-#include "run/log_findings.h"
+#include "areas/area_format.h"
 
 #include <algorithm>
+#include <array>
 
-#include "areas/area_block.h"
-#include "bbsfiles/tosser.h"
 #include "common/text.h"
 
 namespace tarnvex {
 
-std::vector<std::size_t> RulesWithoutArea(const std::vector<char>& ruleLetters,
-                                          const LetterSet& areaLetters) {
-    std::vector<std::size_t> positions;
-    for (std::size_t i = 0; i < ruleLetters.size(); ++i) {
-        if (!areaLetters.test(static_cast<unsigned char>(ToUpperAscii(ruleLetters[i])))) {
-            positions.push_back(i);
-        }
-    }
-    return positions;
-}
-
-std::vector<std::size_t> Unused(const std::vector<bool>& used) {
-    std::vector<std::size_t> positions;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!used[i]) positions.push_back(i);
-    }
-    return positions;
-}
-
 namespace {
 
-bool IsEchoAreaLine(std::string_view line, std::string_view separators, std::string_view& tag) {
-    WordCursor cursor{line};
-    std::string_view keyword;
-    return TakeWord(cursor, separators, keyword) && TakeWord(cursor, separators, tag) &&
-           EqualsNoCase(keyword, "echoarea");
-}
+// A new format is one more entry here.
+constexpr std::array<const AreaFormat*, 2> kFormats = {&kMaximus2Format, &kMaximus3Format};
 
 }  // namespace
 
-TabUse ClassifyTabs(std::string_view line, const AddressList& addresses) {
-    if (line.find('\t') == std::string_view::npos) return TabUse::None;
-    std::string_view meantTag;
-    if (!IsEchoAreaLine(line, " \t", meantTag)) return TabUse::None;
-    std::string_view readTag;
-    if (!IsEchoAreaLine(line, " ", readTag) || readTag != meantTag) return TabUse::NoMatch;
-
-    std::string meant(line);
-    std::replace(meant.begin(), meant.end(), '\t', ' ');
-    const TosserArea read = ParseTosserLine(line, addresses);
-    const TosserArea asMeant = ParseTosserLine(meant, addresses);
-    return read.messageBasePath == asMeant.messageBasePath &&
-                   read.addressIndex == asMeant.addressIndex
-               ? TabUse::None
-               : TabUse::Misread;
+const AreaFormat* FindAreaFormat(std::string_view name) {
+    for (const AreaFormat* format : kFormats) {
+        if (EqualsNoCase(format->name, name)) return format;
+    }
+    return nullptr;
 }
 
 bool operator==(const DuplicateNames& a, const DuplicateNames& b) {
@@ -91,11 +57,17 @@ std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules) {
     return groups;
 }
 
-std::string Name(std::string_view prefix, std::int32_t number, std::int32_t padWidth) {
-    std::string name;
-    AppendAreaName(name, prefix, number, padWidth);
-    return name;
-}
+// The names of one format at one pad width.
+struct Namer {
+    const AreaFormat& format;
+    std::int32_t padWidth;
+
+    std::string operator()(std::string_view prefix, std::int32_t number) const {
+        std::string name;
+        format.appendName(name, prefix, number, padWidth);
+        return name;
+    }
+};
 
 // The lines of the rules of `group` that wrote the number `number`.
 void AddWriters(const PrefixGroup& group, std::int32_t number, std::vector<std::int32_t>& lines) {
@@ -117,7 +89,7 @@ void AddName(std::string name, std::vector<std::int32_t> lines, bool continues,
 
 // With one prefix every rule counts from 1: the numbers above the (j+1)-th highest count up to
 // the j-th are written by the first j rules.
-void FindWithinGroup(const PrefixGroup& group, std::int32_t padWidth,
+void FindWithinGroup(const PrefixGroup& group, const Namer& name,
                      std::vector<DuplicateNames>& found) {
     const std::vector<NumberedRule>& rules = group.rules;
     for (std::size_t j = rules.size(); j >= 2; --j) {
@@ -128,24 +100,24 @@ void FindWithinGroup(const PrefixGroup& group, std::int32_t padWidth,
         for (std::size_t i = 0; i < j; ++i)
             lines.push_back(rules[i].line);
         std::sort(lines.begin(), lines.end());
-        found.push_back(DuplicateNames{Name(group.prefix, low, padWidth),
-                                       Name(group.prefix, high, padWidth), std::move(lines)});
+        found.push_back(
+            DuplicateNames{name(group.prefix, low), name(group.prefix, high), std::move(lines)});
     }
 }
 
 // A name of the shorter prefix equals one of the longer when its number begins with the rest of
 // the longer prefix and what follows is a number the longer one wrote, written the same way.
-void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, std::int32_t padWidth,
+void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, const Namer& namer,
                       std::vector<DuplicateNames>& found) {
     const char after = longer.prefix[shorter.prefix.size()];
     if (after < '0' || after > '9') return;  // numbers begin with a digit
     std::int32_t previous = 0;
     for (std::int32_t k = 1; k <= shorter.rules.front().blocks; ++k) {
-        std::string name = Name(shorter.prefix, k, padWidth);
+        std::string name = namer(shorter.prefix, k);
         if (!StartsWithNoCase(name, longer.prefix)) continue;
         const std::int32_t m = ParseDecimal(std::string_view(name).substr(longer.prefix.size()));
         if (m < 1 || m > longer.rules.front().blocks ||
-            !EqualsNoCase(Name(longer.prefix, m, padWidth), name)) {
+            !EqualsNoCase(namer(longer.prefix, m), name)) {
             continue;
         }
         std::vector<std::int32_t> lines;
@@ -159,15 +131,16 @@ void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, std
 }  // namespace
 
 std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,
-                                               std::int32_t padWidth) {
+                                               const AreaFormat& format, std::int32_t padWidth) {
+    const Namer namer{format, padWidth};
     const std::vector<PrefixGroup> groups = GroupByPrefix(rules);
     std::vector<DuplicateNames> found;
     for (const PrefixGroup& group : groups)
-        FindWithinGroup(group, padWidth, found);
+        FindWithinGroup(group, namer, found);
     for (const PrefixGroup& a : groups) {
         for (const PrefixGroup& b : groups) {
             if (a.prefix.size() < b.prefix.size() && StartsWithNoCase(b.prefix, a.prefix)) {
-                FindAcrossGroups(a, b, padWidth, found);
+                FindAcrossGroups(a, b, namer, found);
             }
         }
     }

@@ -1,7 +1,8 @@
-#include "run/convert.h"
+#include "areas/convert.h"
 
 #include <gtest/gtest.h>
 
+#include "common/console.h"
 #include "config/configuration_text.h"
 
 #include <iterator>
@@ -33,7 +34,7 @@ struct Fixture {
 
     Fixture(const std::string& config, const std::string& tosserLines)
         : configuration(WithOrigin(ReadConfigurationText(config))),
-          conversion(configuration, addresses),
+          conversion(configuration, addresses, *FindAreaFormat(configuration.settings.format)),
           tosser(ReadTosserText(tosserLines)) {}
 
     std::string Generate(const char* tag, char group, std::int32_t accessNumber = -1) {
@@ -43,7 +44,9 @@ struct Fixture {
         area.accessNumber = accessNumber;
         area.description = "Text";
         out.clear();
-        outcome = ConvertArea(area, tosser, conversion, out, console);
+        ConvertArea(area, tosser, conversion, out, outcome);
+        for (const Warning& warning : outcome.warnings)
+            PrintWarning(console, warning.text);
         return out;
     }
 };
@@ -152,18 +155,16 @@ TEST(ConvertAreaTest, AreasWithoutBlocksSayWhyAndMoveNoCounter) {
               "AREA B1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n"
               "AREA A1\n    MsgAccess    Normal\n    Origin       0 Default Origin\n");
     EXPECT_EQ(conversion.outcome.leftOut, LeftOut::None);
-    EXPECT_TRUE(conversion.outcome.overrideLookedUp);
-    EXPECT_TRUE(conversion.conversion.blocksOfArea.empty());  // recorded only when asked
+    EXPECT_EQ(conversion.outcome.blocks.size(), 2U);
 }
 
-TEST(ConvertAreaTest, BlocksRecordedForTheLog) {
+TEST(ConvertAreaTest, OutcomeNamesTheBlocksWritten) {
     Fixture conversion("group A Normal A\ngroup B Normal B\ngroup A Normal C\noverride O* Extra\n",
                        "echoarea ONE D:\\1\n");
-    conversion.conversion.recordBlocks = true;
     conversion.Generate("ONE", 'a');
     conversion.Generate("ONE", 'a');
     std::string blocks;
-    for (const WrittenBlock& block : conversion.conversion.blocksOfArea)
+    for (const WrittenBlock& block : conversion.outcome.blocks)
         blocks += block.rule->prefix + std::to_string(block.number) + "@" +
                   std::to_string(block.rule->line) + " ";
     EXPECT_EQ(blocks, "C2@3 A2@1 ");
@@ -186,6 +187,8 @@ TEST(ConvertAreaTest, Max3BlocksWarnAndKeepTheNumbering) {
     conversion.console.str("");
     written = conversion.Generate("Y", 'A');
     EXPECT_EQ(written.substr(0, written.find("        ACS")), "%\r\nMsgArea A2\r\n");
+    EXPECT_EQ(conversion.outcome.blocks.size(), 1U);
+    EXPECT_EQ(conversion.outcome.blocksLeftOut, 1);
     EXPECT_EQ(conversion.console.str(),
               "\nWarning: ECHOAREA Y MsgArea A.2: Name mit Punkt - nicht eingetragen !\n"
               "\nWarning: ECHOAREA Y MsgArea A2: Origin mit ; % NUL oder ^Z - gekuerzt !\n");

@@ -1,9 +1,4 @@
-#include "run/convert.h"
-
-#include <algorithm>
-#include <iterator>
-
-#include "areas/msgarea_block.h"
+#include "areas/convert.h"
 
 namespace tarnvex {
 namespace {
@@ -15,9 +10,11 @@ std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
 
 }  // namespace
 
-Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses)
+Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
+                       const AreaFormat& areaFormat)
     : configuration(readConfiguration),
       addresses(systemAddresses),
+      format(areaFormat),
       overrides(BuildOverrideIndex(readConfiguration.overrideRules)) {
     for (const GroupRule& rule : readConfiguration.groupRules) {
         rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
@@ -26,21 +23,30 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     }
 }
 
-AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                        std::string& out, std::ostream& console) {
-    AreaOutcome outcome;
-    if (conversion.recordBlocks) conversion.blocksOfArea.clear();
-    if (!conversion.warningsOfArea.empty()) conversion.warningsOfArea.clear();
+void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome) {
+    outcome.blocks.clear();
+    outcome.blocksLeftOut = 0;
+    outcome.warnings.clear();
+    // The override depends on the tag alone: found once for all group rules of the area, and
+    // for an area left out as well, so that the log knows which rules applied.
+    outcome.override = FindOverride(area.tag, conversion.overrides);
     outcome.tosserLine = tosser.Find(area.tag);
     if (!outcome.tosserLine) {
         outcome.leftOut = LeftOut::NotInTosser;
-        return outcome;
+        return;
     }
     const TosserArea tosserArea =
         ParseTosserLine(tosser.Text(*outcome.tosserLine), conversion.addresses);
     if (tosserArea.messageBasePath.empty()) {
         outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
-        return outcome;
+        return;
+    }
+    const auto group = static_cast<unsigned char>(ToUpperAscii(area.groupLetter));
+    const std::vector<std::size_t>& rules = conversion.rulesOfLetter[group];
+    if (rules.empty()) {
+        outcome.leftOut = LeftOut::NoGroupRule;
+        return;
     }
 
     const Settings& settings = conversion.configuration.settings;
@@ -55,44 +61,24 @@ AreaOutcome ConvertArea(const AreaLine& area, const TosserIndex& tosser, Convers
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
 
-    const auto group = static_cast<unsigned char>(ToUpperAscii(area.groupLetter));
-    const std::vector<std::size_t>& rules = conversion.rulesOfLetter[group];
-    if (rules.empty()) {
-        outcome.leftOut = LeftOut::NoGroupRule;
-        return outcome;
-    }
-    // The override depends on the tag alone: found once for all group rules of the area.
-    outcome.override = FindOverride(area.tag, conversion.overrides);
-    outcome.overrideLookedUp = true;
+    outcome.leftOut = LeftOut::None;
     for (const std::size_t position : rules) {
         GroupRuleCount& count = conversion.groupRules[position];
         const GroupRule& rule = *count.rule;
         ResolveGroupAttributes(area, rule, outcome.override, attributes);
         if (attributes.exclude) {
             outcome.leftOut = LeftOut::Excluded;
-            return outcome;
+            return;
         }
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
-        if (settings.format == OutputFormat::Max3) {
-            const MsgAreaResult result = WriteMsgAreaBlock(out, block);
-            if (!result.Clean()) {
-                std::vector<std::string> warnings = MsgAreaWarnings(block, result);
-                PrintMsgAreaWarnings(console, warnings);
-                std::move(warnings.begin(), warnings.end(),
-                          std::back_inserter(conversion.warningsOfArea));
-            }
-            if (!result.Written()) {
-                ++outcome.blocksLeftOut;
-                continue;
-            }
+        if (conversion.format.writeBlock(out, block, outcome.warnings)) {
+            outcome.blocks.push_back(WrittenBlock{&rule, block.number});
         } else {
-            WriteAreaBlock(out, block);
+            ++outcome.blocksLeftOut;
         }
-        if (conversion.recordBlocks) conversion.blocksOfArea.push_back({&rule, block.number});
     }
-    return outcome;
 }
 
 }  // namespace tarnvex

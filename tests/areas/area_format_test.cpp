@@ -1,4 +1,4 @@
-#include "run/log_findings.h"
+#include "areas/area_format.h"
 
 #include <gtest/gtest.h>
 
@@ -8,35 +8,11 @@
 namespace tarnvex {
 namespace {
 
-TEST(LogFindingsTest, RulesWithoutAreaAndUnusedEntries) {
-    LetterSet letters;
-    AddLetter(letters, 'f');
-    AddLetter(letters, 'N');
-    EXPECT_EQ(RulesWithoutArea({'F', 'x', 'n', 'X', 'f'}, letters),
-              (std::vector<std::size_t>{1, 3}));
-    EXPECT_EQ(Unused({true, false, true, false}), (std::vector<std::size_t>{1, 3}));
-}
-
-TEST(ClassifyTabsTest, WhatATabChanges) {
-    const AddressList addresses{"2:240/1.0", "2:240/2.0"};
-    const struct {
-        const char* line;
-        TabUse use;
-    } cases[] = {
-        {"EchoArea FOO D:\\FOO -$", TabUse::None},
-        {"EchoArea\tFOO\tD:\\FOO\t-$", TabUse::NoMatch},
-        {"\tEchoArea FOO D:\\FOO", TabUse::NoMatch},
-        {"EchoArea FOO\tD:\\FOO", TabUse::NoMatch},
-        {"EchoArea FOO D:\\FOO\t-$", TabUse::Misread},
-        {"EchoArea FOO D:\\FOO -p2:240/2.0\t2:240/1", TabUse::Misread},
-        {"EchoArea FOO D:\\FOO -$ 2:240/1\t2:240/2", TabUse::None},  // between nodes: harmless
-        {"EchoArea FOO D:\\FOO\t", TabUse::Misread},
-        {"NetArea\tNETMAIL\tD:\\NET", TabUse::None},
-        {"\t", TabUse::None},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClassifyTabs(c.line, addresses), c.use) << c.line;
-    }
+TEST(FindAreaFormatTest, ByNameWithoutCase) {
+    EXPECT_EQ(FindAreaFormat("max2"), &kMaximus2Format);
+    EXPECT_EQ(FindAreaFormat("MAX3"), &kMaximus3Format);
+    EXPECT_EQ(FindAreaFormat("max4"), nullptr);
+    EXPECT_EQ(FindAreaFormat(""), nullptr);
 }
 
 TEST(FindDuplicateNamesTest, NamesOfMoreThanOneRule) {
@@ -68,9 +44,19 @@ TEST(FindDuplicateNamesTest, NamesOfMoreThanOneRule) {
          {{"A110", "A112", Lines{1, 2}}}},
     };
     for (const auto& c : cases) {
-        const std::vector<DuplicateNames> found = FindDuplicateNames(c.rules, c.padWidth);
+        const std::vector<DuplicateNames> found =
+            FindDuplicateNames(c.rules, kMaximus2Format, c.padWidth);
         EXPECT_EQ(found, c.found) << c.what;
     }
+}
+
+TEST(FindDuplicateNamesTest, NamesAsTheFormatWritesThem) {
+    // Maximus 3 names have no blank for an empty prefix and no padding behind the number.
+    const std::vector<NumberedRule> rules = {{"", 2, 1}, {"", 1, 2}};
+    EXPECT_EQ(FindDuplicateNames(rules, kMaximus2Format, -3),
+              (std::vector<DuplicateNames>{{" 1  ", " 1  ", {1, 2}}}));
+    EXPECT_EQ(FindDuplicateNames(rules, kMaximus3Format, -3),
+              (std::vector<DuplicateNames>{{"1", "1", {1, 2}}}));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The vocabulary the area control file is written in. Each format is one value of this type in a
+// file of its own; the run chooses one by the `format` key, and the conversion and the run log
+// use it alike.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/area_block.h"
+#include "common/warning.h"
+
+namespace tarnvex {
+
+struct AreaFormat {
+    std::string_view name;  // the value of the `format` key that chooses it
+    // The keyword that opens a block, with its blank: "AREA ".
+    std::string_view blockKeyword;
+    // Appends the header of the file.
+    void (*writeHeader)(std::string& out);
+    // Appends one block and returns true, or appends nothing and returns false when the format
+    // cannot carry the block. Adds a warning for each value it could not carry whole.
+    bool (*writeBlock)(std::string& out, const AreaBlock& block, std::vector<Warning>& warnings);
+    // Appends the block's name behind its keyword: the rule's prefix and number, padded to
+    // `padWidth` as the format pads.
+    void (*appendName)(std::string& out, std::string_view prefix, std::int32_t number,
+                       std::int32_t padWidth);
+};
+
+extern const AreaFormat kMaximus2Format;  // the default
+extern const AreaFormat kMaximus3Format;
+
+// The format whose name is `name` (compared without case), or nullptr.
+const AreaFormat* FindAreaFormat(std::string_view name);
+
+// A group rule as the duplicate check sees it: the names it wrote are its prefix with the
+// numbers 1 to `blocks`.
+struct NumberedRule {
+    std::string_view prefix;
+    std::int32_t blocks = 0;
+    std::int32_t line = 0;  // in the configuration file
+};
+
+// A run of block names that more than one rule wrote.
+struct DuplicateNames {
+    std::string first;
+    std::string last;
+    std::vector<std::int32_t> lines;  // of the rules that wrote them, ascending
+};
+
+bool operator==(const DuplicateNames& a, const DuplicateNames& b);
+
+// The block names (compared without case) that two or more rules wrote, as `format` names them.
+// Rules with one prefix share the names from 1 up to the second highest count; a prefix that
+// begins another can meet its numbers too ("F" with 11 and "F1" with 1).
+std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,
+                                               const AreaFormat& format, std::int32_t padWidth);
+
+}  // namespace tarnvex

@@ -1,0 +1,225 @@
+#include "report/log_lines.h"
+
+#include "common/text.h"
+#include "common/version.h"
+
+namespace tarnvex {
+namespace {
+
+std::size_t Index(LeftOut reason) {
+    return static_cast<std::size_t>(reason);
+}
+
+// "PATH line N"
+void AppendFileLine(std::string& out, std::string_view path, std::int64_t line) {
+    out += path;
+    out += " line ";
+    AppendDecimal(out, line);
+}
+
+// How the End line counts the areas of each reason; the tosser's file name follows some.
+struct EndReason {
+    LeftOut reason;
+    std::string_view text;
+    bool namesTosserFile;
+};
+
+constexpr EndReason kEndReasons[] = {
+    {LeftOut::NotInTosser, "not in ", true},
+    {LeftOut::NoPath, "without path in ", true},
+    {LeftOut::Passthru, "passthru", false},
+    {LeftOut::NoGroupRule, "without group rule", false},
+    {LeftOut::Excluded, "excluded by override", false},
+};
+static_assert(std::size(kEndReasons) + 1 == kLeftOutReasons, "every reason has its words");
+
+}  // namespace
+
+void RunCounts::Count(const AreaOutcome& outcome) {
+    ++areasRead;
+    ++areasLeftOut[Index(outcome.leftOut)];
+    blocksWritten += static_cast<std::int64_t>(outcome.blocks.size());
+    blocksLeftOut += outcome.blocksLeftOut;
+}
+
+void AppendBeginLine(std::string& out, std::string_view configPath) {
+    out += "Begin, ";
+    out += kProgramName;
+    out += ' ';
+    out += kProgramVersion;
+    out += ", configuration ";
+    out += configPath;
+}
+
+void AppendWarningLine(std::string& out, const Warning& warning) {
+    if (warning.what == WarningKind::UnknownFormat) {
+        out += warning.file;
+        out += ": format ";
+        out += warning.subject;
+        out += " unknown, max2 written";
+        return;
+    }
+    AppendFileLine(out, warning.file, warning.line);
+    out += ": ";
+    out += warning.text;
+}
+
+void AppendLeftOutLine(std::string& out, const Settings& settings, const AreaLine& area,
+                       std::int64_t areaLineNumber, const AreaOutcome& outcome,
+                       std::int64_t tosserLineNumber) {
+    out += area.tag;
+    out += " (";
+    AppendFileLine(out, settings.areaListPath, areaLineNumber);
+    out += ") left out: ";
+    switch (outcome.leftOut) {
+        case LeftOut::None:
+            break;
+        case LeftOut::NotInTosser:
+            out += "not in ";
+            out += settings.tosserConfigPath;
+            break;
+        case LeftOut::NoPath:
+            out += "no path in ";
+            AppendFileLine(out, settings.tosserConfigPath, tosserLineNumber);
+            break;
+        case LeftOut::Passthru:
+            out += "passthru (-0) in ";
+            AppendFileLine(out, settings.tosserConfigPath, tosserLineNumber);
+            break;
+        case LeftOut::NoGroupRule:
+            out += "no group rule for letter ";
+            out += area.groupLetter;
+            break;
+        case LeftOut::Excluded:
+            out += "excluded by override ";
+            out += outcome.override->pattern;
+            out += " (";
+            AppendFileLine(out, settings.configPath, outcome.override->line);
+            out += ')';
+            break;
+    }
+}
+
+void AppendBlockLine(std::string& out, const AreaFormat& format, std::int32_t padWidth,
+                     std::string_view tag, const WrittenBlock& block,
+                     const OverrideRule* override) {
+    out += format.blockKeyword;
+    format.appendName(out, block.rule->prefix, block.number, padWidth);
+    out += " = ";
+    out += tag;
+    out += ", group line ";
+    AppendDecimal(out, block.rule->line);
+    if (override != nullptr) {
+        out += ", override line ";
+        AppendDecimal(out, override->line);
+    } else {
+        out += ", no override";
+    }
+}
+
+void AppendErrorLine(std::string& out, int code, std::string_view message,
+                     std::string_view detail) {
+    out += "Error ";
+    AppendDecimal(out, code);
+    out += ": ";
+    out += message;
+    if (!detail.empty()) {
+        out += " (";
+        out += detail;
+        out += ')';
+    }
+}
+
+void AppendEndLine(std::string& out, int status, bool failed, const RunCounts& counts,
+                   const Settings& settings) {
+    out += "End, status ";
+    AppendDecimal(out, status);
+    out += ", areas read: ";
+    AppendDecimal(out, counts.areasRead);
+    if (failed) {
+        out += ", ";
+        out += settings.areaControlPath;
+        out += " not replaced";
+    } else {
+        out += ", blocks written: ";
+        AppendDecimal(out, counts.blocksWritten);
+    }
+    out += ", left out: ";
+    AppendDecimal(out, counts.areasRead - counts.areasLeftOut[Index(LeftOut::None)]);
+    const char* separator = " (";
+    for (const EndReason& reason : kEndReasons) {
+        const std::int64_t areas = counts.areasLeftOut[Index(reason.reason)];
+        if (areas == 0) continue;
+        out += separator;
+        AppendDecimal(out, areas);
+        out += ' ';
+        out += reason.text;
+        if (reason.namesTosserFile) out += settings.tosserConfigPath;
+        separator = ", ";
+    }
+    if (separator[0] == ',') out += ')';
+    if (counts.blocksLeftOut > 0) {
+        out += ", blocks left out: ";
+        AppendDecimal(out, counts.blocksLeftOut);
+        out += " (a value SILT could not read)";
+    }
+}
+
+void AppendGroupRuleWithoutAreaLine(std::string& out, std::string_view configPath,
+                                    const GroupRule& rule) {
+    out += "group rule for letter ";
+    out += rule.letter;
+    out += " (";
+    AppendFileLine(out, configPath, rule.line);
+    out += ") applies to no area";
+}
+
+void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath,
+                                   const OverrideRule& rule) {
+    out += "override ";
+    out += rule.pattern;
+    out += " (";
+    AppendFileLine(out, configPath, rule.line);
+    out += ") applies to no area";
+}
+
+void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
+                                   const TosserLine& line) {
+    AppendFileLine(out, settings.tosserConfigPath, line.number);
+    out += ": echoarea ";
+    out += line.tag;
+    out += " is not in ";
+    out += settings.areaListPath;
+}
+
+void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
+                   TabUse use) {
+    AppendFileLine(out, tosserConfigPath, line.number);
+    out += " seems to separate its fields by tabs: a tab is part of a word here, so ";
+    if (use == TabUse::NoMatch) {
+        out += "the line matches no area";
+    } else {
+        out += "the path or address of ";
+        out += line.tag;
+        out += " is misread";
+    }
+}
+
+void AppendDuplicateNamesLine(std::string& out, const AreaFormat& format,
+                              std::string_view configPath, const DuplicateNames& names) {
+    out += format.blockKeyword;
+    out += names.first;
+    if (names.last != names.first) {
+        out += " to ";
+        out += names.last;
+    }
+    out += " written more than once, by the group rules in ";
+    out += configPath;
+    out += " lines ";
+    for (std::size_t i = 0; i < names.lines.size(); ++i) {
+        if (i > 0) out += ", ";
+        AppendDecimal(out, names.lines[i]);
+    }
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,67 @@
+// The text of each line of the run log, built from values alone: the report decides which lines
+// to write, these functions what they say. Each appends to `out`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "areas/area_format.h"
+#include "areas/area_list.h"
+#include "areas/convert.h"
+#include "bbsfiles/tosser.h"
+#include "common/warning.h"
+#include "config/settings.h"
+
+namespace tarnvex {
+
+// What a run did, for its End line.
+struct RunCounts {
+    std::int64_t areasRead = 0;
+    std::int64_t blocksWritten = 0;
+    std::int64_t blocksLeftOut = 0;                            // blocks the format could not carry
+    std::array<std::int64_t, kLeftOutReasons> areasLeftOut{};  // per LeftOut; None: converted
+
+    void Count(const AreaOutcome& outcome);
+};
+
+// "Begin, TARNVEX 1.01, configuration TARNVEX.CFG"
+void AppendBeginLine(std::string& out, std::string_view configPath);
+
+// "ZEBVERW.CFG line 3: <the console's text>"; a `format` value: "TARNVEX.CFG: format X unknown,
+// max2 written".
+void AppendWarningLine(std::string& out, const Warning& warning);
+
+// "TAG (ZEBVERW.CFG line 3) left out: <reason>"; `tosserLineNumber` is the number of the
+// area's line in the tosser configuration, when it has one.
+void AppendLeftOutLine(std::string& out, const Settings& settings, const AreaLine& area,
+                       std::int64_t areaLineNumber, const AreaOutcome& outcome,
+                       std::int64_t tosserLineNumber);
+
+// "AREA F001 = TAG, group line 5, override line 9"
+void AppendBlockLine(std::string& out, const AreaFormat& format, std::int32_t padWidth,
+                     std::string_view tag, const WrittenBlock& block, const OverrideRule* override);
+
+// "Error 3: <message> (<detail>)": the detail names the file and, where known, what failed.
+void AppendErrorLine(std::string& out, int code, std::string_view message, std::string_view detail);
+
+// "End, status 0, areas read: 9, blocks written: 12, left out: 2 (1 not in SQUISH.CFG, ...)".
+// A run that failed wrote no block: its line says so instead of counting them.
+void AppendEndLine(std::string& out, int status, bool failed, const RunCounts& counts,
+                   const Settings& settings);
+
+// The findings after the areas.
+void AppendGroupRuleWithoutAreaLine(std::string& out, std::string_view configPath,
+                                    const GroupRule& rule);
+void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath,
+                                   const OverrideRule& rule);
+void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
+                                   const TosserLine& line);
+// `use` is not TabUse::None.
+void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
+                   TabUse use);
+void AppendDuplicateNamesLine(std::string& out, const AreaFormat& format,
+                              std::string_view configPath, const DuplicateNames& names);
+
+}  // namespace tarnvex

@@ -1,0 +1,139 @@
+#include "report/run_report.h"
+
+#include <algorithm>
+
+namespace tarnvex {
+
+RunReport::RunReport(RunLog& log, const Configuration& configuration, const AreaFormat& format)
+    : log_(log),
+      configuration_(configuration),
+      settings_(configuration.settings),
+      format_(format),
+      on_(log.Wants(kLogError) || log.Wants(kLogMajor) || log.Wants(kLogLeftOut) ||
+          log.Wants(kLogFinding) || log.Wants(kLogBlock)) {
+    std::int32_t lastLine = 0;
+    for (const OverrideRule& rule : configuration.overrideRules)
+        lastLine = std::max(lastLine, rule.line);
+    overrideUsed_.resize(static_cast<std::size_t>(lastLine) + 1);
+}
+
+void RunReport::Write(char level) {
+    log_.Write(level, text_);
+    text_.clear();
+}
+
+void RunReport::Begin() {
+    if (!log_.Wants(kLogMajor)) return;
+    AppendBeginLine(text_, settings_.configPath);
+    Write(kLogMajor);
+}
+
+void RunReport::Warn(const Warning& warning) {
+    if (!log_.Wants(kLogLeftOut)) return;
+    AppendWarningLine(text_, warning);
+    Write(kLogLeftOut);
+}
+
+void RunReport::NoteArea(const AreaLine& area, std::int64_t areaLineNumber,
+                         const AreaOutcome& outcome, const TosserIndex& tosser) {
+    counts_.Count(outcome);
+    AddLetter(letters_, area.groupLetter);
+    if (outcome.tosserLine) {
+        if (tosserLineUsed_.size() <= *outcome.tosserLine) {
+            tosserLineUsed_.resize(tosser.LineCount());
+        }
+        tosserLineUsed_[*outcome.tosserLine] = true;
+    }
+    // An override applies to the areas of the list, whether or not the tosser stores them.
+    if (outcome.override != nullptr) {
+        overrideUsed_[static_cast<std::size_t>(outcome.override->line)] = true;
+    }
+    if (outcome.leftOut != LeftOut::None) {
+        if (!log_.Wants(kLogLeftOut)) return;
+        const std::int64_t tosserLineNumber =
+            outcome.tosserLine ? tosser.Line(*outcome.tosserLine).number : 0;
+        AppendLeftOutLine(text_, settings_, area, areaLineNumber, outcome, tosserLineNumber);
+        Write(kLogLeftOut);
+        return;
+    }
+    if (log_.Wants(kLogBlock)) {
+        for (const WrittenBlock& block : outcome.blocks) {
+            AppendBlockLine(text_, format_, settings_.padWidth, area.tag, block, outcome.override);
+            Write(kLogBlock);
+        }
+    }
+}
+
+void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser) {
+    if (!log_.Wants(kLogFinding)) return;
+    FindRulesWithoutArea();
+    if (tosser != nullptr) FindTosserFindings(*tosser, conversion.addresses);
+    FindDuplicates(conversion);
+}
+
+// Both rule lists run newest first: the findings are written in file order.
+void RunReport::FindRulesWithoutArea() {
+    std::vector<const GroupRule*> rules;
+    std::vector<char> letters;
+    for (const GroupRule& rule : configuration_.groupRules) {
+        rules.push_back(&rule);
+        letters.push_back(rule.letter);
+    }
+    const std::vector<std::size_t> unmatched = RulesWithoutArea(letters, letters_);
+    for (auto position = unmatched.rbegin(); position != unmatched.rend(); ++position) {
+        AppendGroupRuleWithoutAreaLine(text_, settings_.configPath, *rules[*position]);
+        Write(kLogFinding);
+    }
+    std::vector<const OverrideRule*> overrides;
+    for (const OverrideRule& rule : configuration_.overrideRules) {
+        if (!overrideUsed_[static_cast<std::size_t>(rule.line)]) overrides.push_back(&rule);
+    }
+    for (auto rule = overrides.rbegin(); rule != overrides.rend(); ++rule) {
+        AppendOverrideWithoutAreaLine(text_, settings_.configPath, **rule);
+        Write(kLogFinding);
+    }
+}
+
+void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses) {
+    tosserLineUsed_.resize(tosser.LineCount());
+    for (std::size_t position : Unused(tosserLineUsed_)) {
+        const TosserLine line = tosser.Line(position);
+        // A tab in the tag is a finding of its own, below.
+        if (!line.counts || line.tag.find('\t') != std::string_view::npos) continue;
+        AppendTosserAreaNotListedLine(text_, settings_, line);
+        Write(kLogFinding);
+    }
+    for (std::size_t position = 0; position < tosser.LineCount(); ++position) {
+        const TosserLine line = tosser.Line(position);
+        if (!line.hasTab) continue;
+        const TabUse use = ClassifyTabs(line.text, addresses);
+        if (use == TabUse::None) continue;
+        AppendTabLine(text_, settings_.tosserConfigPath, line, use);
+        Write(kLogFinding);
+    }
+}
+
+void RunReport::FindDuplicates(const Conversion& conversion) {
+    std::vector<NumberedRule> rules;
+    for (const GroupRuleCount& count : conversion.groupRules)
+        rules.push_back(NumberedRule{count.rule->prefix, count.blocksWritten, count.rule->line});
+    for (const DuplicateNames& names : FindDuplicateNames(rules, format_, settings_.padWidth)) {
+        AppendDuplicateNamesLine(text_, format_, settings_.configPath, names);
+        Write(kLogFinding);
+    }
+}
+
+void RunReport::Error(int code, std::string_view message, std::string_view detail) {
+    failed_ = true;
+    if (!log_.Wants(kLogError)) return;
+    AppendErrorLine(text_, code, message, detail);
+    Write(kLogError);
+}
+
+void RunReport::End(int status) {
+    if (!log_.Wants(kLogMajor)) return;
+    AppendEndLine(text_, status, failed_, counts_, settings_);
+    Write(kLogMajor);
+}
+
+}  // namespace tarnvex

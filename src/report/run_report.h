@@ -1,0 +1,68 @@
+// What the run log tells about a run: its beginning and its end with counts, a fatal error, each
+// area left out and why, every warning, the findings after the areas and, when asked for, each
+// block. The run hands over every event; the report counts, marks what the findings need, and
+// builds no line the log does not want, so that a run without a log pays one check per area.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/area_format.h"
+#include "areas/area_list.h"
+#include "areas/convert.h"
+#include "bbsfiles/tosser.h"
+#include "common/warning.h"
+#include "config/settings.h"
+#include "report/findings.h"
+#include "report/log_lines.h"
+#include "report/run_log.h"
+
+namespace tarnvex {
+
+class RunReport {
+  public:
+    // `log`, `configuration` and `format` outlive the report.
+    RunReport(RunLog& log, const Configuration& configuration, const AreaFormat& format);
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    bool WantsFindings() const { return log_.Wants(kLogFinding); }
+
+    void Begin();
+    // `warning` with its file (and line, where it has one).
+    void Warn(const Warning& warning);
+    // `areaLineNumber` in the area list; `outcome` as ConvertArea left it.
+    void Area(const AreaLine& area, std::int64_t areaLineNumber, const AreaOutcome& outcome,
+              const TosserIndex& tosser) {
+        if (on_) NoteArea(area, areaLineNumber, outcome, tosser);
+    }
+    // After the areas. `tosser` is null when no area needed it.
+    void Findings(const Conversion& conversion, const TosserIndex* tosser);
+    // The fatal error that ends the run: its code, its message and what failed.
+    void Error(int code, std::string_view message, std::string_view detail);
+    void End(int status);
+
+  private:
+    void NoteArea(const AreaLine& area, std::int64_t areaLineNumber, const AreaOutcome& outcome,
+                  const TosserIndex& tosser);
+    void Write(char level);
+    void FindRulesWithoutArea();
+    void FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses);
+    void FindDuplicates(const Conversion& conversion);
+
+    RunLog& log_;
+    const Configuration& configuration_;
+    const Settings& settings_;
+    const AreaFormat& format_;
+    bool on_;
+    bool failed_ = false;
+    RunCounts counts_;
+    LetterSet letters_;                 // of the areas read
+    std::vector<bool> overrideUsed_;    // by line of the configuration file
+    std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
+    std::string text_;                  // reused for each line
+};
+
+}  // namespace tarnvex

@@ -1,0 +1,20 @@
+#include "report/findings.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarnvex {
+namespace {
+
+TEST(LogFindingsTest, RulesWithoutAreaAndUnusedEntries) {
+    LetterSet letters;
+    AddLetter(letters, 'f');
+    AddLetter(letters, 'N');
+    EXPECT_EQ(RulesWithoutArea({'F', 'x', 'n', 'X', 'f'}, letters),
+              (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(Unused({true, false, true, false}), (std::vector<std::size_t>{1, 3}));
+}
+
+}  // namespace
+}  // namespace tarnvex
