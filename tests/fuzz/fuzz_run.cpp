@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "areas/area_format.h"
 #include "config/settings.h"
 #include "fuzz_input.h"
 #include "run/fatal_error.h"
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string logName = SystemName(settings.logPath);
     const Outcome first = RunOnce(areaControlName);
     CheckNoStrayFiles(areaControlName, logName);
-    if (first.status == 0 && settings.format == tarnvex::OutputFormat::Max3) {
+    if (first.status == 0 && tarnvex::FindAreaFormat(settings.format) == &tarnvex::kMaximus3Format) {
         CheckMax3Lines(first.areaControl);
     }
 
