@@ -11,12 +11,19 @@ namespace tarnvex {
 
 namespace {
 
-// The tag of a line that could match a lookup: first word `echoarea`, second word the tag, the
-// words split at `separators` (the reader's own are the spaces alone).
-bool EchoAreaTag(std::string_view line, std::string_view separators, std::string_view& tag) {
+// The tag of a line that could match a lookup: first token `echoarea`, second token the tag.
+bool EchoAreaTag(std::string_view line, std::string_view& tag) {
     WordCursor cursor{line};
     std::string_view keyword;
-    return TakeWord(cursor, separators, keyword) && TakeWord(cursor, separators, tag) &&
+    return TakeToken(cursor, keyword) && TakeToken(cursor, tag) &&
+           EqualsNoCase(keyword, "echoarea");
+}
+
+// The tag its author meant, who took a tab for a separator as well.
+bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
+    WordCursor cursor{line};
+    std::string_view keyword;
+    return TakeWord(cursor, " \t", keyword) && TakeWord(cursor, " \t", tag) &&
            EqualsNoCase(keyword, "echoarea");
 }
 
@@ -30,7 +37,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
     std::string_view tag;
     while (reader.ReadLine(line)) {
         StripNewline(line);
-        const bool isEchoArea = EchoAreaTag(line, " ", tag);
+        const bool isEchoArea = EchoAreaTag(line, tag);
         const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
         if (!isEchoArea && !hasTab) continue;
         const auto tagOffset =
@@ -102,9 +109,9 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
 TabUse ClassifyTabs(std::string_view line, const AddressList& addresses) {
     if (line.find('\t') == std::string_view::npos) return TabUse::None;
     std::string_view meantTag;
-    if (!EchoAreaTag(line, " \t", meantTag)) return TabUse::None;
+    if (!MeantEchoAreaTag(line, meantTag)) return TabUse::None;
     std::string_view readTag;
-    if (!EchoAreaTag(line, " ", readTag) || readTag != meantTag) return TabUse::NoMatch;
+    if (!EchoAreaTag(line, readTag) || readTag != meantTag) return TabUse::NoMatch;
 
     std::string meant(line);
     std::replace(meant.begin(), meant.end(), '\t', ' ');
