@@ -1,5 +1,7 @@
 #include "common/console.h"
 
+#include <utility>
+
 namespace tarnvex {
 namespace {
 
@@ -14,9 +16,26 @@ void PrintWarning(std::ostream& console, std::string_view text) {
     console.flush();
 }
 
-void PrintProgress(std::ostream& console, std::string_view tag) {
-    console << kProgressBefore << tag << kProgressAfter;
-    console.flush();
+Console::Console(std::ostream& out, bool showProgress, Clock clock)
+    : out_(out), showProgress_(showProgress), clock_(std::move(clock)), lastFlush_(clock_()) {}
+
+void Console::Progress(std::string_view tag) {
+    if (!showProgress_) return;
+    out_ << kProgressBefore << tag << kProgressAfter;
+    const auto now = clock_();
+    if (now - lastFlush_ >= kProgressFlushInterval) {
+        out_.flush();
+        lastFlush_ = now;
+    }
+}
+
+void Console::Warn(std::string_view text) {
+    PrintWarning(out_, text);
+}
+
+void Console::Print(std::string_view text) {
+    out_ << text;
+    out_.flush();
 }
 
 }  // namespace tarnvex

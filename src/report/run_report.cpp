@@ -36,7 +36,6 @@ void RunReport::Warn(const Warning& warning) {
 
 void RunReport::NoteArea(const AreaLine& area, std::int64_t areaLineNumber,
                          const AreaOutcome& outcome, const TosserIndex& tosser) {
-    counts_.Count(outcome);
     AddLetter(letters_, area.groupLetter);
     if (outcome.tosserLine) {
         if (tosserLineUsed_.size() <= *outcome.tosserLine) {
@@ -130,9 +129,9 @@ void RunReport::Error(int code, std::string_view message, std::string_view detai
     Write(kLogError);
 }
 
-void RunReport::End(int status) {
+void RunReport::End(int status, const RunCounts& counts) {
     if (!log_.Wants(kLogMajor)) return;
-    AppendEndLine(text_, status, failed_, counts_, settings_);
+    AppendEndLine(text_, status, failed_, counts, settings_);
     Write(kLogMajor);
 }
 

@@ -42,7 +42,7 @@ class RunReport {
     void Findings(const Conversion& conversion, const TosserIndex* tosser);
     // The fatal error that ends the run: its code, its message and what failed.
     void Error(int code, std::string_view message, std::string_view detail);
-    void End(int status);
+    void End(int status, const RunCounts& counts);
 
   private:
     void NoteArea(const AreaLine& area, std::int64_t areaLineNumber, const AreaOutcome& outcome,
@@ -58,7 +58,6 @@ class RunReport {
     const AreaFormat& format_;
     bool on_;
     bool failed_ = false;
-    RunCounts counts_;
     LetterSet letters_;                 // of the areas read
     std::vector<bool> overrideUsed_;    // by line of the configuration file
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex

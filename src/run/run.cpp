@@ -14,6 +14,7 @@
 #include "common/console.h"
 #include "common/files.h"
 #include "common/line_reader.h"
+#include "common/text.h"
 #include "common/version.h"
 #include "config/settings.h"
 #include "report/run_log.h"
@@ -26,6 +27,35 @@ namespace {
 
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
+
+constexpr std::string_view kUsage =
+    "\n"
+    "Aufruf: tarnvex [-vDATEI] [-q]\n"
+    "  -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
+    "  -q       ohne Fortschrittsanzeige, mit einer Zusammenfassung am Ende\n"
+    "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
+    "\n"
+    "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
+    "  squishcfg PFAD    Konfiguration des Tossers (SQUISH.CFG)\n"
+    "  maxctl PFAD       Systemdatei von Maximus: Adressen, Name (MAX.CTL)\n"
+    "  zebcfg PFAD       Bereichsliste des Bereichsmanagers (ZEBVERW.CFG)\n"
+    "  echoctl PFAD      erzeugte Bereichsdatei (ECHOS.CTL)\n"
+    "  origin TEXT       Origin-Text, _ statt Leerzeichen\n"
+    "  DPUNKT KILL       kurzes Praefix mit Doppelpunkt aus Beschreibungen entfernen\n"
+    "  DESC TAG|TAG+DESC was MsgInfo zeigt (sonst die Beschreibung)\n"
+    "  PAD N             Stellen der Bereichsnummern (negativ: linksbuendig)\n"
+    "  format max2|max3  Bereichsdatei fuer Maximus 2 (Vorgabe) oder Maximus 3\n"
+    "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
+    "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
+    "  log PFAD          Laufprotokoll\n"
+    "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
+    "\n"
+    "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
+    "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
+    "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
+    "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
+    "\n"
+    "Ausfuehrlich: man tarnvex\n";
 
 constexpr std::string_view kWarningFormatBefore = "format ";  // then the value and:
 constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !";
@@ -45,11 +75,20 @@ auto ReadInputFile(const std::string& path, Reader read) {
     throw FatalError{code};
 }
 
-// Shows a warning on the console and hands it to the log.
-void Warn(std::ostream& console, RunReport& report, const Warning& warning) {
-    PrintWarning(console, warning.text);
-    report.Warn(warning);
-}
+// Where the run's news goes: the console and the log hear every warning alike, and the counts
+// say at the end what the run did.
+struct Reporter {
+    Console& console;
+    RunReport& report;
+    RunCounts counts;
+    std::int64_t warnings = 0;
+
+    void Warn(const Warning& warning) {
+        console.Warn(warning.text);
+        report.Warn(warning);
+        ++warnings;
+    }
+};
 
 // Everything read before the first area; read-only from then on.
 struct Setup {
@@ -86,9 +125,9 @@ void WriteBlocks(OutputFile& file, std::string& blocks) {
     blocks.clear();
 }
 
-// From the area list to the committed area control file; returns the exit status.
-int ConvertAreas(const Setup& setup, const AreaFormat& format, std::ostream& console,
-                 RunReport& report) {
+// From the area list to the committed area control file.
+void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& reporter) {
+    RunReport& report = reporter.report;
     const Settings& settings = setup.configuration.settings;
     std::ifstream areaList;
     if (!OpenInputFile(settings.areaListPath, areaList)) {
@@ -112,11 +151,11 @@ int ConvertAreas(const Setup& setup, const AreaFormat& format, std::ostream& con
     while (reader.ReadLine(line)) {
         const std::int64_t lineNumber = reader.LineNumber();
         ParsedAreaLine parsed = ParseAreaLine(line, settings.stripColonPrefix, area);
-        if (parsed.hasTag) PrintProgress(console, area.tag);
+        if (parsed.hasTag) reporter.console.Progress(area.tag);
         if (parsed.warning) {
             parsed.warning->file = settings.areaListPath;
             parsed.warning->line = lineNumber;
-            Warn(console, report, *parsed.warning);
+            reporter.Warn(*parsed.warning);
         }
         if (!parsed.accepted) continue;
         if (!tosser) {
@@ -131,8 +170,9 @@ int ConvertAreas(const Setup& setup, const AreaFormat& format, std::ostream& con
         for (Warning& warning : outcome.warnings) {
             warning.file = settings.areaListPath;
             warning.line = lineNumber;
-            Warn(console, report, warning);
+            reporter.Warn(warning);
         }
+        reporter.counts.Count(outcome);
         report.Area(area, lineNumber, outcome, *tosser);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
@@ -144,9 +184,26 @@ int ConvertAreas(const Setup& setup, const AreaFormat& format, std::ostream& con
     if (!areaControl.Commit()) {
         Fail(report, ErrorCode::AreaControlNotWritable, settings.areaControlPath);
     }
-    console << '\n';
-    console.flush();
-    return console.good() ? 0 : kConsoleFailedStatus;
+}
+
+// "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
+std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
+    const RunCounts& counts = reporter.counts;
+    std::string line(kProgramName);
+    line += ": ";
+    AppendDecimal(line, counts.blocksWritten);
+    line += " Bloecke geschrieben, ";
+    AppendDecimal(line,
+                  counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
+    line += " Bereiche ausgelassen, ";
+    AppendDecimal(line, reporter.warnings);
+    line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
+    if (!settings.logPath.empty()) {
+        line += ", Log ";
+        line += settings.logPath;
+    }
+    line += '\n';
+    return line;
 }
 
 // The format the configuration chooses; a value that names none is a warning each, and max2.
@@ -164,58 +221,76 @@ const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<W
 
 // Writes what the log must hear of a run that ends without a fatal error of its own, such as
 // memory running out; writing it must not throw in turn.
-void ReportUndefinedError(RunReport& report) {
+void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
     try {
         const ErrorCode code = ErrorCode::Undefined;
         report.Error(static_cast<int>(code), FatalErrorMessage(code), {});
-        report.End(static_cast<int>(code));
+        report.End(static_cast<int>(code), counts);
     } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
     }
 }
 
 }  // namespace
 
-bool ConfigPathFromArguments(const std::vector<std::string>& arguments, std::string& configPath) {
+Arguments ParseArguments(const std::vector<std::string>& arguments) {
+    Arguments parsed;
+    bool configPathGiven = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.size() >= 2 && argument[0] == '-' &&
-            (argument[1] == 'v' || argument[1] == 'V')) {
-            configPath = argument.substr(2);
-            return true;
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "/?") {
+            parsed.help = true;
+        } else if (argument == "--version") {
+            parsed.version = true;
+        } else if (argument == "-q" || argument == "-Q") {
+            parsed.quiet = true;
+        } else if (!configPathGiven && argument.size() >= 2 && argument[0] == '-' &&
+                   (argument[1] == 'v' || argument[1] == 'V')) {
+            parsed.configPath = argument.substr(2);
+            configPathGiven = true;
         }
     }
-    return false;
+    return parsed;
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& console) {
-    console << '\n' << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << "\n\n";
-    console.flush();
+int Run(const std::vector<std::string>& arguments, std::ostream& out) {
+    const Arguments parsed = ParseArguments(arguments);
+    if (parsed.help || parsed.version) {
+        out << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << '\n';
+        if (parsed.help) out << kUsage;
+        out.flush();
+        return out.good() ? 0 : kConsoleFailedStatus;
+    }
+    Console console(out, !parsed.quiet);
+    out << '\n' << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << "\n\n";
+    out.flush();
 
-    std::string configPath = Settings{}.configPath;
-    ConfigPathFromArguments(arguments, configPath);
-    Setup setup = ReadConfiguration(configPath);
+    Setup setup = ReadConfiguration(parsed.configPath);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> formatWarnings;
     const AreaFormat& format = ChooseFormat(setup.configuration, formatWarnings);
     RunLog log(settings.logPath, LogLevels(settings.logLevels),
-               ClockFor(std::getenv(kLogTimeVariable)), console);
+               ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
+    Reporter reporter{console, report, {}};
     // The console hears of the configuration's warnings before the log is opened.
     for (const Warning& warning : formatWarnings)
-        PrintWarning(console, warning.text);
+        console.Warn(warning.text);
+    reporter.warnings += static_cast<std::int64_t>(formatWarnings.size());
     try {
         report.Begin();
         for (const Warning& warning : formatWarnings)
             report.Warn(warning);
         ReadSystemControlFile(setup, report);
-        const int status = ConvertAreas(setup, format, console, report);
-        report.End(status);
+        ConvertAreas(setup, format, reporter);
+        console.Print(parsed.quiet ? SummaryLine(reporter, settings) : "\n");
+        const int status = console.Good() ? 0 : kConsoleFailedStatus;
+        report.End(status, reporter.counts);
         return status;
     } catch (const FatalError& error) {
-        report.End(static_cast<int>(error.code));
+        report.End(static_cast<int>(error.code), reporter.counts);
         throw;
     } catch (...) {
-        ReportUndefinedError(report);
+        ReportUndefinedError(report, reporter.counts);
         throw;
     }
 }

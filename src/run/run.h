@@ -7,11 +7,19 @@
 
 namespace tarnvex {
 
-// `arguments` holds the program's name first. Returns the exit status of a complete run;
-// throws FatalError when the run cannot go on.
-int Run(const std::vector<std::string>& arguments, std::ostream& console);
+// What the command line asks for.
+struct Arguments {
+    std::string configPath = "TARNVEX.CFG";  // from the first argument beginning with -v or -V
+    bool quiet = false;                      // -q: no progress lines, a summary at the end
+    bool help = false;                       // -h, --help, -?, /?
+    bool version = false;                    // --version
+};
 
-// The configuration path named by the first argument that begins with -v or -V, if any.
-bool ConfigPathFromArguments(const std::vector<std::string>& arguments, std::string& configPath);
+// `arguments` holds the program's name first; words it does not know are ignored.
+Arguments ParseArguments(const std::vector<std::string>& arguments);
+
+// Returns the exit status of a complete run, or of a help or version request, which reads and
+// writes no file; throws FatalError when the run cannot go on.
+int Run(const std::vector<std::string>& arguments, std::ostream& console);
 
 }  // namespace tarnvex

@@ -22,17 +22,18 @@ struct Parsed {
 };
 
 Parsed Parse(std::string_view line, bool stripColonPrefix = false) {
-    std::ostringstream console;
+    std::ostringstream out;
+    Console console(out);
     Parsed parsed;
     const ParsedAreaLine result = ParseAreaLine(line, stripColonPrefix, parsed.area);
-    if (result.hasTag) PrintProgress(console, parsed.area.tag);
+    if (result.hasTag) console.Progress(parsed.area.tag);
     if (result.warning) {
-        PrintWarning(console, result.warning->text);
+        console.Warn(result.warning->text);
         parsed.warning = result.warning->what;
         EXPECT_EQ(result.warning->subject, parsed.area.tag);
     }
     parsed.accepted = result.accepted;
-    parsed.console = console.str();
+    parsed.console = out.str();
     return parsed;
 }
 

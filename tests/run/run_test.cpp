@@ -11,23 +11,35 @@
 namespace tarnvex {
 namespace {
 
-TEST(ConfigPathFromArgumentsTest, FirstArgumentBeginningWithDashV) {
+TEST(ParseArgumentsTest, ConfigPathQuietHelpAndVersion) {
     const struct {
         std::vector<std::string> arguments;
-        bool found;
-        const char* path;
+        const char* configPath;
+        bool quiet;
+        bool help;
+        bool version;
     } cases[] = {
-        {{"tarnvex"}, false, ""},
-        {{"tarnvex", "-vOTHER.CFG"}, true, "OTHER.CFG"},
-        {{"tarnvex", "-VOTHER.CFG"}, true, "OTHER.CFG"},
-        {{"tarnvex", "-vA.CFG", "-vB.CFG"}, true, "A.CFG"},
-        {{"tarnvex", "/v", "word", "-", "-x", "-vC.CFG"}, true, "C.CFG"},
-        {{"tarnvex", "-v", "X.CFG"}, true, ""},
+        {{"tarnvex"}, "TARNVEX.CFG", false, false, false},
+        {{"tarnvex", "-vOTHER.CFG"}, "OTHER.CFG", false, false, false},
+        {{"tarnvex", "-VOTHER.CFG", "-q"}, "OTHER.CFG", true, false, false},
+        {{"tarnvex", "-vA.CFG", "-vB.CFG"}, "A.CFG", false, false, false},
+        {{"tarnvex", "/v", "word", "-", "-x", "-vC.CFG"}, "C.CFG", false, false, false},
+        {{"tarnvex", "-v", "X.CFG"}, "", false, false, false},
+        {{"tarnvex", "-vversion"}, "version", false, false, false},
+        {{"tarnvex", "-h"}, "TARNVEX.CFG", false, true, false},
+        {{"tarnvex", "-vX.CFG", "--help"}, "X.CFG", false, true, false},
+        {{"tarnvex", "-?"}, "TARNVEX.CFG", false, true, false},
+        {{"tarnvex", "/?"}, "TARNVEX.CFG", false, true, false},
+        {{"tarnvex", "--version", "-Q"}, "TARNVEX.CFG", true, false, true},
+        {{"tarnvex", "-help", "--Help", "-V"}, "", false, false, false},
     };
     for (const auto& c : cases) {
-        std::string path;
-        EXPECT_EQ(ConfigPathFromArguments(c.arguments, path), c.found) << c.path;
-        EXPECT_EQ(path, c.path);
+        const Arguments parsed = ParseArguments(c.arguments);
+        const std::string what = c.arguments.size() > 1 ? c.arguments[1] : "";
+        EXPECT_EQ(parsed.configPath, c.configPath) << what;
+        EXPECT_EQ(parsed.quiet, c.quiet) << what;
+        EXPECT_EQ(parsed.help, c.help) << what;
+        EXPECT_EQ(parsed.version, c.version) << what;
     }
 }
 
