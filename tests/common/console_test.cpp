@@ -1,0 +1,58 @@
+#include "common/console.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+namespace tarnvex {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Counts the flushes that reach it.
+class CountingBuffer : public std::stringbuf {
+  public:
+    int flushes = 0;
+
+  protected:
+    int sync() override {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+TEST(ConsoleTest, ProgressFlushedAtMostEvery50MillisecondsEverythingElseAtOnce) {
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    std::chrono::steady_clock::time_point now{};
+    Console console(out, true, [&now] { return now; });
+
+    console.Progress("A");
+    now += milliseconds(49);
+    console.Progress("B");
+    EXPECT_EQ(buffer.flushes, 0);
+    now += milliseconds(1);
+    console.Progress("C");
+    EXPECT_EQ(buffer.flushes, 1);
+    console.Warn("w");
+    EXPECT_EQ(buffer.flushes, 2);
+    console.Print("\n");
+    EXPECT_EQ(buffer.flushes, 3);
+    const std::string tail = "                                        \r";
+    EXPECT_EQ(buffer.str(),
+              "Area: A" + tail + "Area: B" + tail + "Area: C" + tail + "\nWarning: w\n\n");
+}
+
+TEST(ConsoleTest, QuietLeavesOutOnlyTheProgress) {
+    std::ostringstream out;
+    Console console(out, false);
+    console.Progress("A");
+    console.Warn("w");
+    console.Print("end\n");
+    EXPECT_EQ(out.str(), "\nWarning: w\nend\n");
+}
+
+}  // namespace
+}  // namespace tarnvex
