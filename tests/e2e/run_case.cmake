@@ -17,8 +17,8 @@ cmake_minimum_required(VERSION 3.16)
 #   stdout     the expected console output, byte for byte
 #   exit       the expected exit status
 #   expected/  files the run must leave behind, byte for byte
-# After the run the work directory must hold exactly the files of input/ and expected/; a file
-# of input/ that expected/ does not name must be unchanged.
+# After the run the work directory must hold exactly the input files and those of expected/; an
+# input file that expected/ does not name must be unchanged.
 #
 # Called with PROGRAM, CASE_DIR, WORK_DIR, CONSOLE_CRLF (the console of a Windows build writes
 # CR LF for a line feed) and optionally EMULATOR. With -DUPDATE=1 the case's expectations are
