@@ -4,7 +4,12 @@ cmake_minimum_required(VERSION 3.16)
 #
 # A case folder holds:
 #   input/     files copied into a fresh work directory, in which the program runs
-#   input-dir  instead of input/: a folder named relative to the case folder (the example BBS)
+#   inputs-from-examples  (empty) the shipped example BBS in examples/ is the input, so that the
+#              cases showing it cannot drift from it; input/ adds or replaces files there
+#   input-append/  text appended to the input file of the same name (e.g. log on for the
+#              example, behind its last line so that its line numbers stay)
+#   input-generated/  inputs too big to commit: each file's bytes with every
+#              <<repeat N TEXT>> written as N times TEXT
 #   args       the command-line arguments, one per line (optional)
 #   env        environment variables for the run, NAME=VALUE one per line (optional)
 #   native-eol names of expected/ files written with the platform's line ends, one per line
@@ -12,8 +17,8 @@ cmake_minimum_required(VERSION 3.16)
 #   stdout     the expected console output, byte for byte
 #   exit       the expected exit status
 #   expected/  files the run must leave behind, byte for byte
-# After the run the work directory must hold exactly the files of input/ and expected/; a file
-# of input/ that expected/ does not name must be unchanged.
+# After the run the work directory must hold exactly the input files and those of expected/; an
+# input file that expected/ does not name must be unchanged.
 #
 # Called with PROGRAM, CASE_DIR, WORK_DIR, CONSOLE_CRLF (the console of a Windows build writes
 # CR LF for a line feed) and optionally EMULATOR. With -DUPDATE=1 the case's expectations are
@@ -22,14 +27,60 @@ cmake_minimum_required(VERSION 3.16)
 set(run_dir "${WORK_DIR}/run")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${run_dir}")
-set(input_dir "${CASE_DIR}/input")
-if(EXISTS "${CASE_DIR}/input-dir")
-  file(STRINGS "${CASE_DIR}/input-dir" relative LIMIT_COUNT 1)
-  get_filename_component(input_dir "${CASE_DIR}/${relative}" ABSOLUTE)
+
+# The bytes of a small text file; file(READ) without HEX drops the CR of CR LF.
+function(read_bytes path out)
+  file(READ "${path}" hex HEX)
+  string(REGEX MATCHALL "[0-9a-f][0-9a-f]" bytes "${hex}")
+  set(text "")
+  foreach(byte IN LISTS bytes)
+    math(EXPR code "0x${byte}")
+    string(ASCII ${code} char)
+    string(APPEND text "${char}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The inputs are put together in input_dir first; the run's files are compared with it.
+set(input_dir "${WORK_DIR}/input")
+file(MAKE_DIRECTORY "${input_dir}")
+if(EXISTS "${CASE_DIR}/inputs-from-examples")
+  # What is installed as the example: a quick start run in examples/ leaves its ECHOS.CTL there.
+  get_filename_component(examples_dir "${CMAKE_CURRENT_LIST_DIR}/../../examples" ABSOLUTE)
+  file(GLOB example_files LIST_DIRECTORIES false "${examples_dir}/*")
+  list(FILTER example_files EXCLUDE REGEX "/ECHOS\\.CTL$")
+  file(COPY ${example_files} DESTINATION "${input_dir}")
 endif()
-if(EXISTS "${input_dir}")
-  file(COPY "${input_dir}/" DESTINATION "${run_dir}")
+if(EXISTS "${CASE_DIR}/input")
+  file(COPY "${CASE_DIR}/input/" DESTINATION "${input_dir}")
 endif()
+file(GLOB_RECURSE appended LIST_DIRECTORIES false RELATIVE "${CASE_DIR}/input-append"
+  "${CASE_DIR}/input-append/*")
+foreach(name IN LISTS appended)
+  read_bytes("${CASE_DIR}/input-append/${name}" text)
+  file(APPEND "${input_dir}/${name}" "${text}")
+endforeach()
+file(GLOB_RECURSE generated LIST_DIRECTORIES false RELATIVE "${CASE_DIR}/input-generated"
+  "${CASE_DIR}/input-generated/*")
+foreach(name IN LISTS generated)
+  read_bytes("${CASE_DIR}/input-generated/${name}" rest)
+  set(text "")
+  while(rest MATCHES "<<repeat ([0-9]+) ([^>]*)>>")
+    set(marker "${CMAKE_MATCH_0}")
+    string(REPEAT "${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} piece)
+    string(FIND "${rest}" "${marker}" at)
+    string(SUBSTRING "${rest}" 0 ${at} before)
+    string(LENGTH "${marker}" marker_length)
+    math(EXPR after "${at} + ${marker_length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+    string(APPEND text "${before}${piece}")
+  endwhile()
+  string(APPEND text "${rest}")
+  get_filename_component(parent "${input_dir}/${name}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(WRITE "${input_dir}/${name}" "${text}")
+endforeach()
+file(COPY "${input_dir}/" DESTINATION "${run_dir}")
 
 set(args "")
 if(EXISTS "${CASE_DIR}/args")
@@ -115,9 +166,7 @@ endif()
 file(GLOB_RECURSE actual_files LIST_DIRECTORIES false RELATIVE "${run_dir}" "${run_dir}/*")
 set(input_files "")
 set(expected_files "")
-if(EXISTS "${input_dir}")
-  file(GLOB_RECURSE input_files LIST_DIRECTORIES false RELATIVE "${input_dir}" "${input_dir}/*")
-endif()
+file(GLOB_RECURSE input_files LIST_DIRECTORIES false RELATIVE "${input_dir}" "${input_dir}/*")
 if(UPDATE)
   foreach(name IN LISTS actual_files)
     set(changed TRUE)
