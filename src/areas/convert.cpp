@@ -8,6 +8,35 @@ std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
     return addresses[static_cast<std::size_t>(index)];
 }
 
+// What the tosser line gives that is most likely not what its author meant: said at that line.
+void CheckTosserArea(const TosserArea& tosserArea, std::string_view tag, const TosserIndex& tosser,
+                     std::size_t position, const Conversion& conversion,
+                     std::vector<Warning>& warnings) {
+    const bool pathWithTab = tosserArea.messageBasePath.find('\t') != std::string_view::npos;
+    if (!pathWithTab && !tosserArea.unlistedAddress) return;
+    const auto add = [&](WarningKind kind, std::string text) {
+        Warning& warning = warnings.emplace_back(
+            Warning::AtLine(kind, std::move(text), tag, tosser.Line(position).number));
+        warning.file = conversion.configuration.settings.tosserConfigPath;
+    };
+    if (pathWithTab) {
+        std::string text = "Pfad von ";
+        text += tag;
+        text += " \"";
+        AppendShowingTabs(text, tosserArea.messageBasePath);
+        text += "\" mit Tabulator - so eingetragen !";
+        add(WarningKind::ValueWithTab, std::move(text));
+    }
+    if (tosserArea.unlistedAddress) {
+        std::string text = "Adresse -p";
+        AppendShowingTabs(text, *tosserArea.unlistedAddress);
+        text += " von ";
+        text += tag;
+        text += " fehlt in MAX.CTL - Adresse 0 !";
+        add(WarningKind::AddressNotListed, std::move(text));
+    }
+}
+
 }  // namespace
 
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
@@ -62,6 +91,7 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
     attributes.addressIndex = tosserArea.addressIndex;
 
     outcome.leftOut = LeftOut::None;
+    bool checked = false;
     for (const std::size_t position : rules) {
         GroupRuleCount& count = conversion.groupRules[position];
         const GroupRule& rule = *count.rule;
@@ -69,6 +99,12 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
         if (attributes.exclude) {
             outcome.leftOut = LeftOut::Excluded;
             return;
+        }
+        if (!checked) {
+            // Only what goes into a block is worth a word.
+            CheckTosserArea(tosserArea, area.tag, tosser, *outcome.tosserLine, conversion,
+                            outcome.warnings);
+            checked = true;
         }
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;

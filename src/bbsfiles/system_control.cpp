@@ -5,11 +5,28 @@
 
 namespace tarnvex {
 
-void ApplySystemControlLine(std::string_view line, SystemControl& systemControl) {
+namespace {
+
+// A tab is part of a word: "Address<TAB>2:240/1" is no address line. Said only where one of the
+// two keywords was meant.
+void CheckKeywordForTab(std::string_view keyword, std::int32_t lineNumber,
+                        SystemControl& systemControl) {
+    const std::size_t tab = keyword.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string_view meant = keyword.substr(0, tab);
+    if (!EqualsNoCase(meant, "address") && !EqualsNoCase(meant, "name")) return;
+    systemControl.warnings.push_back(KeyWithTabWarning(keyword, lineNumber));
+}
+
+}  // namespace
+
+void ApplySystemControlLine(std::string_view line, std::int32_t lineNumber,
+                            SystemControl& systemControl) {
     WordCursor cursor{line};
     std::string_view keyword;
     std::string_view value;
     if (!TakeToken(cursor, keyword)) return;
+    CheckKeywordForTab(keyword, lineNumber, systemControl);
     if (EqualsNoCase(keyword, "address")) {
         if (TakeToken(cursor, value))
             systemControl.addresses.emplace_back(value.substr(0, value.find('@')));
@@ -32,7 +49,7 @@ std::optional<SystemControl> ReadSystemControl(std::istream& stream) {
     std::string line;
     while (reader.ReadLine(line)) {
         StripNewline(line);
-        ApplySystemControlLine(line, systemControl);
+        ApplySystemControlLine(line, reader.LineNumber(), systemControl);
     }
     if (reader.Failed()) return std::nullopt;
     return systemControl;

@@ -1,11 +1,14 @@
 // The BBS's system control file: its network addresses and its name.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/warning.h"
 
 namespace tarnvex {
 
@@ -16,10 +19,14 @@ using AddressList = std::vector<std::string>;
 struct SystemControl {
     AddressList addresses;
     std::optional<std::string> systemName;  // from the last `name` line that has a value
+    // What was read otherwise than most likely meant, each with its line.
+    std::vector<Warning> warnings;
 };
 
 // Applies one line (newline already cut off): `address` appends, `name` replaces the name.
-void ApplySystemControlLine(std::string_view line, SystemControl& systemControl);
+// `lineNumber` counts from 1, for the warnings.
+void ApplySystemControlLine(std::string_view line, std::int32_t lineNumber,
+                            SystemControl& systemControl);
 
 // Reads a whole system control file; nothing when a read fails before its end. The caller
 // decides what a file without addresses means.

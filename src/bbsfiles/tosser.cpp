@@ -96,9 +96,11 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
     if (mark != std::string_view::npos) {
         std::string_view address = line.substr(mark + 2);
         address = address.substr(0, address.find(' '));
+        area.unlistedAddress = address;
         for (std::size_t i = 0; i < addresses.size(); ++i) {
             if (EqualsNoCase(addresses[i], address)) {
                 area.addressIndex = static_cast<std::int32_t>(i);
+                area.unlistedAddress.reset();
                 break;
             }
         }

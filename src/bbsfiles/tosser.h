@@ -21,6 +21,9 @@ struct TosserArea {
     bool squishFormat = false;
     bool passthru = false;  // the line has the "-0" mark
     std::int32_t addressIndex = 0;
+    // The text of a "-p" mark that names no address of the system control file, which leaves
+    // the index at 0; empty otherwise. Points into the line.
+    std::optional<std::string_view> unlistedAddress;
 };
 
 // A line the index keeps, newline cut off. Points into the TosserIndex.

@@ -78,6 +78,16 @@ std::size_t NoCaseHash::operator()(std::string_view text) const {
     return static_cast<std::size_t>(hash);
 }
 
+void AppendShowingTabs(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '\t') {
+            out += "<TAB>";
+        } else {
+            out += c;
+        }
+    }
+}
+
 void UnderscoresToSpaces(std::string& text) {
     for (char& c : text) {
         if (c == '_') c = ' ';

@@ -53,6 +53,9 @@ struct NoCaseEqual {
 // Every "_" becomes a space: configuration values cannot hold spaces.
 void UnderscoresToSpaces(std::string& text);
 
+// `text` with each tab shown as "<TAB>", for messages about a tab a reader took for a character.
+void AppendShowingTabs(std::string& out, std::string_view text);
+
 // The number in plain decimal, as printf's %d writes it.
 void AppendDecimal(std::string& out, std::int64_t number);
 

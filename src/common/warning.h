@@ -18,6 +18,14 @@ enum class WarningKind : std::uint8_t {
     BlockLeftOut,            // a value the area control file's reader could not read whole
     BlockCut,                // a text shortened to what that reader reads
     OriginAddress,           // an origin address that reader could not use
+    // What a reader read otherwise than its author most likely meant; reading stays as it is.
+    KeyWithTab,        // a tab between a key and its value: no key, the line is passed over
+    ValueWithTab,      // a tab inside a path, which stays part of it
+    OriginWithBlanks,  // `origin` text with blanks: only its first word is read
+    UnknownAccess,     // an access level no Maximus privilege has: written as it stands
+    UnknownLogLevel,   // `loglevel` characters no level has
+    AddressNotListed,  // an address or address number MAX.CTL does not have
+    TagListedTwice,    // an area of the area list once more: its blocks are written again
 };
 
 struct Warning {
@@ -28,9 +36,25 @@ struct Warning {
     std::string subject;
     std::string_view file;  // outlives the warning; empty until someone knows it
     std::int64_t line = 0;  // in `file`, from 1; 0 for none
+    // The console names file and line before the text; the oldest warnings' texts name the
+    // file themselves, if at all.
+    bool showPlace = false;
 
     Warning(WarningKind kind, std::string warningText, std::string_view about)
         : what(kind), text(std::move(warningText)), subject(about) {}
+
+    // A warning whose console line names its place; `line` in the file the run knows.
+    static Warning AtLine(WarningKind kind, std::string warningText, std::string_view about,
+                          std::int64_t line) {
+        Warning warning(kind, std::move(warningText), about);
+        warning.line = line;
+        warning.showPlace = true;
+        return warning;
+    }
 };
+
+// For a line whose first word is a key, a tab and more: the reader takes the tab for part of the
+// word, so the line is no `key value` line.
+Warning KeyWithTabWarning(std::string_view word, std::int64_t line);
 
 }  // namespace tarnvex

@@ -1,7 +1,25 @@
 #include "config/rules.h"
 
+#include <utility>
+
 namespace tarnvex {
 namespace {
+
+// Maximus 2's levels and the names Maximus 3's sample access file adds.
+constexpr std::string_view kPrivilegeNames[] = {
+    "Twit",  "Disgrace", "Limited",   "Normal", "Worthy", "Privil",    "Favored",
+    "Extra", "Clerk",    "AsstSysop", "Sysop",  "Hidden", "Transient", "Demoted"};
+
+// Once per line: the first access of the line that names no privilege.
+void CheckAccess(std::string_view access, std::int32_t line, bool& warned,
+                 std::vector<Warning>& warnings) {
+    if (warned || access.empty() || IsPrivilegeName(access)) return;
+    warned = true;
+    std::string text = "Zugang \"";
+    AppendShowingTabs(text, access);
+    text += "\" ist keine Privilegstufe von Maximus - so eingetragen !";
+    warnings.push_back(Warning::AtLine(WarningKind::UnknownAccess, std::move(text), access, line));
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -41,8 +59,15 @@ void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
 
 }  // namespace
 
+bool IsPrivilegeName(std::string_view access) {
+    for (const std::string_view name : kPrivilegeNames) {
+        if (EqualsNoCase(access, name)) return true;
+    }
+    return false;
+}
+
 void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
-                   std::forward_list<GroupRule>& groupRules) {
+                   std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings) {
     std::string_view access;
     std::string_view prefix;
     if (!TakeToken(options, access) || !TakeToken(options, prefix)) return;
@@ -52,6 +77,8 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32
     rule.letter = letterToken[0];
     rule.access = access;
     rule.prefix = prefix;
+    bool warned = false;
+    CheckAccess(rule.access, line, warned, warnings);
     std::string_view token;
     while (TakeToken(options, token)) {
         if (token[0] == '!') {
@@ -64,13 +91,17 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32
             rule.realName = true;
         } else if (token[0] == '^') {
             ApplyAccessEntryOption(token, rule);
+            if (!rule.accessEntries.empty()) {
+                CheckAccess(rule.accessEntries.front().access, line, warned, warnings);
+            }
         }
     }
     groupRules.push_front(std::move(rule));
 }
 
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
-                      std::forward_list<OverrideRule>& overrideRules) {
+                      std::forward_list<OverrideRule>& overrideRules,
+                      std::vector<Warning>& warnings) {
     OverrideRule rule;
     rule.line = line;
     rule.pattern = pattern;
@@ -93,6 +124,8 @@ void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_
             rule.access = token;  // a lone "!" and "^" tokens included
         }
     } while (TakeToken(options, token));
+    bool warned = false;
+    CheckAccess(rule.access, line, warned, warnings);
     overrideRules.push_front(std::move(rule));
 }
 

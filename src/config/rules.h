@@ -6,8 +6,10 @@
 #include <forward_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
+#include "common/warning.h"
 
 namespace tarnvex {
 
@@ -47,12 +49,18 @@ struct OverrideRule {
 
 // Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
 // no prefix token) changes nothing; otherwise the new rule goes to the head of `groupRules`.
+// An access that names no privilege of Maximus is kept as it stands, with one warning for the
+// line.
 void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
-                   std::forward_list<GroupRule>& groupRules);
+                   std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings);
 
 // Reads the rest of an `override` line behind its pattern token; always adds a rule at the head.
-// A line with nothing behind the pattern excludes the matching areas.
+// A line with nothing behind the pattern excludes the matching areas. Warns as ReadGroupLine.
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
-                      std::forward_list<OverrideRule>& overrideRules);
+                      std::forward_list<OverrideRule>& overrideRules,
+                      std::vector<Warning>& warnings);
+
+// Whether `access` names a privilege level of Maximus 2 or 3 (without regard to case).
+bool IsPrivilegeName(std::string_view access);
 
 }  // namespace tarnvex

@@ -1,29 +1,82 @@
 #include "config/settings.h"
 
+#include <utility>
+
 #include "common/line_reader.h"
 #include "common/text.h"
 
 namespace tarnvex {
+namespace {
+
+constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",  "echoctl", "origin",
+                                      "DPUNKT",    "DESC",   "format",  "PAD",     "group",
+                                      "override",  "log",    "loglevel"};
+
+bool IsKey(std::string_view word) {
+    for (const std::string_view key : kKeys) {
+        if (EqualsNoCase(word, key)) return true;
+    }
+    return false;
+}
+
+// A tab is part of a word: "PAD<TAB>3" is no key. Said only where a key was meant.
+void CheckKeyForTab(std::string_view key, std::int32_t lineNumber, Configuration& configuration) {
+    const std::size_t tab = key.find('\t');
+    if (tab == std::string_view::npos || !IsKey(key.substr(0, tab))) return;
+    configuration.warnings.push_back(KeyWithTabWarning(key, lineNumber));
+}
+
+// A path keeps a tab as the name of a file that hardly anybody means.
+void SetPath(std::string& path, std::string_view value, std::int32_t lineNumber,
+             Configuration& configuration) {
+    path = value;
+    if (value.find('\t') == std::string_view::npos) return;
+    std::string text = "Pfad \"";
+    AppendShowingTabs(text, value);
+    text += "\" mit Tabulator - so uebernommen !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::ValueWithTab, std::move(text), value, lineNumber));
+}
+
+// The origin text is one word, its blanks written as "_"; more words are a slip of the pen.
+void CheckOriginRest(std::string_view value, std::string_view rest, std::int32_t lineNumber,
+                     Configuration& configuration) {
+    const std::size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos || rest[start] == ';') return;
+    rest = rest.substr(start, rest.find_last_not_of(' ') + 1 - start);
+    std::string text = "origin \"";
+    text += value;
+    text += "\" - Rest \"";
+    text += rest;
+    text += "\" ignoriert, _ statt Leerzeichen !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::OriginWithBlanks, std::move(text), value, lineNumber));
+}
+
+}  // namespace
 
 void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
                        Configuration& configuration) {
     WordCursor cursor{line};
     std::string_view key;
     std::string_view value;
-    if (!TakeToken(cursor, key) || !TakeToken(cursor, value)) return;
+    if (!TakeToken(cursor, key)) return;
+    CheckKeyForTab(key, lineNumber, configuration);
+    if (!TakeToken(cursor, value)) return;
 
     Settings& settings = configuration.settings;
     if (EqualsNoCase(key, "squishcfg")) {
-        settings.tosserConfigPath = value;
+        SetPath(settings.tosserConfigPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "maxctl")) {
-        settings.systemControlPath = value;
+        SetPath(settings.systemControlPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "zebcfg")) {
-        settings.areaListPath = value;
+        SetPath(settings.areaListPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "echoctl")) {
-        settings.areaControlPath = value;
+        SetPath(settings.areaControlPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "origin")) {
         settings.originText = value;
         UnderscoresToSpaces(settings.originText);
+        CheckOriginRest(value, Rest(cursor), lineNumber, configuration);
     } else if (EqualsNoCase(key, "DPUNKT")) {
         // No value switches the removal off again.
         if (EqualsNoCase(value, "KILL")) settings.stripColonPrefix = true;
@@ -39,13 +92,15 @@ void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
     } else if (EqualsNoCase(key, "PAD")) {
         settings.padWidth = ParseDecimal(value);
     } else if (EqualsNoCase(key, "group")) {
-        ReadGroupLine(value, cursor, lineNumber, configuration.groupRules);
+        ReadGroupLine(value, cursor, lineNumber, configuration.groupRules, configuration.warnings);
     } else if (EqualsNoCase(key, "override")) {
-        ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules);
+        ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules,
+                         configuration.warnings);
     } else if (EqualsNoCase(key, "log")) {
-        settings.logPath = value;
+        SetPath(settings.logPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "loglevel")) {
         settings.logLevels = value;
+        settings.logLevelsLine = lineNumber;
     }
 }
 

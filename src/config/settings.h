@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/warning.h"
 #include "config/rules.h"
 
 namespace tarnvex {
@@ -31,6 +32,7 @@ struct Settings {
     std::string format = "max2";
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
+    std::int32_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule
@@ -41,10 +43,12 @@ struct Configuration {
     std::forward_list<OverrideRule> overrideRules;
     // The value of every `format` line, in file order, for the run to check.
     std::vector<std::string> formats;
+    // What was read otherwise than most likely meant, in file order, each with its line.
+    std::vector<Warning> warnings;
 };
 
 // Applies one line of the configuration file (newline already cut off); `lineNumber` counts
-// from 1 and goes into the rules the line makes.
+// from 1 and goes into the rules and warnings the line makes.
 void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
                        Configuration& configuration);
 

@@ -192,6 +192,16 @@ void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
     out += settings.areaListPath;
 }
 
+void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
+                                     const TosserLine& line, std::int64_t areaLineNumber) {
+    AppendFileLine(out, settings.tosserConfigPath, line.number);
+    out += ": echoarea ";
+    out += line.tag;
+    out += " is in ";
+    AppendFileLine(out, settings.areaListPath, areaLineNumber);
+    out += ", which was not accepted: no group letter";
+}
+
 void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
                    TabUse use) {
     AppendFileLine(out, tosserConfigPath, line.number);

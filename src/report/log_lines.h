@@ -58,6 +58,9 @@ void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath
                                    const OverrideRule& rule);
 void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
                                    const TosserLine& line);
+// "... echoarea PASCAL is in ZEBVERW.CFG line 12, which was not accepted: no group letter"
+void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
+                                     const TosserLine& line, std::int64_t areaLineNumber);
 // `use` is not TabUse::None.
 void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
                    TabUse use);

@@ -117,6 +117,20 @@ LogLevels::LogLevels(std::string_view characters) {
         keep_[static_cast<unsigned char>(c)] = true;
 }
 
+LogLevels LogLevels::FromSetting(std::string_view characters, std::string& unknown) {
+    constexpr char kLevels[] = {kLogError, kLogMajor, kLogLeftOut, kLogFinding, kLogBlock};
+    const std::string_view levels(kLevels, std::size(kLevels));
+    std::string known;
+    for (const char c : characters) {
+        if (levels.find(c) == std::string_view::npos) {
+            unknown += c;
+        } else {
+            known += c;
+        }
+    }
+    return LogLevels(known.empty() ? kDefaultLogLevels : std::string_view(known));
+}
+
 void AppendLogLine(std::string& out, char level, const LogTime& time, std::string_view text) {
     out += level;
     AppendStamp(out, time);

@@ -49,10 +49,17 @@ std::optional<LogTime> ParseLogTime(std::string_view text);
 // `fixedTime` is the value of kLogTimeVariable, or nullptr when it is not set.
 LogClock ClockFor(const char* fixedTime);
 
+// The levels kept without a `loglevel` key.
+constexpr std::string_view kDefaultLogLevels = "!+-#";
+
 // The level characters to keep, as the `loglevel` key gives them; other characters are ignored.
 class LogLevels {
   public:
     explicit LogLevels(std::string_view characters);
+    // As the `loglevel` value `characters` asks: the characters that name no level are left out
+    // and appended to `unknown`; when none names a level, the default levels are kept, since a
+    // value that keeps nothing would hide the fatal errors too.
+    static LogLevels FromSetting(std::string_view characters, std::string& unknown);
     bool Keeps(char level) const { return keep_[static_cast<unsigned char>(level)]; }
 
   private:

@@ -29,6 +29,9 @@ void RunReport::Begin() {
 }
 
 void RunReport::Warn(const Warning& warning) {
+    if (warning.what == WarningKind::AreaLineBroken && log_.Wants(kLogFinding)) {
+        tagsNotAccepted_.emplace(warning.subject, warning.line);
+    }
     if (!log_.Wants(kLogLeftOut)) return;
     AppendWarningLine(text_, warning);
     Write(kLogLeftOut);
@@ -99,7 +102,12 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         const TosserLine line = tosser.Line(position);
         // A tab in the tag is a finding of its own, below.
         if (!line.counts || line.tag.find('\t') != std::string_view::npos) continue;
-        AppendTosserAreaNotListedLine(text_, settings_, line);
+        const auto notAccepted = tagsNotAccepted_.find(std::string(line.tag));
+        if (notAccepted != tagsNotAccepted_.end()) {
+            AppendTosserAreaNotAcceptedLine(text_, settings_, line, notAccepted->second);
+        } else {
+            AppendTosserAreaNotListedLine(text_, settings_, line);
+        }
         Write(kLogFinding);
     }
     for (std::size_t position = 0; position < tosser.LineCount(); ++position) {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
 #include "bbsfiles/tosser.h"
+#include "common/text.h"
 #include "common/warning.h"
 #include "config/settings.h"
 #include "report/findings.h"
@@ -61,7 +63,9 @@ class RunReport {
     LetterSet letters_;                 // of the areas read
     std::vector<bool> overrideUsed_;    // by line of the configuration file
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
-    std::string text_;                  // reused for each line
+    // The tags of area list lines that were not accepted, with their line numbers.
+    std::unordered_map<std::string, std::int64_t, NoCaseHash, NoCaseEqual> tagsNotAccepted_;
+    std::string text_;  // reused for each line
 };
 
 }  // namespace tarnvex

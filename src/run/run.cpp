@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -84,9 +85,23 @@ struct Reporter {
     std::int64_t warnings = 0;
 
     void Warn(const Warning& warning) {
-        console.Warn(warning.text);
+        ShowOnConsole(warning);
         report.Warn(warning);
+    }
+
+    // For the warnings that come before the log is open.
+    void ShowOnConsole(const Warning& warning) {
         ++warnings;
+        if (!warning.showPlace) {
+            console.Warn(warning.text);
+            return;
+        }
+        std::string text(warning.file);
+        text += " Zeile ";
+        AppendDecimal(text, warning.line);
+        text += ": ";
+        text += warning.text;
+        console.Warn(text);
     }
 };
 
@@ -104,9 +119,40 @@ Setup ReadConfiguration(const std::string& configPath) {
     return Setup{std::move(*configuration), {}};
 }
 
+// An origin option's address number that MAX.CTL has no address for: Maximus 2 writes the number
+// as it stands, Maximus 3 the main address. Said once per rule line, in file order.
+std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configuration,
+                                                const AddressList& addresses) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> unlisted;  // line, number
+    const auto check = [&](std::int32_t line, std::int32_t number) {
+        if (number == kNoAddressIndex) return;
+        if (number >= 0 && static_cast<std::size_t>(number) < addresses.size()) return;
+        unlisted.emplace_back(line, number);
+    };
+    for (const GroupRule& rule : configuration.groupRules)
+        check(rule.line, rule.addressIndex);
+    for (const OverrideRule& rule : configuration.overrideRules)
+        check(rule.line, rule.addressIndex);
+    std::sort(unlisted.begin(), unlisted.end());
+    std::vector<Warning> warnings;
+    for (const auto& [line, number] : unlisted) {
+        std::string text = "Adresse Nr. ";
+        AppendDecimal(text, number);
+        text += " fehlt in MAX.CTL (";
+        AppendDecimal(text, static_cast<std::int64_t>(addresses.size()));
+        text += addresses.size() == 1 ? " Adresse) !" : " Adressen) !";
+        Warning& warning = warnings.emplace_back(
+            Warning::AtLine(WarningKind::AddressNotListed, std::move(text), {}, line));
+        warning.file = configuration.settings.configPath;
+    }
+    return warnings;
+}
+
 // The system control file completes the setup: the addresses, the system name and with it the
-// default origin text.
-void ReadSystemControlFile(Setup& setup, RunReport& report) {
+// default origin text. Warns of what it read otherwise than meant, and of rules that name an
+// address number it does not have.
+void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
+    RunReport& report = reporter.report;
     Settings& settings = setup.configuration.settings;
     std::optional<SystemControl> systemControl =
         ReadInputFile(settings.systemControlPath, ReadSystemControl);
@@ -114,7 +160,13 @@ void ReadSystemControlFile(Setup& setup, RunReport& report) {
     if (systemControl->addresses.empty()) {
         Fail(report, ErrorCode::NoAddresses, settings.systemControlPath);
     }
+    for (Warning& warning : systemControl->warnings) {
+        warning.file = settings.systemControlPath;
+        reporter.Warn(warning);
+    }
     setup.addresses = std::move(systemControl->addresses);
+    for (const Warning& warning : RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
+        reporter.Warn(warning);
     if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 }
@@ -123,6 +175,19 @@ void ReadSystemControlFile(Setup& setup, RunReport& report) {
 void WriteBlocks(OutputFile& file, std::string& blocks) {
     file.Write(blocks);
     blocks.clear();
+}
+
+// A tag the area list names twice gets its blocks twice, under other names: said, not changed.
+Warning TagListedTwiceWarning(std::string_view tag, std::int64_t firstLine,
+                              const Settings& settings, std::int64_t line) {
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += " schon in Zeile ";
+    AppendDecimal(text, firstLine);
+    text += " - Bloecke doppelt !";
+    Warning warning = Warning::AtLine(WarningKind::TagListedTwice, std::move(text), tag, line);
+    warning.file = settings.areaListPath;
+    return warning;
 }
 
 // From the area list to the committed area control file.
@@ -148,6 +213,7 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
     std::string line;
     AreaLine area;
     AreaOutcome outcome;
+    std::vector<std::int64_t> firstLineWithBlocks;  // by tosser line; 0: none yet
     while (reader.ReadLine(line)) {
         const std::int64_t lineNumber = reader.LineNumber();
         ParsedAreaLine parsed = ParseAreaLine(line, settings.stripColonPrefix, area);
@@ -165,12 +231,24 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
             if (!tosser) {
                 Fail(report, ErrorCode::TosserConfigNotFound, settings.tosserConfigPath);
             }
+            firstLineWithBlocks.resize(tosser->LineCount());
         }
         ConvertArea(area, *tosser, conversion, blocks, outcome);
         for (Warning& warning : outcome.warnings) {
-            warning.file = settings.areaListPath;
-            warning.line = lineNumber;
+            if (warning.file.empty()) {
+                warning.file = settings.areaListPath;
+                warning.line = lineNumber;
+            }
             reporter.Warn(warning);
+        }
+        if (!outcome.blocks.empty()) {
+            // The first line of a tag that got blocks, by its tosser line.
+            std::int64_t& first = firstLineWithBlocks[*outcome.tosserLine];
+            if (first == 0) {
+                first = lineNumber;
+            } else {
+                reporter.Warn(TagListedTwiceWarning(area.tag, first, settings, lineNumber));
+            }
         }
         reporter.counts.Count(outcome);
         report.Area(area, lineNumber, outcome, *tosser);
@@ -217,6 +295,23 @@ const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<W
     }
     const AreaFormat* format = FindAreaFormat(configuration.settings.format);
     return format != nullptr ? *format : kMaximus2Format;
+}
+
+// The levels the log keeps; `loglevel` characters no level has are a warning.
+LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings) {
+    std::string unknown;
+    LogLevels levels = LogLevels::FromSetting(settings.logLevels, unknown);
+    if (unknown.empty()) return levels;
+    std::string text = "loglevel \"";
+    AppendShowingTabs(text, settings.logLevels);
+    text += "\": Zeichen \"";
+    AppendShowingTabs(text, unknown);
+    text += unknown.size() == settings.logLevels.size() ? "\" unbekannt - es gilt !+-# !"
+                                                        : "\" unbekannt - ignoriert !";
+    Warning& warning = warnings.emplace_back(Warning::AtLine(
+        WarningKind::UnknownLogLevel, std::move(text), settings.logLevels, settings.logLevelsLine));
+    warning.file = settings.configPath;
+    return levels;
 }
 
 // Writes what the log must hear of a run that ends without a fatal error of its own, such as
@@ -266,21 +361,22 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
 
     Setup setup = ReadConfiguration(parsed.configPath);
     const Settings& settings = setup.configuration.settings;
-    std::vector<Warning> formatWarnings;
-    const AreaFormat& format = ChooseFormat(setup.configuration, formatWarnings);
-    RunLog log(settings.logPath, LogLevels(settings.logLevels),
-               ClockFor(std::getenv(kLogTimeVariable)), out);
+    std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
+    for (Warning& warning : setupWarnings)
+        warning.file = settings.configPath;
+    const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
+    const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
+    RunLog log(settings.logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
     Reporter reporter{console, report, {}};
     // The console hears of the configuration's warnings before the log is opened.
-    for (const Warning& warning : formatWarnings)
-        console.Warn(warning.text);
-    reporter.warnings += static_cast<std::int64_t>(formatWarnings.size());
+    for (const Warning& warning : setupWarnings)
+        reporter.ShowOnConsole(warning);
     try {
         report.Begin();
-        for (const Warning& warning : formatWarnings)
+        for (const Warning& warning : setupWarnings)
             report.Warn(warning);
-        ReadSystemControlFile(setup, report);
+        ReadSystemControlFile(setup, reporter);
         ConvertAreas(setup, format, reporter);
         console.Print(parsed.quiet ? SummaryLine(reporter, settings) : "\n");
         const int status = console.Good() ? 0 : kConsoleFailedStatus;

@@ -114,6 +114,36 @@ TEST(ReadSettingsTest, LogKeys) {
     }
 }
 
+TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
+    const struct {
+        const char* file;
+        const char* warnings;  // "line: text", one per line
+    } cases[] = {
+        {"PAD 3\ngroup A Normal A\norigin One_Word\norigin Two ; comment\n", ""},
+        {"PAD\t3\n", "1: \"PAD<TAB>3\": Tabulator statt Leerzeichen - Zeile ignoriert !\n"},
+        {"x\tPAD 3\n; group\tA\n", ""},  // no key was meant
+        {"\ngroup\tA Normal A\n",
+         "2: \"group<TAB>A\": Tabulator statt Leerzeichen - Zeile ignoriert !\n"},
+        {"echoctl ECHOS.CTL\t\n", "1: Pfad \"ECHOS.CTL<TAB>\" mit Tabulator - so uebernommen !\n"},
+        {"origin Die Tarnkappe  BBS \n",
+         "1: origin \"Die\" - Rest \"Tarnkappe  BBS\" ignoriert, _ statt Leerzeichen !\n"},
+        {"group A normal A ^1=SYSOP ^2=\noverride X* hidden\n", ""},
+        {"group A Norml A ^1=Extr ^2=Ext\noverride X* Clerc r/o\ngroup B Normal B\n",
+         "1: Zugang \"Norml\" ist keine Privilegstufe von Maximus - so eingetragen !\n"
+         "2: Zugang \"Clerc\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
+        {"group A Normal A ^1=Norml\n",
+         "1: Zugang \"Norml\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
+    };
+    for (const auto& c : cases) {
+        std::string warnings;
+        for (const Warning& warning : ReadConfigurationText(c.file).warnings) {
+            EXPECT_TRUE(warning.showPlace);
+            warnings += std::to_string(warning.line) + ": " + warning.text + "\n";
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.file;
+    }
+}
+
 TEST(ReadSettingsTest, RulesKnowTheirLine) {
     // The rest of an over-long line keeps the line's number.
     const Configuration configuration =

@@ -66,6 +66,28 @@ TEST(ParseLogTimeTest, FixedTimeOfTheTestHook) {
     EXPECT_EQ(ClockFor("2026-01-02T03:04:05")(), (LogTime{1, 2, 3, 4, 5}));
 }
 
+TEST(LogLevelsTest, FromSettingLeavesOutUnknownCharactersAndNeverKeepsNothing) {
+    const struct {
+        const char* setting;
+        const char* kept;
+        const char* unknown;
+    } cases[] = {
+        {"!+-#:", "!+-#:", ""},
+        {"!x:", "!:", "x"},
+        {"all", "!+-#", "all"},
+        {"ALL!", "!", "ALL"},
+    };
+    for (const auto& c : cases) {
+        std::string unknown;
+        const LogLevels levels = LogLevels::FromSetting(c.setting, unknown);
+        std::string kept;
+        for (const char level : std::string_view("!+-#:"))
+            if (levels.Keeps(level)) kept += level;
+        EXPECT_EQ(kept, c.kept) << c.setting;
+        EXPECT_EQ(unknown, c.unknown) << c.setting;
+    }
+}
+
 TEST(LogLevelsTest, KeepsTheNamedCharacters) {
     const LogLevels standard("!+-#");
     EXPECT_TRUE(standard.Keeps('!') && standard.Keeps('+') && standard.Keeps('-') &&

@@ -1,0 +1,14 @@
+#include "common/warning.h"
+
+#include "common/text.h"
+
+namespace tarnvex {
+
+Warning KeyWithTabWarning(std::string_view word, std::int64_t line) {
+    std::string text = "\"";
+    AppendShowingTabs(text, word);
+    text += "\": Tabulator statt Leerzeichen - Zeile ignoriert !";
+    return Warning::AtLine(WarningKind::KeyWithTab, std::move(text), word, line);
+}
+
+}  // namespace tarnvex
