@@ -10,10 +10,24 @@ constexpr std::string_view kPrivilegeNames[] = {
     "Twit",  "Disgrace", "Limited",   "Normal", "Worthy", "Privil",    "Favored",
     "Extra", "Clerk",    "AsstSysop", "Sysop",  "Hidden", "Transient", "Demoted"};
 
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A level name, alone or with keys ("Worthy/1"), that names no privilege: most likely a slip.
+// Numbers and access expressions are left to Maximus.
+bool IsMisspeltLevel(std::string_view access) {
+    const std::string_view level = access.substr(0, access.find('/'));
+    for (const char c : level) {
+        if (!IsLetter(c)) return false;
+    }
+    return !level.empty() && !IsPrivilegeName(level);
+}
+
 // Once per line: the first access of the line that names no privilege.
 void CheckAccess(std::string_view access, std::int32_t line, bool& warned,
                  std::vector<Warning>& warnings) {
-    if (warned || access.empty() || IsPrivilegeName(access)) return;
+    if (warned || !IsMisspeltLevel(access)) return;
     warned = true;
     std::string text = "Zugang \"";
     AppendShowingTabs(text, access);

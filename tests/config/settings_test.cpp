@@ -127,12 +127,13 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
         {"echoctl ECHOS.CTL\t\n", "1: Pfad \"ECHOS.CTL<TAB>\" mit Tabulator - so uebernommen !\n"},
         {"origin Die Tarnkappe  BBS \n",
          "1: origin \"Die\" - Rest \"Tarnkappe  BBS\" ignoriert, _ statt Leerzeichen !\n"},
-        {"group A normal A ^1=SYSOP ^2=\noverride X* hidden\n", ""},
+        {"group A normal A ^1=SYSOP ^2= ^3=Worthy/1\noverride X* hidden\n", ""},
+        {"group A 30 A ^1=<=Normal/12|AsstSysop/!J\n", ""},  // numbers and expressions
         {"group A Norml A ^1=Extr ^2=Ext\noverride X* Clerc r/o\ngroup B Normal B\n",
          "1: Zugang \"Norml\" ist keine Privilegstufe von Maximus - so eingetragen !\n"
          "2: Zugang \"Clerc\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
-        {"group A Normal A ^1=Norml\n",
-         "1: Zugang \"Norml\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
+        {"group A Normal A ^1=Norml/1\n",
+         "1: Zugang \"Norml/1\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
     };
     for (const auto& c : cases) {
         std::string warnings;
