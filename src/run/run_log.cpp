@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/console.h"
-#include "common/files.h"
+#include "platform/files.h"
 
 namespace tarnvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/output_file.h"
+#include "platform/output_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/files.h"
+#include "platform/files.h"
 
 #ifdef _WIN32
 #include <windows.h>

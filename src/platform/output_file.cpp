@@ -1,4 +1,4 @@
-#include "run/output_file.h"
+#include "platform/output_file.h"
 
 #include <cerrno>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "common/files.h"
+#include "platform/files.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "common/files.h"
+#include "platform/files.h"
 
 #ifdef _WIN32
 #include <windows.h>
