@@ -11,8 +11,9 @@ namespace {
 
 constexpr const char* kUnknownError = "error ";  // then the number
 
+// The handle is kept as an integer so that no header beyond this file needs a Windows type.
 HANDLE AsHandle(NativeFile file) {
-    return reinterpret_cast<HANDLE>(file);
+    return reinterpret_cast<HANDLE>(file);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // A failure with the system's message for the last error of the calling thread.
@@ -52,7 +53,7 @@ bool ClosesBeforeRenaming() {
     return true;
 }
 
-// Links are the system's business here: CreateFileA follows them.
+// CreateFileA follows links itself.
 Status ResolveLinks([[maybe_unused]] std::string& path) {
     return Status();
 }
@@ -62,9 +63,8 @@ Status InspectTarget(const std::string& target, ExistingTarget& existing, Native
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return Status::Failure(target, "open", std::string(kIsADirectory));
     // Devices such as NUL are written directly; they cannot be replaced.
-    const HANDLE opened =
-        CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE opened = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened != INVALID_HANDLE_VALUE) {
         if (GetFileType(opened) != FILE_TYPE_DISK) {
             direct = reinterpret_cast<NativeFile>(opened);
@@ -82,15 +82,14 @@ void RemoveStrayTemporaries(const std::string& target) {
     const std::string prefix = DirectoryPrefix(target);
     const std::string base = target.substr(prefix.size());
     WIN32_FIND_DATAA found;
-    const HANDLE search =
-        FindFirstFileA((target + std::string(kTemporaryInfix) + "*").c_str(), &found);
+    HANDLE search = FindFirstFileA((target + std::string(kTemporaryInfix) + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
             !IsTemporaryName(found.cFileName, base))
             continue;
-        const HANDLE stray = CreateFileA((prefix + found.cFileName).c_str(), DELETE, 0, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE stray = CreateFileA((prefix + found.cFileName).c_str(), DELETE, 0, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (stray != INVALID_HANDLE_VALUE) CloseHandle(stray);
     } while (FindNextFileA(search, &found));
     FindClose(search);
@@ -99,8 +98,8 @@ void RemoveStrayTemporaries(const std::string& target) {
 Creation CreateTemporary(const std::string& name, const std::string& target) {
     Creation creation;
     // Shared with nobody: a later run sees that this file is still in use.
-    const HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) {
         creation.file = reinterpret_cast<NativeFile>(created);
         return creation;
