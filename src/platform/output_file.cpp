@@ -107,8 +107,8 @@ Status OutputFile::Commit() {
     }
     if (temporary_.empty()) return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
     // On the disk before it takes the target's place, so that a power failure right after the
-    // run cannot leave an empty file behind. Where the system allows, the lock stays held until
-    // the move is done.
+    // run cannot leave an empty file behind. Where the system allows, the file and its lock stay
+    // held until the move is done.
     if (Status synced = SyncFile(file_, target_); !synced) return Fail(std::move(synced));
     if (ClosesBeforeRenaming()) {
         if (Status closed = CloseFile(std::exchange(file_, kNoFile), target_); !closed)
@@ -136,8 +136,9 @@ Status OutputFile::Fail(Status status) {
 }
 
 void OutputFile::Abandon() {
-    // Where the system allows, removed before the lock goes, so that no other run takes it for
-    // a stray meanwhile.
+    // Where the open file holds the lock and leaves its name free (POSIX), the name goes first,
+    // so that no other run takes the file for a stray meanwhile; where the open file blocks its
+    // name (Windows), it is closed first.
     if (ClosesBeforeRenaming() && file_ != kNoFile)
         CloseFile(std::exchange(file_, kNoFile), target_);
     if (!temporary_.empty()) RemoveFile(temporary_);
