@@ -4,16 +4,11 @@
 #include <utility>
 
 #include "common/console.h"
-#include "common/files.h"
+#include "platform/files.h"
+#include "platform/native.h"
 
 namespace tarnvex {
 namespace {
-
-#ifdef _WIN32
-constexpr std::string_view kLogLineEnd = "\r\n";
-#else
-constexpr std::string_view kLogLineEnd = "\n";
-#endif
 
 // Larger pieces cost fewer writes; the log is small next to the area control file.
 constexpr std::size_t kLogFlushSize = std::size_t{64} * 1024;
@@ -46,16 +41,6 @@ void AppendStamp(std::string& out, const LogTime& time) {
     out += ' ';
 }
 
-LogTime LocalTime(std::time_t now) {
-    std::tm parts{};
-#ifdef _WIN32
-    localtime_s(&parts, &now);
-#else
-    localtime_r(&now, &parts);
-#endif
-    return LogTime{parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
 // Reads exactly `digits` decimal digits at `position` and checks the range.
 bool ReadField(std::string_view text, std::size_t position, std::size_t digits, int low, int high,
                int& value) {
@@ -80,7 +65,9 @@ LogClock SystemClock() {
         const std::time_t now = std::time(nullptr);
         if (now != last) {
             last = now;
-            time = LocalTime(now);
+            const std::tm parts = LocalTime(now);
+            time =
+                LogTime{parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
         }
         return time;
     };
@@ -135,7 +122,7 @@ void AppendLogLine(std::string& out, char level, const LogTime& time, std::strin
     out += level;
     AppendStamp(out, time);
     out += text;
-    out += kLogLineEnd;
+    out += NativeLineEnd();
 }
 
 RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console)
@@ -177,7 +164,7 @@ void RunLog::Open() {
         Fail();
         return;
     }
-    buffer_ += kLogLineEnd;
+    buffer_ += NativeLineEnd();
 }
 
 void RunLog::Flush() {

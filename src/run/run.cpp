@@ -13,15 +13,15 @@
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
-#include "common/files.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 #include "common/version.h"
 #include "config/settings.h"
+#include "platform/files.h"
+#include "platform/output_file.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
 #include "run/fatal_error.h"
-#include "run/output_file.h"
 
 namespace tarnvex {
 namespace {

@@ -7,15 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "platform/full_device.h"
+#include "platform/native.h"
+
 namespace tarnvex {
 namespace {
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
-const std::string kEol = "\r\n";
-#else
-const std::string kEol = "\n";
-#endif
+const std::string kEol(NativeLineEnd());
 
 // Expected log text is written with "\n"; the file has the platform's line ends.
 std::string Eol(const std::string& text) {
@@ -155,9 +154,7 @@ TEST_F(RunLogTest, NothingKeptLeavesTheFileAlone) {
 
 TEST_F(RunLogTest, FailureWarnsOnceAndTurnsTheLogOff) {
     std::vector<std::string> paths = {directory.string(), (directory / "none" / "X.LOG").string()};
-#ifndef _WIN32
-    if (fs::exists("/dev/full")) paths.emplace_back("/dev/full");  // opens, then cannot write
-#endif
+    if (!FullDevice().empty()) paths.push_back(FullDevice());  // opens, then cannot write
     for (const std::string& failing : paths) {
         std::ostringstream warnings;
         {

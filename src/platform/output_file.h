@@ -2,8 +2,11 @@
 // run that fails half way must leave the previous file exactly as it was.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/status.h"
 
 namespace tarnvex {
 
@@ -12,6 +15,9 @@ namespace tarnvex {
 // A target that exists and is no regular file (a device, a FIFO) is written directly. The file
 // is held through one handle from Open to Commit, and the temporary file is locked for that
 // time, so that a later run can tell it from one left by a run that died.
+//
+// A failure names the target (links resolved), never the temporary file, the step and the
+// system's reason. The first failure is kept: nothing more is written, and Commit returns it.
 class OutputFile {
   public:
     OutputFile() = default;
@@ -22,28 +28,28 @@ class OutputFile {
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
     // exist yet). First removes the temporary files of the same target left by runs that ended
-    // without cleaning up. False when neither a temporary file nor the target can be opened.
-    bool Open(const std::string& path);
+    // without cleaning up. Fails when neither a temporary file nor the target can be opened.
+    Status Open(const std::string& path);
 
     // Appends `data`. After a failure nothing more is written and Commit fails.
-    bool Write(std::string_view data);
+    Status Write(std::string_view data);
 
-    // Puts the data on the disk and moves the temporary file over the target. False when any
+    // Puts the data on the disk and moves the temporary file over the target. Fails when any
     // write or any of that fails; the target is then unchanged.
-    bool Commit();
+    Status Commit();
 
   private:
+    // Keeps `status` when it is the first failure; returns it.
+    Status Remember(Status status);
+    // Remember, then Abandon.
+    Status Fail(Status status);
     void Abandon();
 
-    std::string target_;     // the file to replace, links resolved
-    std::string temporary_;  // empty when the target is written directly
-#ifdef _WIN32
-    void* handle_ = nullptr;  // a HANDLE; nullptr when closed
-    bool replaceExisting_ = false;
-#else
-    int fd_ = -1;
-#endif
-    bool failed_ = false;
+    std::string target_;         // the file to replace, links resolved
+    std::string temporary_;      // empty when the target is written directly
+    std::intptr_t file_ = -1;    // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
+    bool replacesFile_ = false;  // a regular file is in the target's place
+    Status status_;              // the first failure
 };
 
 }  // namespace tarnvex

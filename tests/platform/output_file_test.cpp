@@ -1,4 +1,4 @@
-#include "run/output_file.h"
+#include "platform/output_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/files.h"
+#include "platform/files.h"
+#include "platform/full_device.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -102,13 +103,30 @@ TEST_F(OutputFileTest, AbandonedFileLeavesNothingBehind) {
     EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
 }
 
+// The failure of Open is the one that Write and Commit give too. The missing directory's reason
+// is the system's own wording.
 TEST_F(OutputFileTest, MissingDirectoryOrDirectoryAsTargetCannotBeOpened) {
     fs::create_directory(directory + "/SUB");
-    for (const std::string& path : {directory + "/missing/ECHOS.CTL", directory + "/SUB"}) {
+    const struct {
+        std::string path;
+        const char* step;
+        const char* reason;  // nullptr: whatever the system says
+    } cases[] = {
+        {directory + "/missing/ECHOS.CTL", "create", nullptr},
+        {directory + "/SUB", "open", "Is a directory"},
+    };
+    for (const auto& c : cases) {
         OutputFile file;
-        EXPECT_FALSE(file.Open(path)) << path;
-        EXPECT_FALSE(file.Write("x")) << path;
-        EXPECT_FALSE(file.Commit()) << path;
+        const Status opened = file.Open(c.path);
+        EXPECT_FALSE(opened) << c.path;
+        EXPECT_EQ(opened.Path(), c.path);
+        EXPECT_EQ(opened.Step(), c.step);
+        if (c.reason != nullptr) {
+            EXPECT_EQ(opened.Reason(), c.reason);
+        }
+        EXPECT_FALSE(opened.Reason().empty());
+        EXPECT_EQ(file.Write("x").ToString(), opened.ToString());
+        EXPECT_EQ(file.Commit().ToString(), opened.ToString());
     }
     EXPECT_EQ(FilesIn(directory), std::set<std::string>{"SUB"});
 }
@@ -220,7 +238,9 @@ TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
     fs::create_symlink("LOOP.CTL", target);
     fs::create_symlink("ECHOS.CTL", directory + "/LOOP.CTL");
     OutputFile file;
-    EXPECT_FALSE(file.Open(target));
+    const Status opened = file.Open(target);
+    EXPECT_EQ(opened.Step(), "open");
+    EXPECT_EQ(opened.Reason(), "Too many levels of symbolic links");
     EXPECT_EQ(FilesIn(directory).size(), 2u);
 }
 
@@ -235,14 +255,16 @@ TEST_F(OutputFileTest, StrayFileLockedByALiveRunStays) {
     EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
 }
 
+// The first failure stays: nothing more is written, and Commit reports it.
 TEST_F(OutputFileTest, DevicesAreWrittenDirectly) {
     ASSERT_TRUE(WriteAndCommit("/dev/null", "discarded"));
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    if (FullDevice().empty()) GTEST_SKIP() << "no /dev/full";
     OutputFile file;
-    ASSERT_TRUE(file.Open("/dev/full"));
-    EXPECT_FALSE(file.Write(std::string(100000, 'x')));
-    EXPECT_FALSE(file.Write("more"));
-    EXPECT_FALSE(file.Commit());
+    ASSERT_TRUE(file.Open(FullDevice()));
+    const std::string full = FullDevice() + ": write: No space left on device";
+    EXPECT_EQ(file.Write(std::string(100000, 'x')).ToString(), full);
+    EXPECT_EQ(file.Write("more").ToString(), full);
+    EXPECT_EQ(file.Commit().ToString(), full);
 }
 #else
 // A name in the system's code page (here byte E4, an a-umlaut in the Western ones) reaches the
@@ -261,7 +283,7 @@ TEST_F(OutputFileTest, CodePageNameNamesOneFileForOutputAndInput) {
     EXPECT_EQ(text.str(), "second");
 
     WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((directory + "\\*.CTL").c_str(), &found);
+    HANDLE search = FindFirstFileA((directory + "\\*.CTL").c_str(), &found);
     ASSERT_NE(search, INVALID_HANDLE_VALUE);
     std::set<std::string> names;
     do {
@@ -273,8 +295,8 @@ TEST_F(OutputFileTest, CodePageNameNamesOneFileForOutputAndInput) {
 
 TEST_F(OutputFileTest, StrayFileHeldOpenByALiveRunStays) {
     const std::string held = target + ".tmp000777";
-    const HANDLE handle = CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(WriteAndCommit(target, "new"));
     CloseHandle(handle);

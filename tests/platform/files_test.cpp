@@ -1,7 +1,8 @@
-#include "common/files.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -15,12 +16,30 @@
 namespace tarnvex {
 namespace {
 
-TEST(OpenInputFileTest, ADirectoryCannotBeOpened) {
+// The reason is the system's, but a directory gets the same one everywhere.
+TEST(OpenInputFileTest, FailureSaysWhy) {
     std::ifstream stream;
-    EXPECT_FALSE(OpenInputFile(".", stream));
-    EXPECT_FALSE(OpenInputFile("", stream));
-    EXPECT_FALSE(OpenInputFile("no-such-file.cfg", stream));
+    EXPECT_EQ(OpenInputFile(".", stream).ToString(), ".: open: Is a directory");
+    EXPECT_EQ(OpenInputFile(std::string("no-such-file.cfg\0.x", 19), stream).ToString(),
+              "no-such-file.cfg: open: No such file or directory");
+    const Status empty = OpenInputFile("", stream);
+    EXPECT_EQ(empty.Step(), "open");
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(stream.is_open());
 }
+
+#ifndef _WIN32
+// The kernel refuses to read this file at its start: a read error as a disk would give one.
+TEST(ReadFailureTest, TheReadsOwnReason) {
+    std::ifstream stream;
+    ASSERT_TRUE(OpenInputFile("/proc/self/mem", stream));
+    std::string line;
+    errno = 0;
+    EXPECT_FALSE(std::getline(stream, line));
+    EXPECT_EQ(ReadFailure("/proc/self/mem", errno).ToString(),
+              "/proc/self/mem: read: Input/output error");
+}
+#endif
 
 // Names with a byte of the system's code page (E4, an a-umlaut in the Western ones), made with
 // the narrow calls of the C library: the file is found by the same bytes, the directory too.

@@ -1,0 +1,193 @@
+// The output file's primitives on POSIX systems: descriptors, flock and rename.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/primitives.h"
+
+namespace tarnvex {
+namespace {
+
+constexpr int kMaxLinks = 40;  // what the kernel follows before it gives up
+constexpr std::size_t kMaxLinkText = 4096;
+
+int AsDescriptor(NativeFile file) {
+    return static_cast<int>(file);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when `fd` holds the lock on the file that `name` still names. A run that is writing
+// holds the lock on its temporary file, and whoever removes a stray one holds it while doing so.
+bool HoldsLockOn(int fd, const std::string& name) {
+    struct stat held {};
+    struct stat named {};
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+           lstat(name.c_str(), &named) == 0 && SameFile(held, named);
+}
+
+enum class Claim { Held, Lost, Failed };
+
+// Locks a freshly created temporary file. A run removing stray files may have taken and removed
+// it in the moment before (Lost); the name is then left alone. `error` tells why it is not held.
+Claim ClaimTemporary(int fd, const std::string& name, int& error) {
+    // Where the file system has no locks, no other run can take this file's lock either.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        error = EWOULDBLOCK;
+        return Claim::Lost;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd, &held) != 0) {
+        error = errno;
+        return Claim::Failed;
+    }
+    if (stat(name.c_str(), &named) != 0) {
+        error = errno;
+        return error == ENOENT ? Claim::Lost : Claim::Failed;
+    }
+    error = EEXIST;
+    return SameFile(held, named) ? Claim::Held : Claim::Lost;
+}
+
+}  // namespace
+
+std::string_view PathSeparators() {
+    return "/";
+}
+
+bool ClosesBeforeRenaming() {
+    return false;
+}
+
+Status ResolveLinks(std::string& path) {
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? Status() : ErrnoFailure(path, "stat", errno);
+        if (!S_ISLNK(status.st_mode)) return Status();
+        std::string link(kMaxLinkText, '\0');
+        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
+            return ErrnoFailure(path, "readlink", length < 0 ? errno : ENAMETOOLONG);
+        link.resize(static_cast<std::size_t>(length));
+        if (link[0] != '/') link.insert(0, DirectoryPrefix(path));
+        path = std::move(link);
+    }
+    return ErrnoFailure(path, "open", ELOOP);
+}
+
+Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct) {
+    struct stat old {};
+    if (stat(target.c_str(), &old) != 0)
+        return errno == ENOENT ? Status() : ErrnoFailure(target, "stat", errno);
+    if (!S_ISREG(old.st_mode)) {
+        const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) return ErrnoFailure(target, "open", errno);
+        direct = fd;
+        return Status();
+    }
+    existing.file = true;
+    existing.owner = old.st_uid;
+    existing.group = old.st_gid;
+    existing.mode = old.st_mode & 07777;
+    return Status();
+}
+
+void RemoveStrayTemporaries(const std::string& target) {
+    const std::string prefix = DirectoryPrefix(target);
+    const std::string base = target.substr(prefix.size());
+    DIR* directory = opendir(prefix.empty() ? "." : prefix.c_str());
+    if (directory == nullptr) return;
+    while (const dirent* entry = readdir(directory)) {
+        if (!IsTemporaryName(entry->d_name, base)) continue;
+        const std::string name = prefix + entry->d_name;
+        const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && HoldsLockOn(fd, name))
+            unlink(name.c_str());
+        close(fd);
+    }
+    closedir(directory);
+}
+
+Creation CreateTemporary(const std::string& name, const std::string& target) {
+    Creation creation;
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        creation.nameTaken = errno == EEXIST;
+        creation.status = ErrnoFailure(target, "create", errno);
+        return creation;
+    }
+    int error = 0;
+    const Claim claim = ClaimTemporary(fd, name, error);
+    if (claim == Claim::Held) {
+        creation.file = fd;
+        return creation;
+    }
+    if (claim == Claim::Failed) unlink(name.c_str());
+    close(fd);
+    creation.nameTaken = claim == Claim::Lost;
+    creation.status = ErrnoFailure(target, "lock", error);
+    return creation;
+}
+
+Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
+                          const std::string& target) {
+    // Keeping the owner is only allowed to root (and the group to its members); the file is
+    // then the runner's, as a file written in place would have been.
+    [[maybe_unused]] const int owned = fchown(AsDescriptor(file), existing.owner, existing.group);
+    if (fchmod(AsDescriptor(file), existing.mode) != 0) return ErrnoFailure(target, "chmod", errno);
+    return Status();
+}
+
+Status WriteAll(NativeFile file, std::string_view data, const std::string& target) {
+    while (!data.empty()) {
+        const ssize_t written = write(AsDescriptor(file), data.data(), data.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return ErrnoFailure(target, "write", errno);
+        if (written == 0) return Status::Failure(target, "write", kNothingWritten);
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return Status();
+}
+
+Status SyncFile(NativeFile file, const std::string& target) {
+    if (fsync(AsDescriptor(file)) != 0) return ErrnoFailure(target, "sync", errno);
+    return Status();
+}
+
+Status CloseFile(NativeFile file, const std::string& target) {
+    if (close(AsDescriptor(file)) != 0) return ErrnoFailure(target, "close", errno);
+    return Status();
+}
+
+Status MoveIntoPlace(const std::string& temporary, const std::string& target,
+                     [[maybe_unused]] bool replacesFile) {
+    // rename replaces a file in one step and keeps what TakeOverAttributes gave the new one.
+    if (rename(temporary.c_str(), target.c_str()) != 0)
+        return ErrnoFailure(target, "rename", errno);
+    return Status();
+}
+
+// Makes the rename itself durable; where a directory cannot be synced there is nothing to do.
+void SyncDirectoryOf(const std::string& file) {
+    const std::string prefix = DirectoryPrefix(file);
+    const int fd = open(prefix.empty() ? "." : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+void RemoveFile(const std::string& name) {
+    unlink(name.c_str());
+}
+
+}  // namespace tarnvex

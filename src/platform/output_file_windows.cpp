@@ -1,0 +1,166 @@
+// The output file's primitives on Windows: HANDLEs held without sharing, ReplaceFileA.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/primitives.h"
+
+namespace tarnvex {
+namespace {
+
+constexpr const char* kUnknownError = "error ";  // then the number
+
+// The handle is kept as an integer so that no header beyond this file needs a Windows type.
+HANDLE AsHandle(NativeFile file) {
+    return reinterpret_cast<HANDLE>(file);  // NOLINT(performance-no-int-to-ptr)
+}
+
+// A failure with the system's message for the last error of the calling thread.
+Status LastErrorFailure(const std::string& path, const char* step) {
+    const DWORD error = GetLastError();
+    char text[512];
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, text, sizeof text, nullptr);
+    return Status::Failure(
+        path, step,
+        length == 0 ? kUnknownError + std::to_string(error) : std::string(text, length));
+}
+
+// Wine's replace call takes only full paths; the system's own takes either.
+std::string FullPath(const std::string& path) {
+    std::string full(MAX_PATH, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length =
+            GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return path;
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.assign(length, '\0');
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string_view PathSeparators() {
+    return "\\/:";
+}
+
+bool ClosesBeforeRenaming() {
+    return true;
+}
+
+// CreateFileA follows links itself.
+Status ResolveLinks([[maybe_unused]] std::string& path) {
+    return Status();
+}
+
+Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct) {
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Status::Failure(target, "open", std::string(kIsADirectory));
+    // Devices such as NUL are written directly; they cannot be replaced.
+    HANDLE opened = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened != INVALID_HANDLE_VALUE) {
+        if (GetFileType(opened) != FILE_TYPE_DISK) {
+            direct = reinterpret_cast<NativeFile>(opened);
+            return Status();
+        }
+        CloseHandle(opened);
+    }
+    existing.file = attributes != INVALID_FILE_ATTRIBUTES;
+    return Status();
+}
+
+// A run that is still writing holds its temporary file open without sharing, so only files
+// that nobody holds can be opened for deletion here.
+void RemoveStrayTemporaries(const std::string& target) {
+    const std::string prefix = DirectoryPrefix(target);
+    const std::string base = target.substr(prefix.size());
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((target + std::string(kTemporaryInfix) + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+            !IsTemporaryName(found.cFileName, base))
+            continue;
+        HANDLE stray = CreateFileA((prefix + found.cFileName).c_str(), DELETE, 0, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (stray != INVALID_HANDLE_VALUE) CloseHandle(stray);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+Creation CreateTemporary(const std::string& name, const std::string& target) {
+    Creation creation;
+    // Shared with nobody: a later run sees that this file is still in use.
+    HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created != INVALID_HANDLE_VALUE) {
+        creation.file = reinterpret_cast<NativeFile>(created);
+        return creation;
+    }
+    const DWORD error = GetLastError();
+    creation.nameTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+                         error == ERROR_SHARING_VIOLATION;
+    creation.status = LastErrorFailure(target, "create");
+    return creation;
+}
+
+// The replace call at the commit keeps the old file's attributes and security.
+Status TakeOverAttributes([[maybe_unused]] NativeFile file,
+                          [[maybe_unused]] const ExistingTarget& existing,
+                          [[maybe_unused]] const std::string& target) {
+    return Status();
+}
+
+Status WriteAll(NativeFile file, std::string_view data, const std::string& target) {
+    constexpr std::size_t kMaxWrite = 1 << 30;
+    while (!data.empty()) {
+        const DWORD size = static_cast<DWORD>(data.size() < kMaxWrite ? data.size() : kMaxWrite);
+        DWORD written = 0;
+        if (!WriteFile(AsHandle(file), data.data(), size, &written, nullptr))
+            return LastErrorFailure(target, "write");
+        if (written == 0) return Status::Failure(target, "write", kNothingWritten);
+        data.remove_prefix(written);
+    }
+    return Status();
+}
+
+Status SyncFile(NativeFile file, const std::string& target) {
+    if (!FlushFileBuffers(AsHandle(file))) return LastErrorFailure(target, "sync");
+    return Status();
+}
+
+Status CloseFile(NativeFile file, const std::string& target) {
+    if (!CloseHandle(AsHandle(file))) return LastErrorFailure(target, "close");
+    return Status();
+}
+
+Status MoveIntoPlace(const std::string& temporary, const std::string& target, bool replacesFile) {
+    // The system's replace call keeps the old file's attributes and security.
+    if (replacesFile) {
+        if (!ReplaceFileA(FullPath(target).c_str(), FullPath(temporary).c_str(), nullptr,
+                          REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                          nullptr))
+            return LastErrorFailure(target, "replace");
+        return Status();
+    }
+    if (!MoveFileExA(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return LastErrorFailure(target, "rename");
+    return Status();
+}
+
+// The move above writes through.
+void SyncDirectoryOf([[maybe_unused]] const std::string& file) {}
+
+void RemoveFile(const std::string& name) {
+    DeleteFileA(name.c_str());
+}
+
+}  // namespace tarnvex

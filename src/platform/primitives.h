@@ -1,0 +1,85 @@
+// What each platform implements (in *_posix.cpp and *_windows.cpp, chosen by the build), below
+// the policy that src/platform's shared files write once. For src/platform's own use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+
+namespace tarnvex {
+
+// Asked through the same narrow calls that open the files, so that a name in the system's code
+// page is looked up as the very bytes the configuration holds.
+bool IsDirectory(const std::string& name);
+
+// A descriptor on POSIX, a HANDLE on Windows.
+using NativeFile = std::intptr_t;
+// Also the value of Windows' INVALID_HANDLE_VALUE.
+constexpr NativeFile kNoFile = -1;
+
+constexpr std::string_view kTemporaryInfix = ".tmp";
+// Said when a write took nothing and gave no error.
+constexpr const char* kNothingWritten = "nothing written";
+
+// True for `<base>.tmp` and one to six digits: the names this program gives its temporary
+// files (older versions left out leading zeros).
+bool IsTemporaryName(std::string_view name, std::string_view base);
+
+// The characters that end a directory name in a path.
+std::string_view PathSeparators();
+
+// The directory part of `path` with its separator, empty for a bare name.
+std::string DirectoryPrefix(const std::string& path);
+
+// What the target's name stands for before the run.
+struct ExistingTarget {
+    bool file = false;        // a regular file, which the temporary file is to replace
+    std::uint32_t owner = 0;  // that file's owner, group and permission bits (POSIX)
+    std::uint32_t group = 0;
+    std::uint32_t mode = 0;
+};
+
+// True where a file held open can be neither renamed nor removed (Windows, which holds it
+// without sharing): it is closed first. Elsewhere it stays open, and locked, until its
+// temporary name is gone.
+bool ClosesBeforeRenaming();
+
+// Follows symbolic links as an open would, including a last one that names no file yet, so
+// that a dangling link gets the file it names and stays a link.
+Status ResolveLinks(std::string& path);
+
+// Looks at what `target` names. Anything but a regular file or nothing (a device, a FIFO) is
+// opened for writing in place into `direct`; a directory is a failure.
+Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct);
+
+// Removes the temporary files of `target` left by runs that died: those that no run holds.
+void RemoveStrayTemporaries(const std::string& target);
+
+// One attempt to create the temporary file `name` exclusively and to lock it.
+struct Creation {
+    NativeFile file = kNoFile;  // the file, when it is ours
+    bool nameTaken = false;     // else: true when another file has the name, worth a retry
+    Status status;              // and why
+};
+Creation CreateTemporary(const std::string& name, const std::string& target);
+
+// Gives the new file the old one's owner and group (where permitted) and permission bits,
+// where the move into place does not keep them.
+Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
+                          const std::string& target);
+
+// The failures of these name `target`, the file the user knows, not a temporary name.
+Status WriteAll(NativeFile file, std::string_view data, const std::string& target);
+Status SyncFile(NativeFile file, const std::string& target);
+Status CloseFile(NativeFile file, const std::string& target);
+// Puts `temporary` in the place of `target`; `replacesFile` when a regular file is there.
+Status MoveIntoPlace(const std::string& temporary, const std::string& target, bool replacesFile);
+
+// Makes a completed move durable, where the system needs more for that.
+void SyncDirectoryOf(const std::string& file);
+// Removes a temporary file; there is nothing to do when that fails.
+void RemoveFile(const std::string& name);
+
+}  // namespace tarnvex
