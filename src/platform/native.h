@@ -1,7 +1,9 @@
-// What the system decides beyond its files: the local time and the line end of its text.
+// What the system decides beyond its files: the local time, the line end of its text, where a
+// relative path starts.
 #pragma once
 
 #include <ctime>
+#include <string>
 #include <string_view>
 
 namespace tarnvex {
@@ -12,5 +14,12 @@ std::string_view NativeLineEnd();
 
 // `now` in the local time zone.
 std::tm LocalTime(std::time_t now);
+
+// The working directory, from which relative paths are taken; empty when the system cannot say.
+std::string WorkingDirectory();
+
+// Whether `path` names its file without the working directory: from the root, or on Windows
+// with a drive or as a network path.
+bool IsAbsolutePath(std::string_view path);
 
 }  // namespace tarnvex

@@ -27,7 +27,7 @@ Status Status::Failure(std::string path, std::string step, std::string reason) {
 
 std::string Status::ToString() const {
     if (Ok()) return "OK";
-    return path_ + ": " + step_ + ": " + reason_;
+    return step_.empty() ? path_ + ": " + reason_ : path_ + ": " + step_ + ": " + reason_;
 }
 
 Status ErrnoFailure(std::string path, std::string step, int error) {

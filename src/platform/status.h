@@ -24,7 +24,8 @@ class Status {
     const std::string& Step() const { return step_; }
     const std::string& Reason() const { return reason_; }
 
-    // "PATH: step: reason", e.g. "ECHOS.CTL: rename: Permission denied"; "OK" on success.
+    // "PATH: step: reason", e.g. "ECHOS.CTL: rename: Permission denied" ("PATH: reason" without
+    // a step); "OK" on success.
     std::string ToString() const;
 
   private:

@@ -24,6 +24,61 @@ std::string_view FatalErrorMessage(ErrorCode code) {
     return "Nicht definierbarer Fehler!";
 }
 
+namespace {
+
+// The name under which TARNVEX.CFG knows the file of each error.
+std::string_view FileKey(ErrorCode code) {
+    switch (code) {
+        case ErrorCode::ConfigNotFound:
+            return "Konfigurationsdatei";
+        case ErrorCode::AreaListNotFound:
+            return "ZEBCFG";
+        case ErrorCode::AreaControlNotWritable:
+            return "ECHOCTL";
+        case ErrorCode::TosserConfigNotFound:
+            return "SQUISHCFG";
+        case ErrorCode::SystemControlNotFound:
+        case ErrorCode::NoAddresses:
+            return "MAXCTL";
+        case ErrorCode::Undefined:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FatalErrorCauseLine(const FatalError& error, std::string_view workingDirectory,
+                                bool pathIsAbsolute) {
+    const Status& cause = error.cause;
+    if (cause.Ok()) return {};
+    std::string line = "tarnvex: ";
+    const std::string_view key = FileKey(error.code);
+    if (!key.empty()) {
+        line += key;
+        line += ' ';
+    }
+    const bool namesFile = !key.empty() || !cause.Path().empty();
+    if (namesFile) {
+        // An empty path, as from a bare -v, is shown as such.
+        line += cause.Path().empty() ? std::string("\"\"") : cause.Path();
+        line += ": ";
+    }
+    // Opening is what a missing file fails at: the reason alone says enough.
+    if (!cause.Step().empty() && cause.Step() != "open") {
+        line += cause.Step();
+        line += ": ";
+    }
+    line += cause.Reason();
+    if (namesFile && !pathIsAbsolute && !workingDirectory.empty()) {
+        line += " (working directory ";
+        line += workingDirectory;
+        line += ')';
+    }
+    line += '\n';
+    return line;
+}
+
 void ReportFatalError(std::ostream& console, ErrorCode code) {
     console << "ERROR : " << static_cast<int>(code) << ' ' << FatalErrorMessage(code) << '\n';
     console.flush();

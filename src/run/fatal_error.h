@@ -2,7 +2,10 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
+
+#include "platform/status.h"
 
 namespace tarnvex {
 
@@ -28,11 +31,21 @@ constexpr int kConsoleFailedStatus = 255;
 // Thrown by the run when it cannot go on; caught once, in main.
 struct FatalError {
     ErrorCode code;
+    // What failed: the file, the step and the reason; OK where nothing more is known.
+    Status cause;
 };
 
 std::string_view FatalErrorMessage(ErrorCode code);
 
 // Prints "ERROR : <code> <message>" and flushes.
 void ReportFatalError(std::ostream& console, ErrorCode code);
+
+// The line for standard error, in the manner of Unix tools: the program, the file's key in the
+// configuration, its path and the reason, and for a relative path the working directory it was
+// taken from:
+//     tarnvex: SQUISHCFG D:\SQUISH\SQUISH.CFG: No such file or directory (working directory /bbs)
+// Empty when the error knows no cause.
+std::string FatalErrorCauseLine(const FatalError& error, std::string_view workingDirectory,
+                                bool pathIsAbsolute);
 
 }  // namespace tarnvex

@@ -1,21 +1,29 @@
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/native.h"
+#include "platform/status.h"
 #include "run/fatal_error.h"
 #include "run/run.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
-    tarnvex::ErrorCode code;
+    tarnvex::FatalError error{tarnvex::ErrorCode::Undefined, {}};
     try {
         return tarnvex::Run(arguments, std::cout);
-    } catch (const tarnvex::FatalError& error) {
-        code = error.code;
-    } catch (const std::exception&) {
-        code = tarnvex::ErrorCode::Undefined;
+    } catch (const tarnvex::FatalError& fatal) {
+        error = fatal;
+    } catch (const std::bad_alloc&) {
+        error.cause = tarnvex::Status::Failure({}, {}, "out of memory");
+    } catch (const std::exception& exception) {
+        error.cause = tarnvex::Status::Failure({}, {}, exception.what());
     }
-    tarnvex::ReportFatalError(std::cout, code);
-    return static_cast<int>(code);
+    tarnvex::ReportFatalError(std::cout, error.code);
+    std::cerr << tarnvex::FatalErrorCauseLine(error, tarnvex::WorkingDirectory(),
+                                              tarnvex::IsAbsolutePath(error.cause.Path()));
+    std::cerr.flush();
+    return static_cast<int>(error.code);
 }

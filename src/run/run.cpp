@@ -1,6 +1,7 @@
 #include "run/run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -61,19 +62,24 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kWarningFormatBefore = "format ";  // then the value and:
 constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !";
 
-// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its end.
+// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its
+// end, and then `status` says why.
 template <typename Reader>
-auto ReadInputFile(const std::string& path, Reader read) {
+auto ReadInputFile(const std::string& path, Reader read, Status& status) {
     std::ifstream stream;
     decltype(read(stream)) value;
-    if (OpenInputFile(path, stream)) value = read(stream);
+    status = OpenInputFile(path, stream);
+    if (!status) return value;
+    errno = 0;
+    value = read(stream);
+    if (!value) status = ReadFailure(path, errno);
     return value;
 }
 
-// The run cannot go on: the log hears it, with `detail` (what failed), before main does.
-[[noreturn]] void Fail(RunReport& report, ErrorCode code, std::string_view detail) {
-    report.Error(static_cast<int>(code), FatalErrorMessage(code), detail);
-    throw FatalError{code};
+// The run cannot go on: the log hears it, with what failed and why, before main does.
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause) {
+    report.Error(static_cast<int>(code), FatalErrorMessage(code), cause.ToString());
+    throw FatalError{code, std::move(cause)};
 }
 
 // Where the run's news goes: the console and the log hear every warning alike, and the counts
@@ -113,8 +119,9 @@ struct Setup {
 
 // The configuration file alone: its errors come before there is a log to tell them.
 Setup ReadConfiguration(const std::string& configPath) {
-    std::optional<Configuration> configuration = ReadInputFile(configPath, ReadSettings);
-    if (!configuration) throw FatalError{ErrorCode::ConfigNotFound};
+    Status status;
+    std::optional<Configuration> configuration = ReadInputFile(configPath, ReadSettings, status);
+    if (!configuration) throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
     configuration->settings.configPath = configPath;
     return Setup{std::move(*configuration), {}};
 }
@@ -154,11 +161,13 @@ std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configurati
 void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     RunReport& report = reporter.report;
     Settings& settings = setup.configuration.settings;
+    Status status;
     std::optional<SystemControl> systemControl =
-        ReadInputFile(settings.systemControlPath, ReadSystemControl);
-    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound, settings.systemControlPath);
+        ReadInputFile(settings.systemControlPath, ReadSystemControl, status);
+    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound, std::move(status));
     if (systemControl->addresses.empty()) {
-        Fail(report, ErrorCode::NoAddresses, settings.systemControlPath);
+        Fail(report, ErrorCode::NoAddresses,
+             Status::Failure(settings.systemControlPath, {}, "no address line"));
     }
     for (Warning& warning : systemControl->warnings) {
         warning.file = settings.systemControlPath;
@@ -195,13 +204,13 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
     RunReport& report = reporter.report;
     const Settings& settings = setup.configuration.settings;
     std::ifstream areaList;
-    if (!OpenInputFile(settings.areaListPath, areaList)) {
-        Fail(report, ErrorCode::AreaListNotFound, settings.areaListPath);
-    }
+    Status status = OpenInputFile(settings.areaListPath, areaList);
+    if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
     OutputFile areaControl;
-    if (!areaControl.Open(settings.areaControlPath)) {
+    status = areaControl.Open(settings.areaControlPath);
+    if (!status) {
         areaList.close();
-        Fail(report, ErrorCode::AreaControlNotWritable, settings.areaControlPath);
+        Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
     std::string blocks;
@@ -225,12 +234,13 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
         }
         if (!parsed.accepted) continue;
         if (!tosser) {
-            tosser = ReadInputFile(settings.tosserConfigPath, [&report](std::istream& stream) {
-                return TosserIndex::Read(stream, report.WantsFindings());
-            });
-            if (!tosser) {
-                Fail(report, ErrorCode::TosserConfigNotFound, settings.tosserConfigPath);
-            }
+            tosser = ReadInputFile(
+                settings.tosserConfigPath,
+                [&report](std::istream& stream) {
+                    return TosserIndex::Read(stream, report.WantsFindings());
+                },
+                status);
+            if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
             firstLineWithBlocks.resize(tosser->LineCount());
         }
         ConvertArea(area, *tosser, conversion, blocks, outcome);
@@ -254,14 +264,15 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
         report.Area(area, lineNumber, outcome, *tosser);
         if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
     }
-    if (reader.Failed()) Fail(report, ErrorCode::AreaListNotFound, settings.areaListPath);
+    if (reader.Failed()) {
+        Fail(report, ErrorCode::AreaListNotFound, ReadFailure(settings.areaListPath, errno));
+    }
     WriteBlocks(areaControl, blocks);
     report.Findings(conversion, tosser ? &*tosser : nullptr);
 
     areaList.close();
-    if (!areaControl.Commit()) {
-        Fail(report, ErrorCode::AreaControlNotWritable, settings.areaControlPath);
-    }
+    status = areaControl.Commit();
+    if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
 }
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"

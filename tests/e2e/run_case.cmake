@@ -15,6 +15,8 @@ cmake_minimum_required(VERSION 3.16)
 #   native-eol names of expected/ files written with the platform's line ends, one per line
 #              (optional): on Windows a line feed not after a CR stands for CR LF there
 #   stdout     the expected console output, byte for byte
+#   stderr     the expected standard error (optional; not compared for a Windows build), with
+#              @RUN_DIR@ for the directory the program runs in
 #   exit       the expected exit status
 #   expected/  files the run must leave behind, byte for byte
 # After the run the work directory must hold exactly the input files and those of expected/; an
@@ -96,6 +98,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} "${PROGRAM}" ${args}
   WORKING_DIRECTORY "${run_dir}"
   OUTPUT_FILE "${WORK_DIR}/stdout"
+  ERROR_FILE "${WORK_DIR}/stderr"
   RESULT_VARIABLE status
   TIMEOUT 120)
 
@@ -139,9 +142,16 @@ if(EXISTS "${CASE_DIR}/native-eol")
   file(STRINGS "${CASE_DIR}/native-eol" native_eol_files)
 endif()
 
+# Standard error names the run directory where a path is relative; a case writes @RUN_DIR@.
+file(READ "${WORK_DIR}/stderr" actual_stderr)
+string(REPLACE "${run_dir}" "@RUN_DIR@" actual_stderr "${actual_stderr}")
+
 if(UPDATE)
   file(COPY_FILE "${WORK_DIR}/stdout" "${CASE_DIR}/stdout")
   file(WRITE "${CASE_DIR}/exit" "${status}\n")
+  if(NOT CONSOLE_CRLF AND (EXISTS "${CASE_DIR}/stderr" OR NOT actual_stderr STREQUAL ""))
+    file(WRITE "${CASE_DIR}/stderr" "${actual_stderr}")
+  endif()
 endif()
 
 # Exit status
@@ -160,6 +170,14 @@ if(NOT actual_hex STREQUAL expected_hex)
   file(READ "${WORK_DIR}/stdout" actual_text)
   file(READ "${CASE_DIR}/stdout" expected_text)
   string(APPEND failures "console output differs\n--- expected:\n${expected_text}\n--- actual:\n${actual_text}\n")
+endif()
+
+# Standard error, where the case gives it; a Windows build names its directories otherwise.
+if(EXISTS "${CASE_DIR}/stderr" AND NOT CONSOLE_CRLF)
+  file(READ "${CASE_DIR}/stderr" expected_stderr)
+  if(NOT actual_stderr STREQUAL expected_stderr)
+    string(APPEND failures "standard error differs\n--- expected:\n${expected_stderr}\n--- actual:\n${actual_stderr}\n")
+  endif()
 endif()
 
 # Files left in the work directory

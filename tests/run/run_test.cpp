@@ -65,6 +65,38 @@ TEST(FatalErrorTest, LinesForEveryCode) {
     }
 }
 
+TEST(FatalErrorTest, CauseLineNamesKeyPathStepReasonAndWhereARelativePathStarts) {
+    const struct {
+        FatalError error;
+        bool absolute;
+        const char* line;
+    } cases[] = {
+        {{ErrorCode::TosserConfigNotFound,
+          Status::Failure("D:\\SQUISH\\SQUISH.CFG", "open", "No such file or directory")},
+         false,
+         "tarnvex: SQUISHCFG D:\\SQUISH\\SQUISH.CFG: No such file or directory (working directory "
+         "/home/bbs)\n"},
+        {{ErrorCode::AreaControlNotWritable,
+          Status::Failure("/bbs/ECHOS.CTL", "rename", "Permission denied")},
+         true,
+         "tarnvex: ECHOCTL /bbs/ECHOS.CTL: rename: Permission denied\n"},
+        {{ErrorCode::ConfigNotFound, Status::Failure("", "open", "No such file or directory")},
+         false,
+         "tarnvex: Konfigurationsdatei \"\": No such file or directory (working directory "
+         "/home/bbs)\n"},
+        {{ErrorCode::NoAddresses, Status::Failure("MAX.CTL", "", "no address line")},
+         false,
+         "tarnvex: MAXCTL MAX.CTL: no address line (working directory /home/bbs)\n"},
+        {{ErrorCode::Undefined, Status::Failure("", "", "out of memory")},
+         false,
+         "tarnvex: out of memory\n"},
+        {{ErrorCode::Undefined, Status()}, false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FatalErrorCauseLine(c.error, "/home/bbs", c.absolute), c.line);
+    }
+}
+
 TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
     namespace fs = std::filesystem;
     const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-console";
