@@ -36,6 +36,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
     std::string line;
     std::string_view tag;
     while (reader.ReadLine(line)) {
+        if (reader.CutLength() > 0) index.warnings_.push_back(LineCutWarning(reader));
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);
         const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;

@@ -11,6 +11,7 @@
 
 #include "bbsfiles/system_control.h"
 #include "common/text.h"
+#include "common/warning.h"
 
 namespace tarnvex {
 
@@ -30,7 +31,7 @@ struct TosserArea {
 struct TosserLine {
     std::string_view text;
     std::string_view tag;     // empty for a line that is no `echoarea` line
-    std::int32_t number = 0;  // in the file, from 1
+    std::int64_t number = 0;  // in the file, from 1
     bool counts = false;      // the first `echoarea` line of its tag: the one lookups find
     bool hasTab = false;
 };
@@ -52,6 +53,9 @@ class TosserIndex {
     // otherwise than its author meant and the run says so.
     std::size_t LineCount() const { return lines_.size(); }
     TosserLine Line(std::size_t position) const;
+    // What the file holds that was read otherwise than most likely meant, each with its line.
+    const std::vector<Warning>& Warnings() const { return warnings_; }
+
     // The text of a kept line: what a lookup needs.
     std::string_view Text(std::size_t position) const {
         return std::string_view(text_.data() + lines_[position].offset, lines_[position].length);
@@ -66,13 +70,14 @@ class TosserIndex {
         std::uint16_t tagLength;
         bool counts;
         bool hasTab;
-        std::int32_t number;
+        std::int64_t number;
     };
 
     TosserIndex() = default;
 
     std::vector<char> text_;  // the lines back to back; its buffer never moves once built
     std::vector<Stored> lines_;
+    std::vector<Warning> warnings_;
     std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> positionOfTag_;
 };
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "common/text.h"
 
 namespace tarnvex {
 namespace {
 
 constexpr std::size_t kReadBlockSize = std::size_t{64} * 1024;
+constexpr std::size_t kCutStartLength = 20;  // enough to recognise what was cut
 
 }  // namespace
 
@@ -30,6 +34,8 @@ bool LineReader::Refill() {
 
 bool LineReader::ReadLine(std::string& line) {
     line.clear();
+    cutLength_ = 0;
+    cutStart_.clear();
     while (line.size() < limit_) {
         if (begin_ == end_ && !Refill()) break;
         const char* start = buffer_.data() + begin_;
@@ -56,11 +62,45 @@ bool LineReader::ReadLine(std::string& line) {
         }
         line.push_back('\r');
     }
+    if (!failed_ && !line.empty() && line.back() != '\n') SkipRestOfLine();
     if (failed_) line.clear();
     if (line.empty()) return false;
-    if (atLineStart_) ++lineNumber_;
-    atLineStart_ = line.back() == '\n';
+    ++lineNumber_;
     return true;
+}
+
+// Up to and including the line feed; a CR right before it belongs to the line end. A line of a
+// hundred megabytes costs one look at each block.
+void LineReader::SkipRestOfLine() {
+    bool pendingCr = false;
+    while (begin_ < end_ || Refill()) {
+        const char* start = buffer_.data() + begin_;
+        const std::size_t size = end_ - begin_;
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', size));
+        const std::size_t taken = lf != nullptr ? static_cast<std::size_t>(lf - start) : size;
+        if (taken > 0) {
+            if (pendingCr) ++cutLength_;
+            pendingCr = start[taken - 1] == '\r';
+            cutLength_ += taken - (pendingCr ? 1 : 0);
+            const std::size_t room = kCutStartLength - std::min(kCutStartLength, cutStart_.size());
+            cutStart_.append(start, std::min(room, taken));
+        }
+        begin_ += taken;
+        if (lf != nullptr) {
+            ++begin_;
+            return;
+        }
+    }
+    if (pendingCr) ++cutLength_;  // a CR at the end of the file is no line end
+}
+
+Warning LineCutWarning(const LineReader& reader) {
+    std::string text = "Zeile zu lang - ";
+    AppendDecimal(text, static_cast<std::int64_t>(reader.CutLength()));
+    text += " Zeichen ab \"";
+    AppendShowingTabs(text, reader.CutStart());
+    text += reader.CutLength() > reader.CutStart().size() ? "...\" ignoriert !" : "\" ignoriert !";
+    return Warning::AtLine(WarningKind::LineCut, std::move(text), {}, reader.LineNumber());
 }
 
 }  // namespace tarnvex

@@ -1,6 +1,7 @@
 // Line reading as the BBS's text files expect it: a line ends at a line feed, a CR directly
 // before it belongs to the line end, and one read takes at most a fixed number of characters
-// (the line feed included); the rest of a longer line comes back as a line of its own.
+// (the line feed included). The rest of a longer line is passed over and reported, never read as
+// a line of its own: a comment's tail must not become a setting.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,8 @@
 #include <istream>
 #include <string>
 #include <vector>
+
+#include "common/warning.h"
 
 namespace tarnvex {
 
@@ -19,19 +22,26 @@ class LineReader {
   public:
     LineReader(std::istream& input, std::size_t lineLimit);
 
-    // Reads the next line into `line`, its line feed kept when it fits. Returns false at the end
-    // of the input and at a read error, which `Failed` then tells apart.
+    // Reads the next line into `line`, its line feed kept when it fits; of a longer line, as
+    // much as fits, without line feed. Returns false at the end of the input and at a read
+    // error, which `Failed` then tells apart.
     bool ReadLine(std::string& line);
+
+    // How many characters of the line last read were passed over (its line end not counted);
+    // 0 when it fit.
+    std::uint64_t CutLength() const { return cutLength_; }
+    // The first few of them.
+    const std::string& CutStart() const { return cutStart_; }
 
     // True once a read has failed: what was read is not the whole file, and no further line comes.
     bool Failed() const { return failed_; }
 
-    // The number in the file, from 1, of the line last read; the rest of an over-long line keeps
-    // the number of the line it belongs to.
-    std::int32_t LineNumber() const { return lineNumber_; }
+    // The number in the file, from 1, of the line last read.
+    std::int64_t LineNumber() const { return lineNumber_; }
 
   private:
     bool Refill();
+    void SkipRestOfLine();
 
     std::istream& stream_;
     std::size_t limit_;
@@ -39,8 +49,13 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
-    std::int32_t lineNumber_ = 0;
-    bool atLineStart_ = true;
+    std::int64_t lineNumber_ = 0;
+    std::uint64_t cutLength_ = 0;
+    std::string cutStart_;
 };
+
+// "Zeile zu lang - 1234 Zeichen ab \"...\" ignoriert !" for the line `reader` read last, which
+// was cut; at its line, for the file the caller knows.
+Warning LineCutWarning(const LineReader& reader);
 
 }  // namespace tarnvex

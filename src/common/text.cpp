@@ -82,6 +82,8 @@ void AppendShowingTabs(std::string& out, std::string_view text) {
     for (const char c : text) {
         if (c == '\t') {
             out += "<TAB>";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            out += '?';
         } else {
             out += c;
         }

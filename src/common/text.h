@@ -53,7 +53,8 @@ struct NoCaseEqual {
 // Every "_" becomes a space: configuration values cannot hold spaces.
 void UnderscoresToSpaces(std::string& text);
 
-// `text` with each tab shown as "<TAB>", for messages about a tab a reader took for a character.
+// `text` for a message on the console: each tab shown as "<TAB>", since a reader took it for a
+// character, and every other control character as "?", so that junk cannot steer a terminal.
 void AppendShowingTabs(std::string& out, std::string_view text);
 
 // The number in plain decimal, as printf's %d writes it.

@@ -109,6 +109,7 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
+        if (reader.CutLength() > 0) configuration.warnings.push_back(LineCutWarning(reader));
         StripNewline(line);
         ApplySettingsLine(line, reader.LineNumber(), configuration);
     }

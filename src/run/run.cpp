@@ -225,6 +225,11 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
     std::vector<std::int64_t> firstLineWithBlocks;  // by tosser line; 0: none yet
     while (reader.ReadLine(line)) {
         const std::int64_t lineNumber = reader.LineNumber();
+        if (reader.CutLength() > 0) {
+            Warning warning = LineCutWarning(reader);
+            warning.file = settings.areaListPath;
+            reporter.Warn(warning);
+        }
         ParsedAreaLine parsed = ParseAreaLine(line, settings.stripColonPrefix, area);
         if (parsed.hasTag) reporter.console.Progress(area.tag);
         if (parsed.warning) {
@@ -241,6 +246,10 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
                 },
                 status);
             if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+            for (Warning warning : tosser->Warnings()) {
+                warning.file = settings.tosserConfigPath;
+                reporter.Warn(warning);
+            }
             firstLineWithBlocks.resize(tosser->LineCount());
         }
         ConvertArea(area, *tosser, conversion, blocks, outcome);

@@ -51,9 +51,9 @@ TEST(SystemControlTest, NameRule) {
         EXPECT_EQ(Read(c.file).name, c.name) << c.file;
 }
 
-TEST(SystemControlTest, OverlongLineIsSplitAndItsTailReadAsALine) {
-    const Result result = Read("; " + std::string(508, 'x') + "address 1:2/3\n");
-    EXPECT_EQ(result.addresses, (AddressList{"1:2/3"}));
+TEST(SystemControlTest, TailOfAnOverlongLineIsNoLineOfItsOwn) {
+    const Result result = Read("; " + std::string(508, 'x') + "address 1:2/3\naddress 4:5/6\n");
+    EXPECT_EQ(result.addresses, (AddressList{"4:5/6"}));
 }
 
 TEST(SystemControlTest, ReadErrorGivesNothing) {

@@ -36,23 +36,69 @@ TEST(LineReaderTest, CrBeforeLineFeedBelongsToTheLineEnd) {
     EXPECT_EQ(ReadAll("a\rb\r\r\nc\r", kBbsLineLimit), (Lines{"a\rb\r\n", "c\r"}));
 }
 
-TEST(LineReaderTest, LongLinesComeInPiecesOfTheLimit) {
-    const std::string line300(300, 'x');
-    EXPECT_EQ(ReadAll(line300 + "\n", kConfigLineLimit),
-              (Lines{std::string(254, 'x'), std::string(46, 'x') + "\n"}));
-    // 253 characters and the line feed fit into one read.
-    EXPECT_EQ(ReadAll(std::string(253, 'x') + "\nz", kConfigLineLimit),
-              (Lines{std::string(253, 'x') + "\n", "z"}));
-    EXPECT_EQ(ReadAll(std::string(600, 'y'), kBbsLineLimit),
-              (Lines{std::string(510, 'y'), std::string(90, 'y')}));
+TEST(LineReaderTest, OnlyTheFirstPieceOfALongLineIsRead) {
+    const struct {
+        std::string input;
+        std::size_t limit;
+        Lines lines;
+        std::vector<std::uint64_t> cut;  // per line read
+    } cases[] = {
+        {std::string(300, 'x') + "\nnext\n",
+         kConfigLineLimit,
+         Lines{std::string(254, 'x'), "next\n"},
+         {46, 0}},
+        // 253 characters and the line feed fit into one read.
+        {std::string(253, 'x') + "\nz",
+         kConfigLineLimit,
+         Lines{std::string(253, 'x') + "\n", "z"},
+         {0, 0}},
+        {std::string(600, 'y'), kBbsLineLimit, Lines{std::string(510, 'y')}, {90}},
+        // The CR is dropped before the limit is counted, as a text-mode read would.
+        {std::string(253, 'x') + "\r\nz",
+         kConfigLineLimit,
+         Lines{std::string(253, 'x') + "\n", "z"},
+         {0, 0}},
+        // Only the line end was left: nothing was cut.
+        {std::string(254, 'x') + "\r\nz",
+         kConfigLineLimit,
+         Lines{std::string(254, 'x'), "z"},
+         {0, 0}},
+        {std::string(256, 'x') + "\r\r\n", kConfigLineLimit, Lines{std::string(254, 'x')}, {3}},
+        // A tail that looks like a setting stays part of its comment.
+        {"; " + std::string(252, '-') + " echoctl ELSEWHERE.CTL\r\nPAD 3\r\n",
+         kConfigLineLimit,
+         Lines{"; " + std::string(252, '-'), "PAD 3\n"},
+         {22, 0}},
+        // Across read blocks, a hundred thousand characters.
+        {"a" + std::string(100000, 'z') + "\nb\n",
+         kBbsLineLimit,
+         Lines{"a" + std::string(509, 'z'), "b\n"},
+         {99491, 0}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream stream(c.input);
+        LineReader reader{stream, c.limit};
+        Lines lines;
+        std::vector<std::uint64_t> cut;
+        std::string line;
+        while (reader.ReadLine(line)) {
+            lines.push_back(line);
+            cut.push_back(reader.CutLength());
+        }
+        EXPECT_EQ(lines, c.lines) << c.input.substr(0, 20);
+        EXPECT_EQ(cut, c.cut) << c.input.substr(0, 20);
+    }
 }
 
-TEST(LineReaderTest, CrLfAcrossAReadBoundaryCountsAsOneLineFeed) {
-    // The CR is dropped before the limit is counted, as a text-mode read would.
-    EXPECT_EQ(ReadAll(std::string(253, 'x') + "\r\nz", kConfigLineLimit),
-              (Lines{std::string(253, 'x') + "\n", "z"}));
-    EXPECT_EQ(ReadAll(std::string(254, 'x') + "\r\nz", kConfigLineLimit),
-              (Lines{std::string(254, 'x'), "\n", "z"}));
+TEST(LineReaderTest, CutWarningSaysWhatWasPassedOver) {
+    std::istringstream stream("x\n; " + std::string(252, '-') + " echoctl\tELSEWHERE.CTL\n");
+    LineReader reader{stream, kConfigLineLimit};
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line) && reader.ReadLine(line));
+    const Warning warning = LineCutWarning(reader);
+    EXPECT_EQ(warning.line, 2);
+    EXPECT_EQ(warning.text,
+              "Zeile zu lang - 22 Zeichen ab \" echoctl<TAB>ELSEWHERE.C...\" ignoriert !");
 }
 
 TEST(LineReaderTest, EveryOtherBytePassesThrough) {
@@ -60,14 +106,14 @@ TEST(LineReaderTest, EveryOtherBytePassesThrough) {
     EXPECT_EQ(ReadAll(bytes + "\n", kBbsLineLimit), (Lines{bytes + "\n"}));
 }
 
-TEST(LineReaderTest, LineNumbersCountFileLinesNotPieces) {
+TEST(LineReaderTest, LineNumbersCountFileLines) {
     std::istringstream stream("a\n" + std::string(600, 'x') + "\r\nb\n\nc");
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
-    std::vector<std::int32_t> numbers;
+    std::vector<std::int64_t> numbers;
     while (reader.ReadLine(line))
         numbers.push_back(reader.LineNumber());
-    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 2, 3, 4, 5}));
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {

@@ -146,7 +146,7 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
 }
 
 TEST(ReadSettingsTest, RulesKnowTheirLine) {
-    // The rest of an over-long line keeps the line's number.
+    // The rest of an over-long line is no rule of its own.
     const Configuration configuration =
         ReadConfigurationText("; rules\r\ngroup A Normal A\n\ngroup B\noverride X\r\norigin " +
                               std::string(247, 'x') + "override Y\ngroup C Normal C\n");
@@ -155,7 +155,7 @@ TEST(ReadSettingsTest, RulesKnowTheirLine) {
         lines += rule.letter + std::to_string(rule.line) + " ";
     for (const OverrideRule& rule : configuration.overrideRules)
         lines += rule.pattern + std::to_string(rule.line) + " ";
-    EXPECT_EQ(lines, "C7 A2 Y6 X5 ");
+    EXPECT_EQ(lines, "C7 A2 X5 ");
 }
 
 TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {
@@ -168,12 +168,13 @@ TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {
     EXPECT_EQ(ReadConfigurationText(crlf).settings.originText, "A B");
 }
 
-TEST(ReadSettingsTest, LongLineIsReadAsTwoLines) {
-    // The first 254 characters are one line, the rest another that sets a key of its own.
+TEST(ReadSettingsTest, LongLineIsReadAsFarAsItFitsAndTheRestIsAWarning) {
     const std::string line = "origin " + std::string(247, 'x') + "PAD 5\n";
     const Configuration configuration = ReadConfigurationText(line);
     EXPECT_EQ(configuration.settings.originText, std::string(247, 'x'));
-    EXPECT_EQ(configuration.settings.padWidth, 5);
+    EXPECT_EQ(configuration.settings.padWidth, 0);
+    ASSERT_EQ(configuration.warnings.size(), 1U);
+    EXPECT_EQ(configuration.warnings[0].text, "Zeile zu lang - 5 Zeichen ab \"PAD 5\" ignoriert !");
 }
 
 TEST(ReadSettingsTest, ReadErrorGivesNoConfiguration) {
