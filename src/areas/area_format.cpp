@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "common/text.h"
 
@@ -33,7 +36,16 @@ struct PrefixGroup {
     std::vector<NumberedRule> rules;
 };
 
-std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules) {
+std::string UpperCased(std::string_view text) {
+    std::string upper(text);
+    UpperCaseAscii(upper);
+    return upper;
+}
+
+// The groups in the order of their first rule's line; `positionOf` finds a group by its prefix,
+// upper-cased.
+std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules,
+                                       std::unordered_map<std::string, std::size_t>& positionOf) {
     std::vector<NumberedRule> sorted;
     for (const NumberedRule& rule : rules) {
         if (rule.blocks > 0) sorted.push_back(rule);
@@ -42,12 +54,9 @@ std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules) {
               [](const NumberedRule& a, const NumberedRule& b) { return a.line < b.line; });
     std::vector<PrefixGroup> groups;
     for (const NumberedRule& rule : sorted) {
-        auto group = std::find_if(groups.begin(), groups.end(), [&rule](const PrefixGroup& g) {
-            return EqualsNoCase(g.prefix, rule.prefix);
-        });
-        if (group == groups.end())
-            group = groups.insert(groups.end(), PrefixGroup{rule.prefix, {}});
-        group->rules.push_back(rule);
+        const auto [entry, added] = positionOf.emplace(UpperCased(rule.prefix), groups.size());
+        if (added) groups.push_back(PrefixGroup{rule.prefix, {}});
+        groups[entry->second].rules.push_back(rule);
     }
     for (PrefixGroup& group : groups) {
         std::stable_sort(
@@ -70,14 +79,14 @@ struct Namer {
 };
 
 // The lines of the rules of `group` that wrote the number `number`.
-void AddWriters(const PrefixGroup& group, std::int32_t number, std::vector<std::int32_t>& lines) {
+void AddWriters(const PrefixGroup& group, std::int32_t number, std::vector<std::int64_t>& lines) {
     for (const NumberedRule& rule : group.rules) {
         if (rule.blocks >= number) lines.push_back(rule.line);
     }
 }
 
 // Adds the name to the last finding when it continues its run with the same rules.
-void AddName(std::string name, std::vector<std::int32_t> lines, bool continues,
+void AddName(std::string name, std::vector<std::int64_t> lines, bool continues,
              std::vector<DuplicateNames>& found) {
     std::sort(lines.begin(), lines.end());
     if (continues && !found.empty() && found.back().lines == lines) {
@@ -96,7 +105,7 @@ void FindWithinGroup(const PrefixGroup& group, const Namer& name,
         const std::int32_t low = j < rules.size() ? rules[j].blocks + 1 : 1;
         const std::int32_t high = rules[j - 1].blocks;
         if (low > high) continue;
-        std::vector<std::int32_t> lines;
+        std::vector<std::int64_t> lines;
         for (std::size_t i = 0; i < j; ++i)
             lines.push_back(rules[i].line);
         std::sort(lines.begin(), lines.end());
@@ -107,24 +116,41 @@ void FindWithinGroup(const PrefixGroup& group, const Namer& name,
 
 // A name of the shorter prefix equals one of the longer when its number begins with the rest of
 // the longer prefix and what follows is a number the longer one wrote, written the same way.
+// The names of the side with fewer blocks are tried, so that the work is linear in them.
 void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, const Namer& namer,
                       std::vector<DuplicateNames>& found) {
     const char after = longer.prefix[shorter.prefix.size()];
     if (after < '0' || after > '9') return;  // numbers begin with a digit
+    const std::int32_t shorterBlocks = shorter.rules.front().blocks;
+    const std::int32_t longerBlocks = longer.rules.front().blocks;
+    const bool fromShorter = shorterBlocks <= longerBlocks;
+    const PrefixGroup& tried = fromShorter ? shorter : longer;
+    const PrefixGroup& other = fromShorter ? longer : shorter;
+    const std::int32_t otherBlocks = fromShorter ? longerBlocks : shorterBlocks;
+    struct Match {
+        std::int32_t shorterNumber;
+        std::int32_t longerNumber;
+        std::string name;
+    };
+    std::vector<Match> matches;
+    for (std::int32_t k = 1; k <= tried.rules.front().blocks; ++k) {
+        std::string name = namer(tried.prefix, k);
+        if (!StartsWithNoCase(name, other.prefix)) continue;
+        const std::int32_t m = ParseDecimal(std::string_view(name).substr(other.prefix.size()));
+        if (m < 1 || m > otherBlocks || !EqualsNoCase(namer(other.prefix, m), name)) continue;
+        matches.push_back(fromShorter ? Match{k, m, std::move(name)}
+                                      : Match{m, k, std::move(name)});
+    }
+    std::sort(matches.begin(), matches.end(),
+              [](const Match& a, const Match& b) { return a.shorterNumber < b.shorterNumber; });
     std::int32_t previous = 0;
-    for (std::int32_t k = 1; k <= shorter.rules.front().blocks; ++k) {
-        std::string name = namer(shorter.prefix, k);
-        if (!StartsWithNoCase(name, longer.prefix)) continue;
-        const std::int32_t m = ParseDecimal(std::string_view(name).substr(longer.prefix.size()));
-        if (m < 1 || m > longer.rules.front().blocks ||
-            !EqualsNoCase(namer(longer.prefix, m), name)) {
-            continue;
-        }
-        std::vector<std::int32_t> lines;
-        AddWriters(shorter, k, lines);
-        AddWriters(longer, m, lines);
-        AddName(std::move(name), std::move(lines), k == previous + 1, found);
-        previous = k;
+    for (Match& match : matches) {
+        std::vector<std::int64_t> lines;
+        AddWriters(shorter, match.shorterNumber, lines);
+        AddWriters(longer, match.longerNumber, lines);
+        AddName(std::move(match.name), std::move(lines), match.shorterNumber == previous + 1,
+                found);
+        previous = match.shorterNumber;
     }
 }
 
@@ -133,17 +159,24 @@ void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, con
 std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,
                                                const AreaFormat& format, std::int32_t padWidth) {
     const Namer namer{format, padWidth};
-    const std::vector<PrefixGroup> groups = GroupByPrefix(rules);
+    std::unordered_map<std::string, std::size_t> positionOf;
+    const std::vector<PrefixGroup> groups = GroupByPrefix(rules, positionOf);
     std::vector<DuplicateNames> found;
     for (const PrefixGroup& group : groups)
         FindWithinGroup(group, namer, found);
-    for (const PrefixGroup& a : groups) {
-        for (const PrefixGroup& b : groups) {
-            if (a.prefix.size() < b.prefix.size() && StartsWithNoCase(b.prefix, a.prefix)) {
-                FindAcrossGroups(a, b, namer, found);
-            }
+    // Each group against the groups whose prefix begins its own: found by looking its shorter
+    // prefixes up, not by comparing every pair.
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;  // shorter, longer
+    for (std::size_t longer = 0; longer < groups.size(); ++longer) {
+        const std::string upper = UpperCased(groups[longer].prefix);
+        for (std::size_t length = 0; length < upper.size(); ++length) {
+            const auto shorter = positionOf.find(upper.substr(0, length));
+            if (shorter != positionOf.end()) pairs.emplace_back(shorter->second, longer);
         }
     }
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& [shorter, longer] : pairs)
+        FindAcrossGroups(groups[shorter], groups[longer], namer, found);
     return found;
 }
 

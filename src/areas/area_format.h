@@ -39,14 +39,14 @@ const AreaFormat* FindAreaFormat(std::string_view name);
 struct NumberedRule {
     std::string_view prefix;
     std::int32_t blocks = 0;
-    std::int32_t line = 0;  // in the configuration file
+    std::int64_t line = 0;  // in the configuration file
 };
 
 // A run of block names that more than one rule wrote.
 struct DuplicateNames {
     std::string first;
     std::string last;
-    std::vector<std::int32_t> lines;  // of the rules that wrote them, ascending
+    std::vector<std::int64_t> lines;  // of the rules that wrote them, ascending
 };
 
 bool operator==(const DuplicateNames& a, const DuplicateNames& b);

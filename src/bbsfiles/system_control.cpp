@@ -9,7 +9,7 @@ namespace {
 
 // A tab is part of a word: "Address<TAB>2:240/1" is no address line. Said only where one of the
 // two keywords was meant.
-void CheckKeywordForTab(std::string_view keyword, std::int32_t lineNumber,
+void CheckKeywordForTab(std::string_view keyword, std::int64_t lineNumber,
                         SystemControl& systemControl) {
     const std::size_t tab = keyword.find('\t');
     if (tab == std::string_view::npos) return;
@@ -20,7 +20,7 @@ void CheckKeywordForTab(std::string_view keyword, std::int32_t lineNumber,
 
 }  // namespace
 
-void ApplySystemControlLine(std::string_view line, std::int32_t lineNumber,
+void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
                             SystemControl& systemControl) {
     WordCursor cursor{line};
     std::string_view keyword;

@@ -25,7 +25,7 @@ struct SystemControl {
 
 // Applies one line (newline already cut off): `address` appends, `name` replaces the name.
 // `lineNumber` counts from 1, for the warnings.
-void ApplySystemControlLine(std::string_view line, std::int32_t lineNumber,
+void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
                             SystemControl& systemControl);
 
 // Reads a whole system control file; nothing when a read fails before its end. The caller

@@ -26,7 +26,9 @@ enum class WarningKind : std::uint8_t {
     UnknownLogLevel,   // `loglevel` characters no level has
     AddressNotListed,  // an address or address number MAX.CTL does not have
     TagListedTwice,    // an area of the area list once more: its blocks are written again
-    LineCut,           // the rest of a line longer than the reader takes, passed over
+    LineCut,
+    PadTooWide,  // a `PAD` width beyond any line: capped           // the rest of a line longer
+                 // than the reader takes, passed over
 };
 
 struct Warning {

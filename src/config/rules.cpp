@@ -25,7 +25,7 @@ bool IsMisspeltLevel(std::string_view access) {
 }
 
 // Once per line: the first access of the line that names no privilege.
-void CheckAccess(std::string_view access, std::int32_t line, bool& warned,
+void CheckAccess(std::string_view access, std::int64_t line, bool& warned,
                  std::vector<Warning>& warnings) {
     if (warned || !IsMisspeltLevel(access)) return;
     warned = true;
@@ -80,7 +80,7 @@ bool IsPrivilegeName(std::string_view access) {
     return false;
 }
 
-void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
+void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64_t line,
                    std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings) {
     std::string_view access;
     std::string_view prefix;
@@ -113,7 +113,7 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32
     groupRules.push_front(std::move(rule));
 }
 
-void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
+void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
                       std::forward_list<OverrideRule>& overrideRules,
                       std::vector<Warning>& warnings) {
     OverrideRule rule;

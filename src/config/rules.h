@@ -21,7 +21,7 @@ struct AccessEntry {
 };
 
 struct GroupRule {
-    std::int32_t line = 0;  // in the configuration file, for the run log
+    std::int64_t line = 0;  // in the configuration file, for the run log
     char letter = 0;
     std::string prefix;
     std::string access;
@@ -35,7 +35,7 @@ struct GroupRule {
 };
 
 struct OverrideRule {
-    std::int32_t line = 0;  // in the configuration file, for the run log
+    std::int64_t line = 0;  // in the configuration file, for the run log
     std::string pattern;
     std::string originText;
     std::int32_t addressIndex = kNoAddressIndex;
@@ -51,12 +51,12 @@ struct OverrideRule {
 // no prefix token) changes nothing; otherwise the new rule goes to the head of `groupRules`.
 // An access that names no privilege of Maximus is kept as it stands, with one warning for the
 // line.
-void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int32_t line,
+void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64_t line,
                    std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings);
 
 // Reads the rest of an `override` line behind its pattern token; always adds a rule at the head.
 // A line with nothing behind the pattern excludes the matching areas. Warns as ReadGroupLine.
-void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int32_t line,
+void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
                       std::forward_list<OverrideRule>& overrideRules,
                       std::vector<Warning>& warnings);
 

@@ -20,14 +20,14 @@ bool IsKey(std::string_view word) {
 }
 
 // A tab is part of a word: "PAD<TAB>3" is no key. Said only where a key was meant.
-void CheckKeyForTab(std::string_view key, std::int32_t lineNumber, Configuration& configuration) {
+void CheckKeyForTab(std::string_view key, std::int64_t lineNumber, Configuration& configuration) {
     const std::size_t tab = key.find('\t');
     if (tab == std::string_view::npos || !IsKey(key.substr(0, tab))) return;
     configuration.warnings.push_back(KeyWithTabWarning(key, lineNumber));
 }
 
 // A path keeps a tab as the name of a file that hardly anybody means.
-void SetPath(std::string& path, std::string_view value, std::int32_t lineNumber,
+void SetPath(std::string& path, std::string_view value, std::int64_t lineNumber,
              Configuration& configuration) {
     path = value;
     if (value.find('\t') == std::string_view::npos) return;
@@ -39,7 +39,7 @@ void SetPath(std::string& path, std::string_view value, std::int32_t lineNumber,
 }
 
 // The origin text is one word, its blanks written as "_"; more words are a slip of the pen.
-void CheckOriginRest(std::string_view value, std::string_view rest, std::int32_t lineNumber,
+void CheckOriginRest(std::string_view value, std::string_view rest, std::int64_t lineNumber,
                      Configuration& configuration) {
     const std::size_t start = rest.find_first_not_of(' ');
     if (start == std::string_view::npos || rest[start] == ';') return;
@@ -53,9 +53,25 @@ void CheckOriginRest(std::string_view value, std::string_view rest, std::int32_t
         Warning::AtLine(WarningKind::OriginWithBlanks, std::move(text), value, lineNumber));
 }
 
+// No line of any file this program reads holds a wider number; a wider one only makes every
+// area name enormous.
+void CapPadWidth(std::string_view value, std::int64_t lineNumber, Configuration& configuration) {
+    std::int32_t& width = configuration.settings.padWidth;
+    const auto limit = static_cast<std::int32_t>(kBbsLineLimit);
+    if (width >= -limit && width <= limit) return;
+    width = width < 0 ? -limit : limit;
+    std::string text = "PAD ";
+    AppendShowingTabs(text, value);
+    text += " zu gross - ";
+    AppendDecimal(text, width);
+    text += " !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::PadTooWide, std::move(text), value, lineNumber));
+}
+
 }  // namespace
 
-void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
+void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                        Configuration& configuration) {
     WordCursor cursor{line};
     std::string_view key;
@@ -91,6 +107,7 @@ void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
         configuration.formats.emplace_back(value);
     } else if (EqualsNoCase(key, "PAD")) {
         settings.padWidth = ParseDecimal(value);
+        CapPadWidth(value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "group")) {
         ReadGroupLine(value, cursor, lineNumber, configuration.groupRules, configuration.warnings);
     } else if (EqualsNoCase(key, "override")) {

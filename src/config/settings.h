@@ -49,7 +49,7 @@ struct Configuration {
 
 // Applies one line of the configuration file (newline already cut off); `lineNumber` counts
 // from 1 and goes into the rules and warnings the line makes.
-void ApplySettingsLine(std::string_view line, std::int32_t lineNumber,
+void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                        Configuration& configuration);
 
 // Reads a whole configuration file; nothing when a read fails before its end.

@@ -1,7 +1,5 @@
 #include "report/run_report.h"
 
-#include <algorithm>
-
 namespace tarnvex {
 
 RunReport::RunReport(RunLog& log, const Configuration& configuration, const AreaFormat& format)
@@ -10,12 +8,7 @@ RunReport::RunReport(RunLog& log, const Configuration& configuration, const Area
       settings_(configuration.settings),
       format_(format),
       on_(log.Wants(kLogError) || log.Wants(kLogMajor) || log.Wants(kLogLeftOut) ||
-          log.Wants(kLogFinding) || log.Wants(kLogBlock)) {
-    std::int32_t lastLine = 0;
-    for (const OverrideRule& rule : configuration.overrideRules)
-        lastLine = std::max(lastLine, rule.line);
-    overrideUsed_.resize(static_cast<std::size_t>(lastLine) + 1);
-}
+          log.Wants(kLogFinding) || log.Wants(kLogBlock)) {}
 
 void RunReport::Write(char level) {
     log_.Write(level, text_);
@@ -47,9 +40,7 @@ void RunReport::NoteArea(const AreaLine& area, std::int64_t areaLineNumber,
         tosserLineUsed_[*outcome.tosserLine] = true;
     }
     // An override applies to the areas of the list, whether or not the tosser stores them.
-    if (outcome.override != nullptr) {
-        overrideUsed_[static_cast<std::size_t>(outcome.override->line)] = true;
-    }
+    if (outcome.override != nullptr) overridesUsed_.insert(outcome.override);
     if (outcome.leftOut != LeftOut::None) {
         if (!log_.Wants(kLogLeftOut)) return;
         const std::int64_t tosserLineNumber =
@@ -88,7 +79,7 @@ void RunReport::FindRulesWithoutArea() {
     }
     std::vector<const OverrideRule*> overrides;
     for (const OverrideRule& rule : configuration_.overrideRules) {
-        if (!overrideUsed_[static_cast<std::size_t>(rule.line)]) overrides.push_back(&rule);
+        if (overridesUsed_.count(&rule) == 0) overrides.push_back(&rule);
     }
     for (auto rule = overrides.rbegin(); rule != overrides.rend(); ++rule) {
         AppendOverrideWithoutAreaLine(text_, settings_.configPath, **rule);

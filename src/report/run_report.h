@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "areas/area_format.h"
@@ -60,8 +61,8 @@ class RunReport {
     const AreaFormat& format_;
     bool on_;
     bool failed_ = false;
-    LetterSet letters_;                 // of the areas read
-    std::vector<bool> overrideUsed_;    // by line of the configuration file
+    LetterSet letters_;  // of the areas read
+    std::unordered_set<const OverrideRule*> overridesUsed_;
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
     // The tags of area list lines that were not accepted, with their line numbers.
     std::unordered_map<std::string, std::int64_t, NoCaseHash, NoCaseEqual> tagsNotAccepted_;

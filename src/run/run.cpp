@@ -130,8 +130,8 @@ Setup ReadConfiguration(const std::string& configPath) {
 // as it stands, Maximus 3 the main address. Said once per rule line, in file order.
 std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configuration,
                                                 const AddressList& addresses) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> unlisted;  // line, number
-    const auto check = [&](std::int32_t line, std::int32_t number) {
+    std::vector<std::pair<std::int64_t, std::int32_t>> unlisted;  // line, number
+    const auto check = [&](std::int64_t line, std::int32_t number) {
         if (number == kNoAddressIndex) return;
         if (number >= 0 && static_cast<std::size_t>(number) < addresses.size()) return;
         unlisted.emplace_back(line, number);

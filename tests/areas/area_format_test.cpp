@@ -16,7 +16,7 @@ TEST(FindAreaFormatTest, ByNameWithoutCase) {
 }
 
 TEST(FindDuplicateNamesTest, NamesOfMoreThanOneRule) {
-    using Lines = std::vector<std::int32_t>;
+    using Lines = std::vector<std::int64_t>;
     const struct {
         const char* what;
         std::vector<NumberedRule> rules;
@@ -57,6 +57,22 @@ TEST(FindDuplicateNamesTest, NamesAsTheFormatWritesThem) {
               (std::vector<DuplicateNames>{{" 1  ", " 1  ", {1, 2}}}));
     EXPECT_EQ(FindDuplicateNames(rules, kMaximus3Format, -3),
               (std::vector<DuplicateNames>{{"1", "1", {1, 2}}}));
+}
+
+TEST(FindDuplicateNamesTest, ManyRulesCostNoMoreThanTheirNames) {
+    // A hundred thousand rules whose prefixes begin each other: comparing every pair would take
+    // minutes; the line numbers lie beyond 32 bits.
+    std::vector<std::string> prefixes;
+    std::vector<NumberedRule> rules;
+    for (std::int64_t i = 0; i < 100000; ++i)
+        prefixes.push_back("P" + std::to_string(i));
+    for (std::int64_t i = 0; i < 100000; ++i)
+        rules.push_back({prefixes[static_cast<std::size_t>(i)], 20, 3000000000 + i});
+    const std::vector<DuplicateNames> found = FindDuplicateNames(rules, kMaximus2Format, 0);
+    // "P1" with 11 to 19 writes "P111" to "P119", which "P11" writes with 1 to 9; so for every
+    // prefix "PN" and its "PN1" up to "P99991".
+    ASSERT_EQ(found.size(), 9999U);
+    EXPECT_EQ(found.front(), (DuplicateNames{"P111", "P119", {3000000001, 3000000011}}));
 }
 
 }  // namespace

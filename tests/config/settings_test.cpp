@@ -66,9 +66,9 @@ TEST(ReadSettingsTest, KeysAndTheirEdgeCases) {
         {"pad -2",
          "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
          "pad=-2"},
-        {"PAD 99999999999",
+        {"PAD 99999999999",  // capped at the longest line a reader takes
          "squish=SQUISH.CFG max=MAX.CTL zeb=ZEBVERW.CFG echo=ECHOS.CTL origin=[] dpunkt=0 desc=0 "
-         "pad=2147483647"},
+         "pad=510"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(ReadConfigurationText(c.file).settings), c.settings)
@@ -132,6 +132,9 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
         {"group A Norml A ^1=Extr ^2=Ext\noverride X* Clerc r/o\ngroup B Normal B\n",
          "1: Zugang \"Norml\" ist keine Privilegstufe von Maximus - so eingetragen !\n"
          "2: Zugang \"Clerc\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
+        {"PAD 510\nPAD -510\n", ""},
+        {"PAD 99999999999\nPAD -511\n",
+         "1: PAD 99999999999 zu gross - 510 !\n2: PAD -511 zu gross - -510 !\n"},
         {"group A Normal A ^1=Norml/1\n",
          "1: Zugang \"Norml/1\" ist keine Privilegstufe von Maximus - so eingetragen !\n"},
     };
