@@ -32,7 +32,7 @@ struct Settings {
     std::string format = "max2";
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
-    std::int32_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
+    std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule

@@ -20,6 +20,6 @@ Arguments ParseArguments(const std::vector<std::string>& arguments);
 
 // Returns the exit status of a complete run, or of a help or version request, which reads and
 // writes no file; throws FatalError when the run cannot go on.
-int Run(const std::vector<std::string>& arguments, std::ostream& console);
+int Run(const std::vector<std::string>& arguments, std::ostream& out);
 
 }  // namespace tarnvex
