@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string logName = SystemName(settings.logPath);
     const Outcome first = RunOnce(areaControlName);
     CheckNoStrayFiles(areaControlName, logName);
-    if (first.status == 0 && tarnvex::FindAreaFormat(settings.format) == &tarnvex::kMaximus3Format) {
+    if (first.status == 0 &&
+        tarnvex::FindAreaFormat(settings.format) == &tarnvex::kMaximus3Format) {
         CheckMax3Lines(first.areaControl);
     }
 
