@@ -122,12 +122,16 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
         area.messageBasePath = path;
     }
     // The marks are plain text anywhere in the line, with exact case: inside a tag or a path
-    // they count just as well.
-    if (line.find("-0") != std::string_view::npos) {
-        area.passthru = true;
-        area.messageBasePath = {};
+    // they count just as well. One pass over the dashes finds both.
+    std::size_t mark = std::string_view::npos;
+    for (std::size_t dash = line.find('-');
+         dash != std::string_view::npos && dash + 1 < line.size();
+         dash = line.find('-', dash + 1)) {
+        if (line[dash + 1] == '0') area.passthru = true;
+        if (line[dash + 1] == 'p' && mark == std::string_view::npos) mark = dash;
+        if (area.passthru && mark != std::string_view::npos) break;
     }
-    const std::size_t mark = line.find("-p");
+    if (area.passthru) area.messageBasePath = {};
     if (mark != std::string_view::npos) {
         std::string_view address = line.substr(mark + 2);
         address = address.substr(0, address.find(' '));

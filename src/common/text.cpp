@@ -46,9 +46,23 @@ bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view&
     return TakeWordIf(cursor, word, [separators](char c) { return IsSeparator(c, separators); });
 }
 
-// Tokens are taken for every line of every file: worth a loop of its own.
+// Tokens are taken for every line of every file: worth a search of its own for the end.
 bool TakeToken(WordCursor& cursor, std::string_view& token) {
-    return TakeWordIf(cursor, token, [](char c) { return c == ' '; });
+    const std::string_view text = cursor.text;
+    std::size_t start = cursor.position;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
+    if (start >= text.size()) {
+        cursor.position = text.size();
+        return false;
+    }
+    const void* space = std::memchr(text.data() + start + 1, ' ', text.size() - start - 1);
+    const std::size_t end =
+        space == nullptr ? text.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(space) - text.data());
+    token = text.substr(start, end - start);
+    cursor.position = end < text.size() ? end + 1 : end;
+    return true;
 }
 
 std::string_view Rest(const WordCursor& cursor) {
