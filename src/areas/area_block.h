@@ -57,9 +57,12 @@ struct AreaBlock {
 // "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
 void AppendCreatedByLine(std::string& out);
 
+class BlockWriter;
+
 // What a block shows of its area, as the description mode chooses: the description, the tag,
-// or both ("TAG - description").
-void AppendInfoText(std::string& out, const AreaBlock& block);
+// or both ("TAG - description"); at most InfoTextRoom bytes.
+void PutInfoText(BlockWriter& writer, const AreaBlock& block);
+std::size_t InfoTextRoom(const AreaBlock& block);
 
 void WriteControlFileHeader(std::string& out);
 

@@ -84,13 +84,13 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
     return parsed;
 }
 
-void RemoveColonPrefix(std::string& description) {
-    const std::size_t colon = std::string_view(description).substr(0, 6).find(':');
-    if (colon == std::string::npos) return;
+void RemoveColonPrefix(std::string_view& description) {
+    const std::size_t colon = description.substr(0, 6).find(':');
+    if (colon == std::string_view::npos) return;
     std::size_t end = colon + 1;
     while (end < description.size() && description[end] == ' ')
         ++end;
-    description.erase(0, end);
+    description.remove_prefix(end);
 }
 
 }  // namespace tarnvex

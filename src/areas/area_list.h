@@ -18,7 +18,8 @@ struct AreaLine {
     std::string tag;  // upper-cased
     char groupLetter = 0;
     std::int32_t accessNumber = kNoAccessNumber;
-    std::string description;
+    // Points into the line it was read from, which must outlive it, or is kDefaultDescription.
+    std::string_view description;
 };
 
 // What one line of the area list gave. A line without tag or group letter is skipped with a
@@ -30,10 +31,10 @@ struct ParsedAreaLine {
 };
 
 // Parses one line as read from the area list (its line feed may still be there) into `area`,
-// which is reused from line to line so that its text keeps its capacity.
+// which is reused from line to line so that its tag keeps its capacity.
 ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaLine& area);
 
 // Removes a short prefix ending in a colon ("NET: Allgemeines" becomes "Allgemeines").
-void RemoveColonPrefix(std::string& description);
+void RemoveColonPrefix(std::string_view& description);
 
 }  // namespace tarnvex

@@ -1,44 +1,76 @@
 #include "areas/attributes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnvex {
 
-OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& overrideRules) {
-    OverrideIndex index;
-    std::size_t position = 0;
-    for (const OverrideRule& rule : overrideRules) {
-        const std::string_view pattern = rule.pattern;
-        const std::string_view prefix = pattern.substr(0, pattern.find('*'));
-        // Of rules with the same text the first in the list stays.
-        const OverrideIndex::Prefix key{prefix, NoCaseHash{}(prefix)};
-        if (index.firstOfPrefix.emplace(key, OverrideIndex::Entry{position, &rule}).second) {
-            index.lengths.push_back(prefix.size());
-        }
-        ++position;
+namespace {
+
+// Byte order (unsigned) of the tag upper-cased against a key that already is.
+bool TagBeforeKey(std::string_view tag, std::string_view key) {
+    const std::size_t common = std::min(tag.size(), key.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto a = static_cast<unsigned char>(ToUpperAscii(tag[i]));
+        const auto b = static_cast<unsigned char>(key[i]);
+        if (a != b) return a < b;
     }
-    std::sort(index.lengths.begin(), index.lengths.end());
-    index.lengths.erase(std::unique(index.lengths.begin(), index.lengths.end()),
-                        index.lengths.end());
-    return index;
+    return tag.size() < key.size();
 }
 
-const OverrideRule* FindOverride(std::string_view tag, const OverrideIndex& overrides) {
-    const OverrideIndex::Entry* best = nullptr;
-    std::uint64_t hash = kNoCaseHashStart;
-    std::size_t hashed = 0;
-    for (std::size_t length : overrides.lengths) {
-        if (length > tag.size()) break;
-        for (; hashed < length; ++hashed)
-            hash = NoCaseHashAdd(hash, tag[hashed]);
-        const OverrideIndex::Prefix key{tag.substr(0, length), static_cast<std::size_t>(hash)};
-        const auto found = overrides.firstOfPrefix.find(key);
-        if (found != overrides.firstOfPrefix.end() &&
-            (best == nullptr || found->second.position < best->position)) {
-            best = &found->second;
-        }
+}  // namespace
+
+OverrideIndex::OverrideIndex(const std::forward_list<OverrideRule>& rules) {
+    std::size_t position = 0;
+    for (const OverrideRule& rule : rules) {
+        const std::string_view pattern = rule.pattern;
+        Key key;
+        key.text = pattern.substr(0, pattern.find('*'));
+        UpperCaseAscii(key.text);
+        key.first = &rule;
+        key.position = position++;
+        keys_.push_back(std::move(key));
     }
-    return best == nullptr ? nullptr : best->rule;
+    // Of rules with the same text the first in the list stays.
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+        return std::string_view(a.text) < std::string_view(b.text);
+    });
+    keys_.erase(std::unique(keys_.begin(), keys_.end(),
+                            [](const Key& a, const Key& b) { return a.text == b.text; }),
+                keys_.end());
+
+    // Sorted, a text comes after its prefixes, and every text between it and one of them begins
+    // with that prefix too: when a text comes, its prefixes are on the stack.
+    std::vector<std::size_t> prefixes;
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        Key& key = keys_[k];
+        while (!prefixes.empty() && key.text.compare(0, keys_[prefixes.back()].text.size(),
+                                                     keys_[prefixes.back()].text) != 0) {
+            prefixes.pop_back();
+        }
+        if (!prefixes.empty()) {
+            const Key& parent = keys_[prefixes.back()];
+            key.parent = prefixes.back();
+            if (parent.position < key.position) {
+                key.first = parent.first;
+                key.position = parent.position;
+            }
+        }
+        prefixes.push_back(k);
+    }
+}
+
+const OverrideRule* OverrideIndex::Find(std::string_view tag) const {
+    // The last key not after the tag: the longest text that begins the tag begins that key too.
+    const auto after = std::upper_bound(
+        keys_.begin(), keys_.end(), tag,
+        [](std::string_view text, const Key& key) { return TagBeforeKey(text, key.text); });
+    if (after == keys_.begin()) return nullptr;
+    for (auto k = static_cast<std::size_t>(after - keys_.begin()) - 1; k != kNone;
+         k = keys_[k].parent) {
+        if (StartsWithNoCase(tag, keys_[k].text)) return keys_[k].first;
+    }
+    return nullptr;
 }
 
 void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <forward_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "areas/area_block.h"
@@ -16,35 +15,31 @@
 
 namespace tarnvex {
 
-// Override rules grouped by their pattern's text before the first "*", so that finding the rule
-// for a tag costs a lookup per distinct pattern length instead of a walk over every rule.
-struct OverrideIndex {
-    // The hash travels with the text: a tag's prefixes are hashed in one pass.
-    struct Prefix {
-        std::string_view text;
-        std::size_t hash;
+// Finds the first override rule whose pattern (the text before its first "*") begins a tag.
+// The texts that begin a tag are each a prefix of the longer ones, so the rule for a tag is
+// decided by the longest text that begins it: each text keeps the first rule among its own
+// prefixes. The texts are upper-cased once and sorted; a tag costs a binary search and a short
+// walk from the text sorted before it to the longest of its prefixes, whatever the rules.
+class OverrideIndex {
+  public:
+    // `rules` must outlive the index.
+    explicit OverrideIndex(const std::forward_list<OverrideRule>& rules);
+
+    // The first rule of the list that matches the tag (compared without case), or nullptr.
+    const OverrideRule* Find(std::string_view tag) const;
+
+  private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    struct Key {
+        std::string text;                     // the pattern before "*", upper-cased
+        const OverrideRule* first = nullptr;  // the first rule whose text begins this one
+        std::size_t position = 0;             // of `first` in the list
+        std::size_t parent = kNone;           // the key of the longest text that begins this one
     };
-    struct PrefixHash {
-        std::size_t operator()(const Prefix& prefix) const { return prefix.hash; }
-    };
-    struct PrefixEqual {
-        bool operator()(const Prefix& a, const Prefix& b) const {
-            return EqualsNoCase(a.text, b.text);
-        }
-    };
-    struct Entry {
-        std::size_t position;  // in the rule list: the lowest wins
-        const OverrideRule* rule;
-    };
-    std::vector<std::size_t> lengths;  // of the texts before "*", ascending, each once
-    std::unordered_map<Prefix, Entry, PrefixHash, PrefixEqual> firstOfPrefix;
+
+    std::vector<Key> keys_;  // ascending by text, each text once
 };
-
-OverrideIndex BuildOverrideIndex(const std::forward_list<OverrideRule>& overrideRules);
-
-// The first rule of the list whose pattern (the text before its first "*") begins the tag, or
-// nullptr.
-const OverrideRule* FindOverride(std::string_view tag, const OverrideIndex& overrides);
 
 // Applies one matching group rule, its access entries and the area's override rule (nullptr for
 // none). The origin text and address index carry over from the rule handled before.

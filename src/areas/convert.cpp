@@ -44,7 +44,7 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
-      overrides(BuildOverrideIndex(readConfiguration.overrideRules)) {
+      overrides(readConfiguration.overrideRules) {
     for (const GroupRule& rule : readConfiguration.groupRules) {
         rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
             groupRules.size());
@@ -59,7 +59,7 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
     outcome.warnings.clear();
     // The override depends on the tag alone: found once for all group rules of the area, and
     // for an area left out as well, so that the log knows which rules applied.
-    outcome.override = FindOverride(area.tag, conversion.overrides);
+    outcome.override = conversion.overrides.Find(area.tag);
     outcome.tosserLine = tosser.Find(area.tag);
     if (!outcome.tosserLine) {
         outcome.leftOut = LeftOut::NotInTosser;

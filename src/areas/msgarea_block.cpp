@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "areas/area_format.h"
+#include "areas/block_writer.h"
 #include "common/text.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -148,46 +149,42 @@ bool IsWholeAddress(std::string_view address, bool& hasPoint) {
     return position == address.size();
 }
 
-void PutOriginAddress(std::string& out, std::string_view address, bool hasPoint) {
-    out += address;
-    if (!hasPoint) out += ".0";
+void PutOriginAddress(BlockWriter& writer, std::string_view address, bool hasPoint) {
+    writer.Put(address);
+    if (!hasPoint) writer.Put(".0");
 }
 
 // Ends a line whose value may hold what SILT would not read: the value is cut to what it reads
 // and trailing blanks left by the cut go, as do those behind a keyword without a value.
-SiltLoss EndCutLine(std::string& out, std::size_t lineStart, std::size_t valueStart) {
+SiltLoss EndCutLine(BlockWriter& writer, std::size_t lineStart, std::size_t valueStart) {
     SiltLoss loss = SiltLoss::None;
-    const std::size_t end = FindValueEnd(std::string_view(out).substr(valueStart));
+    const std::size_t end = FindValueEnd(writer.From(valueStart));
     if (end != std::string_view::npos) {
-        out.resize(valueStart + end);
+        writer.CutTo(valueStart + end);
         loss = SiltLoss::Character;
     }
-    if (out.size() - lineStart > kSiltLineLimit) {
-        out.resize(lineStart + kSiltLineLimit);
+    if (writer.Position() - lineStart > kSiltLineLimit) {
+        writer.CutTo(lineStart + kSiltLineLimit);
         if (loss == SiltLoss::None) loss = SiltLoss::Length;
     }
-    if (loss != SiltLoss::None || out.size() == valueStart) {
-        while (out.size() > lineStart && (out.back() == ' ' || out.back() == '\t'))
-            out.pop_back();
+    if (loss != SiltLoss::None || writer.Position() == valueStart) {
+        while (writer.Position() > lineStart && (writer.Last() == ' ' || writer.Last() == '\t'))
+            writer.CutTo(writer.Position() - 1);
     }
-    out += kLineEnd;
+    writer.Put(kLineEnd);
     return loss;
 }
 
 // A keyword without a value is written without the blanks that would have led to it.
-void PutKeywordAndValueOrKeyword(std::string& out, std::string_view keyword,
+void PutKeywordAndValueOrKeyword(BlockWriter& writer, std::string_view keyword,
                                  std::string_view value) {
     if (value.empty()) {
-        out += keyword.substr(0, keyword.find_last_not_of(' ') + 1);
+        writer.Put(keyword.substr(0, keyword.find_last_not_of(' ') + 1));
     } else {
-        out += keyword;
-        out += value;
+        writer.Put(keyword);
+        writer.Put(value);
     }
-    out += kLineEnd;
-}
-
-void PutName(std::string& out, const AreaBlock& block) {
-    AppendMsgAreaName(out, block.prefix, block.number, block.padWidth);
+    writer.Put(kLineEnd);
 }
 
 std::string_view FieldName(MsgAreaField field) {
@@ -259,58 +256,64 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
         attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
     const bool plainReadOnly = attributes.readOnly && level == kPrivilegeNames.size();
 
-    out += '%';
-    out += kLineEnd;
-    out += kAreaKeyword;
-    PutName(out, block);
-    out += kLineEnd;
-    PutKeywordAndValueOrKeyword(out, "        ACS     ", attributes.access);
+    // Every fixed text of a block, the five lines of a read-only level among them, takes less
+    // than this.
+    constexpr std::size_t kFixedRoom = 512;
+    BlockWriter writer(out, kFixedRoom + block.prefix.size() +
+                                PaddedNumberRoom(NamePadWidth(block.padWidth)) +
+                                attributes.access.size() + InfoTextRoom(block) + block.tag.size() +
+                                block.messageBasePath.size() + 2 * block.originAddress.size() +
+                                attributes.originText.size());
+    writer.Put("%\r\n");
+    writer.Put(kAreaKeyword);
+    writer.Put(block.prefix);
+    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
+    writer.Put(kLineEnd);
+    PutKeywordAndValueOrKeyword(writer, "        ACS     ", attributes.access);
 
-    std::size_t lineStart = out.size();
-    out += "        Desc    ";
-    const std::size_t descriptionStart = out.size();
-    AppendInfoText(out, block);
-    result.descriptionCut = EndCutLine(out, lineStart, descriptionStart);
+    std::size_t lineStart = writer.Position();
+    writer.Put("        Desc    ");
+    const std::size_t descriptionStart = writer.Position();
+    PutInfoText(writer, block);
+    result.descriptionCut = EndCutLine(writer, lineStart, descriptionStart);
 
-    out +=
-        block.squishFormat ? "        Style   Squish Echo Pub" : "        Style   *.MSG Echo Pub";
-    if (attributes.realName) out += " RealName";
-    if (plainReadOnly) out += " ReadOnly";
-    out += kLineEnd;
-    PutKeywordAndValueOrKeyword(out, "        Tag     ", block.tag);
-    PutKeywordAndValueOrKeyword(out, "        Path    ", block.messageBasePath);
+    writer.Put(block.squishFormat ? std::string_view("        Style   Squish Echo Pub")
+                                  : std::string_view("        Style   *.MSG Echo Pub"));
+    if (attributes.realName) writer.Put(" RealName");
+    if (plainReadOnly) writer.Put(" ReadOnly");
+    writer.Put(kLineEnd);
+    PutKeywordAndValueOrKeyword(writer, "        Tag     ", block.tag);
+    PutKeywordAndValueOrKeyword(writer, "        Path    ", block.messageBasePath);
 
     if (!attributes.originText.empty()) {
-        lineStart = out.size();
-        out += "        Origin  ";
+        lineStart = writer.Position();
+        writer.Put("        Origin  ");
         bool hasPoint = false;
         if (attributes.addressIndex == 0) {
-            out += ". .";
+            writer.Put(". .");
         } else if (IsWholeAddress(block.originAddress, hasPoint)) {
-            PutOriginAddress(out, block.originAddress, hasPoint);
-            out += ' ';
-            PutOriginAddress(out, block.originAddress, hasPoint);
+            PutOriginAddress(writer, block.originAddress, hasPoint);
+            writer.Put(' ');
+            PutOriginAddress(writer, block.originAddress, hasPoint);
         } else {
-            out += ". .";
+            writer.Put(". .");
             result.originAddressMissing = true;
         }
-        out += ' ';
-        const std::size_t textStart = out.size();
-        out += attributes.originText;
-        result.originTextCut = EndCutLine(out, lineStart, textStart);
+        writer.Put(' ');
+        const std::size_t textStart = writer.Position();
+        writer.Put(attributes.originText);
+        result.originTextCut = EndCutLine(writer, lineStart, textStart);
     }
 
     if (attributes.readOnly && !plainReadOnly) {
         for (std::string_view option : kWritingOptions) {
-            out += option;
-            out += kPrivilegeNames[level];
-            out += kLineEnd;
+            writer.Put(option);
+            writer.Put(kPrivilegeNames[level]);
+            writer.Put(kLineEnd);
         }
     }
-    out += "End MsgArea";
-    out += kLineEnd;
-    out += '%';
-    out += kLineEnd;
+    writer.Put("End MsgArea\r\n%\r\n");
+    writer.Finish();
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "bbsfiles/tosser.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,49 +32,84 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 }  // namespace
 
 std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
-    static_assert(kBbsLineLimit <= 0xFFFF, "a line's length is kept in 16 bits");
+    static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= kChunkSize,
+                  "a line's length is kept in 16 bits and a line fits a chunk");
     TosserIndex index;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     std::string_view tag;
+    std::size_t tags = 0;
     while (reader.ReadLine(line)) {
         if (reader.CutLength() > 0) index.warnings_.push_back(LineCutWarning(reader));
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);
         const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
         if (!isEchoArea && !hasTab) continue;
+        std::uint32_t offset = 0;
+        // Past 32 bits of text or of line numbers lies no tosser's file.
+        if (!index.StoreText(line, offset) || reader.LineNumber() > INT32_MAX) return std::nullopt;
         const auto tagOffset =
             isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
         const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
-        index.lines_.push_back(Stored{index.text_.size(), static_cast<std::uint16_t>(line.size()),
+        index.lines_.push_back(Stored{offset, static_cast<std::int32_t>(reader.LineNumber()),
+                                      static_cast<std::uint16_t>(line.size()),
                                       static_cast<std::uint16_t>(tagOffset),
-                                      static_cast<std::uint16_t>(tagLength), false, hasTab,
-                                      reader.LineNumber()});
-        index.text_.insert(index.text_.end(), line.begin(), line.end());
+                                      static_cast<std::uint16_t>(tagLength), false, hasTab});
+        if (isEchoArea) ++tags;
     }
     if (reader.Failed()) return std::nullopt;
-    // Built only now: `text_` no longer moves.
-    index.positionOfTag_.reserve(index.lines_.size());
+
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * tags)
+        slotCount *= 2;
+    index.slots_.assign(slotCount, Slot{0, 0});
     for (std::size_t position = 0; position < index.lines_.size(); ++position) {
         Stored& stored = index.lines_[position];
         if (stored.tagLength == 0) continue;
+        const std::uint64_t hash = NoCaseHash(index.TagOf(stored));
+        Slot& slot = index.slots_[index.Probe(index.TagOf(stored), hash)];
         // The first line of a tag stays.
-        const std::string_view tag =
-            index.Text(position).substr(stored.tagOffset, stored.tagLength);
-        stored.counts = index.positionOfTag_.emplace(tag, position).second;
+        if (slot.position != 0) continue;
+        slot =
+            Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1)};
+        stored.counts = true;
     }
     return index;
 }
 
+bool TosserIndex::StoreText(std::string_view line, std::uint32_t& offset) {
+    if (kChunkSize - chunkUsed_ < line.size()) {
+        if (chunks_.size() >= (std::size_t{1} << (32 - kChunkBits))) return false;
+        // Not zeroed: only the pages the lines fill are ever touched.
+        chunks_.push_back(std::unique_ptr<char[]>(new char[kChunkSize]));
+        chunkUsed_ = 0;
+    }
+    offset = static_cast<std::uint32_t>(((chunks_.size() - 1) << kChunkBits) + chunkUsed_);
+    std::memcpy(chunks_.back().get() + chunkUsed_, line.data(), line.size());
+    chunkUsed_ += line.size();
+    return true;
+}
+
+std::size_t TosserIndex::Probe(std::string_view tag, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const auto upper = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.position == 0) return at;
+        if (slot.hash == upper && EqualsNoCase(TagOf(lines_[slot.position - 1]), tag)) return at;
+    }
+}
+
 std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
-    const auto found = positionOfTag_.find(tag);
-    if (found == positionOfTag_.end()) return std::nullopt;
-    return found->second;
+    if (slots_.empty()) return std::nullopt;
+    const Slot& slot = slots_[Probe(tag, NoCaseHash(tag))];
+    if (slot.position == 0) return std::nullopt;
+    return slot.position - 1;
 }
 
 TosserLine TosserIndex::Line(std::size_t position) const {
     const Stored& stored = lines_[position];
-    const std::string_view text(text_.data() + stored.offset, stored.length);
+    const std::string_view text = Text(position);
     return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.number,
                       stored.counts, stored.hasTab};
 }
@@ -88,12 +125,16 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
         area.messageBasePath = path;
     }
     // The marks are plain text anywhere in the line, with exact case: inside a tag or a path
-    // they count just as well.
-    if (line.find("-0") != std::string_view::npos) {
-        area.passthru = true;
-        area.messageBasePath = {};
+    // they count just as well. One pass over the dashes finds both.
+    std::size_t mark = std::string_view::npos;
+    for (std::size_t dash = line.find('-');
+         dash != std::string_view::npos && dash + 1 < line.size();
+         dash = line.find('-', dash + 1)) {
+        if (line[dash + 1] == '0') area.passthru = true;
+        if (line[dash + 1] == 'p' && mark == std::string_view::npos) mark = dash;
+        if (area.passthru && mark != std::string_view::npos) break;
     }
-    const std::size_t mark = line.find("-p");
+    if (area.passthru) area.messageBasePath = {};
     if (mark != std::string_view::npos) {
         std::string_view address = line.substr(mark + 2);
         address = address.substr(0, address.find(' '));

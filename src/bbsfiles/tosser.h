@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "bbsfiles/system_control.h"
@@ -41,8 +41,9 @@ struct TosserLine {
 // quadratic in the number of areas. Of several lines of one tag the first counts.
 class TosserIndex {
   public:
-    // Reads the whole configuration; nothing when a read fails before its end. The lines that
-    // hold a tab are kept only when asked for: finding them costs a search of every line.
+    // Reads the whole configuration; nothing when a read fails before its end (or the kept lines
+    // pass 4 GiB or the lines 2^31, which no tosser writes). The lines that hold a tab are kept only when asked
+    // for: finding them costs a search of every line.
     static std::optional<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
 
     // The position of the line of `tag` (compared without case), or nothing.
@@ -58,27 +59,50 @@ class TosserIndex {
 
     // The text of a kept line: what a lookup needs.
     std::string_view Text(std::size_t position) const {
-        return std::string_view(text_.data() + lines_[position].offset, lines_[position].length);
+        return std::string_view(TextAt(lines_[position].offset), lines_[position].length);
     }
 
   private:
-    // A kept line in little room: an index holds one per area.
+    // A kept line in sixteen bytes: an index holds one per area.
     struct Stored {
-        std::size_t offset;  // in `text_`
+        std::uint32_t offset;  // of the text: chunk * kChunkSize + position in the chunk
+        std::int32_t number;
         std::uint16_t length;
         std::uint16_t tagOffset;  // within the line
         std::uint16_t tagLength;
         bool counts;
         bool hasTab;
-        std::int64_t number;
     };
+    // A tag's place in the open-addressed table: its hash beside the position, so that a probe
+    // reads no line unless the hashes agree.
+    struct Slot {
+        std::uint32_t hash;      // the upper half of the tag's hash
+        std::uint32_t position;  // in `lines_`, plus 1; 0 for an empty slot
+    };
+
+    static constexpr std::size_t kChunkBits = 18;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
 
     TosserIndex() = default;
 
-    std::vector<char> text_;  // the lines back to back; its buffer never moves once built
+    const char* TextAt(std::uint32_t offset) const {
+        return chunks_[offset >> kChunkBits].get() + (offset & (kChunkSize - 1));
+    }
+    // Appends a line's text where it fits whole; false when the offsets would pass 32 bits.
+    bool StoreText(std::string_view line, std::uint32_t& offset);
+    std::string_view TagOf(const Stored& stored) const {
+        return std::string_view(TextAt(stored.offset) + stored.tagOffset, stored.tagLength);
+    }
+    // The position of the slot that holds `tag`, or of the empty slot where it would go.
+    std::size_t Probe(std::string_view tag, std::uint64_t hash) const;
+
+    // The lines back to back in chunks that never move, so that no text is copied as the index
+    // grows and views into it stay valid when the index moves.
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::size_t chunkUsed_ = kChunkSize;  // of the last chunk
     std::vector<Stored> lines_;
     std::vector<Warning> warnings_;
-    std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> positionOfTag_;
+    std::vector<Slot> slots_;  // a power of two, at most half of them used
 };
 
 // The result for one matching tosser line (newline already cut off).

@@ -1,6 +1,7 @@
 #include "common/text.h"
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -45,9 +46,23 @@ bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view&
     return TakeWordIf(cursor, word, [separators](char c) { return IsSeparator(c, separators); });
 }
 
-// Tokens are taken for every line of every file: worth a loop of its own.
+// Tokens are taken for every line of every file: worth a search of its own for the end.
 bool TakeToken(WordCursor& cursor, std::string_view& token) {
-    return TakeWordIf(cursor, token, [](char c) { return c == ' '; });
+    const std::string_view text = cursor.text;
+    std::size_t start = cursor.position;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
+    if (start >= text.size()) {
+        cursor.position = text.size();
+        return false;
+    }
+    const void* space = std::memchr(text.data() + start + 1, ' ', text.size() - start - 1);
+    const std::size_t end =
+        space == nullptr ? text.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(space) - text.data());
+    token = text.substr(start, end - start);
+    cursor.position = end < text.size() ? end + 1 : end;
+    return true;
 }
 
 std::string_view Rest(const WordCursor& cursor) {
@@ -59,23 +74,58 @@ void UpperCaseAscii(std::string& text) {
         c = ToUpperAscii(c);
 }
 
+namespace {
+
+std::uint64_t Load8(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Up to seven bytes, the rest of the word zero; a loop, since a copy of a length not known in
+// advance is a call.
+std::uint64_t LoadTail(const char* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return word;
+}
+
+}  // namespace
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (ToUpperAscii(text[i]) != ToUpperAscii(prefix[i])) return false;
+    const std::size_t size = prefix.size();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        if (UpperCaseAscii8(Load8(text.data() + i)) != UpperCaseAscii8(Load8(prefix.data() + i))) {
+            return false;
+        }
     }
-    return true;
+    return i == size || UpperCaseAscii8(LoadTail(text.data() + i, size - i)) ==
+                            UpperCaseAscii8(LoadTail(prefix.data() + i, size - i));
 }
 
-std::size_t NoCaseHash::operator()(std::string_view text) const {
-    std::uint64_t hash = kNoCaseHashStart;
-    for (char c : text)
-        hash = NoCaseHashAdd(hash, c);
-    return static_cast<std::size_t>(hash);
+std::uint64_t NoCaseHash(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+    std::uint64_t hash = text.size() * kMultiplier;
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        hash = (hash ^ UpperCaseAscii8(Load8(text.data() + i))) * kMultiplier;
+        hash ^= hash >> 32;
+    }
+    if (i < size) {
+        hash = (hash ^ UpperCaseAscii8(LoadTail(text.data() + i, size - i))) * kMultiplier;
+    }
+    // The low bits pick a table slot: every input bit must reach them.
+    hash ^= hash >> 29;
+    hash *= 0xbf58476d1ce4e5b9ull;
+    return hash ^ (hash >> 32);
 }
 
 void AppendShowingTabs(std::string& out, std::string_view text) {

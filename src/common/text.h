@@ -35,20 +35,22 @@ void UpperCaseAscii(std::string& text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
-// FNV-1a over the upper-cased bytes, so that texts equal without case hash alike. The steps are
-// public for callers that hash all prefixes of one text.
-constexpr std::uint64_t kNoCaseHashStart = 14695981039346656037ull;
-inline std::uint64_t NoCaseHashAdd(std::uint64_t hash, char c) {
-    return (hash ^ static_cast<unsigned char>(ToUpperAscii(c))) * 1099511628211ull;
+// Eight bytes at once, as they lie in memory, with their ASCII letters upper-cased; every other
+// byte, those above 0x7F among them, stays.
+inline std::uint64_t UpperCaseAscii8(std::uint64_t bytes) {
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const std::uint64_t low = bytes & kLow7;
+    // Per byte, the high bit tells: at least 'a' (0x61), and above 'z' (0x7a). No carry crosses
+    // a byte since `low` is at most 0x7f.
+    const std::uint64_t fromA = low + 0x1f1f1f1f1f1f1f1full;
+    const std::uint64_t aboveZ = low + 0x0505050505050505ull;
+    const std::uint64_t lower = fromA & ~aboveZ & ~bytes & kHigh;
+    return bytes - (lower >> 2);
 }
 
-// For hash maps keyed by text compared without case.
-struct NoCaseHash {
-    std::size_t operator()(std::string_view text) const;
-};
-struct NoCaseEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
-};
+// A hash of the text upper-cased, so that texts equal without case hash alike; eight bytes a step.
+std::uint64_t NoCaseHash(std::string_view text);
 
 // Every "_" becomes a space: configuration values cannot hold spaces.
 void UnderscoresToSpaces(std::string& text);

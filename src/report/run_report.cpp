@@ -23,6 +23,7 @@ void RunReport::Begin() {
 
 void RunReport::Warn(const Warning& warning) {
     if (warning.what == WarningKind::AreaLineBroken && log_.Wants(kLogFinding)) {
+        // The area list's tags arrive upper-cased; the tosser's are looked up so.
         tagsNotAccepted_.emplace(warning.subject, warning.line);
     }
     if (!log_.Wants(kLogLeftOut)) return;
@@ -93,7 +94,9 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         const TosserLine line = tosser.Line(position);
         // A tab in the tag is a finding of its own, below.
         if (!line.counts || line.tag.find('\t') != std::string_view::npos) continue;
-        const auto notAccepted = tagsNotAccepted_.find(std::string(line.tag));
+        std::string tag(line.tag);
+        UpperCaseAscii(tag);
+        const auto notAccepted = tagsNotAccepted_.find(tag);
         if (notAccepted != tagsNotAccepted_.end()) {
             AppendTosserAreaNotAcceptedLine(text_, settings_, line, notAccepted->second);
         } else {

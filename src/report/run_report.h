@@ -65,7 +65,7 @@ class RunReport {
     std::unordered_set<const OverrideRule*> overridesUsed_;
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
     // The tags of area list lines that were not accepted, with their line numbers.
-    std::unordered_map<std::string, std::int64_t, NoCaseHash, NoCaseEqual> tagsNotAccepted_;
+    std::unordered_map<std::string, std::int64_t> tagsNotAccepted_;  // upper-cased
     std::string text_;  // reused for each line
 };
 

@@ -140,5 +140,36 @@ TEST(WriteAreaBlockTest, ReadOnlyLines) {
     }
 }
 
+// The block is sized before it is written: the largest of every piece, behind what the buffer
+// already holds.
+TEST(WriteAreaBlockTest, LargestBlockAppendsWhole) {
+    const std::string value(300, 'v');
+    Block block;
+    block.prefix = value;
+    block.number = -2147483647 - 1;
+    block.padWidth = -40;
+    block.tag = value;
+    block.description = value;
+    block.messageBasePath = value;
+    block.attributes.access = value;
+    block.attributes.publicOnly = true;
+    block.attributes.readOnlyLevel = 'C';
+    block.attributes.addressIndex = -2147483647 - 1;
+    block.attributes.originText = value;
+    std::string out = "before";
+    WriteAreaBlock(out, block);
+    EXPECT_EQ(out, "before" + Crlf("%\nAREA " + value + "-2147483648" + std::string(29, ' ') +
+                                   "\n    MsgAccess    " + value + "\n    Type         Squish\n" +
+                                   "    MsgName      " + value + "\n    MsgInfo      " + value +
+                                   " - " + value + "\n    Echomail     " + value +
+                                   "\n    Public Only\n    Use Realname\n"
+                                   "    Twit         Read-Only\n    Disgrace     Read-Only\n"
+                                   "    Limited      Read-Only\n    Normal       Read-Only\n"
+                                   "    Worthy       Read-Only\n    Privil       Read-Only\n"
+                                   "    Favored      Read-Only\n    Extra        Read-Only\n"
+                                   "    Clerk        Read-Only\n    Origin       -2147483648 " +
+                                   value + "\nEnd Area\n%\n"));
+}
+
 }  // namespace
 }  // namespace tarnvex

@@ -155,7 +155,7 @@ TEST(RemoveColonPrefixTest, ColonAmongTheFirstSixCharacters) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        std::string description = c.before;
+        std::string_view description = c.before;
         RemoveColonPrefix(description);
         EXPECT_EQ(description, c.after) << c.before;
     }

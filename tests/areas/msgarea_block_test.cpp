@@ -332,6 +332,33 @@ TEST(WriteMsgAreaBlockTest, EveryLineFitsSilt) {
     }
 }
 
+// The block is sized before it is written: the largest of every piece that SILT reads whole,
+// behind what the buffer already holds.
+TEST(WriteMsgAreaBlockTest, LargestBlockAppendsWhole) {
+    Block block;
+    block.tag = Long(103);
+    block.messageBasePath = Long(102);
+    block.attributes.access = Long(103);
+    block.descriptionMode = DescriptionMode::Description;
+    block.description = Long(103);
+    block.attributes.readOnlyLevel = 'C';
+    block.attributes.originText = "o";
+    block.originAddress = "65535:65535/65535";
+    std::string out = "before";
+    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
+    EXPECT_TRUE(result.Written());
+    std::string overrides;
+    for (const char* option : {"Enter", "Reply", "Forward", "Upload", "Change"})
+        overrides += std::string("        Override MESSAGE Msg_") + option + " >Clerk\n";
+    const std::string address = "65535:65535/65535.0";
+    EXPECT_EQ(out, "before" + Crlf("%\nMsgArea E007\n        ACS     " + kLongText.substr(0, 103) +
+                                   "\n        Desc    " + kLongText.substr(0, 103) +
+                                   "\n        Style   Squish Echo Pub RealName\n        Tag     " +
+                                   kLongText.substr(0, 103) + "\n        Path    " +
+                                   kLongText.substr(0, 102) + "\n        Origin  " + address + " " +
+                                   address + " o\n" + overrides + "End MsgArea\n%\n"));
+}
+
 TEST(AddMsgAreaWarningsTest, OneWarningPerLoss) {
     const std::string head = "\nWarning: ECHOAREA DEMO.TALK MsgArea E007: ";
     const struct {

@@ -116,6 +116,33 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
               "a@3\nA@4 not counted\nB@5\nL@6\nC@7\n");
 }
 
+TEST(TosserIndexTest, ManyTagsEachFoundByItsFirstLine) {
+    // Enough tags that slots collide; long tags that differ past eight bytes only; a second line
+    // of each tag in other case; bytes above 0x7F left as they are.
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "echoarea fido.ger.talk." + std::to_string(i) + " X:\\" + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; ++i)
+        text += "echoarea FIDO.GER.TALK." + std::to_string(i) + " X:\\LATER\n";
+    text +=
+        "echoarea M\xe4rz X:\\LOWER\necho\n"
+        "echoarea M\xc4RZ X:\\UPPER\n";
+    std::istringstream stream(text);
+    const TosserIndex index = TosserIndex::Read(stream).value();
+    for (int i = 0; i < 300; ++i) {
+        const std::string tag = "FIDO.GER.TALK." + std::to_string(i);
+        const std::optional<std::size_t> position = index.Find(tag);
+        ASSERT_EQ(position, std::optional<std::size_t>(i)) << tag;
+        EXPECT_TRUE(index.Line(*position).counts);
+        EXPECT_FALSE(index.Line(*position + 300).counts);
+    }
+    EXPECT_FALSE(index.Find("FIDO.GER.TALK.300"));
+    EXPECT_FALSE(index.Find("FIDO.GER.TALK"));
+    EXPECT_EQ(Lookup(index, "M\xc4rz").messageBasePath, "X:\\UPPER");
+    EXPECT_EQ(Lookup(index, "m\xe4RZ").messageBasePath, "X:\\LOWER");
+    EXPECT_TRUE(index.Line(601).counts);
+}
+
 TEST(TosserIndexTest, MovedIndexStillAnswers) {
     // Short lines: a text small enough for a string's inline buffer would move with the index.
     std::optional<TosserIndex> index;

@@ -52,6 +52,21 @@ TEST(CaseTest, FoldsOnlyAsciiLetters) {
     EXPECT_FALSE(EqualsNoCase("[", "{"));
     EXPECT_TRUE(StartsWithNoCase("r/oN", "R/O"));
     EXPECT_FALSE(StartsWithNoCase("r/", "r/o"));
+    // Eight bytes at a time, then the rest: every byte from 0 to 0xFF against its upper case.
+    std::string all;
+    std::string upper;
+    for (int c = 0; c < 256; ++c) {
+        all += static_cast<char>(c);
+        upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c);
+    }
+    for (std::size_t from = 0; from + 11 <= all.size(); ++from) {
+        const std::string_view a = std::string_view(all).substr(from, 11);
+        const std::string_view b = std::string_view(upper).substr(from, 11);
+        EXPECT_TRUE(EqualsNoCase(a, b)) << from;
+        EXPECT_EQ(NoCaseHash(a), NoCaseHash(b)) << from;
+        EXPECT_EQ(EqualsNoCase(a, std::string_view(all).substr(from + 1, 11)), false) << from;
+    }
+    EXPECT_FALSE(EqualsNoCase("ECHOAREA.\xc4", "echoarea.\xe4"));
     std::string text = "demo.t\xe4lk-1";
     UpperCaseAscii(text);
     EXPECT_EQ(text, "DEMO.T\xe4LK-1");

@@ -24,7 +24,7 @@ std::string_view PatternPrefix(const tarnvex::OverrideRule& rule) {
 
 // The indexed lookup must pick what a walk over the rules in list order picks.
 void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) {
-    const tarnvex::OverrideIndex index = tarnvex::BuildOverrideIndex(rules);
+    const tarnvex::OverrideIndex index(rules);
     std::vector<std::string> tags;
     for (const tarnvex::OverrideRule& rule : rules) {
         const std::string prefix(PatternPrefix(rule));
@@ -46,7 +46,7 @@ void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) 
                 break;
             }
         }
-        TARNVEX_FUZZ_CHECK(tarnvex::FindOverride(tag, index) == expected);
+        TARNVEX_FUZZ_CHECK(index.Find(tag) == expected);
     }
 }
 
