@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "run/fatal_error.h"
 #include "run/run.h"
 
 int main(int argc, char** argv) {
+    tarnvex::PrepareProcess();
     const std::vector<std::string> arguments(argv, argv + argc);
     tarnvex::ErrorCode code;
     try {
