@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/primitives.h"
 #include "platform/status.h"
 
 namespace tarnvex {
 
 // Writes go to a temporary file `<target>.tmpNNNNNN` beside the target, which takes the target's
 // place only on Commit, with the old file's owner, group and permissions where the system allows.
+// Until the commit only the runner may open the temporary file.
 // A target that exists and is no regular file (a device, a FIFO) is written directly. The file
 // is held through one handle from Open to Commit, and the temporary file is locked for that
 // time, so that a later run can tell it from one left by a run that died.
@@ -48,7 +50,7 @@ class OutputFile {
     std::string target_;         // the file to replace, links resolved
     std::string temporary_;      // empty when the target is written directly
     std::intptr_t file_ = -1;    // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
-    bool replacesFile_ = false;  // a regular file is in the target's place
+    ExistingTarget existing_;    // what is in the target's place
     Status status_;              // the first failure
 };
 

@@ -32,6 +32,14 @@ bool HoldsLockOn(int fd, const std::string& name) {
            lstat(name.c_str(), &named) == 0 && SameFile(held, named);
 }
 
+// What the umask leaves of `mode`; the umask can only be read by setting it, and the program
+// has one thread.
+mode_t Unmasked(mode_t mode) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mode & ~mask;
+}
+
 enum class Claim { Held, Lost, Failed };
 
 // Locks a freshly created temporary file. A run removing stray files may have taken and removed
@@ -120,7 +128,9 @@ void RemoveStrayTemporaries(const std::string& target) {
 
 Creation CreateTemporary(const std::string& name, const std::string& target) {
     Creation creation;
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Nobody else may open it before it has its final mode: a reader would see the new file
+    // early, and a writer could keep its descriptor into the file once it is in place.
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         creation.nameTaken = errno == EEXIST;
         creation.status = ErrnoFailure(target, "create", errno);
@@ -139,12 +149,21 @@ Creation CreateTemporary(const std::string& name, const std::string& target) {
     return creation;
 }
 
-Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
-                          const std::string& target) {
-    // Keeping the owner is only allowed to root (and the group to its members); the file is
-    // then the runner's, as a file written in place would have been.
-    [[maybe_unused]] const int owned = fchown(AsDescriptor(file), existing.owner, existing.group);
-    if (fchmod(AsDescriptor(file), existing.mode) != 0) return ErrnoFailure(target, "chmod", errno);
+Status GiveFinalAttributes(NativeFile file, const ExistingTarget& existing,
+                           const std::string& target) {
+    const int fd = AsDescriptor(file);
+    mode_t mode = Unmasked(0666);  // what a new file written in place would have had
+    if (existing.file) {
+        // Keeping the owner is only allowed to root; the group on its own also to its members,
+        // and the BBS may read the file by its group. What cannot be kept is the runner's, as in
+        // a file written in place.
+        [[maybe_unused]] const bool groupKept =
+            fchown(fd, existing.owner, existing.group) == 0 ||
+            fchown(fd, static_cast<uid_t>(-1), existing.group) == 0;
+        mode = existing.mode;
+    }
+    // After the owner: a change of owner may clear the set-id bits.
+    if (fchmod(fd, mode) != 0) return ErrnoFailure(target, "chmod", errno);
     return Status();
 }
 

@@ -65,10 +65,11 @@ struct Creation {
 };
 Creation CreateTemporary(const std::string& name, const std::string& target);
 
-// Gives the new file the old one's owner and group (where permitted) and permission bits,
-// where the move into place does not keep them.
-Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
-                          const std::string& target);
+// Gives the new file the old one's owner and group (where permitted, else the group alone) and
+// permission bits, or the permission bits of a file created in place, where the move into place
+// does not give them. Until then it is readable and writable by the runner alone.
+Status GiveFinalAttributes(NativeFile file, const ExistingTarget& existing,
+                           const std::string& target);
 
 // The failures of these name `target`, the file the user knows, not a temporary name.
 Status WriteAll(NativeFile file, std::string_view data, const std::string& target);

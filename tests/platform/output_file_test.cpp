@@ -181,6 +181,31 @@ TEST_F(OutputFileTest, ReplacedFileKeepsItsPermissionsNewFileGetsPlainOnes) {
     EXPECT_EQ(ModeOf(fresh), 0644u);
 }
 
+// Until the commit the temporary file is open to the runner alone, whatever the umask and the
+// old file's mode: nobody else reads the new content early or keeps a descriptor into it.
+TEST_F(OutputFileTest, TemporaryFileIsTheRunnersAloneUntilTheCommit) {
+    Spit(target, "old");
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    const std::string fresh = directory + "/NEW.CTL";
+    const mode_t mask = umask(0);
+    for (const std::string& path : {target, fresh}) {
+        SCOPED_TRACE(path);
+        OutputFile file;
+        ASSERT_TRUE(file.Open(path));
+        ASSERT_TRUE(file.Write("new"));
+        int temporaries = 0;
+        for (const std::string& name : FilesIn(directory)) {
+            if (name.find(".tmp") == std::string::npos) continue;
+            ++temporaries;
+            EXPECT_EQ(ModeOf(directory + "/" + name), 0600u) << name;
+        }
+        EXPECT_EQ(temporaries, 1);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ModeOf(path), 0666u);
+    }
+    umask(mask);
+}
+
 TEST_F(OutputFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
     Spit(target, "old");
