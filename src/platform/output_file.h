@@ -29,8 +29,9 @@ class OutputFile {
     ~OutputFile();
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
-    // exist yet). First removes the temporary files of the same target left by runs that ended
-    // without cleaning up. Fails when neither a temporary file nor the target can be opened.
+    // exist yet). First removes this user's temporary files of the same target left by runs
+    // that ended without cleaning up. Fails when neither a temporary file nor the target can be
+    // opened.
     Status Open(const std::string& path);
 
     // Appends `data`. After a failure nothing more is written and Commit fails.
@@ -47,11 +48,11 @@ class OutputFile {
     Status Fail(Status status);
     void Abandon();
 
-    std::string target_;         // the file to replace, links resolved
-    std::string temporary_;      // empty when the target is written directly
-    std::intptr_t file_ = -1;    // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
-    ExistingTarget existing_;    // what is in the target's place
-    Status status_;              // the first failure
+    std::string target_;       // the file to replace, links resolved
+    std::string temporary_;    // empty when the target is written directly
+    std::intptr_t file_ = -1;  // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
+    ExistingTarget existing_;  // what is in the target's place
+    Status status_;            // the first failure
 };
 
 }  // namespace tarnvex

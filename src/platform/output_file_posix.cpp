@@ -32,6 +32,16 @@ bool HoldsLockOn(int fd, const std::string& name) {
            lstat(name.c_str(), &named) == 0 && SameFile(held, named);
 }
 
+// True when no other process holds an fcntl lock on any part of the file behind `fd`. Other
+// programs lock with fcntl rather than flock; a file one of them holds is in use, whatever its
+// name says.
+bool NoRecordLockOn(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+}
+
 // What the umask leaves of `mode`; the umask can only be read by setting it, and the program
 // has one thread.
 mode_t Unmasked(mode_t mode) {
@@ -119,7 +129,9 @@ void RemoveStrayTemporaries(const std::string& target) {
         const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat status {};
-        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && HoldsLockOn(fd, name))
+        // Another user's file with such a name is none of this run's business, even for root.
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            NoRecordLockOn(fd) && HoldsLockOn(fd, name))
             unlink(name.c_str());
         close(fd);
     }

@@ -123,6 +123,18 @@ case $case in
         fi
         expect_no_temporary "$bbs"
         ;;
+    strays-of-others)
+        # Names like those of this program's temporary files, but another user's: root's run
+        # leaves them; its own are removed.
+        need_root
+        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp1"
+        chown 4321 "$bbs/ECHOS.CTL.tmp1"
+        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp2"
+        run "$bbs"
+        expect_status 0
+        [[ -f $bbs/ECHOS.CTL.tmp1 ]] || die "another user's file was removed"
+        [[ ! -e $bbs/ECHOS.CTL.tmp2 ]] || die "the stray of a run that died stayed"
+        ;;
     *)
         die "unknown case"
         ;;

@@ -269,15 +269,35 @@ TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
     EXPECT_EQ(FilesIn(directory).size(), 2u);
 }
 
-TEST_F(OutputFileTest, StrayFileLockedByALiveRunStays) {
-    const std::string held = target + ".tmp000777";
-    Spit(held, "in use");
-    const int fd = open(held.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+// A stray name whose file someone holds, by this program's lock or another's record lock, or
+// that belongs to another user, is not this run's to remove.
+TEST_F(OutputFileTest, StrayFilesInUseOrOfOthersStay) {
+    const std::string byRun = target + ".tmp000777";
+    const std::string byRecord = target + ".tmp000778";
+    const std::string ofOther = target + ".tmp000779";
+    for (const std::string& name : {byRun, byRecord, ofOther})
+        Spit(name, "in use");
+    const int run = open(byRun.c_str(), O_RDONLY);
+    ASSERT_GE(run, 0);
+    ASSERT_EQ(flock(run, LOCK_EX | LOCK_NB), 0);
+    // An open file description's record lock conflicts with a process's own record locks, so
+    // this process stands in for another one.
+    const int record = open(byRecord.c_str(), O_RDONLY);
+    ASSERT_GE(record, 0);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(record, F_OFD_SETLK, &lock), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(ofOther.c_str(), 4321, 4321), 0);
+    }
     ASSERT_TRUE(WriteAndCommit(target, "new"));
-    close(fd);
-    EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
+    close(run);
+    close(record);
+    std::set<std::string> expected = {"ECHOS.CTL", "ECHOS.CTL.tmp000777", "ECHOS.CTL.tmp000778"};
+    if (root) expected.insert("ECHOS.CTL.tmp000779");
+    EXPECT_EQ(FilesIn(directory), expected);
 }
 
 // The first failure stays: nothing more is written, and Commit reports it.
