@@ -50,6 +50,14 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
     return true;
 }
 
+bool MayFollowLink(const LinkPlace& place) {
+    constexpr std::uint32_t kSticky = 01000;
+    constexpr std::uint32_t kOthersWrite = 0002;
+    const bool shared =
+        (place.directoryMode & kSticky) != 0 && (place.directoryMode & kOthersWrite) != 0;
+    return !shared || place.linkOwner == place.runner || place.linkOwner == place.directoryOwner;
+}
+
 std::string DirectoryPrefix(const std::string& path) {
     const std::size_t separator = path.find_last_of(PathSeparators());
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);

@@ -29,9 +29,9 @@ class OutputFile {
     ~OutputFile();
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
-    // exist yet). First removes this user's temporary files of the same target left by runs
-    // that ended without cleaning up. Fails when neither a temporary file nor the target can be
-    // opened.
+    // exist yet), except a link that another user planted in a shared directory such as /tmp.
+    // First removes this user's temporary files of the same target left by runs that ended
+    // without cleaning up. Fails when neither a temporary file nor the target can be opened.
     Status Open(const std::string& path);
 
     // Appends `data`. After a failure nothing more is written and Commit fails.

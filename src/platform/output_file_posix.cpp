@@ -90,6 +90,14 @@ Status ResolveLinks(std::string& path) {
         if (lstat(path.c_str(), &status) != 0)
             return errno == ENOENT ? Status() : ErrnoFailure(path, "stat", errno);
         if (!S_ISLNK(status.st_mode)) return Status();
+        // The kernel's protection of shared directories such as /tmp does not reach links
+        // followed here, so it is applied here.
+        const std::string directory = DirectoryPrefix(path);
+        struct stat place {};
+        if (stat(directory.empty() ? "." : directory.c_str(), &place) != 0)
+            return ErrnoFailure(path, "stat", errno);
+        if (!MayFollowLink({status.st_uid, place.st_uid, place.st_mode & 07777, geteuid()}))
+            return ErrnoFailure(path, "open", EACCES);
         std::string link(kMaxLinkText, '\0');
         const ssize_t length = readlink(path.c_str(), link.data(), link.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= link.size())

@@ -135,6 +135,29 @@ case $case in
         [[ -f $bbs/ECHOS.CTL.tmp1 ]] || die "another user's file was removed"
         [[ ! -e $bbs/ECHOS.CTL.tmp2 ]] || die "the stray of a run that died stayed"
         ;;
+    link-in-shared-directory)
+        # In a directory like /tmp, a link another user planted is not followed; one's own is.
+        need_root
+        chmod 1777 "$bbs"
+        printf 'not for the BBS\n' >"$work/victim"
+        cp "$work/victim" "$work/victim.before"
+        rm "$bbs/ECHOS.CTL"
+        ln -s ../victim "$bbs/ECHOS.CTL"
+        chown -h 4321 "$bbs/ECHOS.CTL"
+        run "$bbs"
+        expect_status 3
+        grep -q 'ERROR : 3 ' <<<"$out" || die "no error line: $out"
+        cmp -s "$work/victim" "$work/victim.before" || die "the planted link was followed"
+        [[ -L $bbs/ECHOS.CTL ]] || die "the link was replaced"
+        expect_no_temporary "$bbs"
+
+        chown -h 0 "$bbs/ECHOS.CTL"
+        run "$bbs"
+        expect_status 0
+        cmp -s "$work/victim" "$reference" || die "the runner's own link was not followed"
+        [[ -L $bbs/ECHOS.CTL ]] || die "the runner's own link was replaced"
+        expect_no_temporary "$bbs"
+        ;;
     *)
         die "unknown case"
         ;;

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/full_device.h"
+#include "platform/primitives.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -158,6 +159,33 @@ TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
     ASSERT_TRUE(writing.Commit());
     EXPECT_EQ(Slurp(target), "first");
     EXPECT_EQ(FilesIn(directory), expected);
+}
+
+// Anyone may plant a link in a sticky directory that everyone may write to; only the runner's
+// own links there and the directory owner's are followed, as the kernel does for its own.
+TEST(MayFollowLinkTest, SharedDirectoriesAsTheKernelHasThem) {
+    constexpr std::uint32_t kRoot = 0;
+    constexpr std::uint32_t kSysop = 1000;
+    constexpr std::uint32_t kStranger = 4321;
+    const struct {
+        std::uint32_t linkOwner, directoryOwner, directoryMode, runner;
+        bool follows;
+    } cases[] = {
+        {kStranger, kRoot, 01777, kRoot, false},   // /tmp, a stranger's link, a root run
+        {kStranger, kRoot, 01777, kSysop, false},  // the same for any other runner
+        {kRoot, kRoot, 01777, kRoot, true},        // the runner's own link
+        {kSysop, kSysop, 01777, kRoot, true},      // the directory owner's link
+        {kStranger, kRoot, 01775, kRoot, true},    // not writable by everyone
+        {kStranger, kRoot, 00777, kRoot, true},    // not sticky
+        {kStranger, kSysop, 01757, kRoot, false},  // others may write, the group may not
+        {kStranger, kRoot, 03777, kRoot, false},   // set-group-id too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayFollowLink({c.linkOwner, c.directoryOwner, c.directoryMode, c.runner}),
+                  c.follows)
+            << c.linkOwner << " " << c.directoryOwner << " " << std::oct << c.directoryMode
+            << std::dec << " " << c.runner;
+    }
 }
 
 #ifndef _WIN32
