@@ -11,7 +11,8 @@
 #   - the status and error line of the file the call was on, and ECHOS.CTL byte-identical to
 #     the old file (a failure after the rename has nothing left to undo, so it is no error).
 # A failed read of an input always needs its error: the data is missing. No run may leave any
-# other file behind or die by a signal.
+# other file behind or die by a signal. Each write then fails once more as if it hit a file size
+# limit, which the kernel signals (SIGXFSZ) before the write fails.
 set -uo pipefail
 
 program=$1 injector=$2 work=$3 kind=$4
