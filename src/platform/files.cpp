@@ -19,6 +19,20 @@ Status OpenInputFile(const std::string& path, std::ifstream& stream) {
     return Status();
 }
 
+bool operator==(const FileId& a, const FileId& b) {
+    return a.device == b.device && a.index == b.index;
+}
+
+bool operator!=(const FileId& a, const FileId& b) {
+    return !(a == b);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    const std::optional<FileId> first = IdentifyFile(a);
+    const std::optional<FileId> second = first ? IdentifyFile(b) : std::nullopt;
+    return second && *first == *second;
+}
+
 Status ReadFailure(const std::string& path, int error) {
     return ErrnoFailure(path, "read", error);
 }

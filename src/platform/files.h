@@ -1,7 +1,9 @@
 // Opening files by the paths the configuration names.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,25 @@ Status OpenInputFile(const std::string& path, std::ifstream& stream);
 // The failure of a read from the input file `path`, with `error` the errno value taken right
 // after the failed read (std::ifstream leaves the read's there).
 Status ReadFailure(const std::string& path, int error);
+
+// Which file a path names, links followed: the same under every name of the file, hard links
+// and symbolic links alike, so that a run can tell that two names are one file.
+struct FileId {
+    std::uint64_t device = 0;  // the device (POSIX), the volume's serial number (Windows)
+    std::uint64_t index = 0;   // the inode (POSIX), the file index (Windows)
+    bool regular = false;      // a regular file; not a directory, a device or a pipe
+};
+
+// Compares device and index alone.
+bool operator==(const FileId& a, const FileId& b);
+bool operator!=(const FileId& a, const FileId& b);
+
+// The identity of what `path` names; none when it names nothing or the system gives it none
+// (a device on Windows).
+std::optional<FileId> IdentifyFile(const std::string& path);
+
+// True when both paths name one existing file. A device such as /dev/null is one file too: a
+// caller that does not mind it checks FileId::regular.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace tarnvex

@@ -50,6 +50,14 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
     return true;
 }
 
+bool MayFollowLink(const LinkPlace& place) {
+    constexpr std::uint32_t kSticky = 01000;
+    constexpr std::uint32_t kOthersWrite = 0002;
+    const bool shared =
+        (place.directoryMode & kSticky) != 0 && (place.directoryMode & kOthersWrite) != 0;
+    return !shared || place.linkOwner == place.runner || place.linkOwner == place.directoryOwner;
+}
+
 std::string DirectoryPrefix(const std::string& path) {
     const std::size_t separator = path.find_last_of(PathSeparators());
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
@@ -62,12 +70,10 @@ OutputFile::~OutputFile() {
 Status OutputFile::Open(const std::string& path) {
     target_ = FileSystemPath(path);
     if (Status resolved = ResolveLinks(target_); !resolved) return Fail(std::move(resolved));
-    ExistingTarget existing;
-    if (Status inspected = InspectTarget(target_, existing, file_); !inspected)
+    if (Status inspected = InspectTarget(target_, existing_, file_); !inspected)
         return Fail(std::move(inspected));
     // Devices such as /dev/null or NUL are written directly; they cannot be replaced.
     if (file_ != kNoFile) return Status();
-    replacesFile_ = existing.file;
 
     RemoveStrayTemporaries(target_);
     TemporaryNames names(target_);
@@ -85,11 +91,6 @@ Status OutputFile::Open(const std::string& path) {
         }
     }
     if (file_ == kNoFile) return Fail(std::move(taken));
-
-    if (existing.file) {
-        if (Status kept = TakeOverAttributes(file_, existing, target_); !kept)
-            return Fail(std::move(kept));
-    }
     return Status();
 }
 
@@ -106,6 +107,9 @@ Status OutputFile::Commit() {
         return status_;
     }
     if (temporary_.empty()) return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
+    // Only a complete file is opened to others, and then with the old file's permissions.
+    if (Status given = GiveFinalAttributes(file_, existing_, target_); !given)
+        return Fail(std::move(given));
     // On the disk before it takes the target's place, so that a power failure right after the
     // run cannot leave an empty file behind. Where the system allows, the file and its lock stay
     // held until the move is done.
@@ -114,7 +118,7 @@ Status OutputFile::Commit() {
         if (Status closed = CloseFile(std::exchange(file_, kNoFile), target_); !closed)
             return Fail(std::move(closed));
     }
-    if (Status moved = MoveIntoPlace(temporary_, target_, replacesFile_); !moved)
+    if (Status moved = MoveIntoPlace(temporary_, target_, existing_.file); !moved)
         return Fail(std::move(moved));
     temporary_.clear();
     SyncDirectoryOf(target_);

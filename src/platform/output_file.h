@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/primitives.h"
 #include "platform/status.h"
 
 namespace tarnvex {
 
 // Writes go to a temporary file `<target>.tmpNNNNNN` beside the target, which takes the target's
 // place only on Commit, with the old file's owner, group and permissions where the system allows.
+// Until the commit only the runner may open the temporary file.
 // A target that exists and is no regular file (a device, a FIFO) is written directly. The file
 // is held through one handle from Open to Commit, and the temporary file is locked for that
 // time, so that a later run can tell it from one left by a run that died.
@@ -27,7 +29,8 @@ class OutputFile {
     ~OutputFile();
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
-    // exist yet). First removes the temporary files of the same target left by runs that ended
+    // exist yet), except a link that another user planted in a shared directory such as /tmp.
+    // First removes this user's temporary files of the same target left by runs that ended
     // without cleaning up. Fails when neither a temporary file nor the target can be opened.
     Status Open(const std::string& path);
 
@@ -45,11 +48,11 @@ class OutputFile {
     Status Fail(Status status);
     void Abandon();
 
-    std::string target_;         // the file to replace, links resolved
-    std::string temporary_;      // empty when the target is written directly
-    std::intptr_t file_ = -1;    // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
-    bool replacesFile_ = false;  // a regular file is in the target's place
-    Status status_;              // the first failure
+    std::string target_;       // the file to replace, links resolved
+    std::string temporary_;    // empty when the target is written directly
+    std::intptr_t file_ = -1;  // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
+    ExistingTarget existing_;  // what is in the target's place
+    Status status_;            // the first failure
 };
 
 }  // namespace tarnvex

@@ -32,6 +32,24 @@ bool HoldsLockOn(int fd, const std::string& name) {
            lstat(name.c_str(), &named) == 0 && SameFile(held, named);
 }
 
+// True when no other process holds an fcntl lock on any part of the file behind `fd`. Other
+// programs lock with fcntl rather than flock; a file one of them holds is in use, whatever its
+// name says.
+bool NoRecordLockOn(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+}
+
+// What the umask leaves of `mode`; the umask can only be read by setting it, and the program
+// has one thread.
+mode_t Unmasked(mode_t mode) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mode & ~mask;
+}
+
 enum class Claim { Held, Lost, Failed };
 
 // Locks a freshly created temporary file. A run removing stray files may have taken and removed
@@ -72,6 +90,14 @@ Status ResolveLinks(std::string& path) {
         if (lstat(path.c_str(), &status) != 0)
             return errno == ENOENT ? Status() : ErrnoFailure(path, "stat", errno);
         if (!S_ISLNK(status.st_mode)) return Status();
+        // The kernel's protection of shared directories such as /tmp does not reach links
+        // followed here, so it is applied here.
+        const std::string directory = DirectoryPrefix(path);
+        struct stat place {};
+        if (stat(directory.empty() ? "." : directory.c_str(), &place) != 0)
+            return ErrnoFailure(path, "stat", errno);
+        if (!MayFollowLink({status.st_uid, place.st_uid, place.st_mode & 07777, geteuid()}))
+            return ErrnoFailure(path, "open", EACCES);
         std::string link(kMaxLinkText, '\0');
         const ssize_t length = readlink(path.c_str(), link.data(), link.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
@@ -111,7 +137,9 @@ void RemoveStrayTemporaries(const std::string& target) {
         const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat status {};
-        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && HoldsLockOn(fd, name))
+        // Another user's file with such a name is none of this run's business, even for root.
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            NoRecordLockOn(fd) && HoldsLockOn(fd, name))
             unlink(name.c_str());
         close(fd);
     }
@@ -120,7 +148,9 @@ void RemoveStrayTemporaries(const std::string& target) {
 
 Creation CreateTemporary(const std::string& name, const std::string& target) {
     Creation creation;
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Nobody else may open it before it has its final mode: a reader would see the new file
+    // early, and a writer could keep its descriptor into the file once it is in place.
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         creation.nameTaken = errno == EEXIST;
         creation.status = ErrnoFailure(target, "create", errno);
@@ -139,12 +169,21 @@ Creation CreateTemporary(const std::string& name, const std::string& target) {
     return creation;
 }
 
-Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
-                          const std::string& target) {
-    // Keeping the owner is only allowed to root (and the group to its members); the file is
-    // then the runner's, as a file written in place would have been.
-    [[maybe_unused]] const int owned = fchown(AsDescriptor(file), existing.owner, existing.group);
-    if (fchmod(AsDescriptor(file), existing.mode) != 0) return ErrnoFailure(target, "chmod", errno);
+Status GiveFinalAttributes(NativeFile file, const ExistingTarget& existing,
+                           const std::string& target) {
+    const int fd = AsDescriptor(file);
+    mode_t mode = Unmasked(0666);  // what a new file written in place would have had
+    if (existing.file) {
+        // Keeping the owner is only allowed to root; the group on its own also to its members,
+        // and the BBS may read the file by its group. What cannot be kept is the runner's, as in
+        // a file written in place.
+        [[maybe_unused]] const bool groupKept =
+            fchown(fd, existing.owner, existing.group) == 0 ||
+            fchown(fd, static_cast<uid_t>(-1), existing.group) == 0;
+        mode = existing.mode;
+    }
+    // After the owner: a change of owner may clear the set-id bits.
+    if (fchmod(fd, mode) != 0) return ErrnoFailure(target, "chmod", errno);
     return Status();
 }
 

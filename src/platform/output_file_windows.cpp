@@ -111,10 +111,11 @@ Creation CreateTemporary(const std::string& name, const std::string& target) {
     return creation;
 }
 
-// The replace call at the commit keeps the old file's attributes and security.
-Status TakeOverAttributes([[maybe_unused]] NativeFile file,
-                          [[maybe_unused]] const ExistingTarget& existing,
-                          [[maybe_unused]] const std::string& target) {
+// The replace call at the commit keeps the old file's attributes and security; a new file has
+// the folder's.
+Status GiveFinalAttributes([[maybe_unused]] NativeFile file,
+                           [[maybe_unused]] const ExistingTarget& existing,
+                           [[maybe_unused]] const std::string& target) {
     return Status();
 }
 

@@ -47,8 +47,23 @@ struct ExistingTarget {
 bool ClosesBeforeRenaming();
 
 // Follows symbolic links as an open would, including a last one that names no file yet, so
-// that a dangling link gets the file it names and stays a link.
+// that a dangling link gets the file it names and stays a link. A link that MayFollowLink
+// refuses is a failure.
 Status ResolveLinks(std::string& path);
+
+// A symbolic link, where it lies and who follows it (POSIX owners and permission bits).
+struct LinkPlace {
+    std::uint32_t linkOwner = 0;
+    std::uint32_t directoryOwner = 0;
+    std::uint32_t directoryMode = 0;
+    std::uint32_t runner = 0;  // the effective user of the run
+};
+
+// In a sticky directory that everyone may write to, such as /tmp, anyone can plant a link;
+// the kernel follows one there only when it belongs to the follower or to the directory's
+// owner, so that no one steers a run of another user, root above all, onto a file of their
+// choice. The same holds for the links followed by ResolveLinks.
+bool MayFollowLink(const LinkPlace& place);
 
 // Looks at what `target` names. Anything but a regular file or nothing (a device, a FIFO) is
 // opened for writing in place into `direct`; a directory is a failure.
@@ -65,10 +80,11 @@ struct Creation {
 };
 Creation CreateTemporary(const std::string& name, const std::string& target);
 
-// Gives the new file the old one's owner and group (where permitted) and permission bits,
-// where the move into place does not keep them.
-Status TakeOverAttributes(NativeFile file, const ExistingTarget& existing,
-                          const std::string& target);
+// Gives the new file the old one's owner and group (where permitted, else the group alone) and
+// permission bits, or the permission bits of a file created in place, where the move into place
+// does not give them. Until then it is readable and writable by the runner alone.
+Status GiveFinalAttributes(NativeFile file, const ExistingTarget& existing,
+                           const std::string& target);
 
 // The failures of these name `target`, the file the user knows, not a temporary name.
 Status WriteAll(NativeFile file, std::string_view data, const std::string& target);

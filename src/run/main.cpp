@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/native.h"
+#include "platform/process.h"
 #include "platform/status.h"
 #include "run/fatal_error.h"
 #include "run/run.h"
 
 int main(int argc, char** argv) {
+    tarnvex::PrepareProcess();
     const std::vector<std::string> arguments(argv, argv + argc);
     tarnvex::FatalError error{tarnvex::ErrorCode::Undefined, {}};
     try {

@@ -4,6 +4,10 @@
 //
 //   TARNVEX_FAULT_AT=N      the Nth counted call fails (counting from 1; unset or 0: none)
 //   TARNVEX_FAULT_LOG=FILE  one line per counted call: its number, the call, the file
+//   TARNVEX_FAULT_SIZE_LIMIT=1  a failing write hits a file size limit (`ulimit -f`) as the
+//                           kernel has it: SIGXFSZ first, then EFBIG instead of ENOSPC
+//   TARNVEX_FAULT_NOT_ROOT=1  fchown refuses to give a file to another user (EPERM), as it
+//                           does for anyone but root, whatever the count
 //
 // A failed close still closes, as the system's does; every other failed call does nothing.
 
@@ -16,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +38,13 @@ struct Injector {
     long count = 0;
     long failAt = 0;
     int log = -1;
+    bool sizeLimit = false;
+    bool notRoot = false;
 
     Injector() {
         if (const char* at = std::getenv("TARNVEX_FAULT_AT")) failAt = std::strtol(at, nullptr, 10);
+        sizeLimit = std::getenv("TARNVEX_FAULT_SIZE_LIMIT") != nullptr;
+        notRoot = std::getenv("TARNVEX_FAULT_NOT_ROOT") != nullptr;
         if (const char* path = std::getenv("TARNVEX_FAULT_LOG"))
             log = Real<int (*)(const char*, int, ...)>("open")(
                 path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -71,6 +80,15 @@ bool Fails(const char* call, const std::string& file, int error) {
 
 bool FailsOnFd(const char* call, int fd, int error) {
     return fd > 2 && Fails(call, FileOf(fd), error);
+}
+
+// A failing write: ENOSPC, or what a file size limit does.
+bool WriteFails(const char* call, int fd) {
+    if (!TheInjector().sizeLimit) return FailsOnFd(call, fd, ENOSPC);
+    if (!FailsOnFd(call, fd, EFBIG)) return false;
+    raise(SIGXFSZ);  // ends the process unless it ignores the signal
+    errno = EFBIG;
+    return true;
 }
 
 bool HasModeArgument(int flags) {
@@ -129,12 +147,12 @@ ssize_t read(int fd, void* buffer, size_t size) {
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
-    if (FailsOnFd("write", fd, ENOSPC)) return -1;
+    if (WriteFails("write", fd)) return -1;
     return Real<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size);
 }
 
 ssize_t writev(int fd, const struct iovec* vector, int count) {
-    if (FailsOnFd("writev", fd, ENOSPC)) return -1;
+    if (WriteFails("writev", fd)) return -1;
     return Real<ssize_t (*)(int, const struct iovec*, int)>("writev")(fd, vector, count);
 }
 
@@ -197,6 +215,10 @@ int unlinkat(int directory, const char* path, int flags) {
 
 int fchown(int fd, uid_t owner, gid_t group) {
     if (FailsOnFd("fchown", fd, EPERM)) return -1;
+    if (TheInjector().notRoot && owner != static_cast<uid_t>(-1) && owner != geteuid()) {
+        errno = EPERM;
+        return -1;
+    }
     return Real<int (*)(int, uid_t, gid_t)>("fchown")(fd, owner, group);
 }
 

@@ -11,7 +11,8 @@
 #   - the status and error line of the file the call was on, and ECHOS.CTL byte-identical to
 #     the old file (a failure after the rename has nothing left to undo, so it is no error).
 # A failed read of an input always needs its error: the data is missing. No run may leave any
-# other file behind or die by a signal.
+# other file behind or die by a signal. Each write then fails once more as if it hit a file size
+# limit, which the kernel signals (SIGXFSZ) before the write fails.
 set -uo pipefail
 
 program=$1 injector=$2 work=$3 kind=$4
@@ -80,14 +81,18 @@ code_of() {
 
 failures=0
 fail() {
-    echo "call $n ($call $file): $*" >&2
+    echo "call $n ($call $file${mode:+, $mode}): $*" >&2
     failures=$((failures + 1))
 }
 
-for ((n = 1; n <= total; n++)); do
+# Runs with call n failing (and the given variables), and checks the outcome.
+check_call() {
+    local n=$1 call file code
+    shift
+    local mode="$*"
     IFS=$'\t' read -r _ call file <<<"${calls[n - 1]}"
     code=$(code_of "$file")
-    run "$work/run" TARNVEX_FAULT_AT=$n
+    run "$work/run" TARNVEX_FAULT_AT=$n "$@"
     if ((status > 7)); then
         fail "status $status (a signal or an unknown error)"
     elif ((status == 0)); then
@@ -112,7 +117,19 @@ for ((n = 1; n <= total; n++)); do
     if [[ $left != "$listing" && $left != "$without_stray" ]]; then
         fail "files left: $(cd "$work/run" && ls -A | tr '\n' ' ')"
     fi
+}
+
+for ((n = 1; n <= total; n++)); do
+    check_call $n
+done
+# Each write once more as if it hit a file size limit, which signals before it fails.
+writes=0
+for ((n = 1; n <= total; n++)); do
+    if [[ ${calls[n - 1]} == *$'\twrite'* ]]; then
+        check_call $n TARNVEX_FAULT_SIZE_LIMIT=1
+        writes=$((writes + 1))
+    fi
 done
 
-echo "$total calls failed in turn, $failures wrong"
+echo "$total calls failed in turn, $writes writes over a size limit, $failures wrong"
 ((failures == 0))

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #ifdef _WIN32
@@ -69,6 +70,47 @@ TEST(OpenInputFileTest, CodePageNamesAreTheBytesGiven) {
 #else
     rmdir(directory.c_str());
 #endif
+}
+
+// One file under several names is one identity; another file, even with the same bytes, is not.
+TEST(IdentifyFileTest, NamesOfOneFileAgree) {
+    namespace fs = std::filesystem;
+    const fs::path base =
+        fs::temp_directory_path() /
+        ("tarnvex-identity-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(base);
+    fs::create_directories(base / "sub");
+    const std::string file = (base / "ECHOS.CTL").string();
+    const std::string twin = (base / "TWIN.CTL").string();
+    for (const std::string& name : {file, twin})
+        std::fclose(std::fopen(name.c_str(), "wb"));
+    const std::string hardLink = (base / "sub" / "HARD.CTL").string();
+    fs::create_hard_link(file, hardLink);
+
+    const std::optional<FileId> id = IdentifyFile(file);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(id->regular);
+    EXPECT_TRUE(SameFile(file, hardLink));
+    EXPECT_TRUE(SameFile(file, (base / "sub" / ".." / "ECHOS.CTL").string()));
+    EXPECT_TRUE(SameFile(file, file + std::string("\0ignored", 8)));
+    EXPECT_FALSE(SameFile(file, twin));
+    EXPECT_NE(*id, *IdentifyFile(twin));
+#ifndef _WIN32
+    const std::string symbolicLink = (base / "sub" / "LINK.CTL").string();
+    fs::create_symlink("../ECHOS.CTL", symbolicLink);
+    EXPECT_TRUE(SameFile(symbolicLink, file));
+    EXPECT_TRUE(SameFile("/dev/null", "/dev/null"));
+    EXPECT_FALSE(IdentifyFile("/dev/null")->regular);
+#endif
+    const std::string missing = (base / "MISSING.CTL").string();
+    EXPECT_FALSE(IdentifyFile(missing));
+    EXPECT_FALSE(SameFile(missing, missing));
+    EXPECT_FALSE(SameFile(file, missing));
+    EXPECT_FALSE(SameFile(missing, file));
+    const std::optional<FileId> directory = IdentifyFile((base / "sub").string());
+    ASSERT_TRUE(directory);
+    EXPECT_FALSE(directory->regular);
+    fs::remove_all(base);
 }
 
 TEST(FileSystemPathTest, CutAtTheFirstNul) {

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/full_device.h"
+#include "platform/primitives.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -160,6 +161,33 @@ TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
     EXPECT_EQ(FilesIn(directory), expected);
 }
 
+// Anyone may plant a link in a sticky directory that everyone may write to; only the runner's
+// own links there and the directory owner's are followed, as the kernel does for its own.
+TEST(MayFollowLinkTest, SharedDirectoriesAsTheKernelHasThem) {
+    constexpr std::uint32_t kRoot = 0;
+    constexpr std::uint32_t kSysop = 1000;
+    constexpr std::uint32_t kStranger = 4321;
+    const struct {
+        std::uint32_t linkOwner, directoryOwner, directoryMode, runner;
+        bool follows;
+    } cases[] = {
+        {kStranger, kRoot, 01777, kRoot, false},   // /tmp, a stranger's link, a root run
+        {kStranger, kRoot, 01777, kSysop, false},  // the same for any other runner
+        {kRoot, kRoot, 01777, kRoot, true},        // the runner's own link
+        {kSysop, kSysop, 01777, kRoot, true},      // the directory owner's link
+        {kStranger, kRoot, 01775, kRoot, true},    // not writable by everyone
+        {kStranger, kRoot, 00777, kRoot, true},    // not sticky
+        {kStranger, kSysop, 01757, kRoot, false},  // others may write, the group may not
+        {kStranger, kRoot, 03777, kRoot, false},   // set-group-id too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayFollowLink({c.linkOwner, c.directoryOwner, c.directoryMode, c.runner}),
+                  c.follows)
+            << c.linkOwner << " " << c.directoryOwner << " " << std::oct << c.directoryMode
+            << std::dec << " " << c.runner;
+    }
+}
+
 #ifndef _WIN32
 mode_t ModeOf(const std::string& path) {
     struct stat status {};
@@ -179,6 +207,31 @@ TEST_F(OutputFileTest, ReplacedFileKeepsItsPermissionsNewFileGetsPlainOnes) {
     umask(mask);
     ASSERT_TRUE(written);
     EXPECT_EQ(ModeOf(fresh), 0644u);
+}
+
+// Until the commit the temporary file is open to the runner alone, whatever the umask and the
+// old file's mode: nobody else reads the new content early or keeps a descriptor into it.
+TEST_F(OutputFileTest, TemporaryFileIsTheRunnersAloneUntilTheCommit) {
+    Spit(target, "old");
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    const std::string fresh = directory + "/NEW.CTL";
+    const mode_t mask = umask(0);
+    for (const std::string& path : {target, fresh}) {
+        SCOPED_TRACE(path);
+        OutputFile file;
+        ASSERT_TRUE(file.Open(path));
+        ASSERT_TRUE(file.Write("new"));
+        int temporaries = 0;
+        for (const std::string& name : FilesIn(directory)) {
+            if (name.find(".tmp") == std::string::npos) continue;
+            ++temporaries;
+            EXPECT_EQ(ModeOf(directory + "/" + name), 0600u) << name;
+        }
+        EXPECT_EQ(temporaries, 1);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ModeOf(path), 0666u);
+    }
+    umask(mask);
 }
 
 TEST_F(OutputFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
@@ -244,15 +297,35 @@ TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
     EXPECT_EQ(FilesIn(directory).size(), 2u);
 }
 
-TEST_F(OutputFileTest, StrayFileLockedByALiveRunStays) {
-    const std::string held = target + ".tmp000777";
-    Spit(held, "in use");
-    const int fd = open(held.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+// A stray name whose file someone holds, by this program's lock or another's record lock, or
+// that belongs to another user, is not this run's to remove.
+TEST_F(OutputFileTest, StrayFilesInUseOrOfOthersStay) {
+    const std::string byRun = target + ".tmp000777";
+    const std::string byRecord = target + ".tmp000778";
+    const std::string ofOther = target + ".tmp000779";
+    for (const std::string& name : {byRun, byRecord, ofOther})
+        Spit(name, "in use");
+    const int run = open(byRun.c_str(), O_RDONLY);
+    ASSERT_GE(run, 0);
+    ASSERT_EQ(flock(run, LOCK_EX | LOCK_NB), 0);
+    // An open file description's record lock conflicts with a process's own record locks, so
+    // this process stands in for another one.
+    const int record = open(byRecord.c_str(), O_RDONLY);
+    ASSERT_GE(record, 0);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(record, F_OFD_SETLK, &lock), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(ofOther.c_str(), 4321, 4321), 0);
+    }
     ASSERT_TRUE(WriteAndCommit(target, "new"));
-    close(fd);
-    EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
+    close(run);
+    close(record);
+    std::set<std::string> expected = {"ECHOS.CTL", "ECHOS.CTL.tmp000777", "ECHOS.CTL.tmp000778"};
+    if (root) expected.insert("ECHOS.CTL.tmp000779");
+    EXPECT_EQ(FilesIn(directory), expected);
 }
 
 // The first failure stays: nothing more is written, and Commit reports it.

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Runs the program on the example BBS where the system works against it, and checks that the run
+# still ends with its own status and message, the right ECHOS.CTL and no file left over.
+#
+#   hostile_places.sh PROGRAM INJECTOR WORK_DIR EXAMPLES_DIR CASE
+#
+# Cases that need root (to give files to other users) exit 77, which CTest counts as skipped.
+set -uo pipefail
+
+program=$1 injector=$2 work=$3 examples=$4 case=$5
+rm -rf "$work"
+mkdir -p "$work"
+chmod 0755 "$work"
+skip=77
+
+die() {
+    echo "$case: $*" >&2
+    exit 1
+}
+
+need_root() {
+    if ((EUID != 0)); then
+        echo "$case: only root can give files to other users; skipped"
+        exit $skip
+    fi
+}
+
+# A fresh copy of the example BBS with an old ECHOS.CTL: setup DIR
+setup() {
+    rm -rf "$1"
+    mkdir -p "$1"
+    cp -R "$examples/." "$1/"
+    rm -f "$1/ECHOS.CTL"
+    printf '%% an older ECHOS.CTL\r\n' >"$1/ECHOS.CTL"
+    cp "$1/ECHOS.CTL" "$work/old"
+}
+
+# The program in DIR, its console in $out and its status in $status: run DIR [PREFIX...], with
+# PREFIX a command that runs the program (env, setpriv) and $limit a file size limit in KiB.
+run() {
+    local dir=$1
+    shift
+    out=$(cd "$dir" && if [[ -n ${limit:-} ]]; then ulimit -f "$limit"; fi && exec "$@" "$program" 2>&1)
+    status=$?
+}
+
+expect_status() {
+    ((status == $1)) || die "status $status, expected $1; console:"$'\n'"$out"
+}
+
+expect_no_temporary() {
+    local left
+    left=$(cd "$1" && ls -A | grep '\.tmp' || true)
+    [[ -z $left ]] || die "temporary files left: $left"
+}
+
+# What a run without any of this writes.
+setup "$work/clean"
+run "$work/clean"
+expect_status 0
+reference="$work/clean/ECHOS.CTL"
+
+bbs="$work/bbs"
+setup "$bbs"
+case $case in
+    console-gone)
+        # The console's reader has gone before the first line: every console write fails
+        # (EPIPE), and the run still completes its file.
+        mkfifo "$work/console"
+        exec 3<>"$work/console" 4>"$work/console" 3<&-
+        (cd "$bbs" && exec "$program" >&4 2>&4)
+        status=$?
+        exec 4>&-
+        out=""
+        expect_status 255
+        cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL is not complete"
+        expect_no_temporary "$bbs"
+        ;;
+    size-limit-output)
+        # `ulimit -f` counts in KiB in bash; the new ECHOS.CTL is larger than 4 KiB.
+        (($(stat -c %s "$reference") > 4096)) || die "the example's ECHOS.CTL is too small"
+        limit=4 run "$bbs"
+        expect_status 3
+        grep -q 'ERROR : 3 ' <<<"$out" || die "no error line: $out"
+        cmp -s "$bbs/ECHOS.CTL" "$work/old" || die "the old ECHOS.CTL was not kept"
+        expect_no_temporary "$bbs"
+        ;;
+    size-limit-log)
+        # A log already over the limit takes no line; the area control file is within it.
+        printf '\nlog TARNVEX.LOG\n' >>"$bbs/TARNVEX.CFG"
+        head -c 20000 /dev/zero | tr '\0' x >"$bbs/TARNVEX.LOG"
+        cp "$bbs/TARNVEX.LOG" "$work/log"
+        limit=16 run "$bbs"
+        expect_status 0
+        grep -q '^Warning: LOG TARNVEX.LOG kann nicht geschrieben werden !' <<<"$out" ||
+            die "no warning for the log: $out"
+        cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL was not updated"
+        cmp -s "$bbs/TARNVEX.LOG" "$work/log" || die "the log changed"
+        expect_no_temporary "$bbs"
+        ;;
+    group-kept)
+        # A runner who may not keep the owner still keeps the group, by which the BBS reads.
+        need_root
+        chown 4321:8765 "$bbs/ECHOS.CTL"
+        chmod 0660 "$bbs/ECHOS.CTL"
+        run "$bbs" env LD_PRELOAD="$injector" TARNVEX_FAULT_NOT_ROOT=1
+        expect_status 0
+        cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL was not updated"
+        [[ $(stat -c %u:%g:%a "$bbs/ECHOS.CTL") == 0:8765:660 ]] ||
+            die "owner, group, mode: $(stat -c %u:%g:%a "$bbs/ECHOS.CTL"), expected 0:8765:660"
+
+        # The same as a real ordinary user in that group, where one can reach the directory.
+        if command -v setpriv >/dev/null &&
+            setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$bbs" -a -x "$program"; then
+            setup "$bbs"
+            chown 65534 "$bbs"
+            chown 0:8765 "$bbs/ECHOS.CTL"
+            chmod 0660 "$bbs/ECHOS.CTL"
+            run "$bbs" setpriv --reuid=65534 --regid=65534 --groups=8765
+            expect_status 0
+            [[ $(stat -c %u:%g:%a "$bbs/ECHOS.CTL") == 65534:8765:660 ]] ||
+                die "as a member of the group: $(stat -c %u:%g:%a "$bbs/ECHOS.CTL")"
+        fi
+        expect_no_temporary "$bbs"
+        ;;
+    strays-of-others)
+        # Names like those of this program's temporary files, but another user's: root's run
+        # leaves them; its own are removed.
+        need_root
+        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp1"
+        chown 4321 "$bbs/ECHOS.CTL.tmp1"
+        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp2"
+        run "$bbs"
+        expect_status 0
+        [[ -f $bbs/ECHOS.CTL.tmp1 ]] || die "another user's file was removed"
+        [[ ! -e $bbs/ECHOS.CTL.tmp2 ]] || die "the stray of a run that died stayed"
+        ;;
+    link-in-shared-directory)
+        # In a directory like /tmp, a link another user planted is not followed; one's own is.
+        need_root
+        chmod 1777 "$bbs"
+        printf 'not for the BBS\n' >"$work/victim"
+        cp "$work/victim" "$work/victim.before"
+        rm "$bbs/ECHOS.CTL"
+        ln -s ../victim "$bbs/ECHOS.CTL"
+        chown -h 4321 "$bbs/ECHOS.CTL"
+        run "$bbs"
+        expect_status 3
+        grep -q 'ERROR : 3 ' <<<"$out" || die "no error line: $out"
+        cmp -s "$work/victim" "$work/victim.before" || die "the planted link was followed"
+        [[ -L $bbs/ECHOS.CTL ]] || die "the link was replaced"
+        expect_no_temporary "$bbs"
+
+        chown -h 0 "$bbs/ECHOS.CTL"
+        run "$bbs"
+        expect_status 0
+        cmp -s "$work/victim" "$reference" || die "the runner's own link was not followed"
+        [[ -L $bbs/ECHOS.CTL ]] || die "the runner's own link was replaced"
+        expect_no_temporary "$bbs"
+        ;;
+    *)
+        die "unknown case"
+        ;;
+esac
+echo "$case: passed"
