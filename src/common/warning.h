@@ -27,8 +27,10 @@ enum class WarningKind : std::uint8_t {
     AddressNotListed,  // an address or address number MAX.CTL does not have
     TagListedTwice,    // an area of the area list once more: its blocks are written again
     LineCut,
-    PadTooWide,  // a `PAD` width beyond any line: capped           // the rest of a line longer
-                 // than the reader takes, passed over
+    PadTooWide,
+    LogIsAnotherFile,  // a `log` that names a file the run reads or writes: no log  // a `PAD`
+                       // width beyond any line: capped           // the rest of a line longer than
+                       // the reader takes, passed over
 };
 
 struct Warning {

@@ -186,6 +186,36 @@ void WriteBlocks(OutputFile& file, std::string& blocks) {
     blocks.clear();
 }
 
+// The files the run reads, by the names TARNVEX.CFG gives their keys.
+struct NamedInput {
+    std::string_view key;
+    const std::string& path;
+};
+
+std::vector<NamedInput> Inputs(const Settings& settings) {
+    return {{"Konfigurationsdatei", settings.configPath},
+            {"MAXCTL", settings.systemControlPath},
+            {"ZEBCFG", settings.areaListPath},
+            {"SQUISHCFG", settings.tosserConfigPath}};
+}
+
+// Whether writing `path` would write over the file `other` names: the same regular file, also
+// through links, or while neither exists yet the same name.
+bool WouldOverwrite(const std::string& path, const std::string& other) {
+    const std::optional<FileId> written = IdentifyFile(path);
+    const std::optional<FileId> read = IdentifyFile(other);
+    if (written && read) return *written == *read && written->regular;
+    return !written && !read && FileSystemPath(path) == FileSystemPath(other);
+}
+
+// The input that `path` would write over, if any.
+const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path) {
+    for (const NamedInput& input : inputs) {
+        if (WouldOverwrite(path, input.path)) return &input;
+    }
+    return nullptr;
+}
+
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
 Warning TagListedTwiceWarning(std::string_view tag, std::int64_t firstLine,
                               const Settings& settings, std::int64_t line) {
@@ -206,6 +236,16 @@ void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& report
     std::ifstream areaList;
     Status status = OpenInputFile(settings.areaListPath, areaList);
     if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
+    // The area control file never takes the place of a file the run reads: a slip of the pen
+    // in `echoctl` must not destroy a hand-kept file.
+    const std::vector<NamedInput> inputs = Inputs(settings);
+    if (const NamedInput* input = InputAt(inputs, settings.areaControlPath)) {
+        areaList.close();
+        Fail(
+            report, ErrorCode::AreaControlNotWritable,
+            Status::Failure(settings.areaControlPath, {},
+                            "is also " + std::string(input->key) + ", which is never overwritten"));
+    }
     OutputFile areaControl;
     status = areaControl.Open(settings.areaControlPath);
     if (!status) {
@@ -334,6 +374,24 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     return levels;
 }
 
+// The log's path, or none when the log would write over a file the run reads or writes.
+std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings) {
+    if (settings.logPath.empty()) return {};
+    std::vector<NamedInput> files = Inputs(settings);
+    files.push_back({"ECHOCTL", settings.areaControlPath});
+    const NamedInput* file = InputAt(files, settings.logPath);
+    if (file == nullptr) return settings.logPath;
+    std::string text = "LOG ";
+    text += settings.logPath;
+    text += " ist zugleich ";
+    text += file->key;
+    text += " - kein Protokoll !";
+    Warning& warning =
+        warnings.emplace_back(WarningKind::LogIsAnotherFile, std::move(text), settings.logPath);
+    warning.file = settings.configPath;
+    return {};
+}
+
 // Writes what the log must hear of a run that ends without a fatal error of its own, such as
 // memory running out; writing it must not throw in turn.
 void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
@@ -386,7 +444,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
         warning.file = settings.configPath;
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
-    RunLog log(settings.logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
+    const std::string logPath = ChooseLogPath(settings, setupWarnings);
+    RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
     Reporter reporter{console, report, {}};
     // The console hears of the configuration's warnings before the log is opened.

@@ -1,0 +1,1 @@
+TARNVEX.CFG
