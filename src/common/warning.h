@@ -29,6 +29,18 @@ enum class WarningKind : std::uint8_t {
     LineCut,
     PadTooWide,  // a `PAD` width beyond any line: capped           // the rest of a line longer
                  // than the reader takes, passed over
+    // Read from a Husky fidoconfig:
+    FidoconfigBrokenLine,     // too long or without a tag: skipped; a NUL byte: cut there
+    FidoconfigCommand,        // a `command`, never run: it expands to nothing
+    FidoconfigCondition,      // a condition without operator, else/endif without if, no endif
+    FidoconfigInvertedMatch,  // =~ or !~, which the tosser takes against its manual
+    FidoconfigSelfReference,  // `set` of a variable from its own value
+    FidoconfigDuplicateTag,   // a second area of a tag: the first counts
+    // Found when an area of the fidoconfig is looked up:
+    FidoconfigNoPath,            // a path token without the path separator: no block
+    FidoconfigJam,               // a JAM message base, which Maximus cannot read: no block
+    FidoconfigUnknownBase,       // a `-b` type we do not know: no block
+    FidoconfigAddressNotListed,  // an address the system control file lacks: the first
 };
 
 struct Warning {
