@@ -111,10 +111,12 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
     }
 }
 
-// The first of `preferred`, `fallback` that holds a value.
-const std::optional<std::string>& Either(const std::optional<std::string>& preferred,
-                                         const std::optional<std::string>& fallback) {
-    return preferred ? preferred : fallback;
+// The first of an area's own value and two defaults that holds a value.
+std::optional<std::string> FirstOf(std::optional<std::string>&& own,
+                                   const std::optional<std::string>& first,
+                                   const std::optional<std::string>& second) {
+    if (own) return std::move(own);
+    return first ? first : second;
 }
 
 std::string UpperCased(std::string_view text) {
@@ -463,9 +465,10 @@ class FidoconfigReader {
             area.passthrough = own.passthrough;
             area.base = own.base.value_or(FidoMessageBase::Squish);
             area.baseName = std::move(own.baseName);
-            area.address = own.address.value_or(std::string());
-            area.group = own.group.value_or(std::string());
-            area.description = Either(own.description, echoDefaults_.description);
+            area.address = std::move(own.address).value_or(std::string());
+            area.group = std::move(own.group).value_or(std::string());
+            area.description =
+                FirstOf(std::move(own.description), echoDefaults_.description, std::nullopt);
             return;
         }
         if (own.group) {
@@ -487,10 +490,10 @@ class FidoconfigReader {
         area.base =
             baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
         area.baseName = baseFrom.baseName;
-        area.address = Either(own.address, Either(group.address, echoDefaults_.address))
+        area.address = FirstOf(std::move(own.address), group.address, echoDefaults_.address)
                            .value_or(std::string());
         area.description =
-            Either(own.description, Either(group.description, echoDefaults_.description));
+            FirstOf(std::move(own.description), group.description, echoDefaults_.description);
     }
 
     const GroupPattern* GroupOf(std::string_view tag) const {

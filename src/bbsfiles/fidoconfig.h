@@ -106,6 +106,8 @@ class Fidoconfig {
     const std::vector<Warning>& Warnings() const { return warnings_; }
     // The file names as the includes name them; number 0 is the main file.
     std::string_view FileName(std::uint32_t file) const { return files_[file]; }
+    // The number of files read, counting a file included twice twice.
+    std::uint32_t FileCount() const { return static_cast<std::uint32_t>(files_.size()); }
 
     // The first area of `tag`, compared without case as the tosser does, or nothing.
     const FidoArea* Find(std::string_view tag) const;
