@@ -262,7 +262,11 @@ class FidoconfigReader {
                 read->tooLong = true;
                 break;
             }
-            line += piece;
+            if (line.empty()) {
+                line.swap(piece);  // the common case: no copy
+            } else {
+                line += piece;
+            }
             const std::size_t size = line.size();
             if (!(size >= 2 && line[size - 1] == '\\' &&
                   (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
@@ -281,17 +285,16 @@ class FidoconfigReader {
         if (text.empty()) return true;
         WordCursor cursor{text};
         std::string_view keyword;
-        TakeWord(cursor, kFidoBlanks, keyword);
+        TakeFidoWord(cursor, keyword);
         const std::string_view rest = Rest(cursor);
         if (ApplyCondition(keyword, rest, file, number) || !Active()) return true;
 
-        std::string expanded;
-        const std::optional<std::string_view> arguments = Expand(rest, file, number, expanded);
+        const std::optional<std::string_view> arguments = Expand(rest, file, number);
         if (!arguments) return true;
         words_.clear();
         WordCursor argumentCursor{*arguments};
         std::string_view word;
-        while (TakeWord(argumentCursor, kFidoBlanks, word))
+        while (TakeFidoWord(argumentCursor, word))
             words_.push_back(word);
 
         if (IsKeyword(keyword, "echoarea")) {
@@ -324,6 +327,7 @@ class FidoconfigReader {
     // Handles the conditional keywords; false for any other keyword.
     bool ApplyCondition(std::string_view keyword, std::string_view rest, std::uint32_t file,
                         std::int32_t number) {
+        if (keyword.size() > 6) return false;  // longer than "elseif": spares every area line
         const bool isIf = IsKeyword(keyword, "if");
         const bool isIfdef = IsKeyword(keyword, "ifdef");
         const bool isIfndef = IsKeyword(keyword, "ifndef");
@@ -357,8 +361,7 @@ class FidoconfigReader {
     }
 
     bool Evaluate(std::string_view rest, std::uint32_t file, std::int32_t number) {
-        std::string expanded;
-        const std::optional<std::string_view> expression = Expand(rest, file, number, expanded);
+        const std::optional<std::string_view> expression = Expand(rest, file, number);
         if (!expression) return false;
         const FidoCondition condition = EvaluateFidoCondition(*expression);
         if (!condition.readable) {
@@ -371,19 +374,20 @@ class FidoconfigReader {
     }
 
     bool Defined(std::string_view rest, std::uint32_t file, std::int32_t number) {
-        std::string expanded;
-        const std::optional<std::string_view> name = Expand(rest, file, number, expanded);
+        const std::optional<std::string_view> name = Expand(rest, file, number);
         if (!name) return false;
         WordCursor cursor{*name};
         std::string_view word;
-        return TakeWord(cursor, kFidoBlanks, word) && Lookup(word).has_value();
+        return TakeFidoWord(cursor, word) && Lookup(word).has_value();
     }
 
-    // `text` with its variables expanded, pointing into `buffer` or into `text`; nothing when
-    // the result would be too long.
+    // `text` with its variables expanded, pointing into `text` or into a buffer that the next
+    // expansion reuses; nothing when the result would be too long.
     std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
-                                           std::int32_t number, std::string& buffer) {
-        if (text.find_first_of("[`\\") == std::string_view::npos) return text;
+                                           std::int32_t number) {
+        if (FindFidoExpansion(text) == std::string_view::npos) return text;
+        std::string& buffer = expanded_;
+        buffer.clear();
         const FidoExpansion expansion = ExpandFidoVariables(text, lookup_, kFidoLineLimit, buffer);
         if (expansion.commandDropped) {
             Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
@@ -545,7 +549,8 @@ class FidoconfigReader {
     AreaOptions echoDefaults_;
     std::vector<GroupPattern> groupPatterns_;
     std::unordered_map<std::string, AreaOptions> groupDefaults_;  // by upper-cased group
-    std::vector<std::string_view> words_;                         // of the line being applied
+    std::string expanded_;                 // the line being applied, expanded
+    std::vector<std::string_view> words_;  // of the line being applied
 };
 
 FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener& opener,

@@ -99,7 +99,8 @@ class Fidoconfig {
     ~Fidoconfig() = default;
 
     // Every `EchoArea` and `LocalArea` in the order the tosser reads them, duplicates included.
-    const std::vector<FidoArea>& Areas() const { return areas_; }
+    // A deque: a growing list of 100,000 areas is never copied over.
+    const std::deque<FidoArea>& Areas() const { return areas_; }
     // The `Address` lines in file order, as written after expansion.
     const std::vector<std::string>& Addresses() const { return addresses_; }
     // What the reader found and went on from, with file and line.
@@ -119,7 +120,7 @@ class Fidoconfig {
     Fidoconfig() = default;
 
     std::deque<std::string> files_;  // a deque, so that views of its names stay valid
-    std::vector<FidoArea> areas_;
+    std::deque<FidoArea> areas_;
     std::vector<std::string> addresses_;
     std::vector<Warning> warnings_;
     std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> positionOfTag_;

@@ -1,7 +1,5 @@
 #include "bbsfiles/fidoconfig_syntax.h"
 
-#include "common/text.h"
-
 namespace tarnvex {
 namespace {
 
@@ -23,6 +21,23 @@ bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
 
 }  // namespace
 
+bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
+    const std::string_view text = cursor.text;
+    std::size_t start = cursor.position;
+    while (start < text.size() && IsBlank(text[start]))
+        ++start;
+    if (start >= text.size()) {
+        cursor.position = text.size();
+        return false;
+    }
+    std::size_t end = start + 1;
+    while (end < text.size() && !IsBlank(text[end]))
+        ++end;
+    word = text.substr(start, end - start);
+    cursor.position = end < text.size() ? end + 1 : end;
+    return true;
+}
+
 std::string_view TrimFidoBlanks(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kFidoBlanks);
     if (begin == std::string_view::npos) return {};
@@ -42,6 +57,15 @@ std::string_view StripFidoComment(std::string_view line, char commentChar) {
     return line;
 }
 
+// A plain loop: find_first_of searches its set once per byte of the line.
+std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[' || c == '`' || c == '\\') return i;
+    }
+    return std::string_view::npos;
+}
+
 FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
                                   std::size_t limit, std::string& out) {
     FidoExpansion result;
@@ -55,7 +79,7 @@ FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLooku
     };
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t special = text.find_first_of("[`\\", position);
+        const std::size_t special = FindFidoExpansion(text, position);
         if (!append(text.substr(position, special - position))) return result;
         if (special == std::string_view::npos) break;
         const char c = text[special];
@@ -147,17 +171,23 @@ std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std:
         return first;
     }
     std::size_t last = first;
-    description.assign(word);
     if (word.size() < 2 || word.back() != '"') {
-        while (last + 1 < words.size()) {
+        while (last + 1 < words.size() && words[last + 1].back() != '"')
             ++last;
-            description += ' ';
-            description += words[last];
-            if (words[last].back() == '"') break;
-        }
+        if (last + 1 < words.size()) ++last;
     }
-    description =
-        description.size() < 2 ? std::string() : description.substr(1, description.size() - 2);
+    // Built without the opening quote; the last character, mostly the closing one, goes after.
+    std::size_t size = last - first;
+    for (std::size_t i = first; i <= last; ++i)
+        size += words[i].size();
+    description.clear();
+    description.reserve(size);
+    description.append(word.substr(1));
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        description += ' ';
+        description += words[i];
+    }
+    if (!description.empty()) description.pop_back();
     return last;
 }
 

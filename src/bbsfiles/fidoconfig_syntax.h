@@ -9,10 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
+
 namespace tarnvex {
 
 // Blanks and tabs separate the words of a fidoconfig line.
 constexpr std::string_view kFidoBlanks = " \t";
+
+// TakeWord with blanks and tabs as separators, in a loop of its own: it runs for every word.
+bool TakeFidoWord(WordCursor& cursor, std::string_view& word);
 
 // `text` without blanks and tabs at either end.
 std::string_view TrimFidoBlanks(std::string_view text);
@@ -29,6 +34,9 @@ struct FidoExpansion {
     bool commandDropped = false;  // a `command` stood in the text: it expands to nothing
     bool tooLong = false;         // the result would pass the limit: `out` is incomplete
 };
+
+// The position of the first "[", "`" or "\\" from `from` on: where expansion has work to do.
+std::size_t FindFidoExpansion(std::string_view text, std::size_t from = 0);
 
 // Appends `text` to `out` with every [name] replaced by its value (nothing for an undefined
 // name) and every `command` dropped. A "\" before "[" or "`" makes that character plain text;
