@@ -496,12 +496,11 @@ TEST(FidoconfigTest, SampleConfigurations) {
         const FidoconfigResult result = ReadFiles(husky, options, "config");
         const Fidoconfig& config = Config(result);
         const std::string mail = std::string(platform.mailDir) + '\\';
+        std::string expected = "L YETI.CC " + mail + "CC Jam -d <My personal EchoMail>\n";
+        expected += "L YOUR.INFO " + mail + "INFO Jam -d <Reports>\n";
+        expected += "E YETI.LOCAL " + mail + "YETI.LOCAL Jam -a 2:5030/9999 -g L\n";
         // Every area is JAM: none gives a block.
-        EXPECT_EQ(Summary(config), "L YETI.CC " + mail + "CC Jam -d <My personal EchoMail>\n" +
-                                       "L YOUR.INFO " + mail + "INFO Jam -d <Reports>\n" +
-                                       "E YETI.LOCAL " + mail +
-                                       "YETI.LOCAL Jam -a 2:5030/9999 -g L\n")
-            << platform.separator;
+        EXPECT_EQ(Summary(config), expected) << platform.separator;
         EXPECT_TRUE(config.Find("yeti.local")->pathHasSeparator);
         EXPECT_EQ(WarningSummary(config), "");
         EXPECT_EQ(FindFidoAddress(config.AddressOf(*config.Find("YETI.LOCAL")), {"2:5030/9999.0"}),
