@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TARNVEX_FUZZ_CHECK(fileOf(warning.file) && warning.line > 0);
         TARNVEX_FUZZ_CHECK(!warning.text.empty() && warning.text.back() == '!');
     }
+    std::unordered_map<std::string, const tarnvex::FidoArea*> firstOfTag;
     for (const tarnvex::FidoArea& area : config.Areas()) {
         TARNVEX_FUZZ_CHECK(!area.tag.empty() && area.file < config.FileCount() && area.line > 0);
         TARNVEX_FUZZ_CHECK(area.path.find_first_of(" \t") == std::string::npos);
@@ -68,12 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TARNVEX_FUZZ_CHECK(area.description->find("  ") == std::string::npos);
         }
         // The first area of a tag answers for every case of it.
-        const tarnvex::FidoArea* found = config.Find(area.tag);
-        TARNVEX_FUZZ_CHECK(found != nullptr && found <= &area);
-        TARNVEX_FUZZ_CHECK(tarnvex::EqualsNoCase(found->tag, area.tag));
         std::string upper(area.tag);
         tarnvex::UpperCaseAscii(upper);
-        TARNVEX_FUZZ_CHECK(config.Find(upper) == found);
+        const tarnvex::FidoArea* first = firstOfTag.emplace(upper, &area).first->second;
+        TARNVEX_FUZZ_CHECK(config.Find(area.tag) == first && config.Find(upper) == first);
         const std::optional<std::size_t> index =
             tarnvex::FindFidoAddress(config.AddressOf(area), config.Addresses());
         TARNVEX_FUZZ_CHECK(!index || *index < config.Addresses().size());
