@@ -19,8 +19,7 @@ constexpr char kPlatformSeparator = '/';
 constexpr std::string_view kPlatformOs = "UNIX";
 #endif
 
-// Reader warnings: "<file> Zeile <n>: " and then one of these.
-constexpr std::string_view kLineWord = " Zeile ";
+// Reader warnings; the console puts "<file> Zeile <n>: " before them.
 constexpr std::string_view kWarningTooLong = "Zeile zu lang - uebergangen !";
 constexpr std::string_view kWarningNul = "NUL-Byte - Zeile dort abgeschnitten !";
 constexpr std::string_view kWarningNoTag = "Area-Zeile ohne Tag - uebergangen !";
@@ -33,7 +32,7 @@ constexpr std::string_view kWarningSelfBefore = "Variable ";
 constexpr std::string_view kWarningSelfAfter = " nennt sich selbst - alter Wert eingesetzt !";
 constexpr std::string_view kWarningDuplicateBefore = "Area ";
 constexpr std::string_view kWarningDuplicateAfter = " doppelt - die erste gilt !";
-// Lookup warnings: "ECHOAREA <tag>" and then one of these.
+// Lookup warnings: "ECHOAREA <tag>" and then one of these, also behind the place.
 constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";
 constexpr std::string_view kWarningNoPathBefore = " - Pfad ohne ";
 constexpr std::string_view kWarningNoPathAfter = " - nicht eingetragen !";
@@ -155,9 +154,8 @@ Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const Fido
     text += before;
     text += middle;
     text += after;
-    Warning warning(kind, std::move(text), area.tag);
+    Warning warning = Warning::AtLine(kind, std::move(text), area.tag, area.line);
     warning.file = config.FileName(area.file);
-    warning.line = area.line;
     return warning;
 }
 
@@ -189,10 +187,10 @@ class FidoconfigReader {
         bool active;
         bool taken;  // a branch of this `if` has been active
         std::uint32_t file;
-        std::int32_t line;
+        std::int64_t line;
     };
     struct LogicalLine {
-        std::int32_t number;  // of its first line
+        std::int64_t number;  // of its first line
         bool tooLong;
     };
     struct GroupPattern {
@@ -224,7 +222,7 @@ class FidoconfigReader {
         std::string piece;
         bool nulSeen = false;
         while (const std::optional<LogicalLine> read = ReadLogicalLine(reader, line, piece)) {
-            const std::int32_t number = read->number;
+            const std::int64_t number = read->number;
             if (read->tooLong) {
                 Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
                 continue;
@@ -251,14 +249,9 @@ class FidoconfigReader {
         std::optional<LogicalLine> read;
         while (reader.ReadLine(piece)) {
             if (!read) read = LogicalLine{reader.LineNumber(), false};
-            const bool complete = piece.back() == '\n';
             StripNewline(piece);
-            if (!complete && piece.size() > kFidoLineLimit) {
-                read->tooLong = true;
-                continue;
-            }
-            if (read->tooLong) break;  // the end of the long line
-            if (line.size() + piece.size() > kFidoLineLimit) {
+            // The reader has passed over the rest of a longer line already.
+            if (reader.CutLength() > 0 || line.size() + piece.size() > kFidoLineLimit) {
                 read->tooLong = true;
                 break;
             }
@@ -280,7 +273,7 @@ class FidoconfigReader {
     bool Active() const { return conditions_.empty() || conditions_.back().active; }
 
     // False once an include has failed.
-    bool ApplyLine(std::string_view line, std::uint32_t file, std::int32_t number) {
+    bool ApplyLine(std::string_view line, std::uint32_t file, std::int64_t number) {
         const std::string_view text = StripFidoComment(line, commentChar_);
         if (text.empty()) return true;
         WordCursor cursor{text};
@@ -326,7 +319,7 @@ class FidoconfigReader {
 
     // Handles the conditional keywords; false for any other keyword.
     bool ApplyCondition(std::string_view keyword, std::string_view rest, std::uint32_t file,
-                        std::int32_t number) {
+                        std::int64_t number) {
         if (keyword.size() > 6) return false;  // longer than "elseif": spares every area line
         const bool isIf = IsKeyword(keyword, "if");
         const bool isIfdef = IsKeyword(keyword, "ifdef");
@@ -360,7 +353,7 @@ class FidoconfigReader {
         return true;
     }
 
-    bool Evaluate(std::string_view rest, std::uint32_t file, std::int32_t number) {
+    bool Evaluate(std::string_view rest, std::uint32_t file, std::int64_t number) {
         const std::optional<std::string_view> expression = Expand(rest, file, number);
         if (!expression) return false;
         const FidoCondition condition = EvaluateFidoCondition(*expression);
@@ -373,7 +366,7 @@ class FidoconfigReader {
         return condition.value;
     }
 
-    bool Defined(std::string_view rest, std::uint32_t file, std::int32_t number) {
+    bool Defined(std::string_view rest, std::uint32_t file, std::int64_t number) {
         const std::optional<std::string_view> name = Expand(rest, file, number);
         if (!name) return false;
         WordCursor cursor{*name};
@@ -384,7 +377,7 @@ class FidoconfigReader {
     // `text` with its variables expanded, pointing into `text` or into a buffer that the next
     // expansion reuses; nothing when the result would be too long.
     std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
-                                           std::int32_t number) {
+                                           std::int64_t number) {
         if (FindFidoExpansion(text) == std::string_view::npos) return text;
         std::string& buffer = expanded_;
         buffer.clear();
@@ -412,7 +405,7 @@ class FidoconfigReader {
     // `set name=value`; the value was expanded with the line, so a name in its own value gets
     // the value it had before.
     void Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
-             std::int32_t number) {
+             std::int64_t number) {
         const std::size_t equals = expanded.find('=');
         const std::string_view name = TrimFidoBlanks(expanded.substr(0, equals));
         if (name.empty()) return;
@@ -441,7 +434,7 @@ class FidoconfigReader {
         ParseAreaOptions(words_, first, echoDefaults_);
     }
 
-    void AddArea(FidoAreaKind kind, std::uint32_t file, std::int32_t number) {
+    void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
         if (words_.empty()) {
             Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNoTag);
             return;
@@ -520,17 +513,10 @@ class FidoconfigReader {
         }
     }
 
-    void Warn(WarningKind kind, std::uint32_t file, std::int32_t number, std::string_view what) {
-        const std::string_view name = config_.files_[file];
-        std::string text(name);
-        text += kLineWord;
-        AppendDecimal(text, number);
-        text += ": ";
-        text += what;
-        Warning& warning =
-            config_.warnings_.emplace_back(kind, std::move(text), std::string_view());
-        warning.file = name;
-        warning.line = number;
+    void Warn(WarningKind kind, std::uint32_t file, std::int64_t number, std::string_view what) {
+        Warning& warning = config_.warnings_.emplace_back(
+            Warning::AtLine(kind, std::string(what), std::string_view(), number));
+        warning.file = config_.files_[file];
     }
 
     const FidoOpener& opener_;
@@ -636,8 +622,8 @@ Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area) {
 
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
                                     std::string_view address) {
-    return AreaLookupWarning(WarningKind::FidoconfigAddressNotListed, config, area,
-                             kWarningAddressBefore, address, kWarningAddressAfter);
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, kWarningAddressBefore,
+                             address, kWarningAddressAfter);
 }
 
 }  // namespace tarnvex

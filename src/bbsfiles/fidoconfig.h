@@ -41,7 +41,7 @@ struct FidoArea {
     // file; a passthrough area needs none.
     bool pathHasSeparator = false;
     std::uint32_t file = 0;  // Fidoconfig::FileName's number of the file that holds the line
-    std::int32_t line = 0;   // from 1
+    std::int64_t line = 0;   // from 1
 };
 
 // An opened file, or the system's reason why it could not be opened.
@@ -130,7 +130,7 @@ class Fidoconfig {
 // "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
 std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses);
 
-// The warnings of an area that a lookup finds but cannot use, with the area's file and line.
+// The warnings of an area that a lookup finds but cannot use, at the area's file and line.
 // `pathSeparator` '\0' is this platform's.
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator);

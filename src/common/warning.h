@@ -37,10 +37,9 @@ enum class WarningKind : std::uint8_t {
     FidoconfigSelfReference,  // `set` of a variable from its own value
     FidoconfigDuplicateTag,   // a second area of a tag: the first counts
     // Found when an area of the fidoconfig is looked up:
-    FidoconfigNoPath,            // a path token without the path separator: no block
-    FidoconfigJam,               // a JAM message base, which Maximus cannot read: no block
-    FidoconfigUnknownBase,       // a `-b` type we do not know: no block
-    FidoconfigAddressNotListed,  // an address the system control file lacks: the first
+    FidoconfigNoPath,       // a path token without the path separator: no block
+    FidoconfigJam,          // a JAM message base, which Maximus cannot read: no block
+    FidoconfigUnknownBase,  // a `-b` type we do not know: no block
 };
 
 struct Warning {

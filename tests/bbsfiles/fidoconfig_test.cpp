@@ -271,8 +271,8 @@ TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
     EXPECT_EQ(config.AddressOf(*config.Find("LINUX.GER")), "2:5020/9999.99@fidonet");
     EXPECT_EQ(config.AddressOf(*config.Find("b")), "2:5020/1");
     ASSERT_EQ(config.Warnings().size(), 1U);
-    EXPECT_EQ(config.Warnings()[0].text,
-              "/etc/fido/config Zeile 4: Area LINUX.GER doppelt - die erste gilt !");
+    EXPECT_EQ(config.Warnings()[0].text, "Area LINUX.GER doppelt - die erste gilt !");
+    EXPECT_EQ(config.Warnings()[0].line, 4);
     EXPECT_EQ(config.Warnings()[0].subject, "LINUX.GER");
 }
 
@@ -282,29 +282,33 @@ TEST(FidoconfigTest, WarningTexts) {
                        "EchoArea A area.a -b jam -a 9:9/9\nEchoArea B /m/b -b opus\n"}};
     const FidoconfigResult result = ReadFiles(files, UnixOptions(), "cfg");
     const Fidoconfig& config = Config(result);
+    // As the console shows them: every one names its place.
     std::vector<std::string> texts;
+    const auto show = [&texts](const Warning& warning) {
+        EXPECT_TRUE(warning.showPlace) << warning.text;
+        texts.push_back(std::string(warning.file) + " Zeile " + std::to_string(warning.line) +
+                        ": " + warning.text);
+    };
     for (const Warning& warning : config.Warnings())
-        texts.push_back(warning.text);
+        show(warning);
     const FidoArea& a = *config.Find("A");
-    for (const Warning& warning :
-         {FidoPathWithoutSeparatorWarning(config, a, '/'), FidoJamWarning(config, a),
-          FidoUnknownBaseWarning(config, *config.Find("B")),
-          FidoAddressNotListedWarning(config, a, config.AddressOf(a))}) {
-        texts.push_back(std::string(warning.file) + ':' + std::to_string(warning.line) + ' ' +
-                        warning.text);
-    }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "cfg Zeile 1: =~ und !~ wie im Tosser, umgekehrt zum Handbuch !",
-                         "cfg Zeile 3: Variable x nennt sich selbst - alter Wert eingesetzt !",
-                         "cfg Zeile 4: Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !",
-                         "cfg Zeile 5: Bedingung ohne ==, !=, =~ oder !~ - falsch !",
-                         "cfg Zeile 7: else ohne if - uebergangen !",
-                         "cfg Zeile 8: if ohne endif !",
-                         "cfg:9 ECHOAREA A - Pfad ohne / - nicht eingetragen !",
-                         "cfg:9 ECHOAREA A - JAM, fuer Maximus unlesbar - nicht eingetragen !",
-                         "cfg:10 ECHOAREA B - Typ opus unbekannt - nicht eingetragen !",
-                         "cfg:9 ECHOAREA A - Adresse 9:9/9 fehlt in MAX.CTL - erste Adresse !",
-                     }));
+    show(FidoPathWithoutSeparatorWarning(config, a, '/'));
+    show(FidoJamWarning(config, a));
+    show(FidoUnknownBaseWarning(config, *config.Find("B")));
+    show(FidoAddressNotListedWarning(config, a, config.AddressOf(a)));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "cfg Zeile 1: =~ und !~ wie im Tosser, umgekehrt zum Handbuch !",
+                  "cfg Zeile 3: Variable x nennt sich selbst - alter Wert eingesetzt !",
+                  "cfg Zeile 4: Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !",
+                  "cfg Zeile 5: Bedingung ohne ==, !=, =~ oder !~ - falsch !",
+                  "cfg Zeile 7: else ohne if - uebergangen !",
+                  "cfg Zeile 8: if ohne endif !",
+                  "cfg Zeile 9: ECHOAREA A - Pfad ohne / - nicht eingetragen !",
+                  "cfg Zeile 9: ECHOAREA A - JAM, fuer Maximus unlesbar - nicht eingetragen !",
+                  "cfg Zeile 10: ECHOAREA B - Typ opus unbekannt - nicht eingetragen !",
+                  "cfg Zeile 9: ECHOAREA A - Adresse 9:9/9 fehlt in MAX.CTL - erste Adresse !",
+              }));
 }
 
 TEST(FidoconfigTest, Includes) {
