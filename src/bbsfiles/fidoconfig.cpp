@@ -11,14 +11,6 @@
 namespace tarnvex {
 namespace {
 
-#ifdef _WIN32
-constexpr char kPlatformSeparator = '\\';
-constexpr std::string_view kPlatformOs = "WIN";
-#else
-constexpr char kPlatformSeparator = '/';
-constexpr std::string_view kPlatformOs = "UNIX";
-#endif
-
 // Reader warnings; the console puts "<file> Zeile <n>: " before them.
 constexpr std::string_view kWarningTooLong = "Zeile zu lang - uebergangen !";
 constexpr std::string_view kWarningNul = "NUL-Byte - Zeile dort abgeschnitten !";
@@ -166,13 +158,13 @@ class FidoconfigReader {
   public:
     FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
         : opener_(opener), options_(options) {
-        separator_ = options.pathSeparator != '\0' ? options.pathSeparator : kPlatformSeparator;
+        separator_ = options.pathSeparator;
         lookup_ = [this](std::string_view name) { return Lookup(name); };
     }
 
     FidoconfigResult Read(const std::string& mainFile) {
         variables_["MODULE"] = options_.module;
-        variables_["OS"] = options_.os.empty() ? std::string(kPlatformOs) : options_.os;
+        variables_["OS"] = options_.os;
         variables_["CONFIGDIR"] = DirectoryOf(mainFile, separator_);
         if (!ReadFile(mainFile, 0, 0)) return std::move(*error_);
         for (const ConditionFrame& frame : conditions_)
@@ -606,9 +598,8 @@ std::optional<std::size_t> FindFidoAddress(std::string_view address, const Addre
 
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator) {
-    const char separator = pathSeparator != '\0' ? pathSeparator : kPlatformSeparator;
     return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area, kWarningNoPathBefore,
-                             std::string_view(&separator, 1), kWarningNoPathAfter);
+                             std::string_view(&pathSeparator, 1), kWarningNoPathAfter);
 }
 
 Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area) {

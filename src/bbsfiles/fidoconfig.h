@@ -55,8 +55,9 @@ using FidoOpener = std::function<FidoOpened(const std::string& path)>;
 
 struct FidoconfigOptions {
     std::string module = "hpt";  // [module]: the tosser's view of the file
-    std::string os;              // [OS]; empty: this platform's (UNIX or WIN)
-    char pathSeparator = '\0';   // '\0': this platform's
+    // The platform's, which the caller knows: UNIX and '/', or WIN and '\\'.
+    std::string os = "UNIX";   // [OS]
+    char pathSeparator = '/';  // a path token without it is no path
     // The environment, which [name] falls back to; none when empty.
     std::function<std::optional<std::string>(std::string_view name)> environment;
 };
@@ -131,7 +132,6 @@ class Fidoconfig {
 std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses);
 
 // The warnings of an area that a lookup finds but cannot use, at the area's file and line.
-// `pathSeparator` '\0' is this platform's.
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator);
 Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area);
