@@ -26,11 +26,20 @@ enum class WarningKind : std::uint8_t {
     UnknownLogLevel,   // `loglevel` characters no level has
     AddressNotListed,  // an address or address number MAX.CTL does not have
     TagListedTwice,    // an area of the area list once more: its blocks are written again
-    LineCut,
-    PadTooWide,
-    LogIsAnotherFile,  // a `log` that names a file the run reads or writes: no log  // a `PAD`
-                       // width beyond any line: capped           // the rest of a line longer than
-                       // the reader takes, passed over
+    LineCut,           // the rest of a line longer than the reader takes, passed over
+    PadTooWide,        // a `PAD` width beyond any line: capped
+    LogIsAnotherFile,  // a `log` that names a file the run reads or writes: no log
+    // Read from a Husky fidoconfig:
+    FidoconfigBrokenLine,     // too long or without a tag: skipped; a NUL byte: cut there
+    FidoconfigCommand,        // a `command`, never run: it expands to nothing
+    FidoconfigCondition,      // a condition without operator, else/endif without if, no endif
+    FidoconfigInvertedMatch,  // =~ or !~, which the tosser takes against its manual
+    FidoconfigSelfReference,  // `set` of a variable from its own value
+    FidoconfigDuplicateTag,   // a second area of a tag: the first counts
+    // Found when an area of the fidoconfig is looked up:
+    FidoconfigNoPath,       // a path token without the path separator: no block
+    FidoconfigJam,          // a JAM message base, which Maximus cannot read: no block
+    FidoconfigUnknownBase,  // a `-b` type we do not know: no block
 };
 
 struct Warning {

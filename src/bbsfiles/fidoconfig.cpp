@@ -1,0 +1,620 @@
+#include "bbsfiles/fidoconfig.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "bbsfiles/fidoconfig_syntax.h"
+#include "common/line_reader.h"
+
+namespace tarnvex {
+namespace {
+
+// Reader warnings; the console puts "<file> Zeile <n>: " before them.
+constexpr std::string_view kWarningTooLong = "Zeile zu lang - uebergangen !";
+constexpr std::string_view kWarningNul = "NUL-Byte - Zeile dort abgeschnitten !";
+constexpr std::string_view kWarningNoTag = "Area-Zeile ohne Tag - uebergangen !";
+constexpr std::string_view kWarningCommand = "Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !";
+constexpr std::string_view kWarningUnreadable = "Bedingung ohne ==, !=, =~ oder !~ - falsch !";
+constexpr std::string_view kWarningWithoutIf = " ohne if - uebergangen !";  // behind the keyword
+constexpr std::string_view kWarningWithoutEndif = "if ohne endif !";
+constexpr std::string_view kWarningInverted = "=~ und !~ wie im Tosser, umgekehrt zum Handbuch !";
+constexpr std::string_view kWarningSelfBefore = "Variable ";
+constexpr std::string_view kWarningSelfAfter = " nennt sich selbst - alter Wert eingesetzt !";
+constexpr std::string_view kWarningDuplicateBefore = "Area ";
+constexpr std::string_view kWarningDuplicateAfter = " doppelt - die erste gilt !";
+// Lookup warnings: "ECHOAREA <tag>" and then one of these, also behind the place.
+constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";
+constexpr std::string_view kWarningNoPathBefore = " - Pfad ohne ";
+constexpr std::string_view kWarningNoPathAfter = " - nicht eingetragen !";
+constexpr std::string_view kWarningJam = " - JAM, fuer Maximus unlesbar - nicht eingetragen !";
+constexpr std::string_view kWarningBaseBefore = " - Typ ";
+constexpr std::string_view kWarningBaseAfter = " unbekannt - nicht eingetragen !";
+constexpr std::string_view kWarningAddressBefore = " - Adresse ";
+constexpr std::string_view kWarningAddressAfter = " fehlt in MAX.CTL - erste Adresse !";
+
+// What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say.
+struct AreaOptions {
+    std::optional<FidoMessageBase> base;
+    std::string baseName;  // for FidoMessageBase::Other
+    bool passthrough = false;
+    std::optional<std::string> address;
+    std::optional<std::string> group;
+    std::optional<std::string> description;
+};
+
+// The options behind the path that take an argument; the argument is never a path or a link.
+constexpr std::string_view kOptionsWithArgument[] = {
+    "-a",  "-b",         "-d",           "-g",    "-p",      "-lr",     "-lw",
+    "-$m", "-dupecheck", "-dupehistory", "-scan", "-toonew", "-tooold",
+};
+
+bool TakesArgument(std::string_view option) {
+    for (std::string_view known : kOptionsWithArgument) {
+        if (EqualsNoCase(option, known)) return true;
+    }
+    return false;
+}
+
+FidoMessageBase BaseNamed(std::string_view name) {
+    if (EqualsNoCase(name, "squish")) return FidoMessageBase::Squish;
+    if (EqualsNoCase(name, "msg")) return FidoMessageBase::Msg;
+    if (EqualsNoCase(name, "jam")) return FidoMessageBase::Jam;
+    return FidoMessageBase::Other;
+}
+
+// Reads the options from `first` on; words that do not start with "-" are links.
+void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t first,
+                      AreaOptions& options) {
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word[0] != '-') continue;
+        if (EqualsNoCase(word, "-pass")) {
+            options.passthrough = true;
+        } else if (TakesArgument(word)) {
+            if (i + 1 == words.size()) break;
+            const std::string_view argument = words[++i];
+            switch (ToUpperAscii(word[1])) {
+                case 'A':
+                    options.address.emplace(argument);
+                    break;
+                case 'B':
+                    options.base = BaseNamed(argument);
+                    options.baseName = argument;
+                    break;
+                case 'G':
+                    options.group.emplace(argument);
+                    break;
+                case 'D':
+                    if (word.size() == 2) {
+                        i = TakeFidoDescription(words, i, options.description.emplace());
+                    }
+                    break;
+                default:
+                    break;
+            }
+        } else if (StartsWithNoCase(word, "-sb") && word.find('(') != std::string_view::npos) {
+            // An address list in parentheses may hold blanks.
+            while (words[i].find(')') == std::string_view::npos && i + 1 < words.size())
+                ++i;
+        }
+    }
+}
+
+// The first of an area's own value and two defaults that holds a value.
+std::optional<std::string> FirstOf(std::optional<std::string>&& own,
+                                   const std::optional<std::string>& first,
+                                   const std::optional<std::string>& second) {
+    if (own) return std::move(own);
+    return first ? first : second;
+}
+
+std::string UpperCased(std::string_view text) {
+    std::string upper(text);
+    UpperCaseAscii(upper);
+    return upper;
+}
+
+// True when `text` names [name] (compared without case) anywhere.
+bool NamesVariable(std::string_view text, std::string_view name) {
+    for (std::size_t open = text.find('['); open != std::string_view::npos;
+         open = text.find('[', open + 1)) {
+        const std::size_t close = text.find(']', open + 1);
+        if (close == std::string_view::npos) return false;
+        if (EqualsNoCase(text.substr(open + 1, close - open - 1), name)) return true;
+    }
+    return false;
+}
+
+std::string DirectoryOf(const std::string& path, char separator) {
+    const char separators[] = {'/', separator, '\0'};
+    const std::size_t last = path.find_last_of(separators);
+    if (last == std::string::npos) return ".";
+    return path.substr(0, last == 0 ? 1 : last);
+}
+
+bool IsKeyword(std::string_view word, std::string_view keyword) {
+    return EqualsNoCase(word, keyword);
+}
+
+Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const FidoArea& area,
+                          std::string_view before, std::string_view middle,
+                          std::string_view after) {
+    std::string text(kWarningAreaBefore);
+    text += area.tag;
+    text += before;
+    text += middle;
+    text += after;
+    Warning warning = Warning::AtLine(kind, std::move(text), area.tag, area.line);
+    warning.file = config.FileName(area.file);
+    return warning;
+}
+
+}  // namespace
+
+// One read of a fidoconfig: the state the tosser keeps from line to line and across includes.
+class FidoconfigReader {
+  public:
+    FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
+        : opener_(opener), options_(options) {
+        separator_ = options.pathSeparator;
+        lookup_ = [this](std::string_view name) { return Lookup(name); };
+    }
+
+    FidoconfigResult Read(const std::string& mainFile) {
+        variables_["MODULE"] = options_.module;
+        variables_["OS"] = options_.os;
+        variables_["CONFIGDIR"] = DirectoryOf(mainFile, separator_);
+        if (!ReadFile(mainFile, 0, 0)) return std::move(*error_);
+        for (const ConditionFrame& frame : conditions_)
+            Warn(WarningKind::FidoconfigCondition, frame.file, frame.line, kWarningWithoutEndif);
+        IndexTags();
+        return std::move(config_);
+    }
+
+  private:
+    struct ConditionFrame {
+        bool parentActive;
+        bool active;
+        bool taken;  // a branch of this `if` has been active
+        std::uint32_t file;
+        std::int64_t line;
+    };
+    struct LogicalLine {
+        std::int64_t number;  // of its first line
+        bool tooLong;
+    };
+    struct GroupPattern {
+        std::string group;
+        std::string pattern;
+    };
+
+    // Reads `name` through the opener; false once the read has failed, with `error_` set.
+    bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
+        const auto fail = [&](FidoconfigError::Kind kind, std::string reason) {
+            error_ =
+                FidoconfigError{kind, name, std::move(reason),
+                                open_.empty() ? std::string() : config_.files_[from], fromLine};
+            return false;
+        };
+        const bool looping = open_.size() >= kFidoIncludeDepthLimit ||
+                             std::any_of(open_.begin(), open_.end(), [&](std::uint32_t file) {
+                                 return config_.files_[file] == name;
+                             });
+        if (looping) return fail(FidoconfigError::Kind::Loop, {});
+        FidoOpened opened = opener_(name);
+        if (!opened.stream) return fail(FidoconfigError::Kind::CannotOpen, opened.reason);
+
+        const auto file = static_cast<std::uint32_t>(config_.files_.size());
+        config_.files_.push_back(name);
+        open_.push_back(file);
+        LineReader reader{*opened.stream, kFidoLineLimit + 1};
+        std::string line;
+        std::string piece;
+        bool nulSeen = false;
+        while (const std::optional<LogicalLine> read = ReadLogicalLine(reader, line, piece)) {
+            const std::int64_t number = read->number;
+            if (read->tooLong) {
+                Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
+                continue;
+            }
+            const std::size_t nul = line.find('\0');
+            if (nul != std::string::npos) {
+                line.resize(nul);
+                if (!nulSeen) Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNul);
+                nulSeen = true;
+            }
+            if (!ApplyLine(line, file, number)) return false;
+        }
+        if (reader.Failed()) return fail(FidoconfigError::Kind::ReadFailed, {});
+        open_.pop_back();
+        return true;
+    }
+
+    // The next line with its continuation lines (" \" at the end joins the next one), or nothing
+    // at the end of the file. A line longer than the limit is read to its end, so that its rest
+    // is no line of its own, and comes back marked.
+    static std::optional<LogicalLine> ReadLogicalLine(LineReader& reader, std::string& line,
+                                                      std::string& piece) {
+        line.clear();
+        std::optional<LogicalLine> read;
+        while (reader.ReadLine(piece)) {
+            if (!read) read = LogicalLine{reader.LineNumber(), false};
+            StripNewline(piece);
+            // The reader has passed over the rest of a longer line already.
+            if (reader.CutLength() > 0 || line.size() + piece.size() > kFidoLineLimit) {
+                read->tooLong = true;
+                break;
+            }
+            if (line.empty()) {
+                line.swap(piece);  // the common case: no copy
+            } else {
+                line += piece;
+            }
+            const std::size_t size = line.size();
+            if (!(size >= 2 && line[size - 1] == '\\' &&
+                  (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
+                break;
+            }
+            line.pop_back();
+        }
+        return read;
+    }
+
+    bool Active() const { return conditions_.empty() || conditions_.back().active; }
+
+    // False once an include has failed.
+    bool ApplyLine(std::string_view line, std::uint32_t file, std::int64_t number) {
+        const std::string_view text = StripFidoComment(line, commentChar_);
+        if (text.empty()) return true;
+        WordCursor cursor{text};
+        std::string_view keyword;
+        TakeFidoWord(cursor, keyword);
+        const std::string_view rest = Rest(cursor);
+        if (ApplyCondition(keyword, rest, file, number) || !Active()) return true;
+
+        const std::optional<std::string_view> arguments = Expand(rest, file, number);
+        if (!arguments) return true;
+        words_.clear();
+        WordCursor argumentCursor{*arguments};
+        std::string_view word;
+        while (TakeFidoWord(argumentCursor, word))
+            words_.push_back(word);
+
+        if (IsKeyword(keyword, "echoarea")) {
+            AddArea(FidoAreaKind::Echo, file, number);
+        } else if (IsKeyword(keyword, "localarea")) {
+            AddArea(FidoAreaKind::Local, file, number);
+        } else if (IsKeyword(keyword, "include")) {
+            if (!words_.empty() && !ReadFile(std::string(words_[0]), file, number)) return false;
+        } else if (IsKeyword(keyword, "set")) {
+            Set(rest, *arguments, file, number);
+        } else if (IsKeyword(keyword, "address")) {
+            if (!words_.empty()) config_.addresses_.emplace_back(words_[0]);
+        } else if (IsKeyword(keyword, "echoareadefaults")) {
+            SetEchoAreaDefaults();
+        } else if (IsKeyword(keyword, "areagroup")) {
+            for (std::size_t i = 1; i < words_.size(); ++i)
+                groupPatterns_.push_back(
+                    GroupPattern{std::string(words_[0]), std::string(words_[i])});
+        } else if (IsKeyword(keyword, "areagroupdefaults")) {
+            if (words_.empty()) return true;
+            AreaOptions& options = groupDefaults_[UpperCased(words_[0])];
+            options = AreaOptions{};
+            ParseAreaOptions(words_, 1, options);
+        } else if (IsKeyword(keyword, "commentchar")) {
+            if (!words_.empty() && words_[0].size() == 1) commentChar_ = words_[0][0];
+        }
+        return true;
+    }
+
+    // Handles the conditional keywords; false for any other keyword.
+    bool ApplyCondition(std::string_view keyword, std::string_view rest, std::uint32_t file,
+                        std::int64_t number) {
+        if (keyword.size() > 6) return false;  // longer than "elseif": spares every area line
+        const bool isIf = IsKeyword(keyword, "if");
+        const bool isIfdef = IsKeyword(keyword, "ifdef");
+        const bool isIfndef = IsKeyword(keyword, "ifndef");
+        if (isIf || isIfdef || isIfndef) {
+            const bool parentActive = Active();
+            const bool value = parentActive && (isIf ? Evaluate(rest, file, number)
+                                                     : Defined(rest, file, number) == isIfdef);
+            conditions_.push_back(ConditionFrame{parentActive, value, value, file, number});
+            return true;
+        }
+        const bool isElseif = IsKeyword(keyword, "elseif") || IsKeyword(keyword, "elif");
+        const bool isElse = IsKeyword(keyword, "else");
+        const bool isEndif = IsKeyword(keyword, "endif");
+        if (!isElseif && !isElse && !isEndif) return false;
+        if (conditions_.empty()) {
+            std::string what(keyword);
+            what += kWarningWithoutIf;
+            Warn(WarningKind::FidoconfigCondition, file, number, what);
+            return true;
+        }
+        ConditionFrame& frame = conditions_.back();
+        if (isEndif) {
+            conditions_.pop_back();
+        } else if (!frame.parentActive || frame.taken) {
+            frame.active = false;
+        } else {
+            frame.active = isElse || Evaluate(rest, file, number);
+            frame.taken = frame.active;
+        }
+        return true;
+    }
+
+    bool Evaluate(std::string_view rest, std::uint32_t file, std::int64_t number) {
+        const std::optional<std::string_view> expression = Expand(rest, file, number);
+        if (!expression) return false;
+        const FidoCondition condition = EvaluateFidoCondition(*expression);
+        if (!condition.readable) {
+            Warn(WarningKind::FidoconfigCondition, file, number, kWarningUnreadable);
+        }
+        if (condition.usesPatterns) {
+            Warn(WarningKind::FidoconfigInvertedMatch, file, number, kWarningInverted);
+        }
+        return condition.value;
+    }
+
+    bool Defined(std::string_view rest, std::uint32_t file, std::int64_t number) {
+        const std::optional<std::string_view> name = Expand(rest, file, number);
+        if (!name) return false;
+        WordCursor cursor{*name};
+        std::string_view word;
+        return TakeFidoWord(cursor, word) && Lookup(word).has_value();
+    }
+
+    // `text` with its variables expanded, pointing into `text` or into a buffer that the next
+    // expansion reuses; nothing when the result would be too long.
+    std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
+                                           std::int64_t number) {
+        if (FindFidoExpansion(text) == std::string_view::npos) return text;
+        std::string& buffer = expanded_;
+        buffer.clear();
+        const FidoExpansion expansion = ExpandFidoVariables(text, lookup_, kFidoLineLimit, buffer);
+        if (expansion.commandDropped) {
+            Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
+        }
+        if (expansion.tooLong) {
+            Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
+            return std::nullopt;
+        }
+        return std::string_view(buffer);
+    }
+
+    std::optional<std::string_view> Lookup(std::string_view name) {
+        const auto found = variables_.find(UpperCased(name));
+        if (found != variables_.end()) return std::string_view(found->second);
+        if (!options_.environment) return std::nullopt;
+        std::optional<std::string> value = options_.environment(name);
+        if (!value) return std::nullopt;
+        environmentValue_ = std::move(*value);
+        return std::string_view(environmentValue_);
+    }
+
+    // `set name=value`; the value was expanded with the line, so a name in its own value gets
+    // the value it had before.
+    void Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
+             std::int64_t number) {
+        const std::size_t equals = expanded.find('=');
+        const std::string_view name = TrimFidoBlanks(expanded.substr(0, equals));
+        if (name.empty()) return;
+        const std::string_view value = equals == std::string_view::npos
+                                           ? std::string_view()
+                                           : TrimFidoBlanks(expanded.substr(equals + 1));
+        const std::size_t rawEquals = raw.find('=');
+        if (rawEquals != std::string_view::npos && NamesVariable(raw.substr(rawEquals + 1), name)) {
+            std::string what(kWarningSelfBefore);
+            what += name;
+            what += kWarningSelfAfter;
+            Warn(WarningKind::FidoconfigSelfReference, file, number, what);
+        }
+        variables_[UpperCased(name)] = value;
+    }
+
+    void SetEchoAreaDefaults() {
+        defaultsSeen_ = true;
+        echoDefaults_ = AreaOptions{};
+        if (words_.empty() || IsKeyword(words_[0], "off")) return;
+        std::size_t first = 0;
+        if (IsKeyword(words_[0], "passthrough")) {
+            echoDefaults_.passthrough = true;
+            first = 1;
+        }
+        ParseAreaOptions(words_, first, echoDefaults_);
+    }
+
+    void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
+        if (words_.empty()) {
+            Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNoTag);
+            return;
+        }
+        FidoArea& area = config_.areas_.emplace_back();
+        area.kind = kind;
+        area.tag = words_[0];
+        area.file = file;
+        area.line = number;
+        AreaOptions own;
+        std::size_t first = 1;
+        if (words_.size() > 1 && words_[1][0] != '-') {
+            if (IsKeyword(words_[1], "passthrough")) {
+                own.passthrough = true;
+            } else {
+                area.path = words_[1];
+                area.pathHasSeparator = area.path.find(separator_) != std::string::npos;
+            }
+            first = 2;
+        }
+        ParseAreaOptions(words_, first, own);
+
+        if (kind == FidoAreaKind::Local) {
+            // Of the defaults only the description reaches a local area.
+            area.passthrough = own.passthrough;
+            area.base = own.base.value_or(FidoMessageBase::Squish);
+            area.baseName = std::move(own.baseName);
+            area.address = std::move(own.address).value_or(std::string());
+            area.group = std::move(own.group).value_or(std::string());
+            area.description =
+                FirstOf(std::move(own.description), echoDefaults_.description, std::nullopt);
+            return;
+        }
+        if (own.group) {
+            area.group = std::move(*own.group);
+        } else if (const GroupPattern* pattern = GroupOf(area.tag)) {
+            area.group = pattern->group;
+        } else if (echoDefaults_.group) {
+            area.group = *echoDefaults_.group;
+        }
+        static const AreaOptions kNone;
+        const AreaOptions* groupDefaults = &kNone;
+        if (!groupDefaults_.empty()) {
+            const auto found = groupDefaults_.find(UpperCased(area.group));
+            if (found != groupDefaults_.end()) groupDefaults = &found->second;
+        }
+        const AreaOptions& group = *groupDefaults;
+        area.passthrough = own.passthrough || group.passthrough || echoDefaults_.passthrough;
+        const AreaOptions& baseFrom = own.base ? own : group.base ? group : echoDefaults_;
+        area.base =
+            baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
+        area.baseName = baseFrom.baseName;
+        area.address = FirstOf(std::move(own.address), group.address, echoDefaults_.address)
+                           .value_or(std::string());
+        area.description =
+            FirstOf(std::move(own.description), group.description, echoDefaults_.description);
+    }
+
+    const GroupPattern* GroupOf(std::string_view tag) const {
+        for (const GroupPattern& pattern : groupPatterns_) {
+            if (FidoWildcardMatch(tag, pattern.pattern)) return &pattern;
+        }
+        return nullptr;
+    }
+
+    void IndexTags() {
+        config_.positionOfTag_.reserve(config_.areas_.size());
+        for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
+            const FidoArea& area = config_.areas_[position];
+            if (config_.positionOfTag_.emplace(area.tag, position).second) continue;
+            std::string what(kWarningDuplicateBefore);
+            what += area.tag;
+            what += kWarningDuplicateAfter;
+            Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line, what);
+            config_.warnings_.back().subject = area.tag;
+        }
+    }
+
+    void Warn(WarningKind kind, std::uint32_t file, std::int64_t number, std::string_view what) {
+        Warning& warning = config_.warnings_.emplace_back(
+            Warning::AtLine(kind, std::string(what), std::string_view(), number));
+        warning.file = config_.files_[file];
+    }
+
+    const FidoOpener& opener_;
+    const FidoconfigOptions& options_;
+    char separator_;
+    FidoVariableLookup lookup_;
+    Fidoconfig config_;
+    std::optional<FidoconfigError> error_;
+
+    std::vector<std::uint32_t> open_;  // the files being read, the including ones first
+    char commentChar_ = '#';
+    std::unordered_map<std::string, std::string> variables_;  // by upper-cased name
+    std::string environmentValue_;
+    std::vector<ConditionFrame> conditions_;
+    bool defaultsSeen_ = false;  // an `EchoAreaDefaults` line, even `OFF`, has been read
+    AreaOptions echoDefaults_;
+    std::vector<GroupPattern> groupPatterns_;
+    std::unordered_map<std::string, AreaOptions> groupDefaults_;  // by upper-cased group
+    std::string expanded_;                 // the line being applied, expanded
+    std::vector<std::string_view> words_;  // of the line being applied
+};
+
+FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener& opener,
+                                  const FidoconfigOptions& options) {
+    return FidoconfigReader(opener, options).Read(mainFile);
+}
+
+const FidoArea* Fidoconfig::Find(std::string_view tag) const {
+    const auto found = positionOfTag_.find(tag);
+    return found == positionOfTag_.end() ? nullptr : &areas_[found->second];
+}
+
+std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
+    if (!area.address.empty()) return area.address;
+    return addresses_.empty() ? std::string_view() : std::string_view(addresses_.front());
+}
+
+namespace {
+
+struct FtnAddress {
+    std::uint32_t zone;
+    std::uint32_t net;
+    std::uint32_t node;
+    std::uint32_t point;
+    bool operator==(const FtnAddress& other) const {
+        return zone == other.zone && net == other.net && node == other.node && point == other.point;
+    }
+};
+
+// Digits up to `end`; false for none or a number past 32 bits.
+bool TakeNumber(std::string_view& text, char end, std::uint32_t& number) {
+    std::size_t i = 0;
+    std::uint64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max()) return false;
+    }
+    const bool atEnd = i == text.size();
+    if (i == 0 || (end == '\0' ? !atEnd : atEnd || text[i] != end)) return false;
+    number = static_cast<std::uint32_t>(value);
+    text.remove_prefix(atEnd ? i : i + 1);
+    return true;
+}
+
+std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
+    text = text.substr(0, text.find('@'));
+    FtnAddress address{0, 0, 0, 0};
+    if (!TakeNumber(text, ':', address.zone) || !TakeNumber(text, '/', address.net)) {
+        return std::nullopt;
+    }
+    const bool hasPoint = text.find('.') != std::string_view::npos;
+    if (!TakeNumber(text, hasPoint ? '.' : '\0', address.node)) return std::nullopt;
+    if (hasPoint && (!TakeNumber(text, '\0', address.point))) return std::nullopt;
+    return address;
+}
+
+}  // namespace
+
+std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses) {
+    const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
+    if (!wanted) return std::nullopt;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (ParseFtnAddress(addresses[i]) == wanted) return i;
+    }
+    return std::nullopt;
+}
+
+Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
+                                        char pathSeparator) {
+    return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area, kWarningNoPathBefore,
+                             std::string_view(&pathSeparator, 1), kWarningNoPathAfter);
+}
+
+Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area) {
+    return AreaLookupWarning(WarningKind::FidoconfigJam, config, area, kWarningJam, {}, {});
+}
+
+Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area) {
+    return AreaLookupWarning(WarningKind::FidoconfigUnknownBase, config, area, kWarningBaseBefore,
+                             area.baseName, kWarningBaseAfter);
+}
+
+Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
+                                    std::string_view address) {
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, kWarningAddressBefore,
+                             address, kWarningAddressAfter);
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,151 @@
+// The Husky tosser's configuration, "fidoconfig", read as the tosser reads it: its echomail and
+// local areas, its addresses, and lookups by tag. `include` opens further files through an
+// opener the caller supplies, so that this reader opens nothing itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "bbsfiles/system_control.h"
+#include "common/text.h"
+#include "common/warning.h"
+
+namespace tarnvex {
+
+enum class FidoAreaKind : std::uint8_t { Echo, Local };
+
+enum class FidoMessageBase : std::uint8_t { Squish, Msg, Jam, Other };
+
+// One `EchoArea` or `LocalArea` line, with the defaults that reach it applied.
+struct FidoArea {
+    std::string tag;      // as written
+    std::string path;     // the path token after expansion; empty for passthrough or none
+    std::string address;  // from `-a`; empty: the first `Address` of the file
+    std::string group;    // from `-g`, an `AreaGroup` pattern or the defaults; any word
+    std::optional<std::string> description;  // from `-d`
+    std::string baseName;                    // the `-b` value when it names no type we know
+    FidoMessageBase base = FidoMessageBase::Squish;
+    FidoAreaKind kind = FidoAreaKind::Echo;
+    bool passthrough = false;
+    // The path token holds the platform's path separator. Without one the tosser refuses the
+    // file; a passthrough area needs none.
+    bool pathHasSeparator = false;
+    std::uint32_t file = 0;  // Fidoconfig::FileName's number of the file that holds the line
+    std::int64_t line = 0;   // from 1
+};
+
+// An opened file, or the system's reason why it could not be opened.
+struct FidoOpened {
+    std::unique_ptr<std::istream> stream;
+    std::string reason;
+};
+// Opens the main file and every `include` by the path as written after expansion; where a
+// relative path leads (the tosser: from the working directory) is the opener's business.
+using FidoOpener = std::function<FidoOpened(const std::string& path)>;
+
+struct FidoconfigOptions {
+    std::string module = "hpt";  // [module]: the tosser's view of the file
+    // The platform's, which the caller knows: UNIX and '/', or WIN and '\\'.
+    std::string os = "UNIX";   // [OS]
+    char pathSeparator = '/';  // a path token without it is no path
+    // The environment, which [name] falls back to; none when empty.
+    std::function<std::optional<std::string>(std::string_view name)> environment;
+};
+
+// Why a fidoconfig gives no areas.
+struct FidoconfigError {
+    enum class Kind : std::uint8_t {
+        CannotOpen,  // `reason` is the opener's
+        Loop,        // `file` includes itself, directly or through others
+        ReadFailed,
+    };
+    Kind kind = Kind::CannotOpen;
+    std::string file;  // the file that failed, as the include names it
+    std::string reason;
+    std::string includedFrom;  // empty for the main file
+    std::int64_t line = 0;     // of the `include` in `includedFrom`
+};
+
+// Logical lines (continuation lines joined, variables expanded) longer than this are skipped
+// with a warning, so that neither a runaway line nor a doubling variable eats the memory.
+constexpr std::size_t kFidoLineLimit = std::size_t{256} * 1024;
+// Deeper nesting of includes counts as an include loop.
+constexpr std::size_t kFidoIncludeDepthLimit = 64;
+
+class Fidoconfig;
+using FidoconfigResult = std::variant<Fidoconfig, FidoconfigError>;
+
+// A read fidoconfig. Move-only: its lookup table points into its own areas.
+class Fidoconfig {
+  public:
+    // Reads `mainFile` and what it includes. The areas' and warnings' file names point into the
+    // result.
+    static FidoconfigResult Read(const std::string& mainFile, const FidoOpener& opener,
+                                 const FidoconfigOptions& options);
+
+    Fidoconfig(Fidoconfig&&) = default;
+    Fidoconfig& operator=(Fidoconfig&&) = default;
+    Fidoconfig(const Fidoconfig&) = delete;
+    Fidoconfig& operator=(const Fidoconfig&) = delete;
+    ~Fidoconfig() = default;
+
+    // Every `EchoArea` and `LocalArea` in the order the tosser reads them, duplicates included.
+    // A deque: a growing list of 100,000 areas is never copied over.
+    const std::deque<FidoArea>& Areas() const { return areas_; }
+    // The `Address` lines in file order, as written after expansion.
+    const std::vector<std::string>& Addresses() const { return addresses_; }
+    // What the reader found and went on from, with file and line.
+    const std::vector<Warning>& Warnings() const { return warnings_; }
+    // The file names as the includes name them; number 0 is the main file.
+    std::string_view FileName(std::uint32_t file) const { return files_[file]; }
+    // The number of files read, counting a file included twice twice.
+    std::uint32_t FileCount() const { return static_cast<std::uint32_t>(files_.size()); }
+
+    // The first area of `tag`, compared without case as the tosser does, or nothing.
+    const FidoArea* Find(std::string_view tag) const;
+    // The address the area uses: its `-a`, else the first `Address`; empty when neither exists.
+    std::string_view AddressOf(const FidoArea& area) const;
+
+  private:
+    friend class FidoconfigReader;
+    Fidoconfig() = default;
+
+    std::deque<std::string> files_;  // a deque, so that views of its names stay valid
+    std::deque<FidoArea> areas_;
+    std::vector<std::string> addresses_;
+    std::vector<Warning> warnings_;
+    // Tags compared without case, as the tosser compares them.
+    struct TagHash {
+        std::size_t operator()(std::string_view tag) const {
+            return static_cast<std::size_t>(NoCaseHash(tag));
+        }
+    };
+    struct TagEqual {
+        bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+    };
+    std::unordered_map<std::string_view, std::size_t, TagHash, TagEqual> positionOfTag_;
+};
+
+// The position of `address` in `addresses`, both read as zone:net/node.point (the domain after
+// "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
+std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses);
+
+// The warnings of an area that a lookup finds but cannot use, at the area's file and line.
+Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
+                                        char pathSeparator);
+Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area);
+Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area);
+Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
+                                    std::string_view address);
+
+}  // namespace tarnvex

@@ -1,0 +1,194 @@
+#include "bbsfiles/fidoconfig_syntax.h"
+
+namespace tarnvex {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool SameCharacter(char textChar, char patternChar) {
+    return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
+}
+
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
+    if (text.size() - at < piece.size()) return false;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (!SameCharacter(text[at + i], piece[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
+    const std::string_view text = cursor.text;
+    std::size_t start = cursor.position;
+    while (start < text.size() && IsBlank(text[start]))
+        ++start;
+    if (start >= text.size()) {
+        cursor.position = text.size();
+        return false;
+    }
+    std::size_t end = start + 1;
+    while (end < text.size() && !IsBlank(text[end]))
+        ++end;
+    word = text.substr(start, end - start);
+    cursor.position = end < text.size() ? end + 1 : end;
+    return true;
+}
+
+std::string_view TrimFidoBlanks(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(kFidoBlanks);
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = text.find_last_not_of(kFidoBlanks);
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string_view StripFidoComment(std::string_view line, char commentChar) {
+    line = TrimFidoBlanks(line);
+    if (line.empty() || line[0] == commentChar) return {};
+    for (std::size_t at = line.find(commentChar, 1); at != std::string_view::npos;
+         at = line.find(commentChar, at + 1)) {
+        if (IsBlank(line[at - 1]) && (at + 1 == line.size() || IsBlank(line[at + 1]))) {
+            return TrimFidoBlanks(line.substr(0, at));
+        }
+    }
+    return line;
+}
+
+// A plain loop: find_first_of searches its set once per byte of the line.
+std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[' || c == '`' || c == '\\') return i;
+    }
+    return std::string_view::npos;
+}
+
+FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
+                                  std::size_t limit, std::string& out) {
+    FidoExpansion result;
+    const auto append = [&](std::string_view piece) {
+        if (out.size() + piece.size() > limit) {
+            result.tooLong = true;
+            return false;
+        }
+        out += piece;
+        return true;
+    };
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t special = FindFidoExpansion(text, position);
+        if (!append(text.substr(position, special - position))) return result;
+        if (special == std::string_view::npos) break;
+        const char c = text[special];
+        position = special + 1;
+        if (c == '\\') {
+            const bool escapes =
+                position < text.size() && (text[position] == '[' || text[position] == '`');
+            if (!append(text.substr(escapes ? position : special, 1))) return result;
+            if (escapes) ++position;
+        } else if (c == '`') {
+            result.commandDropped = true;
+            const std::size_t close = text.find('`', position);
+            position = close == std::string_view::npos ? text.size() : close + 1;
+        } else {
+            const std::size_t close = text.find(']', position);
+            if (close == std::string_view::npos || close == position) {
+                if (!append("[")) return result;
+                continue;
+            }
+            const std::optional<std::string_view> value =
+                lookup(text.substr(position, close - position));
+            if (value && !append(*value)) return result;
+            position = close + 1;
+        }
+    }
+    return result;
+}
+
+// Pieces between stars are placed leftmost, one after another: whenever the pattern matches at
+// all, that placement matches too, and it needs no backtracking.
+bool FidoWildcardMatch(std::string_view text, std::string_view pattern) {
+    std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return text.size() == pattern.size() && MatchesAt(text, 0, pattern);
+    }
+    const std::string_view head = pattern.substr(0, star);
+    const std::string_view tail = pattern.substr(pattern.rfind('*') + 1);
+    if (text.size() < head.size() + tail.size() || !MatchesAt(text, 0, head) ||
+        !MatchesAt(text, text.size() - tail.size(), tail)) {
+        return false;
+    }
+    std::size_t at = head.size();
+    const std::size_t end = text.size() - tail.size();
+    while (true) {
+        const std::size_t next = pattern.find('*', star + 1);
+        if (next == std::string_view::npos) return true;
+        const std::string_view piece = pattern.substr(star + 1, next - star - 1);
+        star = next;
+        while (at + piece.size() <= end && !MatchesAt(text.substr(0, end), at, piece))
+            ++at;
+        if (at + piece.size() > end) return false;
+        at += piece.size();
+    }
+}
+
+FidoCondition EvaluateFidoCondition(std::string_view expression) {
+    FidoCondition condition;
+    expression = TrimFidoBlanks(expression);
+    bool negated = false;
+    if (StartsWithNoCase(expression, "not") && (expression.size() == 3 || IsBlank(expression[3]))) {
+        negated = true;
+        expression = TrimFidoBlanks(expression.substr(3));
+    }
+    // Each of "=" and "!" followed by each of "=" and "~" is one of the four operators.
+    std::size_t op = 0;
+    while (op + 1 < expression.size() &&
+           !((expression[op] == '=' || expression[op] == '!') &&
+             (expression[op + 1] == '=' || expression[op + 1] == '~'))) {
+        ++op;
+    }
+    if (op + 1 >= expression.size()) return condition;
+    condition.readable = true;
+    const std::string_view left = TrimFidoBlanks(expression.substr(0, op));
+    const std::string_view right = TrimFidoBlanks(expression.substr(op + 2));
+    const bool equality = expression[op + 1] == '=';
+    const bool positive = expression[op] == '=';
+    condition.usesPatterns = !equality;
+    const bool same = equality ? EqualsNoCase(left, right) : FidoWildcardMatch(left, right);
+    // The tosser's "=~" is true on a mismatch and its "!~" on a match.
+    condition.value = (same == (equality == positive)) != negated;
+    return condition;
+}
+
+std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std::size_t first,
+                                std::string& description) {
+    const std::string_view word = words[first];
+    if (word.empty() || word[0] != '"') {
+        description.assign(word);
+        return first;
+    }
+    std::size_t last = first;
+    if (word.size() < 2 || word.back() != '"') {
+        while (last + 1 < words.size() && words[last + 1].back() != '"')
+            ++last;
+        if (last + 1 < words.size()) ++last;
+    }
+    // Built without the opening quote; the last character, mostly the closing one, goes after.
+    std::size_t size = last - first;
+    for (std::size_t i = first; i <= last; ++i)
+        size += words[i].size();
+    description.clear();
+    description.reserve(size);
+    description.append(word.substr(1));
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        description += ' ';
+        description += words[i];
+    }
+    if (!description.empty()) description.pop_back();
+    return last;
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,516 @@
+#include "bbsfiles/fidoconfig.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bbsfiles/fidoconfig_syntax.h"
+#include "common/failing_stream.h"
+#include "husky_samples.h"
+
+namespace tarnvex {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+using namespace std::string_literals;
+
+constexpr std::string_view kDirectoryReason = "Is a directory";
+
+// Serves `files` by name; a name ending in "/" is a directory, which cannot be opened.
+FidoOpener MemoryOpener(const Files& files) {
+    return [&files](const std::string& path) {
+        FidoOpened opened;
+        const auto found = files.find(path);
+        if (!path.empty() && path.back() == '/') {
+            opened.reason = kDirectoryReason;
+        } else if (found == files.end()) {
+            opened.reason = "No such file or directory";
+        } else {
+            opened.stream = std::make_unique<std::istringstream>(found->second);
+        }
+        return opened;
+    };
+}
+
+FidoconfigOptions UnixOptions() {
+    FidoconfigOptions options;
+    options.os = "UNIX";
+    options.pathSeparator = '/';
+    options.environment = [](std::string_view name) -> std::optional<std::string> {
+        if (name == "HOME") return "/home/sysop";
+        return std::nullopt;
+    };
+    return options;
+}
+
+FidoconfigResult ReadFiles(const Files& files, const FidoconfigOptions& options = UnixOptions(),
+                           const std::string& main = "/etc/fido/config") {
+    return Fidoconfig::Read(main, MemoryOpener(files), options);
+}
+
+const char* BaseName(FidoMessageBase base) {
+    switch (base) {
+        case FidoMessageBase::Squish:
+            return "Squish";
+        case FidoMessageBase::Msg:
+            return "Msg";
+        case FidoMessageBase::Jam:
+            return "Jam";
+        case FidoMessageBase::Other:
+            break;
+    }
+    return "Other";
+}
+
+// One line per area: "E|L tag path base", then what else it has.
+std::string Summary(const Fidoconfig& config) {
+    std::string out;
+    for (const FidoArea& area : config.Areas()) {
+        out += area.kind == FidoAreaKind::Echo ? "E " : "L ";
+        out += area.tag + ' ' + area.path + ' ' + BaseName(area.base);
+        if (area.base == FidoMessageBase::Other) out += '(' + area.baseName + ')';
+        if (area.passthrough) out += " pass";
+        if (!area.path.empty() && !area.pathHasSeparator) out += " nopath";
+        if (!area.address.empty()) out += " -a " + area.address;
+        if (!area.group.empty()) out += " -g " + area.group;
+        if (area.description) out += " -d <" + *area.description + '>';
+        out += '\n';
+    }
+    return out;
+}
+
+// "line: kind" per warning, in order.
+std::string WarningSummary(const Fidoconfig& config) {
+    std::string out;
+    for (const Warning& warning : config.Warnings()) {
+        out += std::string(warning.file) + ':' + std::to_string(warning.line) + ' ' +
+               std::to_string(static_cast<int>(warning.what)) + '\n';
+    }
+    return out;
+}
+
+std::string W(std::int64_t line, WarningKind kind, const std::string& file = "/etc/fido/config") {
+    return file + ':' + std::to_string(line) + ' ' + std::to_string(static_cast<int>(kind)) + '\n';
+}
+
+const Fidoconfig& Config(const FidoconfigResult& result) {
+    const auto* error = std::get_if<FidoconfigError>(&result);
+    EXPECT_EQ(error, nullptr) << (error != nullptr ? error->file + ": " + error->reason : "");
+    return std::get<Fidoconfig>(result);  // throws, and so fails the test, after an error
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    std::string areas;
+    std::string warnings;
+};
+
+void RunCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        const Files files{{"/etc/fido/config", c.text}};
+        const FidoconfigResult result = ReadFiles(files);
+        ASSERT_TRUE(std::holds_alternative<Fidoconfig>(result)) << c.name;
+        const Fidoconfig& config = std::get<Fidoconfig>(result);
+        EXPECT_EQ(Summary(config), c.areas) << c.name;
+        EXPECT_EQ(WarningSummary(config), c.warnings) << c.name;
+    }
+}
+
+TEST(FidoconfigTest, CommentsAndContinuationLines) {
+    RunCases({
+        {"a quote does not protect the comment", "EchoArea A /m/a -d \"Echo # 1\"",
+         "E A /m/a Squish -d <Ech>\n", ""},
+        {"no blank behind: no comment", "EchoArea A /m/a -d \"Issue #5\"",
+         "E A /m/a Squish -d <Issue #5>\n", ""},
+        {"no blank before: no comment", "EchoArea A /m/a#1 -g B", "E A /m/a#1 Squish -g B\n", ""},
+        {"tabs around it", "EchoArea A /m/a\t#\t-g B", "E A /m/a Squish\n", ""},
+        {"at the line end", "EchoArea A /m/a -g B #", "E A /m/a Squish -g B\n", ""},
+        {"first character, also behind blanks", "#EchoArea A /m/a\n  \t#EchoArea B /m/b\n", "", ""},
+        {"comment character set, # is none then",
+         "CommentChar ;\n;EchoArea A /m/a\nEchoArea B /m/b ; -g X\nEchoArea C /m/c # -g Y",
+         "E B /m/b Squish\nE C /m/c Squish -g Y\n", ""},
+        {"continued", "EchoArea A /m/a \\\n  -g G \\\r\n\t-d x\r\nEchoArea B /m/b",
+         "E A /m/a Squish -g G -d <x>\nE B /m/b Squish\n", ""},
+        {"a backslash without a blank before it continues nothing", "EchoArea A /m/a\\\n-g G",
+         "E A /m/a\\ Squish\n", ""},
+        {"a continued comment stays a comment", "#EchoArea A /m/a \\\n  -g G\nEchoArea B /m/b",
+         "E B /m/b Squish\n", ""},
+        {"continued at the end of the file", "EchoArea A /m/a \\", "E A /m/a Squish\n", ""},
+        {"code-page bytes pass through", "EchoArea A /m/a -d \"\x8f\xe0\xa8 \xa2\xa5\xe2\" # \xff",
+         "E A /m/a Squish -d <\x8f\xe0\xa8 \xa2\xa5\xe2>\n", ""},
+    });
+}
+
+TEST(FidoconfigTest, VariablesAndCommands) {
+    RunCases({
+        {"set, case-free", "set MsgDir = /var/msg \nEchoArea A [msgdir]/a",
+         "E A /var/msg/a Squish\n", ""},
+        {"predefined", "EchoArea A [ConfigDir]/[module].[os]", "E A /etc/fido/hpt.UNIX Squish\n",
+         ""},
+        {"set replaces a predefined value", "set module=htick\nEchoArea A /m/[module]",
+         "E A /m/htick Squish\n", ""},
+        {"environment as fallback, undefined is nothing", "EchoArea A [HOME]/a[nothing]",
+         "E A /home/sysop/a Squish\n", ""},
+        {"a value is expanded when set", "set a=/x\nset b=[a]/y\nset a=/z\nEchoArea B [b]",
+         "E B /x/y Squish\n", ""},
+        {"self-reference takes the old value", "set a=/m\nset a=[a]/n\nEchoArea A [a]",
+         "E A /m/n Squish\n", W(2, WarningKind::FidoconfigSelfReference)},
+        {"escapes and stray brackets", "EchoArea A /m/\\[x] -d \\`z\\`[]/[y",
+         "E A /m/[x] Squish -d <`z`[]/[y>\n", ""},
+        {"a command never runs", "EchoArea A /m/`hostname`a -d `uname -a`\nEchoArea B /m/b `x",
+         "E A /m/a Squish\nE B /m/b Squish\n",
+         W(1, WarningKind::FidoconfigCommand) + W(2, WarningKind::FidoconfigCommand)},
+        {"a skipped keyword still warns about a command", "Origin `fortune`", "",
+         W(1, WarningKind::FidoconfigCommand)},
+    });
+}
+
+TEST(FidoconfigTest, Conditions) {
+    const std::string inverted = W(1, WarningKind::FidoconfigInvertedMatch);
+    RunCases({
+        {"quotes count", "if \"[module]\"==\"hpt\"\nEchoArea A /m/a\nendif", "E A /m/a Squish\n",
+         ""},
+        {"one side quoted", "if \"[module]\"==hpt\nEchoArea A /m/a\nelse\nEchoArea B /m/b\nendif",
+         "E B /m/b Squish\n", ""},
+        {"case-free, blanks around the operator", "IF [OS] != unix\nEchoArea A /m/a\nENDIF", "",
+         ""},
+        {"=~ is true on a mismatch",
+         "if [module]=~hp*\nEchoArea A /m/a\nelse\nEchoArea B /m/b\nendif", "E B /m/b Squish\n",
+         inverted},
+        {"!~ is true on a match", "if [module]!~H?T\nEchoArea A /m/a\nendif", "E A /m/a Squish\n",
+         inverted},
+        {"not", "if not [module]==htick\nEchoArea A /m/a\nendif", "E A /m/a Squish\n", ""},
+        {"elseif, elif, else",
+         "if [module]==htick\nEchoArea A /m/a\nelseif [module]==hpt\nEchoArea B /m/b\n"
+         "elif 1==1\nEchoArea C /m/c\nelse\nEchoArea D /m/d\nendif",
+         "E B /m/b Squish\n", ""},
+        {"else after no branch",
+         "if 1==2\nEchoArea A /m/a\nelif 1==3\nelse\nEchoArea D /m/d\nendif", "E D /m/d Squish\n",
+         ""},
+        {"ifdef and ifndef",
+         "ifdef module\nEchoArea A /m/a\nendif\nifndef nothing\nEchoArea B /m/b\nendif\n"
+         "ifdef HOME\nEchoArea C /m/c\nendif\nifdef nothing\nEchoArea D /m/d\nendif",
+         "E A /m/a Squish\nE B /m/b Squish\nE C /m/c Squish\n", ""},
+        {"nested in a false branch: nothing expanded, nothing warned",
+         "if 1==2\nif 1==1\nEchoArea A /m/`x`\nelse\nEchoArea B /m/b\nendif\nelse\n"
+         "EchoArea C /m/c\nendif",
+         "E C /m/c Squish\n", ""},
+        {"no operator", "if [module]\nEchoArea A /m/a\nendif", "",
+         W(1, WarningKind::FidoconfigCondition)},
+        {"stray else and endif, missing endif", "else\nendif\nif 1==1\nEchoArea A /m/a",
+         "E A /m/a Squish\n",
+         W(1, WarningKind::FidoconfigCondition) + W(2, WarningKind::FidoconfigCondition) +
+             W(3, WarningKind::FidoconfigCondition)},
+    });
+}
+
+TEST(FidoconfigTest, AreaLines) {
+    RunCases({
+        {"no EchoAreaDefaults yet: Squish; after any, even OFF: *.MSG",
+         "EchoArea A /m/a\nEchoAreaDefaults OFF\nEchoArea B /m/b\nLocalArea L /m/l\n"
+         "BadArea BAD /m/bad\nDupeArea DUPE /m/dupe\nNetmailArea NET /m/net\nNetArea N2 /m/n2",
+         "E A /m/a Squish\nE B /m/b Msg\nL L /m/l Squish\n", ""},
+        {"defaults reach an EchoArea; of them only -d reaches a LocalArea",
+         "EchoAreaDefaults -b Jam -g A -a 2:1/1 -d \"Def ault\" -lr 5 2:1/2 -def\n"
+         "EchoArea E /m/e 2:1/3\nLocalArea L /m/l\n"
+         "EchoArea F /m/f -b squish -g Linux -d Own -a 2:1/4\nEchoAreaDefaults\nEchoArea G /m/g",
+         "E E /m/e Jam -a 2:1/1 -g A -d <Def ault>\nL L /m/l Squish -d <Def ault>\n"
+         "E F /m/f Squish -a 2:1/4 -g Linux -d <Own>\nE G /m/g Msg\n",
+         ""},
+        {"passthrough by token, option or default",
+         "EchoArea P passthrough\nEchoArea Q /m/q -pass\nEchoAreaDefaults passthrough -g P\n"
+         "EchoArea R /m/r -b squish\nLocalArea S /m/s\nEchoAreaDefaults -pass\nEchoArea T /m/t",
+         "E P  Squish pass\nE Q /m/q Squish pass\nE R /m/r Squish pass -g P\n"
+         "L S /m/s Squish\nE T /m/t Msg pass\n",
+         ""},
+        {"group patterns and their defaults",
+         "EchoAreaDefaults -g Z -b squish\nAreaGroup RU ru.* su.*\n"
+         "AreaGroupDefaults ru -b jam -d Russian\n"
+         "EchoArea RU.TALK /m/r\nEchoArea OTHER /m/o\nEchoArea X /m/x -g Ru -d Own\n"
+         "LocalArea RU.LOCAL /m/l",
+         "E RU.TALK /m/r Jam -g RU -d <Russian>\nE OTHER /m/o Squish -g Z\n"
+         "E X /m/x Jam -g Ru -d <Own>\nL RU.LOCAL /m/l Squish\n",
+         ""},
+        {"arguments are never path, link or address",
+         "EchoArea A /m/a -lr 5 -lw 7 -$m 100 -dupeCheck move -dupeHistory 11 -scan never "
+         "-tooOld 90 -tooNew 30 -sbadd(1/1, 2/2) -mandatory 2:1/1 -def -r -w -mn\n"
+         "EchoArea B -d \"x y\" /m/b -p 2:1/1\nEchoArea C /m/c -p 14 -0 -$ -a 2:5/5@fido\n"
+         "EchoArea D /m/d -g",
+         "E A /m/a Squish\nE B  Squish -d <x y>\nE C /m/c Squish -a 2:5/5@fido\n"
+         "E D /m/d Squish\n",
+         ""},
+        {"message base types, case-free keywords and options",
+         "ECHOAREA A /m/a -B MSG\nechoarea B /m/b -b jam\nEchoArea C /m/c -b Opus\n"
+         "EchoArea D /m/d -b squish",
+         "E A /m/a Msg\nE B /m/b Jam\nE C /m/c Other(Opus)\nE D /m/d Squish\n", ""},
+        {"tabs separate; a quoted description gets single blanks",
+         "EchoArea\tA\t/m/a\t-d\t\"a \t  b\"\t-g\tG", "E A /m/a Squish -g G -d <a b>\n", ""},
+        {"a path token without separator, a line without tag",
+         "EchoArea A area.a\nEchoArea\nLocalArea B", "E A area.a Squish nopath\nL B  Squish\n",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"the first of a tag counts", "EchoArea A /m/a1\nlocalarea a /m/a2",
+         "E A /m/a1 Squish\nL a /m/a2 Squish\n", W(2, WarningKind::FidoconfigDuplicateTag)},
+    });
+}
+
+TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
+    const Files files{{"/etc/fido/config",
+                       "EchoArea Linux.Ger /m/l1\nAddress 2:5020/9999.99@fidonet\n"
+                       "Address 2:5020/1\nEchoArea LINUX.GER /m/l2\nEchoArea B /m/b -a 2:5020/1"}};
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    ASSERT_NE(config.Find("linux.ger"), nullptr);
+    EXPECT_EQ(config.Find("linux.ger")->path, "/m/l1");
+    EXPECT_EQ(config.Find("nothing"), nullptr);
+    EXPECT_EQ(config.Addresses(), (std::vector<std::string>{"2:5020/9999.99@fidonet", "2:5020/1"}));
+    EXPECT_EQ(config.AddressOf(*config.Find("LINUX.GER")), "2:5020/9999.99@fidonet");
+    EXPECT_EQ(config.AddressOf(*config.Find("b")), "2:5020/1");
+    ASSERT_EQ(config.Warnings().size(), 1U);
+    EXPECT_EQ(config.Warnings()[0].text, "Area LINUX.GER doppelt - die erste gilt !");
+    EXPECT_EQ(config.Warnings()[0].line, 4);
+    EXPECT_EQ(config.Warnings()[0].subject, "LINUX.GER");
+}
+
+TEST(FidoconfigTest, WarningTexts) {
+    const Files files{{"cfg",
+                       "if a=~b\nendif\nset x=[x]\nOrigin `x`\nif a\nendif\nelse\nif a==a\n"
+                       "EchoArea A area.a -b jam -a 9:9/9\nEchoArea B /m/b -b opus\n"}};
+    const FidoconfigResult result = ReadFiles(files, UnixOptions(), "cfg");
+    const Fidoconfig& config = Config(result);
+    // As the console shows them: every one names its place.
+    std::vector<std::string> texts;
+    const auto show = [&texts](const Warning& warning) {
+        EXPECT_TRUE(warning.showPlace) << warning.text;
+        texts.push_back(std::string(warning.file) + " Zeile " + std::to_string(warning.line) +
+                        ": " + warning.text);
+    };
+    for (const Warning& warning : config.Warnings())
+        show(warning);
+    const FidoArea& a = *config.Find("A");
+    show(FidoPathWithoutSeparatorWarning(config, a, '/'));
+    show(FidoJamWarning(config, a));
+    show(FidoUnknownBaseWarning(config, *config.Find("B")));
+    show(FidoAddressNotListedWarning(config, a, config.AddressOf(a)));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "cfg Zeile 1: =~ und !~ wie im Tosser, umgekehrt zum Handbuch !",
+                  "cfg Zeile 3: Variable x nennt sich selbst - alter Wert eingesetzt !",
+                  "cfg Zeile 4: Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !",
+                  "cfg Zeile 5: Bedingung ohne ==, !=, =~ oder !~ - falsch !",
+                  "cfg Zeile 7: else ohne if - uebergangen !",
+                  "cfg Zeile 8: if ohne endif !",
+                  "cfg Zeile 9: ECHOAREA A - Pfad ohne / - nicht eingetragen !",
+                  "cfg Zeile 9: ECHOAREA A - JAM, fuer Maximus unlesbar - nicht eingetragen !",
+                  "cfg Zeile 10: ECHOAREA B - Typ opus unbekannt - nicht eingetragen !",
+                  "cfg Zeile 9: ECHOAREA A - Adresse 9:9/9 fehlt in MAX.CTL - erste Adresse !",
+              }));
+}
+
+TEST(FidoconfigTest, Includes) {
+    Files files{
+        {"/etc/fido/config",
+         "EchoArea M1 /m/m1\ninclude [configdir]/areas\nEchoArea M2 /m/m2 -d x\n"
+         "if 1==2\ninclude missing\nendif\n"},
+        {"/etc/fido/areas", "CommentChar ;\nEchoArea A1 /m/a1\ninclude links\nEchoArea A2 /m/a2"},
+        {"links", "EchoArea L1 /m/l1 ; # stays\n"},
+    };
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    EXPECT_EQ(Summary(config),
+              "E M1 /m/m1 Squish\nE A1 /m/a1 Squish\nE L1 /m/l1 Squish\nE A2 /m/a2 Squish\n"
+              "E M2 /m/m2 Squish -d <x>\n");
+    const FidoArea& l1 = *config.Find("L1");
+    EXPECT_EQ(config.FileName(l1.file), "links");
+    EXPECT_EQ(l1.line, 1);
+    const FidoArea& a2 = *config.Find("A2");
+    EXPECT_EQ(config.FileName(a2.file), "/etc/fido/areas");
+    EXPECT_EQ(a2.line, 4);
+}
+
+TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
+    Files chain;
+    for (int i = 0; i < 70; ++i)
+        chain["f" + std::to_string(i)] = "include f" + std::to_string(i + 1) + "\n";
+    const struct {
+        const char* name;
+        Files files;
+        std::string main;
+        FidoconfigError expected;
+    } cases[] = {
+        {"main file missing",
+         {},
+         "cfg",
+         {FidoconfigError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0}},
+        {"include missing",
+         {{"cfg", "EchoArea A /m/a\n\ninclude [configdir]/gone"}},
+         "cfg",
+         {FidoconfigError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3}},
+        {"include of a directory",
+         {{"cfg", "include /etc/"}},
+         "cfg",
+         {FidoconfigError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1}},
+        {"includes itself",
+         {{"cfg", "include cfg"}},
+         "cfg",
+         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1}},
+        {"loop through another",
+         {{"cfg", "include a"}, {"a", "\ninclude cfg"}},
+         "cfg",
+         {FidoconfigError::Kind::Loop, "cfg", "", "a", 2}},
+        {"too deep", chain, "f0", {FidoconfigError::Kind::Loop, "f64", "", "f63", 1}},
+    };
+    for (const auto& c : cases) {
+        const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);
+        const auto* error = std::get_if<FidoconfigError>(&result);
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->kind, c.expected.kind) << c.name;
+        EXPECT_EQ(error->file, c.expected.file) << c.name;
+        EXPECT_EQ(error->reason, c.expected.reason) << c.name;
+        EXPECT_EQ(error->includedFrom, c.expected.includedFrom) << c.name;
+        EXPECT_EQ(error->line, c.expected.line) << c.name;
+    }
+}
+
+TEST(FidoconfigTest, ReadErrorNamesTheFile) {
+    const std::string text = "EchoArea A /m/a\n" + std::string(100000, '#') + "\n";
+    const FidoOpener opener = [&](const std::string& path) {
+        FidoOpened opened;
+        if (path == "cfg") {
+            opened.stream = std::make_unique<std::istringstream>("include areas\n");
+        } else {
+            opened.stream = std::make_unique<FailingStream>(text, 70000);
+        }
+        return opened;
+    };
+    const FidoconfigResult result = Fidoconfig::Read("cfg", opener, UnixOptions());
+    const auto* error = std::get_if<FidoconfigError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind, FidoconfigError::Kind::ReadFailed);
+    EXPECT_EQ(error->file, "areas");
+    EXPECT_EQ(error->includedFrom, "cfg");
+}
+
+TEST(FidoconfigTest, BadInputLosesNothingElse) {
+    std::string doubling = "set a=" + std::string(1000, 'x') + "\n";
+    for (int i = 0; i < 10; ++i)
+        doubling += "set a=[a][a]\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string warnings;
+    } cases[] = {
+        {"a line of a megabyte",
+         "EchoArea A /m/a\nEchoArea X /m/" + std::string(1 << 20, 'x') + "\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"continued past the limit",
+         "EchoArea A /m/a\n" + std::string(200000, 'x') + " \\\n" + std::string(100000, 'y') +
+             "\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"binary junk", "EchoArea A /m/a\n\x01\xff\x00\xfe junk\r\x1a\nEchoArea B /m/b"s,
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"a doubling variable", doubling + "EchoArea A /m/a\nEchoArea B /m/b",
+         W(10, WarningKind::FidoconfigBrokenLine) + W(11, WarningKind::FidoconfigBrokenLine)},
+    };
+    for (const auto& c : cases) {
+        const Files files{{"/etc/fido/config", c.text}};
+        const FidoconfigResult result = ReadFiles(files);
+        const Fidoconfig& config = Config(result);
+        EXPECT_EQ(Summary(config), "E A /m/a Squish\nE B /m/b Squish\n") << c.name;
+        // The self-references of the doubling lines are left out of the comparison.
+        std::string warnings;
+        for (const Warning& warning : config.Warnings()) {
+            if (warning.what != WarningKind::FidoconfigSelfReference) {
+                warnings += W(warning.line, warning.what);
+            }
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.name;
+    }
+}
+
+TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
+    const AddressList maxCtl = {"2:240/1.0", "2:240/5.3", "95:1/1.0"};
+    const struct {
+        const char* address;
+        std::optional<std::size_t> expected;
+    } cases[] = {
+        {"2:240/1", 0},
+        {"2:240/1.0@fidonet", 0},
+        {"2:240/5.3", 1},
+        {"95:1/1@othernet", 2},
+        {"2:240/5", std::nullopt},
+        {"3:240/1", std::nullopt},
+        {"240/1", std::nullopt},
+        {"2:240/1.", std::nullopt},
+        {"", std::nullopt},
+        {"2:240/1x", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindFidoAddress(c.address, maxCtl), c.expected) << c.address;
+    EXPECT_EQ(FindFidoAddress("2:240/1", {"junk", "2:240/1"}), 1U);
+}
+
+TEST(FidoconfigTest, Wildcards) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"hpt", "hp*", true},      {"HPT", "h?t", true},     {"hpt", "hpt?", false},
+        {"ru.sysop", "*.*", true}, {"abcabd", "*abd", true}, {"abc", "a*b*c*", true},
+        {"ab", "a*b*b", false},    {"", "*", true},          {"x", "", false},
+        {"aXbXc", "a*c*c", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FidoWildcardMatch(c.text, c.pattern), c.matches) << c.text << ' ' << c.pattern;
+}
+
+// The shipped samples, with small stand-ins for the includes that do not ship.
+TEST(FidoconfigTest, SampleConfigurations) {
+    const Files fidoconf{{"/etc/fido/config", std::string(kSample_fidoconf_config)}};
+    const FidoconfigResult plain = ReadFiles(fidoconf);
+    EXPECT_EQ(Summary(Config(plain)),
+              "L PERSONAL.MAIL /home/username/fido/msgbase/personal.mail Squish\n");
+    EXPECT_EQ(Config(plain).Addresses(), std::vector<std::string>{"2:5020/9999.99"});
+    EXPECT_EQ(WarningSummary(Config(plain)), "");
+
+    const struct {
+        char separator;
+        const char* mailDir;
+    } platforms[] = {{'/', "/var/spool/fido/mail"}, {'\\', "Q:\\FIDO\\MAIL"}};
+    for (const auto& platform : platforms) {
+        const std::string dir = "Q:\\FIDO\\bin\\husky\\";
+        const Files husky{
+            {"config", std::string(kSample_huskybse_config)},
+            {dir + "path", std::string("set FidoMailDir=") + platform.mailDir + "\n"},
+            {"nltools_cfg", "# stand-in\n"},
+            {dir + "packer_internal", "Pack zip zip -9 -j -q $a $f\n"},
+            {dir + "robots", "robot default\n"},
+            {dir + "links", "Link 2:5030/9999.1\nAka 2:5030/9999.1\n"},
+            {dir + "areas", std::string(kSample_huskybse_areas)},
+            {"cc_cfg", "CarbonTo Yeti\n"},
+            {"route_cfg", "Route direct 2:5030/9999.1 2:5030/9999.1\n"},
+        };
+        FidoconfigOptions options = UnixOptions();
+        options.pathSeparator = platform.separator;
+        const FidoconfigResult result = ReadFiles(husky, options, "config");
+        const Fidoconfig& config = Config(result);
+        const std::string mail = std::string(platform.mailDir) + '\\';
+        std::string expected = "L YETI.CC " + mail + "CC Jam -d <My personal EchoMail>\n";
+        expected += "L YOUR.INFO " + mail + "INFO Jam -d <Reports>\n";
+        expected += "E YETI.LOCAL " + mail + "YETI.LOCAL Jam -a 2:5030/9999 -g L\n";
+        // Every area is JAM: none gives a block.
+        EXPECT_EQ(Summary(config), expected) << platform.separator;
+        EXPECT_TRUE(config.Find("yeti.local")->pathHasSeparator);
+        EXPECT_EQ(WarningSummary(config), "");
+        EXPECT_EQ(FindFidoAddress(config.AddressOf(*config.Find("YETI.LOCAL")), {"2:5030/9999.0"}),
+                  0U);
+    }
+}
+
+}  // namespace
+}  // namespace tarnvex
