@@ -20,8 +20,7 @@ Warning AreaWarning(WarningKind kind, std::string_view tag, std::string_view aft
 }
 
 void SetDefaultDescription(AreaLine& area, ParsedAreaLine& parsed) {
-    parsed.warning =
-        AreaWarning(WarningKind::AreaWithoutDescription, area.tag, kWarningNoDescription);
+    parsed.warning = MissingDescriptionWarning(area.tag);
     area.description = kDefaultDescription;
 }
 
@@ -82,6 +81,10 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
     if (stripColonPrefix) RemoveColonPrefix(area.description);
     parsed.accepted = true;
     return parsed;
+}
+
+Warning MissingDescriptionWarning(std::string_view tag) {
+    return AreaWarning(WarningKind::AreaWithoutDescription, tag, kWarningNoDescription);
 }
 
 void RemoveColonPrefix(std::string_view& description) {

@@ -17,6 +17,9 @@ constexpr std::string_view kDefaultDescription = "KEINE BESCHREIBUNG - INFORMIER
 struct AreaLine {
     std::string tag;  // upper-cased
     char groupLetter = 0;
+    // The whole group word, where groups are words (a fidoconfig's); empty otherwise. Points
+    // into what the line was read from.
+    std::string_view group;
     std::int32_t accessNumber = kNoAccessNumber;
     // Points into the line it was read from, which must outlive it, or is kDefaultDescription.
     std::string_view description;
@@ -33,6 +36,10 @@ struct ParsedAreaLine {
 // Parses one line as read from the area list (its line feed may still be there) into `area`,
 // which is reused from line to line so that its tag keeps its capacity.
 ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaLine& area);
+
+// The warning for an area without description, which gets kDefaultDescription: without file and
+// line.
+Warning MissingDescriptionWarning(std::string_view tag);
 
 // Removes a short prefix ending in a colon ("NET: Allgemeines" becomes "Allgemeines").
 void RemoveColonPrefix(std::string_view& description);

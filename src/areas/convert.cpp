@@ -45,34 +45,52 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       addresses(systemAddresses),
       format(areaFormat),
       overrides(readConfiguration.overrideRules) {
+    groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
-        rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
-            groupRules.size());
+        if (groupsAreWords) {
+            std::string group = rule.group;
+            UpperCaseAscii(group);
+            rulesOfGroup[group].push_back(groupRules.size());
+        } else {
+            rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
+                groupRules.size());
+        }
         groupRules.push_back(GroupRuleCount{&rule});
     }
 }
 
-void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                 std::string& out, AreaOutcome& outcome) {
+const std::vector<std::size_t>& Conversion::RulesFor(const AreaLine& area) const {
+    if (!groupsAreWords) {
+        return rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(area.groupLetter))];
+    }
+    static const std::vector<std::size_t> kNone;
+    std::string group(area.group);
+    UpperCaseAscii(group);
+    const auto found = rulesOfGroup.find(group);
+    return found != rulesOfGroup.end() ? found->second : kNone;
+}
+
+namespace {
+
+void StartOutcome(const AreaLine& area, const Conversion& conversion, AreaOutcome& outcome) {
     outcome.blocks.clear();
     outcome.blocksLeftOut = 0;
     outcome.warnings.clear();
+    outcome.tosserLine.reset();
+    outcome.fidoArea = nullptr;
+    outcome.tosserFile = {};
+    outcome.tosserLineNumber = 0;
     // The override depends on the tag alone: found once for all group rules of the area, and
     // for an area left out as well, so that the log knows which rules applied.
     outcome.override = conversion.overrides.Find(area.tag);
-    outcome.tosserLine = tosser.Find(area.tag);
-    if (!outcome.tosserLine) {
-        outcome.leftOut = LeftOut::NotInTosser;
-        return;
-    }
-    const TosserArea tosserArea =
-        ParseTosserLine(tosser.Text(*outcome.tosserLine), conversion.addresses);
-    if (tosserArea.messageBasePath.empty()) {
-        outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
-        return;
-    }
-    const auto group = static_cast<unsigned char>(ToUpperAscii(area.groupLetter));
-    const std::vector<std::size_t>& rules = conversion.rulesOfLetter[group];
+}
+
+// The blocks of an area the tosser stores at `tosserArea`, one per group rule of its group.
+// `check` adds the warnings about the tosser's entry, said only when a block is written.
+template <typename Check>
+void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome, Check check) {
+    const std::vector<std::size_t>& rules = conversion.RulesFor(area);
     if (rules.empty()) {
         outcome.leftOut = LeftOut::NoGroupRule;
         return;
@@ -102,8 +120,7 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
         }
         if (!checked) {
             // Only what goes into a block is worth a word.
-            CheckTosserArea(tosserArea, area.tag, tosser, *outcome.tosserLine, conversion,
-                            outcome.warnings);
+            check(outcome.warnings);
             checked = true;
         }
         block.prefix = rule.prefix;
@@ -115,6 +132,72 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
             ++outcome.blocksLeftOut;
         }
     }
+}
+
+}  // namespace
+
+void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome) {
+    StartOutcome(area, conversion, outcome);
+    outcome.tosserLine = tosser.Find(area.tag);
+    if (!outcome.tosserLine) {
+        outcome.leftOut = LeftOut::NotInTosser;
+        return;
+    }
+    const std::size_t position = *outcome.tosserLine;
+    const TosserArea tosserArea = ParseTosserLine(tosser.Text(position), conversion.addresses);
+    if (tosserArea.messageBasePath.empty()) {
+        outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
+        outcome.tosserFile = conversion.configuration.settings.tosserConfigPath;
+        outcome.tosserLineNumber = tosser.Line(position).number;
+        return;
+    }
+    WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
+        CheckTosserArea(tosserArea, area.tag, tosser, position, conversion, warnings);
+    });
+}
+
+void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome) {
+    StartOutcome(area, conversion, outcome);
+    const FidoArea* fido = tosser.Find(area.tag);
+    if (fido == nullptr) {
+        outcome.leftOut = LeftOut::NotInTosser;
+        return;
+    }
+    outcome.fidoArea = fido;
+    outcome.tosserFile = tosser.FileName(fido->file);
+    outcome.tosserLineNumber = fido->line;
+    if (fido->passthrough) {
+        outcome.leftOut = LeftOut::Passthru;
+        return;
+    }
+    // Said whatever becomes of the area: the sysop's fidoconfig holds what Maximus cannot use.
+    if (fido->base == FidoMessageBase::Jam) {
+        outcome.leftOut = LeftOut::Jam;
+        outcome.warnings.push_back(FidoJamWarning(tosser, *fido));
+        return;
+    }
+    if (fido->base == FidoMessageBase::Other) {
+        outcome.leftOut = LeftOut::UnknownBase;
+        outcome.warnings.push_back(FidoUnknownBaseWarning(tosser, *fido));
+        return;
+    }
+    if (!fido->pathHasSeparator) {
+        outcome.leftOut = LeftOut::NoPath;
+        outcome.warnings.push_back(
+            FidoPathWithoutSeparatorWarning(tosser, *fido, conversion.pathSeparator));
+        return;
+    }
+    TosserArea tosserArea;
+    tosserArea.messageBasePath = fido->path;
+    tosserArea.squishFormat = fido->base == FidoMessageBase::Squish;
+    const std::string_view address = tosser.AddressOf(*fido);
+    const std::optional<std::size_t> index = FindFidoAddress(address, conversion.addresses);
+    tosserArea.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
+    WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
+        if (!index) warnings.push_back(FidoAddressNotListedWarning(tosser, *fido, address));
+    });
 }
 
 }  // namespace tarnvex

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/attributes.h"
+#include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/warning.h"
@@ -36,14 +38,33 @@ struct Conversion {
     // For each group letter (upper-cased byte), its positions in `groupRules`, in list order: an
     // area visits its own rules only.
     std::array<std::vector<std::size_t>, 256> rulesOfLetter;
+    // With groups that are words (a fidoconfig's area list): the same by the whole word,
+    // upper-cased; the letters are not used then.
+    bool groupsAreWords = false;
+    std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
+    // The platform's path separator, which a fidoconfig's path must hold.
+    char pathSeparator = '/';
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
                const AreaFormat& areaFormat);
+
+    // The positions in `groupRules` of the rules for the area's group, in list order.
+    const std::vector<std::size_t>& RulesFor(const AreaLine& area) const;
 };
 
 // Why an area got no block, in the order the pipeline finds out.
-enum class LeftOut : std::uint8_t { None, NotInTosser, NoPath, Passthru, NoGroupRule, Excluded };
-constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::Excluded) + 1;
+enum class LeftOut : std::uint8_t {
+    None,
+    NotInTosser,
+    NoPath,
+    Passthru,
+    NoGroupRule,
+    Excluded,
+    NoGroup,      // a fidoconfig area without a group
+    Jam,          // a JAM message base, which Maximus cannot read
+    UnknownBase,  // a message base type the fidoconfig names and nobody knows
+};
+constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::UnknownBase) + 1;
 
 // A block as its area control file names it: the rule that wrote it and its number.
 struct WrittenBlock {
@@ -54,8 +75,12 @@ struct WrittenBlock {
 // Everything that became of one area. One value is reused from area to area, so that its lists
 // keep their capacity.
 struct AreaOutcome {
-    LeftOut leftOut = LeftOut::None;         // None: it got a block per group rule of its letter
-    std::optional<std::size_t> tosserLine;   // its position in the TosserIndex
+    LeftOut leftOut = LeftOut::None;        // None: it got a block per group rule of its letter
+    std::optional<std::size_t> tosserLine;  // its position in the TosserIndex
+    const FidoArea* fidoArea = nullptr;     // or its area in the fidoconfig
+    // Where the tosser keeps it, for the log of an area left out for the tosser's sake.
+    std::string_view tosserFile;
+    std::int64_t tosserLineNumber = 0;
     const OverrideRule* override = nullptr;  // the rule for its tag, whatever became of it
     std::vector<WrittenBlock> blocks;        // in the order written
     std::int32_t blocksLeftOut = 0;  // blocks the format could not carry; they keep their number
@@ -67,6 +92,11 @@ struct AreaOutcome {
 // an override rule excludes it. A block the format cannot carry still takes its number, so that
 // the names of the others stay as in a Maximus 2 file.
 void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome);
+
+// The same with the Husky tosser's fidoconfig as the tosser: a passthrough area, one without a
+// usable path, a JAM or unknown message base gets no block.
+void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome);
 
 }  // namespace tarnvex

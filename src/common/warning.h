@@ -28,6 +28,7 @@ enum class WarningKind : std::uint8_t {
     TagListedTwice,    // an area of the area list once more: its blocks are written again
     LineCut,           // the rest of a line longer than the reader takes, passed over
     PadTooWide,        // a `PAD` width beyond any line: capped
+    UnknownAreaList,   // an `arealist` value no list has: the area manager's list
     LogIsAnotherFile,  // a `log` that names a file the run reads or writes: no log
     // Read from a Husky fidoconfig:
     FidoconfigBrokenLine,     // too long or without a tag: skipped; a NUL byte: cut there

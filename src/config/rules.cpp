@@ -89,6 +89,7 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64
     GroupRule rule;
     rule.line = line;
     rule.letter = letterToken[0];
+    rule.group = letterToken;
     rule.access = access;
     rule.prefix = prefix;
     bool warned = false;

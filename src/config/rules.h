@@ -23,6 +23,7 @@ struct AccessEntry {
 struct GroupRule {
     std::int64_t line = 0;  // in the configuration file, for the run log
     char letter = 0;
+    std::string group;  // the whole token; a fidoconfig's groups are words
     std::string prefix;
     std::string access;
     std::string originText;  // empty: the area keeps the origin text it has

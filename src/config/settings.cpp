@@ -8,9 +8,9 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",  "echoctl", "origin",
-                                      "DPUNKT",    "DESC",   "format",  "PAD",     "group",
-                                      "override",  "log",    "loglevel"};
+constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",   "echoctl",    "origin",
+                                      "DPUNKT",    "DESC",   "format",   "PAD",        "group",
+                                      "override",  "log",    "loglevel", "fidoconfig", "arealist"};
 
 bool IsKey(std::string_view word) {
     for (const std::string_view key : kKeys) {
@@ -113,6 +113,21 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
     } else if (EqualsNoCase(key, "override")) {
         ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules,
                          configuration.warnings);
+    } else if (EqualsNoCase(key, "fidoconfig")) {
+        SetPath(settings.fidoconfigPath, value, lineNumber, configuration);
+    } else if (EqualsNoCase(key, "arealist")) {
+        if (EqualsNoCase(value, "fidoconfig")) {
+            settings.areaListFromFidoconfig = true;
+        } else {
+            settings.areaListFromFidoconfig = false;
+            if (!EqualsNoCase(value, "zebverw")) {
+                std::string text = "arealist ";
+                AppendShowingTabs(text, value);
+                text += " unbekannt - ZEBCFG wird gelesen !";
+                configuration.warnings.push_back(Warning::AtLine(
+                    WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
+            }
+        }
     } else if (EqualsNoCase(key, "log")) {
         SetPath(settings.logPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "loglevel")) {

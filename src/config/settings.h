@@ -30,6 +30,10 @@ struct Settings {
     // The vocabulary of the area control file, by the name of its writer: the last `format`
     // value; one that names no writer means the default, "max2".
     std::string format = "max2";
+    // The Husky tosser's configuration, read instead of the tosser configuration; empty: none.
+    std::string fidoconfigPath;
+    // The area list is the fidoconfig's areas instead of the area manager's list.
+    bool areaListFromFidoconfig = false;
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default

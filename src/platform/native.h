@@ -18,6 +18,11 @@ std::tm LocalTime(std::time_t now);
 // The working directory, from which relative paths are taken; empty when the system cannot say.
 std::string WorkingDirectory();
 
+// The separator of the parts of a path, '/' or '\\', and the system's name as a Husky
+// configuration's [OS] says it: "UNIX" or "WIN".
+char PathSeparator();
+std::string_view SystemName();
+
 // Whether `path` names its file without the working directory: from the root, or on Windows
 // with a drive or as a network path.
 bool IsAbsolutePath(std::string_view path);

@@ -28,6 +28,14 @@ std::string WorkingDirectory() {
     return {};
 }
 
+char PathSeparator() {
+    return '/';
+}
+
+std::string_view SystemName() {
+    return "UNIX";
+}
+
 bool IsAbsolutePath(std::string_view path) {
     return !path.empty() && path[0] == '/';
 }

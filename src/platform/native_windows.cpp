@@ -24,6 +24,14 @@ std::string WorkingDirectory() {
     return directory;
 }
 
+char PathSeparator() {
+    return '\\';
+}
+
+std::string_view SystemName() {
+    return "WIN";
+}
+
 bool IsAbsolutePath(std::string_view path) {
     const auto separator = [](char c) { return c == '\\' || c == '/'; };
     if (!path.empty() && separator(path[0])) return true;

@@ -28,6 +28,9 @@ constexpr EndReason kEndReasons[] = {
     {LeftOut::NotInTosser, "not in ", true},
     {LeftOut::NoPath, "without path in ", true},
     {LeftOut::Passthru, "passthru", false},
+    {LeftOut::Jam, "JAM message base", false},
+    {LeftOut::UnknownBase, "unknown message base", false},
+    {LeftOut::NoGroup, "without group", false},
     {LeftOut::NoGroupRule, "without group rule", false},
     {LeftOut::Excluded, "excluded by override", false},
 };
@@ -64,31 +67,56 @@ void AppendWarningLine(std::string& out, const Warning& warning) {
     out += warning.text;
 }
 
-void AppendLeftOutLine(std::string& out, const Settings& settings, const AreaLine& area,
-                       std::int64_t areaLineNumber, const AreaOutcome& outcome,
-                       std::int64_t tosserLineNumber) {
+std::string_view TosserPath(const Settings& settings) {
+    return settings.fidoconfigPath.empty() ? std::string_view(settings.tosserConfigPath)
+                                           : std::string_view(settings.fidoconfigPath);
+}
+
+void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_view areaListFile,
+                       const AreaLine& area, std::int64_t areaLineNumber,
+                       const AreaOutcome& outcome) {
     out += area.tag;
     out += " (";
-    AppendFileLine(out, settings.areaListPath, areaLineNumber);
+    AppendFileLine(out, areaListFile, areaLineNumber);
     out += ") left out: ";
     switch (outcome.leftOut) {
         case LeftOut::None:
             break;
         case LeftOut::NotInTosser:
             out += "not in ";
-            out += settings.tosserConfigPath;
+            out += TosserPath(settings);
             break;
         case LeftOut::NoPath:
             out += "no path in ";
-            AppendFileLine(out, settings.tosserConfigPath, tosserLineNumber);
+            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
             break;
         case LeftOut::Passthru:
-            out += "passthru (-0) in ";
-            AppendFileLine(out, settings.tosserConfigPath, tosserLineNumber);
+            out += outcome.fidoArea != nullptr ? "passthrough in " : "passthru (-0) in ";
+            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            break;
+        case LeftOut::Jam:
+            out += "JAM message base, which Maximus cannot read (";
+            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            out += ')';
+            break;
+        case LeftOut::UnknownBase:
+            out += "message base type ";
+            out += outcome.fidoArea->baseName;
+            out += ", which is unknown (";
+            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            out += ')';
+            break;
+        case LeftOut::NoGroup:
+            out += "no group";
             break;
         case LeftOut::NoGroupRule:
-            out += "no group rule for letter ";
-            out += area.groupLetter;
+            if (area.group.empty()) {
+                out += "no group rule for letter ";
+                out += area.groupLetter;
+            } else {
+                out += "no group rule for group ";
+                out += area.group;
+            }
             break;
         case LeftOut::Excluded:
             out += "excluded by override ";
@@ -154,7 +182,7 @@ void AppendEndLine(std::string& out, int status, bool failed, const RunCounts& c
         AppendDecimal(out, areas);
         out += ' ';
         out += reason.text;
-        if (reason.namesTosserFile) out += settings.tosserConfigPath;
+        if (reason.namesTosserFile) out += TosserPath(settings);
         separator = ", ";
     }
     if (separator[0] == ',') out += ')';
@@ -188,6 +216,15 @@ void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
     AppendFileLine(out, settings.tosserConfigPath, line.number);
     out += ": echoarea ";
     out += line.tag;
+    out += " is not in ";
+    out += settings.areaListPath;
+}
+
+void AppendFidoAreaNotListedLine(std::string& out, const Settings& settings, std::string_view file,
+                                 const FidoArea& area) {
+    AppendFileLine(out, file, area.line);
+    out += area.kind == FidoAreaKind::Local ? ": LocalArea " : ": EchoArea ";
+    out += area.tag;
     out += " is not in ";
     out += settings.areaListPath;
 }

@@ -33,11 +33,13 @@ void AppendBeginLine(std::string& out, std::string_view configPath);
 // max2 written".
 void AppendWarningLine(std::string& out, const Warning& warning);
 
-// "TAG (ZEBVERW.CFG line 3) left out: <reason>"; `tosserLineNumber` is the number of the
-// area's line in the tosser configuration, when it has one.
-void AppendLeftOutLine(std::string& out, const Settings& settings, const AreaLine& area,
-                       std::int64_t areaLineNumber, const AreaOutcome& outcome,
-                       std::int64_t tosserLineNumber);
+// "TAG (ZEBVERW.CFG line 3) left out: <reason>"; `areaListFile` is where the area was listed.
+void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_view areaListFile,
+                       const AreaLine& area, std::int64_t areaLineNumber,
+                       const AreaOutcome& outcome);
+
+// The tosser configuration the run reads: the fidoconfig when one is named.
+std::string_view TosserPath(const Settings& settings);
 
 // "AREA F001 = TAG, group line 5, override line 9"
 void AppendBlockLine(std::string& out, const AreaFormat& format, std::int32_t padWidth,
@@ -58,6 +60,9 @@ void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath
                                    const OverrideRule& rule);
 void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
                                    const TosserLine& line);
+// "areas.cfg line 12: EchoArea TAG is not in ZEBVERW.CFG"
+void AppendFidoAreaNotListedLine(std::string& out, const Settings& settings, std::string_view file,
+                                 const FidoArea& area);
 // "... echoarea PASCAL is in ZEBVERW.CFG line 12, which was not accepted: no group letter"
 void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
                                      const TosserLine& line, std::int64_t areaLineNumber);

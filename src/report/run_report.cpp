@@ -31,22 +31,22 @@ void RunReport::Warn(const Warning& warning) {
     Write(kLogLeftOut);
 }
 
-void RunReport::NoteArea(const AreaLine& area, std::int64_t areaLineNumber,
-                         const AreaOutcome& outcome, const TosserIndex& tosser) {
+void RunReport::NoteArea(const AreaLine& area, std::string_view areaListFile,
+                         std::int64_t areaLineNumber, const AreaOutcome& outcome,
+                         std::size_t tosserLines) {
     AddLetter(letters_, area.groupLetter);
     if (outcome.tosserLine) {
-        if (tosserLineUsed_.size() <= *outcome.tosserLine) {
-            tosserLineUsed_.resize(tosser.LineCount());
-        }
+        if (tosserLineUsed_.size() <= *outcome.tosserLine) tosserLineUsed_.resize(tosserLines);
         tosserLineUsed_[*outcome.tosserLine] = true;
+    }
+    if (outcome.fidoArea != nullptr && log_.Wants(kLogFinding)) {
+        fidoAreasUsed_.insert(outcome.fidoArea);
     }
     // An override applies to the areas of the list, whether or not the tosser stores them.
     if (outcome.override != nullptr) overridesUsed_.insert(outcome.override);
     if (outcome.leftOut != LeftOut::None) {
         if (!log_.Wants(kLogLeftOut)) return;
-        const std::int64_t tosserLineNumber =
-            outcome.tosserLine ? tosser.Line(*outcome.tosserLine).number : 0;
-        AppendLeftOutLine(text_, settings_, area, areaLineNumber, outcome, tosserLineNumber);
+        AppendLeftOutLine(text_, settings_, areaListFile, area, areaLineNumber, outcome);
         Write(kLogLeftOut);
         return;
     }
@@ -58,10 +58,12 @@ void RunReport::NoteArea(const AreaLine& area, std::int64_t areaLineNumber,
     }
 }
 
-void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser) {
+void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser,
+                         const Fidoconfig* fidoconfig) {
     if (!log_.Wants(kLogFinding)) return;
     FindRulesWithoutArea();
     if (tosser != nullptr) FindTosserFindings(*tosser, conversion.addresses);
+    if (fidoconfig != nullptr) FindFidoconfigFindings(*fidoconfig);
     FindDuplicates(conversion);
 }
 
@@ -110,6 +112,15 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         const TabUse use = ClassifyTabs(line.text, addresses);
         if (use == TabUse::None) continue;
         AppendTabLine(text_, settings_.tosserConfigPath, line, use);
+        Write(kLogFinding);
+    }
+}
+
+// The fidoconfig's areas that no area of the list looked up; of a tag given twice, the first.
+void RunReport::FindFidoconfigFindings(const Fidoconfig& fidoconfig) {
+    for (const FidoArea& area : fidoconfig.Areas()) {
+        if (fidoAreasUsed_.count(&area) != 0 || fidoconfig.Find(area.tag) != &area) continue;
+        AppendFidoAreaNotListedLine(text_, settings_, fidoconfig.FileName(area.file), area);
         Write(kLogFinding);
     }
 }

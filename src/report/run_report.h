@@ -36,20 +36,24 @@ class RunReport {
     void Begin();
     // `warning` with its file (and line, where it has one).
     void Warn(const Warning& warning);
-    // `areaLineNumber` in the area list; `outcome` as ConvertArea left it.
-    void Area(const AreaLine& area, std::int64_t areaLineNumber, const AreaOutcome& outcome,
-              const TosserIndex& tosser) {
-        if (on_) NoteArea(area, areaLineNumber, outcome, tosser);
+    // `areaLineNumber` in `areaListFile`; `outcome` as ConvertArea left it; `tosserLines` the
+    // count of the TosserIndex's lines, 0 for a fidoconfig.
+    void Area(const AreaLine& area, std::string_view areaListFile, std::int64_t areaLineNumber,
+              const AreaOutcome& outcome, std::size_t tosserLines) {
+        if (on_) NoteArea(area, areaListFile, areaLineNumber, outcome, tosserLines);
     }
-    // After the areas. `tosser` is null when no area needed it.
-    void Findings(const Conversion& conversion, const TosserIndex* tosser);
+    // After the areas. `tosser` is null when no area needed it; `fidoconfig` when the
+    // fidoconfig was the tosser and not the area list.
+    void Findings(const Conversion& conversion, const TosserIndex* tosser,
+                  const Fidoconfig* fidoconfig);
     // The fatal error that ends the run: its code, its message and what failed.
     void Error(int code, std::string_view message, std::string_view detail);
     void End(int status, const RunCounts& counts);
 
   private:
-    void NoteArea(const AreaLine& area, std::int64_t areaLineNumber, const AreaOutcome& outcome,
-                  const TosserIndex& tosser);
+    void NoteArea(const AreaLine& area, std::string_view areaListFile, std::int64_t areaLineNumber,
+                  const AreaOutcome& outcome, std::size_t tosserLines);
+    void FindFidoconfigFindings(const Fidoconfig& fidoconfig);
     void Write(char level);
     void FindRulesWithoutArea();
     void FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses);
@@ -64,9 +68,10 @@ class RunReport {
     LetterSet letters_;  // of the areas read
     std::unordered_set<const OverrideRule*> overridesUsed_;
     std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
+    std::unordered_set<const FidoArea*> fidoAreasUsed_;
     // The tags of area list lines that were not accepted, with their line numbers.
     std::unordered_map<std::string, std::int64_t> tagsNotAccepted_;  // upper-cased
-    std::string text_;  // reused for each line
+    std::string text_;                                               // reused for each line
 };
 
 }  // namespace tarnvex

@@ -24,6 +24,13 @@ std::string_view FatalErrorMessage(ErrorCode code) {
     return "Nicht definierbarer Fehler!";
 }
 
+std::string_view FatalErrorMessage(const FatalError& error) {
+    if (error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound) {
+        return "FIDOCONFIG nicht gefunden!";
+    }
+    return FatalErrorMessage(error.code);
+}
+
 namespace {
 
 // The name under which TARNVEX.CFG knows the file of each error.
@@ -53,7 +60,9 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
     const Status& cause = error.cause;
     if (cause.Ok()) return {};
     std::string line = "tarnvex: ";
-    const std::string_view key = FileKey(error.code);
+    const std::string_view key = error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound
+                                     ? "FIDOCONFIG"
+                                     : FileKey(error.code);
     if (!key.empty()) {
         line += key;
         line += ' ';
@@ -80,7 +89,12 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
 }
 
 void ReportFatalError(std::ostream& console, ErrorCode code) {
-    console << "ERROR : " << static_cast<int>(code) << ' ' << FatalErrorMessage(code) << '\n';
+    ReportFatalError(console, FatalError{code, {}});
+}
+
+void ReportFatalError(std::ostream& console, const FatalError& error) {
+    console << "ERROR : " << static_cast<int>(error.code) << ' ' << FatalErrorMessage(error)
+            << '\n';
     console.flush();
 }
 

@@ -33,12 +33,17 @@ struct FatalError {
     ErrorCode code;
     // What failed: the file, the step and the reason; OK where nothing more is known.
     Status cause;
+    // Error 4 of a Husky fidoconfig, which names that file instead of SQUISHCFG.
+    bool fidoconfig = false;
 };
 
 std::string_view FatalErrorMessage(ErrorCode code);
+// The message of `error`: its code's, or for a fidoconfig "FIDOCONFIG nicht gefunden!".
+std::string_view FatalErrorMessage(const FatalError& error);
 
 // Prints "ERROR : <code> <message>" and flushes.
 void ReportFatalError(std::ostream& console, ErrorCode code);
+void ReportFatalError(std::ostream& console, const FatalError& error);
 
 // The line for standard error, in the manner of Unix tools: the program, the file's key in the
 // configuration, its path and the reason, and for a relative path the working directory it was

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& exception) {
         error.cause = tarnvex::Status::Failure({}, {}, exception.what());
     }
-    tarnvex::ReportFatalError(std::cout, error.code);
+    tarnvex::ReportFatalError(std::cout, error);
     std::cerr << tarnvex::FatalErrorCauseLine(error, tarnvex::WorkingDirectory(),
                                               tarnvex::IsAbsolutePath(error.cause.Path()));
     std::cerr.flush();

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
+#include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -19,6 +23,7 @@
 #include "common/version.h"
 #include "config/settings.h"
 #include "platform/files.h"
+#include "platform/native.h"
 #include "platform/output_file.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
@@ -77,9 +82,10 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
 }
 
 // The run cannot go on: the log hears it, with what failed and why, before main does.
-[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause) {
-    report.Error(static_cast<int>(code), FatalErrorMessage(code), cause.ToString());
-    throw FatalError{code, std::move(cause)};
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false) {
+    FatalError error{code, std::move(cause), fidoconfig};
+    report.Error(static_cast<int>(code), FatalErrorMessage(error), error.cause.ToString());
+    throw error;
 }
 
 // Where the run's news goes: the console and the log hear every warning alike, and the counts
@@ -180,12 +186,6 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 }
 
-// A failed write is reported by the commit, once the whole area list has been shown.
-void WriteBlocks(OutputFile& file, std::string& blocks) {
-    file.Write(blocks);
-    blocks.clear();
-}
-
 // The files the run reads, by the names TARNVEX.CFG gives their keys.
 struct NamedInput {
     std::string_view key;
@@ -193,10 +193,54 @@ struct NamedInput {
 };
 
 std::vector<NamedInput> Inputs(const Settings& settings) {
-    return {{"Konfigurationsdatei", settings.configPath},
-            {"MAXCTL", settings.systemControlPath},
-            {"ZEBCFG", settings.areaListPath},
-            {"SQUISHCFG", settings.tosserConfigPath}};
+    std::vector<NamedInput> inputs = {{"Konfigurationsdatei", settings.configPath},
+                                      {"MAXCTL", settings.systemControlPath}};
+    if (!settings.areaListFromFidoconfig) inputs.push_back({"ZEBCFG", settings.areaListPath});
+    if (settings.fidoconfigPath.empty()) {
+        inputs.push_back({"SQUISHCFG", settings.tosserConfigPath});
+    } else {
+        inputs.push_back({"FIDOCONFIG", settings.fidoconfigPath});
+    }
+    return inputs;
+}
+
+// The Husky tosser's configuration, read as the tosser reads it, its includes opened from the
+// working directory; error 4 naming the file that failed.
+Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
+    FidoconfigOptions options;
+    options.os = SystemName();
+    options.pathSeparator = PathSeparator();
+    options.environment = [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (value == nullptr) return std::nullopt;
+        return std::string(value);
+    };
+    const FidoOpener opener = [](const std::string& path) {
+        auto stream = std::make_unique<std::ifstream>();
+        const Status status = OpenInputFile(path, *stream);
+        if (!status) return FidoOpened{nullptr, status.Reason()};
+        return FidoOpened{std::move(stream), {}};
+    };
+    FidoconfigResult result = Fidoconfig::Read(settings.fidoconfigPath, opener, options);
+    if (const auto* error = std::get_if<FidoconfigError>(&result)) {
+        std::string reason = error->reason;
+        if (!error->includedFrom.empty()) {
+            reason += " (include in ";
+            reason += error->includedFrom;
+            reason += " line ";
+            AppendDecimal(reason, error->line);
+            reason += ')';
+        }
+        const char* step = error->kind == FidoconfigError::Kind::ReadFailed ? "read"
+                           : error->kind == FidoconfigError::Kind::Loop     ? "include"
+                                                                            : "open";
+        Fail(reporter.report, ErrorCode::TosserConfigNotFound,
+             Status::Failure(error->file, step, std::move(reason)), true);
+    }
+    Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));
+    for (const Warning& warning : fidoconfig.Warnings())
+        reporter.Warn(warning);
+    return fidoconfig;
 }
 
 // Whether writing `path` would write over the file `other` names: the same regular file, also
@@ -217,112 +261,201 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 }
 
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
-Warning TagListedTwiceWarning(std::string_view tag, std::int64_t firstLine,
-                              const Settings& settings, std::int64_t line) {
+Warning TagListedTwiceWarning(std::string_view tag, std::int64_t firstLine, std::string_view file,
+                              std::int64_t line) {
     std::string text = "ECHOAREA ";
     text += tag;
     text += " schon in Zeile ";
     AppendDecimal(text, firstLine);
     text += " - Bloecke doppelt !";
     Warning warning = Warning::AtLine(WarningKind::TagListedTwice, std::move(text), tag, line);
-    warning.file = settings.areaListPath;
+    warning.file = file;
     return warning;
 }
 
-// From the area list to the committed area control file.
-void ConvertAreas(const Setup& setup, const AreaFormat& format, Reporter& reporter) {
-    RunReport& report = reporter.report;
-    const Settings& settings = setup.configuration.settings;
-    std::ifstream areaList;
-    Status status = OpenInputFile(settings.areaListPath, areaList);
-    if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
-    // The area control file never takes the place of a file the run reads: a slip of the pen
-    // in `echoctl` must not destroy a hand-kept file.
-    const std::vector<NamedInput> inputs = Inputs(settings);
-    if (const NamedInput* input = InputAt(inputs, settings.areaControlPath)) {
-        areaList.close();
-        Fail(
-            report, ErrorCode::AreaControlNotWritable,
-            Status::Failure(settings.areaControlPath, {},
-                            "is also " + std::string(input->key) + ", which is never overwritten"));
-    }
-    OutputFile areaControl;
-    status = areaControl.Open(settings.areaControlPath);
-    if (!status) {
-        areaList.close();
-        Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+// From the area list to the committed area control file: the state of one conversion.
+class AreaRun {
+  public:
+    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter)
+        : settings_(setup.configuration.settings),
+          reporter_(reporter),
+          conversion_(setup.configuration, setup.addresses, format) {
+        conversion_.pathSeparator = PathSeparator();
+        format.writeHeader(blocks_);
     }
 
-    std::string blocks;
-    format.writeHeader(blocks);
-    Conversion conversion(setup.configuration, setup.addresses, format);
-    // Read at the first area that needs it: a run without areas does not need the file.
-    std::optional<TosserIndex> tosser;
-    LineReader reader{areaList, kBbsLineLimit};
-    std::string line;
-    AreaLine area;
-    AreaOutcome outcome;
-    std::vector<std::int64_t> firstLineWithBlocks;  // by tosser line; 0: none yet
-    while (reader.ReadLine(line)) {
-        const std::int64_t lineNumber = reader.LineNumber();
-        if (reader.CutLength() > 0) {
-            Warning warning = LineCutWarning(reader);
-            warning.file = settings.areaListPath;
-            reporter.Warn(warning);
+    void Run() {
+        RunReport& report = reporter_.report;
+        if (settings_.areaListFromFidoconfig && settings_.fidoconfigPath.empty()) {
+            Fail(report, ErrorCode::AreaListNotFound,
+                 Status::Failure(settings_.configPath, {},
+                                 "arealist fidoconfig, but no fidoconfig key names the file"));
         }
-        ParsedAreaLine parsed = ParseAreaLine(line, settings.stripColonPrefix, area);
-        if (parsed.hasTag) reporter.console.Progress(area.tag);
-        if (parsed.warning) {
-            parsed.warning->file = settings.areaListPath;
-            parsed.warning->line = lineNumber;
-            reporter.Warn(*parsed.warning);
+        std::ifstream areaList;
+        if (!settings_.areaListFromFidoconfig) {
+            Status status = OpenInputFile(settings_.areaListPath, areaList);
+            if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
         }
-        if (!parsed.accepted) continue;
-        if (!tosser) {
-            tosser = ReadInputFile(
-                settings.tosserConfigPath,
-                [&report](std::istream& stream) {
-                    return TosserIndex::Read(stream, report.WantsFindings());
-                },
-                status);
-            if (!tosser) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
-            for (Warning warning : tosser->Warnings()) {
-                warning.file = settings.tosserConfigPath;
-                reporter.Warn(warning);
+        // The area control file never takes the place of a file the run reads: a slip of the
+        // pen in `echoctl` must not destroy a hand-kept file.
+        const std::vector<NamedInput> inputs = Inputs(settings_);
+        if (const NamedInput* input = InputAt(inputs, settings_.areaControlPath)) {
+            Fail(report, ErrorCode::AreaControlNotWritable,
+                 Status::Failure(
+                     settings_.areaControlPath, {},
+                     "is also " + std::string(input->key) + ", which is never overwritten"));
+        }
+        Status status = areaControl_.Open(settings_.areaControlPath);
+        if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+
+        if (settings_.areaListFromFidoconfig) {
+            ConvertFidoconfigAreas();
+        } else {
+            ConvertAreaList(areaList);
+        }
+        Write();
+        report.Findings(conversion_, tosser_ ? &*tosser_ : nullptr,
+                        fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
+        areaList.close();
+        status = areaControl_.Commit();
+        if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+    }
+
+  private:
+    // A failed write is reported by the commit, once the whole area list has been shown.
+    void Write() {
+        areaControl_.Write(blocks_);
+        blocks_.clear();
+    }
+
+    void ConvertAreaList(std::ifstream& areaList) {
+        LineReader reader{areaList, kBbsLineLimit};
+        std::string line;
+        AreaLine area;
+        while (reader.ReadLine(line)) {
+            const std::int64_t lineNumber = reader.LineNumber();
+            if (reader.CutLength() > 0) {
+                Warning warning = LineCutWarning(reader);
+                warning.file = settings_.areaListPath;
+                reporter_.Warn(warning);
             }
-            firstLineWithBlocks.resize(tosser->LineCount());
+            ParsedAreaLine parsed = ParseAreaLine(line, settings_.stripColonPrefix, area);
+            if (parsed.hasTag) reporter_.console.Progress(area.tag);
+            if (parsed.warning) {
+                parsed.warning->file = settings_.areaListPath;
+                parsed.warning->line = lineNumber;
+                reporter_.Warn(*parsed.warning);
+            }
+            if (!parsed.accepted) continue;
+            // Read at the first area that needs it: a run without areas does not need it.
+            if (!settings_.fidoconfigPath.empty()) {
+                if (!fidoconfig_) fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+                ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
+            } else {
+                if (!tosser_) ReadTosserIndex();
+                ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
+            }
+            Finish(area, settings_.areaListPath, lineNumber);
         }
-        ConvertArea(area, *tosser, conversion, blocks, outcome);
-        for (Warning& warning : outcome.warnings) {
+        if (reader.Failed()) {
+            Fail(reporter_.report, ErrorCode::AreaListNotFound,
+                 ReadFailure(settings_.areaListPath, errno));
+        }
+    }
+
+    // The fidoconfig's areas as the area list: tag, group and description of each.
+    void ConvertFidoconfigAreas() {
+        fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+        AreaLine area;
+        for (const FidoArea& fido : fidoconfig_->Areas()) {
+            // A tag given twice is the tosser's error, which its reader has warned of.
+            if (fidoconfig_->Find(fido.tag) != &fido) continue;
+            area.tag = fido.tag;
+            UpperCaseAscii(area.tag);
+            area.group = fido.group;
+            area.groupLetter = fido.group.empty() ? '\0' : fido.group[0];
+            area.accessNumber = kNoAccessNumber;
+            reporter_.console.Progress(area.tag);
+            const std::string_view file = fidoconfig_->FileName(fido.file);
+            if (fido.description) {
+                area.description = *fido.description;
+                if (settings_.stripColonPrefix) RemoveColonPrefix(area.description);
+            } else {
+                Warning warning = MissingDescriptionWarning(area.tag);
+                warning.file = file;
+                warning.line = fido.line;
+                reporter_.Warn(warning);
+                area.description = kDefaultDescription;
+            }
+            if (fido.group.empty()) {
+                outcome_.leftOut = LeftOut::NoGroup;
+                outcome_.blocks.clear();
+                outcome_.blocksLeftOut = 0;
+                outcome_.warnings.clear();
+                outcome_.override = conversion_.overrides.Find(area.tag);
+                outcome_.tosserLine.reset();
+                outcome_.fidoArea = &fido;
+            } else {
+                ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
+            }
+            Finish(area, file, fido.line);
+        }
+    }
+
+    void ReadTosserIndex() {
+        Status status;
+        RunReport& report = reporter_.report;
+        tosser_ = ReadInputFile(
+            settings_.tosserConfigPath,
+            [&report](std::istream& stream) {
+                return TosserIndex::Read(stream, report.WantsFindings());
+            },
+            status);
+        if (!tosser_) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        for (Warning warning : tosser_->Warnings()) {
+            warning.file = settings_.tosserConfigPath;
+            reporter_.Warn(warning);
+        }
+        firstLineWithBlocks_.resize(tosser_->LineCount());
+    }
+
+    // What every area goes through after its conversion: its warnings, a tag listed twice, the
+    // counts and the log.
+    void Finish(const AreaLine& area, std::string_view listFile, std::int64_t lineNumber) {
+        for (Warning& warning : outcome_.warnings) {
             if (warning.file.empty()) {
-                warning.file = settings.areaListPath;
+                warning.file = listFile;
                 warning.line = lineNumber;
             }
-            reporter.Warn(warning);
+            reporter_.Warn(warning);
         }
-        if (!outcome.blocks.empty()) {
-            // The first line of a tag that got blocks, by its tosser line.
-            std::int64_t& first = firstLineWithBlocks[*outcome.tosserLine];
+        if (!outcome_.blocks.empty()) {
+            // The first line of a tag that got blocks, by its entry in the tosser.
+            std::int64_t& first = outcome_.tosserLine ? firstLineWithBlocks_[*outcome_.tosserLine]
+                                                      : firstLineOfFidoArea_[outcome_.fidoArea];
             if (first == 0) {
                 first = lineNumber;
             } else {
-                reporter.Warn(TagListedTwiceWarning(area.tag, first, settings, lineNumber));
+                reporter_.Warn(TagListedTwiceWarning(area.tag, first, listFile, lineNumber));
             }
         }
-        reporter.counts.Count(outcome);
-        report.Area(area, lineNumber, outcome, *tosser);
-        if (blocks.size() >= kWriteChunkSize) WriteBlocks(areaControl, blocks);
+        reporter_.counts.Count(outcome_);
+        reporter_.report.Area(area, listFile, lineNumber, outcome_,
+                              tosser_ ? tosser_->LineCount() : 0);
+        if (blocks_.size() >= kWriteChunkSize) Write();
     }
-    if (reader.Failed()) {
-        Fail(report, ErrorCode::AreaListNotFound, ReadFailure(settings.areaListPath, errno));
-    }
-    WriteBlocks(areaControl, blocks);
-    report.Findings(conversion, tosser ? &*tosser : nullptr);
 
-    areaList.close();
-    status = areaControl.Commit();
-    if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
-}
+    const Settings& settings_;
+    Reporter& reporter_;
+    Conversion conversion_;
+    OutputFile areaControl_;
+    std::string blocks_;
+    AreaOutcome outcome_;
+    std::optional<TosserIndex> tosser_;
+    std::optional<Fidoconfig> fidoconfig_;
+    std::vector<std::int64_t> firstLineWithBlocks_;  // by tosser line; 0: none yet
+    std::unordered_map<const FidoArea*, std::int64_t> firstLineOfFidoArea_;
+};
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
 std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
@@ -456,7 +589,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
-        ConvertAreas(setup, format, reporter);
+        AreaRun(setup, format, reporter).Run();
         console.Print(parsed.quiet ? SummaryLine(reporter, settings) : "\n");
         const int status = console.Good() ? 0 : kConsoleFailedStatus;
         report.End(status, reporter.counts);

@@ -32,15 +32,48 @@ TEST(LogLinesTest, LeftOutNamesTheReasonAndWhereItStands) {
         {LeftOut::Passthru, "passthru (-0) in TOSS.CFG line 12"},
         {LeftOut::NoGroupRule, "no group rule for letter x"},
         {LeftOut::Excluded, "excluded by override FOO* (TARNVEX.CFG line 3)"},
+        {LeftOut::NoGroup, "no group"},
     };
     for (const auto& c : cases) {
         AreaOutcome outcome;
         outcome.leftOut = c.reason;
         outcome.override = &configuration.overrideRules.front();
+        outcome.tosserFile = "TOSS.CFG";
+        outcome.tosserLineNumber = 12;
         EXPECT_EQ(Line([&](std::string& out) {
-                      AppendLeftOutLine(out, configuration.settings, area, 7, outcome, 12);
+                      AppendLeftOutLine(out, configuration.settings, "AREAS.LST", area, 7, outcome);
                   }),
                   std::string("FOO.BAR (AREAS.LST line 7) left out: ") + c.text);
+    }
+}
+
+TEST(LogLinesTest, LeftOutForTheFidoconfigsReasons) {
+    const Configuration configuration = ReadConfigurationText("fidoconfig hpt.cfg\n");
+    AreaLine area;
+    area.tag = "LINUX.GER";
+    area.group = "Linux";
+    FidoArea fido;
+    fido.baseName = "Hudson";
+    const struct {
+        LeftOut reason;
+        const char* text;
+    } cases[] = {
+        {LeftOut::NotInTosser, "not in hpt.cfg"},
+        {LeftOut::Passthru, "passthrough in areas line 4"},
+        {LeftOut::Jam, "JAM message base, which Maximus cannot read (areas line 4)"},
+        {LeftOut::UnknownBase, "message base type Hudson, which is unknown (areas line 4)"},
+        {LeftOut::NoGroupRule, "no group rule for group Linux"},
+    };
+    for (const auto& c : cases) {
+        AreaOutcome outcome;
+        outcome.leftOut = c.reason;
+        outcome.fidoArea = &fido;
+        outcome.tosserFile = "areas";
+        outcome.tosserLineNumber = 4;
+        EXPECT_EQ(Line([&](std::string& out) {
+                      AppendLeftOutLine(out, configuration.settings, "hpt.cfg", area, 2, outcome);
+                  }),
+                  std::string("LINUX.GER (hpt.cfg line 2) left out: ") + c.text);
     }
 }
 
