@@ -31,6 +31,8 @@ class BlockWriter {
     BlockWriter& operator=(const BlockWriter&) = delete;
 
     void Put(std::string_view text) {
+        // An empty view may hold no pointer, which memcpy must not get.
+        if (text.empty()) return;
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
