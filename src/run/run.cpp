@@ -384,6 +384,7 @@ class AreaRun {
                 Warning warning = MissingDescriptionWarning(area.tag);
                 warning.file = file;
                 warning.line = fido.line;
+                warning.showPlace = true;
                 reporter_.Warn(warning);
                 area.description = kDefaultDescription;
             }
