@@ -54,6 +54,8 @@ constexpr std::string_view kUsage =
     "  format max2|max3  Bereichsdatei fuer Maximus 2 (Vorgabe) oder Maximus 3\n"
     "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
     "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
+    "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
+    "  arealist fidoconfig|zebverw  Bereichsliste: die der fidoconfig oder ZEBCFG\n"
     "  log PFAD          Laufprotokoll\n"
     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
     "\n"
