@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -263,13 +263,10 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 }
 
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
-Warning TagListedTwiceWarning(std::string_view tag, std::int64_t firstLine, std::string_view file,
-                              std::int64_t line) {
+Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::int64_t line) {
     std::string text = "ECHOAREA ";
     text += tag;
-    text += " schon in Zeile ";
-    AppendDecimal(text, firstLine);
-    text += " - Bloecke doppelt !";
+    text += " schon weiter oben - Bloecke doppelt !";
     Warning warning = Warning::AtLine(WarningKind::TagListedTwice, std::move(text), tag, line);
     warning.file = file;
     return warning;
@@ -419,7 +416,7 @@ class AreaRun {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
-        firstLineWithBlocks_.resize(tosser_->LineCount());
+        tosserLinesWithBlocks_.resize(tosser_->LineCount());
     }
 
     // What every area goes through after its conversion: its warnings, a tag listed twice, the
@@ -433,14 +430,16 @@ class AreaRun {
             reporter_.Warn(warning);
         }
         if (!outcome_.blocks.empty()) {
-            // The first line of a tag that got blocks, by its entry in the tosser.
-            std::int64_t& first = outcome_.tosserLine ? firstLineWithBlocks_[*outcome_.tosserLine]
-                                                      : firstLineOfFidoArea_[outcome_.fidoArea];
-            if (first == 0) {
-                first = lineNumber;
+            // Whether the tag got blocks before, by its entry in the tosser: a bit per entry,
+            // since an index holds one per area.
+            bool seen = false;
+            if (outcome_.tosserLine) {
+                seen = tosserLinesWithBlocks_[*outcome_.tosserLine];
+                tosserLinesWithBlocks_[*outcome_.tosserLine] = true;
             } else {
-                reporter_.Warn(TagListedTwiceWarning(area.tag, first, listFile, lineNumber));
+                seen = !fidoAreasWithBlocks_.insert(outcome_.fidoArea).second;
             }
+            if (seen) reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
         }
         reporter_.counts.Count(outcome_);
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
@@ -456,8 +455,8 @@ class AreaRun {
     AreaOutcome outcome_;
     std::optional<TosserIndex> tosser_;
     std::optional<Fidoconfig> fidoconfig_;
-    std::vector<std::int64_t> firstLineWithBlocks_;  // by tosser line; 0: none yet
-    std::unordered_map<const FidoArea*, std::int64_t> firstLineOfFidoArea_;
+    std::vector<bool> tosserLinesWithBlocks_;
+    std::unordered_set<const FidoArea*> fidoAreasWithBlocks_;
 };
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
