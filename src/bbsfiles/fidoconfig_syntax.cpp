@@ -22,20 +22,7 @@ bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
 }  // namespace
 
 bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
-    const std::string_view text = cursor.text;
-    std::size_t start = cursor.position;
-    while (start < text.size() && IsBlank(text[start]))
-        ++start;
-    if (start >= text.size()) {
-        cursor.position = text.size();
-        return false;
-    }
-    std::size_t end = start + 1;
-    while (end < text.size() && !IsBlank(text[end]))
-        ++end;
-    word = text.substr(start, end - start);
-    cursor.position = end < text.size() ? end + 1 : end;
-    return true;
+    return TakeWord(cursor, " \t", word);
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {
