@@ -99,9 +99,9 @@ bool HoldsValueEnd(std::string_view text) {
         const char* at = text.data();
         const char* const end = at + text.size();
         for (; end - at >= 64; at += 64) {
-            const __m128i hits = _mm_or_si128(
-                _mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(at + 16)),
-                _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(at + 16)),
+                             _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
             if (_mm_movemask_epi8(hits) != 0) return true;
         }
         for (; end - at > 16; at += 16) {
