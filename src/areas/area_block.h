@@ -60,8 +60,9 @@ void AppendCreatedByLine(std::string& out);
 class BlockWriter;
 
 // What a block shows of its area, as the description mode chooses: the description, the tag,
-// or both ("TAG - description"); at most InfoTextRoom bytes.
+// or both ("TAG - description"); InfoTextSize bytes, at most InfoTextRoom.
 void PutInfoText(BlockWriter& writer, const AreaBlock& block);
+std::size_t InfoTextSize(const AreaBlock& block);
 std::size_t InfoTextRoom(const AreaBlock& block);
 
 void WriteControlFileHeader(std::string& out);

@@ -27,6 +27,30 @@ constexpr std::array<std::string_view, 5> kWritingOptions = {
     "        Override MESSAGE Msg_Forward >", "        Override MESSAGE Msg_Upload >",
     "        Override MESSAGE Msg_Change >"};
 
+// The Override lines of each read-only level, composed once: one copy per block instead of
+// fifteen.
+struct OverrideLines {
+    char text[256] = {};
+    std::size_t size = 0;
+
+    constexpr explicit OverrideLines(std::string_view level) {
+        for (std::string_view option : kWritingOptions) {
+            for (std::string_view piece : {option, level, kLineEnd}) {
+                for (char c : piece)
+                    text[size++] = c;
+            }
+        }
+    }
+    constexpr std::string_view View() const { return std::string_view(text, size); }
+};
+
+constexpr std::array<OverrideLines, kPrivilegeNames.size()> kOverrideLines = {
+    OverrideLines(kPrivilegeNames[0]), OverrideLines(kPrivilegeNames[1]),
+    OverrideLines(kPrivilegeNames[2]), OverrideLines(kPrivilegeNames[3]),
+    OverrideLines(kPrivilegeNames[4]), OverrideLines(kPrivilegeNames[5]),
+    OverrideLines(kPrivilegeNames[6]), OverrideLines(kPrivilegeNames[7]),
+    OverrideLines(kPrivilegeNames[8])};
+
 constexpr std::string_view kWarningTagBefore = "ECHOAREA ";  // then the tag, then
 constexpr std::string_view kWarningArea = " MsgArea ";       // the name, then
 constexpr std::string_view kWarningFieldAfter = ": ";        // a field and a reason:
@@ -52,16 +76,42 @@ bool EndsValue(char c) {
 }
 
 #ifdef TARNVEX_SSE2
+// The bytes among the sixteen at `bytes` that end a value, as 0xff.
+__m128i ValueEndsIn16(const char* bytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(';')),
+                                     _mm_cmpeq_epi8(block, _mm_set1_epi8('%'))),
+                        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
+                                     _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1a))));
+}
+
 // Whether one of the sixteen bytes at `bytes` ends a value.
 bool ValueEndIn16(const char* bytes) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(';')),
-                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8('%'))),
-                                      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
-                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1a))));
-    return _mm_movemask_epi8(hits) != 0;
+    return _mm_movemask_epi8(ValueEndsIn16(bytes)) != 0;
 }
 #endif
+
+// Whether any byte of `text` ends a value. A whole block's values are looked at so: sixty-four
+// bytes a step, where the processor has SSE2.
+bool HoldsValueEnd(std::string_view text) {
+#ifdef TARNVEX_SSE2
+    if (text.size() >= 16) {
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        for (; end - at >= 64; at += 64) {
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(at + 16)),
+                             _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
+            if (_mm_movemask_epi8(hits) != 0) return true;
+        }
+        for (; end - at > 16; at += 16) {
+            if (ValueEndIn16(at)) return true;
+        }
+        return ValueEndIn16(end - 16);  // overlaps what was looked at
+    }
+#endif
+    return std::any_of(text.begin(), text.end(), EndsValue);
+}
 
 // Every byte of every value is looked at, which is most of what this writer adds to the cost of
 // a block: where the processor has them, sixteen bytes at a time (the last sixteen overlapping),
@@ -108,8 +158,14 @@ SiltLoss NameLoss(const AreaBlock& block) {
         if (c == ' ' || c == '\t') return SiltLoss::Blank;
         if (c == '\0' || c == '\x1a') return SiltLoss::Character;
     }
-    const std::size_t digits = DigitCount(block.number);
     const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
+    // No number has more than eleven characters: the digits are counted only near the limit.
+    constexpr std::size_t kLongestNumber = 11;
+    if (kAreaKeyword.size() + block.prefix.size() + std::max(kLongestNumber, width) <=
+        kSiltLineLimit) {
+        return SiltLoss::None;
+    }
+    const std::size_t digits = DigitCount(block.number);
     const std::size_t length = kAreaKeyword.size() + block.prefix.size() + std::max(digits, width);
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
 }
@@ -219,19 +275,116 @@ std::string_view LossReason(SiltLoss loss) {
     return "";
 }
 
-}  // namespace
+// What a block's read-only level makes of it: no level, a plain ReadOnly on the Style line or
+// the Override lines of one level.
+struct ReadOnlyPlan {
+    std::size_t level;  // in kPrivilegeNames; its size: no Override lines
+    bool plain;
+};
 
-void WriteMsgAreaHeader(std::string& out) {
-    out += '%';
-    out += kLineEnd;
-    AppendCreatedByLine(out);
-    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)";
-    out += kLineEnd;
-    out += '%';
-    out += kLineEnd;
+ReadOnlyPlan PlanReadOnly(const AreaAttributes& attributes) {
+    // A read-only level that names no privilege reads as plain read-only, as in the 2.x file.
+    const std::size_t level =
+        attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
+    return {level, attributes.readOnly && level == kPrivilegeNames.size()};
 }
 
-MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
+std::size_t BlockRoom(const AreaBlock& block) {
+    // Every fixed text of a block, the five lines of a read-only level among them, takes less
+    // than this.
+    constexpr std::size_t kFixedRoom = 512;
+    return kFixedRoom + block.prefix.size() + PaddedNumberRoom(NamePadWidth(block.padWidth)) +
+           block.attributes.access.size() + InfoTextRoom(block) + block.tag.size() +
+           block.messageBasePath.size() + 2 * block.originAddress.size() +
+           block.attributes.originText.size();
+}
+
+void PutNameAndAccess(BlockWriter& writer, const AreaBlock& block) {
+    writer.Put("%\r\n");
+    writer.Put(kAreaKeyword);
+    writer.Put(block.prefix);
+    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
+    writer.Put(kLineEnd);
+    PutKeywordAndValueOrKeyword(writer, "        ACS     ", block.attributes.access);
+}
+
+void PutStyleTagAndPath(BlockWriter& writer, const AreaBlock& block, ReadOnlyPlan readOnly) {
+    writer.Put(block.squishFormat ? std::string_view("        Style   Squish Echo Pub")
+                                  : std::string_view("        Style   *.MSG Echo Pub"));
+    if (block.attributes.realName) writer.Put(" RealName");
+    if (readOnly.plain) writer.Put(" ReadOnly");
+    writer.Put(kLineEnd);
+    PutKeywordAndValueOrKeyword(writer, "        Tag     ", block.tag);
+    PutKeywordAndValueOrKeyword(writer, "        Path    ", block.messageBasePath);
+}
+
+// The Origin line up to its text.
+void PutOriginAddresses(BlockWriter& writer, const AreaBlock& block, MsgAreaResult& result) {
+    writer.Put("        Origin  ");
+    bool hasPoint = false;
+    if (block.attributes.addressIndex == 0) {
+        writer.Put(". .");
+    } else if (IsWholeAddress(block.originAddress, hasPoint)) {
+        PutOriginAddress(writer, block.originAddress, hasPoint);
+        writer.Put(' ');
+        PutOriginAddress(writer, block.originAddress, hasPoint);
+    } else {
+        writer.Put(". .");
+        result.originAddressMissing = true;
+    }
+    writer.Put(' ');
+}
+
+void PutOverridesAndEnd(BlockWriter& writer, ReadOnlyPlan readOnly) {
+    if (readOnly.level != kPrivilegeNames.size()) writer.Put(kOverrideLines[readOnly.level].View());
+    writer.Put("End MsgArea\r\n%\r\n");
+}
+
+// Most blocks hold nothing that SILT would read otherwise. Such a block is written as it is, and
+// its values are looked at in one pass over the block: between them stands only fixed text and
+// whole addresses, which hold no value end. A block that does hold one is taken back (false).
+bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
+    const AreaAttributes& attributes = block.attributes;
+    const std::size_t infoSize = InfoTextSize(block);
+    if (NameLoss(block) != SiltLoss::None ||
+        kValueColumn + attributes.access.size() > kSiltLineLimit ||
+        kValueColumn + block.tag.size() > kSiltLineLimit ||
+        kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
+        kValueColumn + infoSize > kSiltLineLimit) {
+        return false;
+    }
+    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
+    const std::size_t blockStart = out.size();
+    BlockWriter writer(out, BlockRoom(block));
+    PutNameAndAccess(writer, block);
+    // The access line's value is where the values begin.
+    const std::size_t valuesStart = writer.Position() - kLineEnd.size() - attributes.access.size();
+    writer.Put("        Desc    ");
+    PutInfoText(writer, block);
+    writer.Put(kLineEnd);
+    PutStyleTagAndPath(writer, block, readOnly);
+    bool fits = true;
+    if (!attributes.originText.empty()) {
+        const std::size_t lineStart = writer.Position();
+        PutOriginAddresses(writer, block, result);
+        writer.Put(attributes.originText);
+        fits = writer.Position() - lineStart <= kSiltLineLimit;
+    }
+    if (!fits || HoldsValueEnd(writer.From(valuesStart))) {
+        result = MsgAreaResult{};
+        writer.CutTo(blockStart);
+        writer.Finish();
+        return false;
+    }
+    if (!attributes.originText.empty()) writer.Put(kLineEnd);
+    PutOverridesAndEnd(writer, readOnly);
+    writer.Finish();
+    return true;
+}
+
+// A block that may hold what SILT would not read: its values are checked one by one, a
+// description or origin text cut, any other left out.
+MsgAreaResult WriteCheckedBlock(std::string& out, const AreaBlock& block) {
     const AreaAttributes& attributes = block.attributes;
     MsgAreaResult result;
     const struct {
@@ -251,70 +404,43 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
         }
     }
 
-    // A read-only level that names no privilege reads as plain read-only, as in the 2.x file.
-    const std::size_t level =
-        attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
-    const bool plainReadOnly = attributes.readOnly && level == kPrivilegeNames.size();
-
-    // Every fixed text of a block, the five lines of a read-only level among them, takes less
-    // than this.
-    constexpr std::size_t kFixedRoom = 512;
-    BlockWriter writer(out, kFixedRoom + block.prefix.size() +
-                                PaddedNumberRoom(NamePadWidth(block.padWidth)) +
-                                attributes.access.size() + InfoTextRoom(block) + block.tag.size() +
-                                block.messageBasePath.size() + 2 * block.originAddress.size() +
-                                attributes.originText.size());
-    writer.Put("%\r\n");
-    writer.Put(kAreaKeyword);
-    writer.Put(block.prefix);
-    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
-    writer.Put(kLineEnd);
-    PutKeywordAndValueOrKeyword(writer, "        ACS     ", attributes.access);
-
+    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
+    BlockWriter writer(out, BlockRoom(block));
+    PutNameAndAccess(writer, block);
     std::size_t lineStart = writer.Position();
     writer.Put("        Desc    ");
     const std::size_t descriptionStart = writer.Position();
     PutInfoText(writer, block);
     result.descriptionCut = EndCutLine(writer, lineStart, descriptionStart);
-
-    writer.Put(block.squishFormat ? std::string_view("        Style   Squish Echo Pub")
-                                  : std::string_view("        Style   *.MSG Echo Pub"));
-    if (attributes.realName) writer.Put(" RealName");
-    if (plainReadOnly) writer.Put(" ReadOnly");
-    writer.Put(kLineEnd);
-    PutKeywordAndValueOrKeyword(writer, "        Tag     ", block.tag);
-    PutKeywordAndValueOrKeyword(writer, "        Path    ", block.messageBasePath);
-
+    PutStyleTagAndPath(writer, block, readOnly);
     if (!attributes.originText.empty()) {
         lineStart = writer.Position();
-        writer.Put("        Origin  ");
-        bool hasPoint = false;
-        if (attributes.addressIndex == 0) {
-            writer.Put(". .");
-        } else if (IsWholeAddress(block.originAddress, hasPoint)) {
-            PutOriginAddress(writer, block.originAddress, hasPoint);
-            writer.Put(' ');
-            PutOriginAddress(writer, block.originAddress, hasPoint);
-        } else {
-            writer.Put(". .");
-            result.originAddressMissing = true;
-        }
-        writer.Put(' ');
+        PutOriginAddresses(writer, block, result);
         const std::size_t textStart = writer.Position();
         writer.Put(attributes.originText);
         result.originTextCut = EndCutLine(writer, lineStart, textStart);
     }
-
-    if (attributes.readOnly && !plainReadOnly) {
-        for (std::string_view option : kWritingOptions) {
-            writer.Put(option);
-            writer.Put(kPrivilegeNames[level]);
-            writer.Put(kLineEnd);
-        }
-    }
-    writer.Put("End MsgArea\r\n%\r\n");
+    PutOverridesAndEnd(writer, readOnly);
     writer.Finish();
     return result;
+}
+
+}  // namespace
+
+void WriteMsgAreaHeader(std::string& out) {
+    out += '%';
+    out += kLineEnd;
+    AppendCreatedByLine(out);
+    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)";
+    out += kLineEnd;
+    out += '%';
+    out += kLineEnd;
+}
+
+MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
+    MsgAreaResult result;
+    if (WriteWholeBlock(out, block, result)) return result;
+    return WriteCheckedBlock(out, block);
 }
 
 void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
