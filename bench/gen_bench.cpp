@@ -1,7 +1,10 @@
-// tarnvex-gen-bench N DIR [OVERRIDES]
+// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]
 //
 // Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
-// TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends.
+// TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends. With --fidoconfig
+// also the same tosser areas as a Husky fidoconfig (fido/config, which includes fido/areas.1 and
+// fido/areas.2; LF line ends, as on the Unix it runs on), their groups and descriptions taken
+// from the area list, and FIDO.CFG, which reads that file as tosser configuration and area list.
 //
 // The output must be byte-identical on every machine and compiler, so randomness comes from a
 // hand-written splitmix64 and plain integer arithmetic (no <random> distributions, no floats).
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -246,7 +250,8 @@ std::string Description(Rng& rng, const Area& area, std::uint32_t index) {
     return description;
 }
 
-std::string GenerateAreaList(const Layout& layout) {
+// `descriptions` gets each area's description by its index; empty: the line has none.
+std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& descriptions) {
     Rng rng(0x7A52'0002);
     std::string out;
     out.reserve(static_cast<std::size_t>(layout.count) * 80 + 4096);
@@ -259,6 +264,7 @@ std::string GenerateAreaList(const Layout& layout) {
     AddLine(out, "Uplink     81:449/0     ZPASS    ZNET.*");
     AddLine(out, "AreafixLog C:\\ZEB\\AREAFIX.LOG");
     AddLine(out, "");
+    descriptions.assign(layout.count, std::string());
 
     // The list is kept in sections, one per network, like a sysop would.
     for (std::uint32_t family = 0; family < kFamilyCount; ++family) {
@@ -284,8 +290,9 @@ std::string GenerateAreaList(const Layout& layout) {
                     line.pop_back();
                 }
             } else {
+                descriptions[index] = Description(rng, area, index);
                 line += '"';
-                line += Description(rng, area, index);
+                line += descriptions[index];
                 line += '"';
             }
             AddLine(out, line);
@@ -294,7 +301,20 @@ std::string GenerateAreaList(const Layout& layout) {
     return out;
 }
 
-std::string TosserOptions(Rng& rng, bool squish) {
+// What a tosser line says beyond its tag, for writing the same area into a fidoconfig.
+struct TosserEntry {
+    std::string tag;
+    std::uint32_t index = 0;  // into the layout, or the orphan's number
+    bool orphan = false;      // only the tosser knows it
+    bool duplicate = false;   // a second line for a tag further up
+    bool passthru = false;
+    bool squish = false;
+    std::int32_t address = -1;  // into kAddresses; -1: none
+    std::uint32_t addressStyle = 0;
+    std::vector<const char*> links;
+};
+
+std::string TosserOptions(Rng& rng, bool squish, TosserEntry& entry) {
     std::string options;
     if (squish) {
         options += rng.Pick({" -$", " -$", " -$m500", " -$m1000 -$d60", " -$d30"});
@@ -304,6 +324,8 @@ std::string TosserOptions(Rng& rng, bool squish) {
     if (rng.Percent(40)) {
         const std::uint32_t address = rng.Below(kAddressCount);
         const std::uint32_t style = rng.Below(20);
+        entry.address = static_cast<std::int32_t>(address);
+        entry.addressStyle = style;
         if (style < 17) {
             options += Format(" -p%s", kAddresses[address]);
         } else if (style < 19) {
@@ -324,11 +346,13 @@ std::string TosserOptions(Rng& rng, bool squish) {
     for (std::uint32_t i = 0; i < links; ++i) {
         options += ' ';
         options += kLinks[(first + 5 * i) % kLinkCount];
+        entry.links.push_back(kLinks[(first + 5 * i) % kLinkCount]);
     }
     return options;
 }
 
-std::string GenerateTosserConfig(const Layout& layout) {
+// `entries` gets the echoarea lines in file order.
+std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>& entries) {
     Rng rng(0x7A52'0003);
     std::string out;
     out.reserve(static_cast<std::size_t>(layout.count) * 110 + 4096);
@@ -375,8 +399,14 @@ std::string GenerateTosserConfig(const Layout& layout) {
         if (++written % 200 == 0) AddLine(out, Format("; Block %u", written / 200));
         // Areas only the tosser knows, left over from old uplinks.
         if (rng.Percent(2)) {
-            AddLine(out, Format("EchoArea ALT.%s.%u  G:\\ALT\\A%06u -$ 2:240/0",
-                                kTopics[rng.Below(kTopicCount)].tag, static_cast<unsigned>(orphan),
+            TosserEntry& entry = entries.emplace_back();
+            entry.tag = Format("ALT.%s.%u", kTopics[rng.Below(kTopicCount)].tag,
+                               static_cast<unsigned>(orphan));
+            entry.index = orphan;
+            entry.orphan = true;
+            entry.squish = true;
+            entry.links.push_back("2:240/0");
+            AddLine(out, Format("EchoArea %s  G:\\ALT\\A%06u -$ 2:240/0", entry.tag.c_str(),
                                 static_cast<unsigned>(orphan)));
             ++orphan;
         }
@@ -384,15 +414,19 @@ std::string GenerateTosserConfig(const Layout& layout) {
         std::string tag = AreaTag(layout, index);
         if (rng.Percent(1)) tag = LowerAscii(tag);
         const char* keyword = rng.Percent(95) ? "EchoArea" : rng.Pick({"ECHOAREA", "echoarea"});
+        TosserEntry& entry = entries.emplace_back();
+        entry.tag = tag;
+        entry.index = index;
         std::string line;
         if (rng.Percent(2)) {
             // Passthru: the message base path is a dummy.
+            entry.passthru = true;
             line = Format("%s %-32s P:\\PASSTHRU -0", keyword, tag.c_str());
-            line += TosserOptions(rng, false);
+            line += TosserOptions(rng, false, entry);
         } else {
-            const bool squish = rng.Percent(70);
+            entry.squish = rng.Percent(70);
             line = Format("%s %-32s %s", keyword, tag.c_str(), AreaPath(layout, index).c_str());
-            line += TosserOptions(rng, squish);
+            line += TosserOptions(rng, entry.squish, entry);
         }
         AddLine(out, line);
         if (rng.PerMille(1)) seen.push_back(index);
@@ -402,7 +436,12 @@ std::string GenerateTosserConfig(const Layout& layout) {
     AddLine(out, "");
     AddLine(out, "; doppelt, bei Gelegenheit aufraeumen");
     for (const std::uint32_t index : seen) {
-        AddLine(out, Format("EchoArea %s G:\\DOPPELT\\D%u -$", AreaTag(layout, index).c_str(),
+        TosserEntry& entry = entries.emplace_back();
+        entry.tag = AreaTag(layout, index);
+        entry.index = index;
+        entry.duplicate = true;
+        entry.squish = true;
+        AddLine(out, Format("EchoArea %s G:\\DOPPELT\\D%u -$", entry.tag.c_str(),
                             static_cast<unsigned>(index)));
     }
     return out;
@@ -552,6 +591,111 @@ std::string GenerateConfig(const Layout& layout, std::uint32_t overrides) {
     return out;
 }
 
+// The family's folder below the message base as a Unix tosser names it: "FIDO\GER", "fido/ger".
+std::string UnixFolder(const char* directory) {
+    std::string_view path = directory;
+    path.remove_prefix(path.find("MSGS\\") + 5);
+    std::string folder = LowerAscii(std::string(path));
+    for (char& c : folder) {
+        if (c == '\\') c = '/';
+    }
+    return folder;
+}
+
+// The area's address in the style its SQUISH.CFG line has; each names the same entry of MAX.CTL
+// here, where the domain is ignored and a missing point is 0.
+std::string FidoAddress(const TosserEntry& entry) {
+    const auto address = static_cast<std::size_t>(entry.address);
+    std::string text = kAddresses[address];
+    if (entry.addressStyle >= 19) {
+        text.resize(text.size() - 2);
+    } else if (entry.addressStyle >= 17) {
+        text += '@';
+        text += kDomains[address];
+    }
+    return text;
+}
+
+struct Fidoconfig {
+    std::string main;
+    std::string areas[2];  // the two included files
+};
+
+// The tosser's areas as a Husky fidoconfig; groups and descriptions from the area list, whose
+// areas the tosser does not know are missing here as they are from SQUISH.CFG.
+Fidoconfig GenerateFidoconfig(const Layout& layout, const std::vector<TosserEntry>& entries,
+                              const std::vector<std::string>& descriptions) {
+    const auto add = [](std::string& out, const std::string& line) {
+        out += line;
+        out += '\n';
+    };
+    Fidoconfig files;
+    std::string& out = files.main;
+    add(out, "# fidoconfig of the Tarnvex Mailbox, Husky on Linux");
+    add(out, "#");
+    for (std::uint32_t i = 0; i < kAddressCount; ++i) {
+        add(out, Format("Address %s@%s", kAddresses[i], kDomains[i]));
+    }
+    add(out, "Sysop Hans Tarnow");
+    add(out, "set base=/var/spool/fido/msgbase");
+    add(out, "set spool=/var/spool/fido");
+    add(out, "Inbound [spool]/inbound");
+    add(out, "ProtInbound [spool]/inbound/protected");
+    add(out, "Outbound [spool]/outbound");
+    add(out, "");
+    add(out, "NetmailArea NETMAIL [base]/netmail -b squish");
+    add(out, "BadArea BAD_MSGS [base]/bad -b squish");
+    add(out, "DupeArea DUPES [base]/dupes -b squish");
+    add(out, "LocalArea SYSOP.INTERN [base]/intern -b squish");
+    add(out, "");
+    add(out, "if \"[module]\"==\"hpt\"");
+    add(out, "EchoAreaDefaults -b squish -dupecheck move -dupehistory 11 -p 60");
+    add(out, "endif");
+    add(out, "include fido/areas.1");
+    add(out, "include fido/areas.2");
+
+    add(files.areas[1], "# the second half, purged sooner");
+    add(files.areas[1], "EchoAreaDefaults -b squish -dupecheck move -dupehistory 14 -p 30");
+    Rng rng(0x7A52'0005);
+    const std::size_t half = entries.size() / 2;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TosserEntry& entry = entries[i];
+        std::string line = "EchoArea ";
+        line += entry.tag;
+        if (entry.passthru) {
+            line += " passthrough";
+        } else if (entry.orphan) {
+            line += Format(" [base]/alt/a%06u", static_cast<unsigned>(entry.index));
+        } else if (entry.duplicate) {
+            line += Format(" [base]/doppelt/d%u", static_cast<unsigned>(entry.index));
+        } else {
+            const Area& area = layout.areas[entry.index];
+            line +=
+                Format(" [base]/%s/%s_%0*u", UnixFolder(kFamilies[area.family].directory).c_str(),
+                       LowerAscii(kTopics[area.topic].tag).c_str(), layout.numberWidth,
+                       static_cast<unsigned>(entry.index));
+        }
+        if (!entry.passthru && !entry.squish) line += " -b msg";
+        if (entry.address >= 0) line += " -a " + FidoAddress(entry);
+        if (entry.orphan) {
+            // Never in the area list, so in no group: left out.
+            line += " -d \"Altlast von 2:240/0\"";
+        } else {
+            line += Format(" -g %c", layout.areas[entry.index].group);
+            const std::string& description = descriptions[entry.index];
+            if (!description.empty()) line += " -d \"" + description + "\"";
+        }
+        if (rng.Percent(10)) line += Format(" -p %u", static_cast<unsigned>(14 + rng.Below(90)));
+        if (rng.Percent(5)) line += " -lr 5";
+        for (const char* link : entry.links) {
+            line += ' ';
+            line += link;
+        }
+        add(files.areas[i < half ? 0 : 1], line);
+    }
+    return files;
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
     if (file == nullptr) {
@@ -583,26 +727,48 @@ bool ParseCount(const char* text, std::uint32_t& value) {
 int main(int argc, char** argv) {
     std::uint32_t count = 0;
     std::uint32_t overrides = 50;
-    if (argc < 3 || argc > 4 || !ParseCount(argv[1], count) ||
-        (argc == 4 && !ParseCount(argv[3], overrides))) {
+    bool fidoconfig = false;
+    std::vector<const char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--fidoconfig") == 0) {
+            fidoconfig = true;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    if (positional.size() < 2 || positional.size() > 3 || !ParseCount(positional[0], count) ||
+        (positional.size() == 3 && !ParseCount(positional[2], overrides))) {
         std::fprintf(stderr,
-                     "usage: tarnvex-gen-bench N DIR [OVERRIDES]\n"
+                     "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]\n"
                      "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
-                     "  and OVERRIDES override rules (default 50) into DIR\n");
+                     "  and OVERRIDES override rules (default 50) into DIR; --fidoconfig also\n"
+                     "  the tosser's areas as fido/config with two includes, and FIDO.CFG,\n"
+                     "  which reads them as tosser configuration and area list\n");
         return 2;
     }
-    const std::filesystem::path directory = argv[2];
+    const std::filesystem::path directory = positional[1];
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    std::filesystem::create_directories(fidoconfig ? directory / "fido" : directory, error);
     if (error) {
-        std::fprintf(stderr, "tarnvex-gen-bench: %s: %s\n", argv[2], error.message().c_str());
+        std::fprintf(stderr, "tarnvex-gen-bench: %s: %s\n", positional[1], error.message().c_str());
         return 1;
     }
 
     const Layout layout = MakeLayout(count);
-    const bool ok = WriteFile(directory / "TARNVEX.CFG", GenerateConfig(layout, overrides)) &&
-                    WriteFile(directory / "MAX.CTL", GenerateSystemControl()) &&
-                    WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout)) &&
-                    WriteFile(directory / "SQUISH.CFG", GenerateTosserConfig(layout));
+    std::vector<std::string> descriptions;
+    std::vector<TosserEntry> entries;
+    const std::string config = GenerateConfig(layout, overrides);
+    bool ok = WriteFile(directory / "TARNVEX.CFG", config) &&
+              WriteFile(directory / "MAX.CTL", GenerateSystemControl()) &&
+              WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout, descriptions)) &&
+              WriteFile(directory / "SQUISH.CFG", GenerateTosserConfig(layout, entries));
+    if (ok && fidoconfig) {
+        const Fidoconfig files = GenerateFidoconfig(layout, entries, descriptions);
+        ok = WriteFile(directory / "FIDO.CFG",
+                       config + "fidoconfig fido/config\r\narealist fidoconfig\r\n") &&
+             WriteFile(directory / "fido" / "config", files.main) &&
+             WriteFile(directory / "fido" / "areas.1", files.areas[0]) &&
+             WriteFile(directory / "fido" / "areas.2", files.areas[1]);
+    }
     return ok ? 0 : 1;
 }

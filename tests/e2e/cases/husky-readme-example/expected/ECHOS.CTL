@@ -1,0 +1,43 @@
+%
+%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator
+%
+%
+AREA F1
+    MsgAccess    Normal
+    Type         Squish
+    MsgName      FIDO.GER
+    MsgInfo      Fidonet in Deutschland
+    Echomail     /home/bbs/msgbase/fido.ger
+    Origin       0 Die Tarnkappe BBS
+End Area
+%
+%
+AREA L1
+    MsgAccess    Normal
+    Type         *.MSG
+    MsgName      LINUX.GER
+    MsgInfo      Linux und freie Unixe
+    Echomail     /home/bbs/msgbase/linux.ger
+    Origin       1 Die Tarnkappe BBS
+End Area
+%
+%
+AREA F2
+    MsgAccess    Normal
+    Type         *.MSG
+    MsgName      TECHNIK.GER
+    MsgInfo      Technik und Basteleien
+    Echomail     /home/bbs/msgbase/technik.ger
+    Origin       0 Die Tarnkappe BBS
+End Area
+%
+%
+AREA S1
+    MsgAccess    Sysop
+    Type         Squish
+    MsgName      SYSOP.LOKAL
+    MsgInfo      KEINE BESCHREIBUNG - INFORMIERE SYSOP
+    Echomail     /home/bbs/msgbase/sysop
+    Origin       0 Die Tarnkappe BBS
+End Area
+%
