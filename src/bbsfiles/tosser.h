@@ -42,8 +42,8 @@ struct TosserLine {
 class TosserIndex {
   public:
     // Reads the whole configuration; nothing when a read fails before its end (or the kept lines
-    // pass 4 GiB or the lines 2^31, which no tosser writes). The lines that hold a tab are kept only when asked
-    // for: finding them costs a search of every line.
+    // pass 4 GiB or the lines 2^31, which no tosser writes). The lines that hold a tab are kept
+    // only when asked for: finding them costs a search of every line.
     static std::optional<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
 
     // The position of the line of `tag` (compared without case), or nothing.
