@@ -85,9 +85,9 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
 
 // The run cannot go on: the log hears it, with what failed and why, before main does.
 [[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false) {
-    FatalError error{code, std::move(cause), fidoconfig};
-    report.Error(static_cast<int>(code), FatalErrorMessage(error), error.cause.ToString());
-    throw error;
+    report.Error(static_cast<int>(code), FatalErrorMessage(FatalError{code, {}, fidoconfig}),
+                 cause.ToString());
+    throw FatalError{code, std::move(cause), fidoconfig};
 }
 
 // Where the run's news goes: the console and the log hear every warning alike, and the counts
