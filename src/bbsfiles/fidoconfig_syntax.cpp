@@ -1,5 +1,7 @@
 #include "bbsfiles/fidoconfig_syntax.h"
 
+#include <cstring>
+
 namespace tarnvex {
 namespace {
 
@@ -22,7 +24,21 @@ bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
 }  // namespace
 
 bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
-    return TakeWord(cursor, " \t", word);
+    const char* const begin = cursor.text.data();
+    const char* const end = begin + cursor.text.size();
+    const char* start = begin + cursor.position;
+    while (start < end && IsBlank(*start))
+        ++start;
+    if (start >= end) {
+        cursor.position = cursor.text.size();
+        return false;
+    }
+    const char* stop = start + 1;
+    while (stop < end && !IsBlank(*stop))
+        ++stop;
+    word = std::string_view(start, static_cast<std::size_t>(stop - start));
+    cursor.position = static_cast<std::size_t>(stop - begin) + (stop < end ? 1 : 0);
+    return true;
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {
@@ -44,13 +60,18 @@ std::string_view StripFidoComment(std::string_view line, char commentChar) {
     return line;
 }
 
-// A plain loop: find_first_of searches its set once per byte of the line.
+// Three memchr calls, each only up to the best find so far: far fewer steps than a byte loop
+// over a line that holds one variable or none.
 std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '[' || c == '`' || c == '\\') return i;
+    if (from >= text.size()) return std::string_view::npos;
+    const char* const data = text.data();
+    std::size_t end = text.size();
+    for (const char special : {'[', '`', '\\'}) {
+        const void* found = std::memchr(data + from, special, end - from);
+        if (found != nullptr) end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (end == from) break;
     }
-    return std::string_view::npos;
+    return end == text.size() ? std::string_view::npos : end;
 }
 
 FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,

@@ -71,13 +71,13 @@ std::string Summary(const Fidoconfig& config) {
     std::string out;
     for (const FidoArea& area : config.Areas()) {
         out += area.kind == FidoAreaKind::Echo ? "E " : "L ";
-        out += area.tag + ' ' + area.path + ' ' + BaseName(area.base);
-        if (area.base == FidoMessageBase::Other) out += '(' + area.baseName + ')';
+        out += std::string(area.tag) + ' ' + std::string(area.path) + ' ' + BaseName(area.base);
+        if (area.base == FidoMessageBase::Other) out += '(' + std::string(area.baseName) + ')';
         if (area.passthrough) out += " pass";
         if (!area.path.empty() && !area.pathHasSeparator) out += " nopath";
-        if (!area.address.empty()) out += " -a " + area.address;
-        if (!area.group.empty()) out += " -g " + area.group;
-        if (area.description) out += " -d <" + *area.description + '>';
+        if (!area.address.empty()) out += " -a " + std::string(area.address);
+        if (!area.group.empty()) out += " -g " + std::string(area.group);
+        if (area.description) out += " -d <" + std::string(*area.description) + '>';
         out += '\n';
     }
     return out;
