@@ -118,8 +118,8 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
                     break;
                 case 'D':
                     if (word.size() == 2) {
-                        i = TakeFidoDescription(words, i, description);
-                        options.description = description;
+                        i = TakeFidoDescription(words, i, description,
+                                                options.description.emplace());
                     }
                     break;
                 default:
@@ -543,10 +543,18 @@ class FidoconfigReader {
     }
 
     void IndexTags() {
-        config_.positionOfTag_.reserve(config_.areas_.size());
+        std::size_t size = 16;
+        while (size < 2 * config_.areas_.size())
+            size *= 2;
+        config_.tagSlots_.assign(size, Fidoconfig::TagSlot{0, 0});
         for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
             const FidoArea& area = config_.areas_[position];
-            if (config_.positionOfTag_.emplace(area.tag, position).second) continue;
+            Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag)];
+            if (slot->position == 0) {
+                slot->hash = static_cast<std::uint32_t>(NoCaseHash(area.tag) >> 32);
+                slot->position = static_cast<std::uint32_t>(position + 1);
+                continue;
+            }
             std::string what(kWarningDuplicateBefore);
             what += area.tag;
             what += kWarningDuplicateAfter;
@@ -588,8 +596,20 @@ FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener&
 }
 
 const FidoArea* Fidoconfig::Find(std::string_view tag) const {
-    const auto found = positionOfTag_.find(tag);
-    return found == positionOfTag_.end() ? nullptr : &areas_[found->second];
+    if (tagSlots_.empty()) return nullptr;
+    const TagSlot& slot = tagSlots_[SlotOf(tag)];
+    return slot.position == 0 ? nullptr : &areas_[slot.position - 1];
+}
+
+std::size_t Fidoconfig::SlotOf(std::string_view tag) const {
+    const std::uint64_t hash = NoCaseHash(tag);
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = tagSlots_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const TagSlot& slot = tagSlots_[i];
+        if (slot.position == 0) return i;
+        if (slot.hash == high && EqualsNoCase(areas_[slot.position - 1].tag, tag)) return i;
+    }
 }
 
 std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -163,16 +162,15 @@ class Fidoconfig {
     std::deque<FidoArea> areas_;
     std::vector<std::string> addresses_;
     std::vector<Warning> warnings_;
-    // Tags compared without case, as the tosser compares them.
-    struct TagHash {
-        std::size_t operator()(std::string_view tag) const {
-            return static_cast<std::size_t>(NoCaseHash(tag));
-        }
+    // The areas' positions by tag, compared without case as the tosser compares them: open
+    // addressing, since a node per tag would cost as much again as the areas.
+    struct TagSlot {
+        std::uint32_t hash;
+        std::uint32_t position;  // from 1; 0: free
     };
-    struct TagEqual {
-        bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
-    };
-    std::unordered_map<std::string_view, std::size_t, TagHash, TagEqual> positionOfTag_;
+    std::vector<TagSlot> tagSlots_;  // a power of two of them, at most half used
+    // The slot of `tag`, or the free one where it would go.
+    std::size_t SlotOf(std::string_view tag) const;
     // Built at the first lookup; the lookups of one run all pass the same list.
     mutable FidoAddressTable addressTable_;
     mutable bool noAddressSaid_ = false;

@@ -13,6 +13,17 @@ bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
 }
 
+// Eight bytes at once: nonzero when one of them is a blank or a tab.
+bool HasBlank8(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const std::uint64_t blanks = word ^ (kOnes * ' ');
+    const std::uint64_t tabs = word ^ (kOnes * '\t');
+    return (((blanks - kOnes) & ~blanks) | ((tabs - kOnes) & ~tabs)) & kHigh;
+}
+
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
     if (text.size() - at < piece.size()) return false;
     for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -33,7 +44,10 @@ bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
         cursor.position = cursor.text.size();
         return false;
     }
+    // Links and descriptions make up most of a file: their words are skipped eight bytes a step.
     const char* stop = start + 1;
+    while (end - stop >= 8 && !HasBlank8(stop))
+        stop += 8;
     while (stop < end && !IsBlank(*stop))
         ++stop;
     word = std::string_view(start, static_cast<std::size_t>(stop - start));
@@ -172,10 +186,10 @@ FidoCondition EvaluateFidoCondition(std::string_view expression) {
 }
 
 std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std::size_t first,
-                                std::string& description) {
+                                std::string& scratch, std::string_view& description) {
     const std::string_view word = words[first];
     if (word.empty() || word[0] != '"') {
-        description.assign(word);
+        description = word;
         return first;
     }
     std::size_t last = first;
@@ -184,18 +198,28 @@ std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std:
             ++last;
         if (last + 1 < words.size()) ++last;
     }
-    // Built without the opening quote; the last character, mostly the closing one, goes after.
     std::size_t size = last - first;
     for (std::size_t i = first; i <= last; ++i)
         size += words[i].size();
-    description.clear();
-    description.reserve(size);
-    description.append(word.substr(1));
-    for (std::size_t i = first + 1; i <= last; ++i) {
-        description += ' ';
-        description += words[i];
+    // Words of one line that lie one blank apart: the description as it stands in the line.
+    const char* const begin = word.data();
+    const std::string_view& lastWord = words[last];
+    if (static_cast<std::size_t>(lastWord.data() + lastWord.size() - begin) == size &&
+        std::memchr(begin, '\t', size) == nullptr) {
+        description = std::string_view(begin + 1, size - 2 + (size == 1 ? 1 : 0));
+        return last;
     }
-    if (!description.empty()) description.pop_back();
+    // Built without the opening quote; the last character, mostly the closing one, goes after.
+    std::string& built = scratch;
+    built.clear();
+    built.reserve(size);
+    built.append(word.substr(1));
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        built += ' ';
+        built += words[i];
+    }
+    if (!built.empty()) built.pop_back();
+    description = built;
     return last;
 }
 

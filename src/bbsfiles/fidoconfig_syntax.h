@@ -62,8 +62,9 @@ FidoCondition EvaluateFidoCondition(std::string_view expression);
 // The description behind `-d`, from the words of the line starting at `first`: a word that does
 // not start with a quote is the description alone; a quoted one runs to the word that ends with
 // a quote, or to the line end, and is rebuilt from its words with single spaces, without its
-// first and last character. Returns the index of the last word taken.
+// first and last character. Returns the index of the last word taken. `description` points into
+// the words or, where they had to be joined anew, into `scratch`.
 std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std::size_t first,
-                                std::string& description);
+                                std::string& scratch, std::string_view& description);
 
 }  // namespace tarnvex
