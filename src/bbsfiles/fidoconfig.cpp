@@ -300,11 +300,7 @@ class FidoconfigReader {
 
         const std::optional<std::string_view> arguments = Expand(rest, file, number);
         if (!arguments) return true;
-        words_.clear();
-        WordCursor argumentCursor{*arguments};
-        std::string_view word;
-        while (TakeFidoWord(argumentCursor, word))
-            words_.push_back(word);
+        SplitFidoWords(*arguments, words_);
 
         if (IsKeyword(keyword, "echoarea")) {
             AddArea(FidoAreaKind::Echo, file, number);

@@ -13,16 +13,19 @@ bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
 }
 
-// Eight bytes at once: nonzero when one of them is a blank or a tab.
-bool HasBlank8(const char* bytes) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Of eight bytes, bit i set when byte i is a blank or a tab.
+unsigned BlankBits8(const char* bytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const std::uint64_t blanks = word ^ (kOnes * ' ');
-    const std::uint64_t tabs = word ^ (kOnes * '\t');
-    return (((blanks - kOnes) & ~blanks) | ((tabs - kOnes) & ~tabs)) & kHigh;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    // The high bit of each byte that is zero, without the borrows of the shorter test.
+    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    const std::uint64_t blank = zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t'));
+    return static_cast<unsigned>(((blank >> 7) * 0x0102040810204080ull) >> 56);
 }
+#endif
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
     if (text.size() - at < piece.size()) return false;
@@ -44,15 +47,50 @@ bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
         cursor.position = cursor.text.size();
         return false;
     }
-    // Links and descriptions make up most of a file: their words are skipped eight bytes a step.
     const char* stop = start + 1;
-    while (end - stop >= 8 && !HasBlank8(stop))
-        stop += 8;
     while (stop < end && !IsBlank(*stop))
         ++stop;
     word = std::string_view(start, static_cast<std::size_t>(stop - start));
     cursor.position = static_cast<std::size_t>(stop - begin) + (stop < end ? 1 : 0);
     return true;
+}
+
+void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words) {
+    words.clear();
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t start = 0;
+    bool inWord = false;
+    std::size_t at = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight bytes a step, from one change between word and blanks to the next.
+    for (; at + 8 <= size; at += 8) {
+        const unsigned blanks = BlankBits8(data + at);
+        unsigned wanted = inWord ? blanks : ~blanks & 0xffU;
+        while (wanted != 0) {
+            const auto bit = static_cast<unsigned>(__builtin_ctz(wanted));
+            if (inWord) {
+                words.emplace_back(data + start, at + bit - start);
+            } else {
+                start = at + bit;
+            }
+            inWord = !inWord;
+            const unsigned later = ~0U << bit;
+            wanted = (inWord ? blanks : ~blanks & 0xffU) & later;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (IsBlank(data[at]) == inWord) {
+            if (inWord) {
+                words.emplace_back(data + start, at - start);
+            } else {
+                start = at;
+            }
+            inWord = !inWord;
+        }
+    }
+    if (inWord) words.emplace_back(data + start, size - start);
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {

@@ -19,6 +19,9 @@ constexpr std::string_view kFidoBlanks = " \t";
 // TakeWord with blanks and tabs as separators, in a loop of its own: it runs for every word.
 bool TakeFidoWord(WordCursor& cursor, std::string_view& word);
 
+// Every word of `text`, as TakeFidoWord takes them one after another.
+void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words);
+
 // `text` without blanks and tabs at either end.
 std::string_view TrimFidoBlanks(std::string_view text);
 

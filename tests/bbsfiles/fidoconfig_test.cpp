@@ -454,6 +454,31 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
     EXPECT_EQ(FindFidoAddress("2:240/1", {"junk", "2:240/1"}), 1U);
 }
 
+// The whole-line split must give the words that TakeFidoWord takes one by one, also across its
+// eight-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
+TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
+    const std::string cases[] = {
+        "",
+        "        ",
+        "a",
+        "  one\ttwo  three\t",
+        "EchoArea FIDO.GER.TECHNIK /var/spool/fido/technik -b msg -d \"Rund um: Technik\" 2:240/1",
+        "12345678 abcdefgh\t\t\t\t\t\t\t\tx",
+        "1234567 12345678  123456789",
+        std::string("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18),
+    };
+    for (const std::string& text : cases) {
+        std::vector<std::string_view> expected;
+        WordCursor cursor{text};
+        std::string_view word;
+        while (TakeFidoWord(cursor, word))
+            expected.push_back(word);
+        std::vector<std::string_view> words{"stale"};
+        SplitFidoWords(text, words);
+        EXPECT_EQ(words, expected) << text;
+    }
+}
+
 TEST(FidoconfigTest, Wildcards) {
     const struct {
         const char* text;
