@@ -133,7 +133,6 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
     }
 }
 
-
 std::string UpperCased(std::string_view text) {
     std::string upper(text);
     UpperCaseAscii(upper);
@@ -466,9 +465,9 @@ class FidoconfigReader {
         return second ? *second : std::string_view();
     }
 
-    std::optional<std::string_view> OwnOrDescription(const std::optional<std::string_view>& own,
-                                                     const std::optional<std::string_view>& first,
-                                                     const std::optional<std::string_view>& second) {
+    std::optional<std::string_view> OwnOrDescription(
+        const std::optional<std::string_view>& own, const std::optional<std::string_view>& first,
+        const std::optional<std::string_view>& second) {
         if (own) return config_.Keep(*own);
         return first ? first : second;
     }
@@ -689,7 +688,8 @@ FidoAddressTable::FidoAddressTable(const AddressList& addresses) : texts_(addres
     for (const std::string& text : addresses) {
         const std::optional<FtnAddress> address = ParseFtnAddress(text);
         const FtnAddress parts = address.value_or(FtnAddress{0, 0, 0, 0});
-        parsed_.push_back(Parsed{parts.zone, parts.net, parts.node, parts.point, address.has_value()});
+        parsed_.push_back(
+            Parsed{parts.zone, parts.net, parts.node, parts.point, address.has_value()});
     }
 }
 

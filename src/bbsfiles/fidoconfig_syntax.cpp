@@ -120,7 +120,8 @@ std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
     std::size_t end = text.size();
     for (const char special : {'[', '`', '\\'}) {
         const void* found = std::memchr(data + from, special, end - from);
-        if (found != nullptr) end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (found != nullptr)
+            end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
         if (end == from) break;
     }
     return end == text.size() ? std::string_view::npos : end;
