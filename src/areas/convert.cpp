@@ -193,10 +193,17 @@ void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& con
     tosserArea.messageBasePath = fido->path;
     tosserArea.squishFormat = fido->base == FidoMessageBase::Squish;
     const std::string_view address = tosser.AddressOf(*fido);
-    const std::optional<std::size_t> index = FindFidoAddress(address, conversion.addresses);
+    const std::optional<std::size_t> index =
+        address.empty() ? std::nullopt : tosser.AddressIndex(address, conversion.addresses);
     tosserArea.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
     WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
-        if (!index) warnings.push_back(FidoAddressNotListedWarning(tosser, *fido, address));
+        if (address.empty()) {
+            if (std::optional<Warning> warning = tosser.NoAddressWarningOnce(*fido)) {
+                warnings.push_back(std::move(*warning));
+            }
+        } else if (!index) {
+            warnings.push_back(FidoAddressNotListedWarning(tosser, *fido, address));
+        }
     });
 }
 

@@ -33,28 +33,56 @@ constexpr std::string_view kWarningBaseBefore = " - Typ ";
 constexpr std::string_view kWarningBaseAfter = " unbekannt - nicht eingetragen !";
 constexpr std::string_view kWarningAddressBefore = " - Adresse ";
 constexpr std::string_view kWarningAddressAfter = " fehlt in MAX.CTL - erste Adresse !";
+constexpr std::string_view kWarningNoAddress =
+    " ohne -a und kein Address in der Fidoconfig - Adresse 0, so auch fuer alle weiteren !";
 
-// What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say.
+// What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say. The
+// texts point into the line, or for defaults into the Fidoconfig.
 struct AreaOptions {
     std::optional<FidoMessageBase> base;
-    std::string baseName;  // for FidoMessageBase::Other
+    std::string_view baseName;  // for FidoMessageBase::Other
     bool passthrough = false;
-    std::optional<std::string> address;
-    std::optional<std::string> group;
-    std::optional<std::string> description;
+    std::optional<std::string_view> address;
+    std::optional<std::string_view> group;
+    std::optional<std::string_view> description;
 };
 
-// The options behind the path that take an argument; the argument is never a path or a link.
-constexpr std::string_view kOptionsWithArgument[] = {
-    "-a",  "-b",         "-d",           "-g",    "-p",      "-lr",     "-lw",
-    "-$m", "-dupecheck", "-dupehistory", "-scan", "-toonew", "-tooold",
-};
+enum class OptionKind : std::uint8_t { Other, Pass, WithArgument };
 
-bool TakesArgument(std::string_view option) {
-    for (std::string_view known : kOptionsWithArgument) {
-        if (EqualsNoCase(option, known)) return true;
+// `-pass`, or one of the options behind the path that take an argument (which is never a path
+// or a link): -a -b -d -g -p -lr -lw -$m -dupecheck -dupehistory -scan -toonew -tooold. By
+// length first, since every option word of every area line comes here.
+OptionKind ClassifyOption(std::string_view word) {
+    const auto argumentIf = [](bool takes) {
+        return takes ? OptionKind::WithArgument : OptionKind::Other;
+    };
+    switch (word.size()) {
+        case 2:
+            switch (ToUpperAscii(word[1])) {
+                case 'A':
+                case 'B':
+                case 'D':
+                case 'G':
+                case 'P':
+                    return OptionKind::WithArgument;
+                default:
+                    return OptionKind::Other;
+            }
+        case 3:
+            return argumentIf(EqualsNoCase(word, "-lr") || EqualsNoCase(word, "-lw") ||
+                              EqualsNoCase(word, "-$m"));
+        case 5:
+            if (EqualsNoCase(word, "-pass")) return OptionKind::Pass;
+            return argumentIf(EqualsNoCase(word, "-scan"));
+        case 7:
+            return argumentIf(EqualsNoCase(word, "-toonew") || EqualsNoCase(word, "-tooold"));
+        case 10:
+            return argumentIf(EqualsNoCase(word, "-dupecheck"));
+        case 12:
+            return argumentIf(EqualsNoCase(word, "-dupehistory"));
+        default:
+            return OptionKind::Other;
     }
-    return false;
 }
 
 FidoMessageBase BaseNamed(std::string_view name) {
@@ -64,15 +92,17 @@ FidoMessageBase BaseNamed(std::string_view name) {
     return FidoMessageBase::Other;
 }
 
-// Reads the options from `first` on; words that do not start with "-" are links.
+// Reads the options from `first` on; words that do not start with "-" are links. A quoted
+// description is rebuilt in `description`, which the result may then point into.
 void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t first,
-                      AreaOptions& options) {
+                      AreaOptions& options, std::string& description) {
     for (std::size_t i = first; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (word[0] != '-') continue;
-        if (EqualsNoCase(word, "-pass")) {
+        const OptionKind kind = ClassifyOption(word);
+        if (kind == OptionKind::Pass) {
             options.passthrough = true;
-        } else if (TakesArgument(word)) {
+        } else if (kind == OptionKind::WithArgument) {
             if (i + 1 == words.size()) break;
             const std::string_view argument = words[++i];
             switch (ToUpperAscii(word[1])) {
@@ -88,7 +118,8 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
                     break;
                 case 'D':
                     if (word.size() == 2) {
-                        i = TakeFidoDescription(words, i, options.description.emplace());
+                        i = TakeFidoDescription(words, i, description,
+                                                options.description.emplace());
                     }
                     break;
                 default:
@@ -100,14 +131,6 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
                 ++i;
         }
     }
-}
-
-// The first of an area's own value and two defaults that holds a value.
-std::optional<std::string> FirstOf(std::optional<std::string>&& own,
-                                   const std::optional<std::string>& first,
-                                   const std::optional<std::string>& second) {
-    if (own) return std::move(own);
-    return first ? first : second;
 }
 
 std::string UpperCased(std::string_view text) {
@@ -186,7 +209,7 @@ class FidoconfigReader {
         bool tooLong;
     };
     struct GroupPattern {
-        std::string group;
+        std::string_view group;  // kept in the Fidoconfig, as its areas point to it
         std::string pattern;
     };
 
@@ -276,11 +299,7 @@ class FidoconfigReader {
 
         const std::optional<std::string_view> arguments = Expand(rest, file, number);
         if (!arguments) return true;
-        words_.clear();
-        WordCursor argumentCursor{*arguments};
-        std::string_view word;
-        while (TakeFidoWord(argumentCursor, word))
-            words_.push_back(word);
+        SplitFidoWords(*arguments, words_);
 
         if (IsKeyword(keyword, "echoarea")) {
             AddArea(FidoAreaKind::Echo, file, number);
@@ -297,12 +316,13 @@ class FidoconfigReader {
         } else if (IsKeyword(keyword, "areagroup")) {
             for (std::size_t i = 1; i < words_.size(); ++i)
                 groupPatterns_.push_back(
-                    GroupPattern{std::string(words_[0]), std::string(words_[i])});
+                    GroupPattern{config_.Keep(words_[0]), std::string(words_[i])});
         } else if (IsKeyword(keyword, "areagroupdefaults")) {
             if (words_.empty()) return true;
             AreaOptions& options = groupDefaults_[UpperCased(words_[0])];
             options = AreaOptions{};
-            ParseAreaOptions(words_, 1, options);
+            ParseAreaOptions(words_, 1, options, description_);
+            KeepOptions(options);
         } else if (IsKeyword(keyword, "commentchar")) {
             if (!words_.empty() && words_[0].size() == 1) commentChar_ = words_[0][0];
         }
@@ -423,7 +443,33 @@ class FidoconfigReader {
             echoDefaults_.passthrough = true;
             first = 1;
         }
-        ParseAreaOptions(words_, first, echoDefaults_);
+        ParseAreaOptions(words_, first, echoDefaults_, description_);
+        KeepOptions(echoDefaults_);
+    }
+
+    // Defaults outlive the line they were read from.
+    void KeepOptions(AreaOptions& options) {
+        options.baseName = config_.Keep(options.baseName);
+        for (std::optional<std::string_view>* text :
+             {&options.address, &options.group, &options.description}) {
+            if (*text) *text = config_.Keep(**text);
+        }
+    }
+
+    // An area's own text is copied; one from the defaults is kept already.
+    std::string_view OwnOr(const std::optional<std::string_view>& own,
+                           const std::optional<std::string_view>& first,
+                           const std::optional<std::string_view>& second) {
+        if (own) return config_.Keep(*own);
+        if (first) return *first;
+        return second ? *second : std::string_view();
+    }
+
+    std::optional<std::string_view> OwnOrDescription(
+        const std::optional<std::string_view>& own, const std::optional<std::string_view>& first,
+        const std::optional<std::string_view>& second) {
+        if (own) return config_.Keep(*own);
+        return first ? first : second;
     }
 
     void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
@@ -433,7 +479,7 @@ class FidoconfigReader {
         }
         FidoArea& area = config_.areas_.emplace_back();
         area.kind = kind;
-        area.tag = words_[0];
+        area.tag = config_.Keep(words_[0]);
         area.file = file;
         area.line = number;
         AreaOptions own;
@@ -442,26 +488,26 @@ class FidoconfigReader {
             if (IsKeyword(words_[1], "passthrough")) {
                 own.passthrough = true;
             } else {
-                area.path = words_[1];
-                area.pathHasSeparator = area.path.find(separator_) != std::string::npos;
+                area.path = config_.Keep(words_[1]);
+                area.pathHasSeparator = area.path.find(separator_) != std::string_view::npos;
             }
             first = 2;
         }
-        ParseAreaOptions(words_, first, own);
+        ParseAreaOptions(words_, first, own, description_);
 
         if (kind == FidoAreaKind::Local) {
             // Of the defaults only the description reaches a local area.
             area.passthrough = own.passthrough;
             area.base = own.base.value_or(FidoMessageBase::Squish);
-            area.baseName = std::move(own.baseName);
-            area.address = std::move(own.address).value_or(std::string());
-            area.group = std::move(own.group).value_or(std::string());
+            area.baseName = config_.Keep(own.baseName);
+            area.address = OwnOr(own.address, std::nullopt, std::nullopt);
+            area.group = OwnOr(own.group, std::nullopt, std::nullopt);
             area.description =
-                FirstOf(std::move(own.description), echoDefaults_.description, std::nullopt);
+                OwnOrDescription(own.description, echoDefaults_.description, std::nullopt);
             return;
         }
         if (own.group) {
-            area.group = std::move(*own.group);
+            area.group = config_.Keep(*own.group);
         } else if (const GroupPattern* pattern = GroupOf(area.tag)) {
             area.group = pattern->group;
         } else if (echoDefaults_.group) {
@@ -478,11 +524,10 @@ class FidoconfigReader {
         const AreaOptions& baseFrom = own.base ? own : group.base ? group : echoDefaults_;
         area.base =
             baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
-        area.baseName = baseFrom.baseName;
-        area.address = FirstOf(std::move(own.address), group.address, echoDefaults_.address)
-                           .value_or(std::string());
+        area.baseName = &baseFrom == &own ? config_.Keep(own.baseName) : baseFrom.baseName;
+        area.address = OwnOr(own.address, group.address, echoDefaults_.address);
         area.description =
-            FirstOf(std::move(own.description), group.description, echoDefaults_.description);
+            OwnOrDescription(own.description, group.description, echoDefaults_.description);
     }
 
     const GroupPattern* GroupOf(std::string_view tag) const {
@@ -493,10 +538,18 @@ class FidoconfigReader {
     }
 
     void IndexTags() {
-        config_.positionOfTag_.reserve(config_.areas_.size());
+        std::size_t size = 16;
+        while (size < 2 * config_.areas_.size())
+            size *= 2;
+        config_.tagSlots_.assign(size, Fidoconfig::TagSlot{0, 0});
         for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
             const FidoArea& area = config_.areas_[position];
-            if (config_.positionOfTag_.emplace(area.tag, position).second) continue;
+            Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag)];
+            if (slot->position == 0) {
+                slot->hash = static_cast<std::uint32_t>(NoCaseHash(area.tag) >> 32);
+                slot->position = static_cast<std::uint32_t>(position + 1);
+                continue;
+            }
             std::string what(kWarningDuplicateBefore);
             what += area.tag;
             what += kWarningDuplicateAfter;
@@ -528,6 +581,7 @@ class FidoconfigReader {
     std::vector<GroupPattern> groupPatterns_;
     std::unordered_map<std::string, AreaOptions> groupDefaults_;  // by upper-cased group
     std::string expanded_;                 // the line being applied, expanded
+    std::string description_;              // the quoted description of that line, rebuilt
     std::vector<std::string_view> words_;  // of the line being applied
 };
 
@@ -537,13 +591,58 @@ FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener&
 }
 
 const FidoArea* Fidoconfig::Find(std::string_view tag) const {
-    const auto found = positionOfTag_.find(tag);
-    return found == positionOfTag_.end() ? nullptr : &areas_[found->second];
+    if (tagSlots_.empty()) return nullptr;
+    const TagSlot& slot = tagSlots_[SlotOf(tag)];
+    return slot.position == 0 ? nullptr : &areas_[slot.position - 1];
+}
+
+std::size_t Fidoconfig::SlotOf(std::string_view tag) const {
+    const std::uint64_t hash = NoCaseHash(tag);
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = tagSlots_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const TagSlot& slot = tagSlots_[i];
+        if (slot.position == 0) return i;
+        if (slot.hash == high && EqualsNoCase(areas_[slot.position - 1].tag, tag)) return i;
+    }
 }
 
 std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
     if (!area.address.empty()) return area.address;
     return addresses_.empty() ? std::string_view() : std::string_view(addresses_.front());
+}
+
+std::optional<std::size_t> Fidoconfig::AddressIndex(std::string_view address,
+                                                    const AddressList& addresses) const {
+    if (!addressTable_.IsOf(addresses)) addressTable_ = FidoAddressTable(addresses);
+    return addressTable_.Find(address);
+}
+
+std::optional<Warning> Fidoconfig::NoAddressWarningOnce(const FidoArea& area) const {
+    if (noAddressSaid_) return std::nullopt;
+    noAddressSaid_ = true;
+    return AreaLookupWarning(WarningKind::AddressNotListed, *this, area, kWarningNoAddress, {}, {});
+}
+
+std::string_view Fidoconfig::Keep(std::string_view text) {
+    constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
+    if (text.empty()) return {};
+    if (text.size() > textLeft_) {
+        // A text larger than a block gets one of its own; the current block stays in use.
+        const std::size_t size = std::max(kBlockSize, text.size());
+        textBlocks_.push_back(std::make_unique<char[]>(size));
+        if (size > kBlockSize) {
+            std::memcpy(textBlocks_.back().get(), text.data(), text.size());
+            return {textBlocks_.back().get(), text.size()};
+        }
+        textFree_ = textBlocks_.back().get();
+        textLeft_ = size;
+    }
+    std::memcpy(textFree_, text.data(), text.size());
+    const std::string_view kept(textFree_, text.size());
+    textFree_ += text.size();
+    textLeft_ -= text.size();
+    return kept;
 }
 
 namespace {
@@ -553,9 +652,6 @@ struct FtnAddress {
     std::uint32_t net;
     std::uint32_t node;
     std::uint32_t point;
-    bool operator==(const FtnAddress& other) const {
-        return zone == other.zone && net == other.net && node == other.node && point == other.point;
-    }
 };
 
 // Digits up to `end`; false for none or a number past 32 bits.
@@ -587,13 +683,31 @@ std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses) {
+FidoAddressTable::FidoAddressTable(const AddressList& addresses) : texts_(addresses) {
+    parsed_.reserve(addresses.size());
+    for (const std::string& text : addresses) {
+        const std::optional<FtnAddress> address = ParseFtnAddress(text);
+        const FtnAddress parts = address.value_or(FtnAddress{0, 0, 0, 0});
+        parsed_.push_back(
+            Parsed{parts.zone, parts.net, parts.node, parts.point, address.has_value()});
+    }
+}
+
+std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) const {
     const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
     if (!wanted) return std::nullopt;
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (ParseFtnAddress(addresses[i]) == wanted) return i;
+    for (std::size_t i = 0; i < parsed_.size(); ++i) {
+        const Parsed& known = parsed_[i];
+        if (known.valid && known.zone == wanted->zone && known.net == wanted->net &&
+            known.node == wanted->node && known.point == wanted->point) {
+            return i;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses) {
+    return FidoAddressTable(addresses).Find(address);
 }
 
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,

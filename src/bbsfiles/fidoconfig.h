@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -26,22 +25,23 @@ enum class FidoAreaKind : std::uint8_t { Echo, Local };
 
 enum class FidoMessageBase : std::uint8_t { Squish, Msg, Jam, Other };
 
-// One `EchoArea` or `LocalArea` line, with the defaults that reach it applied.
+// One `EchoArea` or `LocalArea` line, with the defaults that reach it applied. Its texts point
+// into the Fidoconfig that read it.
 struct FidoArea {
-    std::string tag;      // as written
-    std::string path;     // the path token after expansion; empty for passthrough or none
-    std::string address;  // from `-a`; empty: the first `Address` of the file
-    std::string group;    // from `-g`, an `AreaGroup` pattern or the defaults; any word
-    std::optional<std::string> description;  // from `-d`
-    std::string baseName;                    // the `-b` value when it names no type we know
+    std::string_view tag;      // as written
+    std::string_view path;     // the path token after expansion; empty for passthrough or none
+    std::string_view address;  // from `-a`; empty: the first `Address` of the file
+    std::string_view group;    // from `-g`, an `AreaGroup` pattern or the defaults; any word
+    std::optional<std::string_view> description;  // from `-d`
+    std::string_view baseName;                    // the `-b` value when it names no type we know
+    std::int64_t line = 0;                        // from 1
+    std::uint32_t file = 0;  // Fidoconfig::FileName's number of the file that holds the line
     FidoMessageBase base = FidoMessageBase::Squish;
     FidoAreaKind kind = FidoAreaKind::Echo;
     bool passthrough = false;
     // The path token holds the platform's path separator. Without one the tosser refuses the
     // file; a passthrough area needs none.
     bool pathHasSeparator = false;
-    std::uint32_t file = 0;  // Fidoconfig::FileName's number of the file that holds the line
-    std::int64_t line = 0;   // from 1
 };
 
 // An opened file, or the system's reason why it could not be opened.
@@ -82,6 +82,30 @@ constexpr std::size_t kFidoLineLimit = std::size_t{256} * 1024;
 // Deeper nesting of includes counts as an include loop.
 constexpr std::size_t kFidoIncludeDepthLimit = 64;
 
+// MAX.CTL's addresses, parsed once for the lookups of all areas.
+class FidoAddressTable {
+  public:
+    FidoAddressTable() = default;
+    explicit FidoAddressTable(const AddressList& addresses);
+
+    // The position of `address` in the list, both read as zone:net/node.point (the domain after
+    // "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
+    std::optional<std::size_t> Find(std::string_view address) const;
+    // Whether the table was made from a list of the same addresses.
+    bool IsOf(const AddressList& addresses) const { return addresses == texts_; }
+
+  private:
+    struct Parsed {
+        std::uint32_t zone;
+        std::uint32_t net;
+        std::uint32_t node;
+        std::uint32_t point;
+        bool valid;
+    };
+    std::vector<std::string> texts_;
+    std::vector<Parsed> parsed_;
+};
+
 class Fidoconfig;
 using FidoconfigResult = std::variant<Fidoconfig, FidoconfigError>;
 
@@ -115,25 +139,41 @@ class Fidoconfig {
     const FidoArea* Find(std::string_view tag) const;
     // The address the area uses: its `-a`, else the first `Address`; empty when neither exists.
     std::string_view AddressOf(const FidoArea& area) const;
+    // FindFidoAddress for `address`, with `addresses` parsed once as long as they stay the same.
+    std::optional<std::size_t> AddressIndex(std::string_view address,
+                                            const AddressList& addresses) const;
+    // For an area that has no address since it has no `-a` and the file no `Address`: the
+    // warning the first time only, as it holds for every such area alike.
+    std::optional<Warning> NoAddressWarningOnce(const FidoArea& area) const;
 
   private:
     friend class FidoconfigReader;
     Fidoconfig() = default;
 
+    // A copy of `text` that lives as long as this object, moves included.
+    std::string_view Keep(std::string_view text);
+
     std::deque<std::string> files_;  // a deque, so that views of its names stay valid
+    // The areas' texts, a block at a time: a string per text would cost an allocation each and
+    // as much again in bookkeeping.
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    char* textFree_ = nullptr;
+    std::size_t textLeft_ = 0;
     std::deque<FidoArea> areas_;
     std::vector<std::string> addresses_;
     std::vector<Warning> warnings_;
-    // Tags compared without case, as the tosser compares them.
-    struct TagHash {
-        std::size_t operator()(std::string_view tag) const {
-            return static_cast<std::size_t>(NoCaseHash(tag));
-        }
+    // The areas' positions by tag, compared without case as the tosser compares them: open
+    // addressing, since a node per tag would cost as much again as the areas.
+    struct TagSlot {
+        std::uint32_t hash;
+        std::uint32_t position;  // from 1; 0: free
     };
-    struct TagEqual {
-        bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
-    };
-    std::unordered_map<std::string_view, std::size_t, TagHash, TagEqual> positionOfTag_;
+    std::vector<TagSlot> tagSlots_;  // a power of two of them, at most half used
+    // The slot of `tag`, or the free one where it would go.
+    std::size_t SlotOf(std::string_view tag) const;
+    // Built at the first lookup; the lookups of one run all pass the same list.
+    mutable FidoAddressTable addressTable_;
+    mutable bool noAddressSaid_ = false;
 };
 
 // The position of `address` in `addresses`, both read as zone:net/node.point (the domain after

@@ -1,5 +1,7 @@
 #include "bbsfiles/fidoconfig_syntax.h"
 
+#include <cstring>
+
 namespace tarnvex {
 namespace {
 
@@ -10,6 +12,20 @@ bool IsBlank(char c) {
 bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
 }
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Of eight bytes, bit i set when byte i is a blank or a tab.
+unsigned BlankBits8(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    // The high bit of each byte that is zero, without the borrows of the shorter test.
+    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    const std::uint64_t blank = zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t'));
+    return static_cast<unsigned>(((blank >> 7) * 0x0102040810204080ull) >> 56);
+}
+#endif
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
     if (text.size() - at < piece.size()) return false;
@@ -22,7 +38,59 @@ bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
 }  // namespace
 
 bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
-    return TakeWord(cursor, " \t", word);
+    const char* const begin = cursor.text.data();
+    const char* const end = begin + cursor.text.size();
+    const char* start = begin + cursor.position;
+    while (start < end && IsBlank(*start))
+        ++start;
+    if (start >= end) {
+        cursor.position = cursor.text.size();
+        return false;
+    }
+    const char* stop = start + 1;
+    while (stop < end && !IsBlank(*stop))
+        ++stop;
+    word = std::string_view(start, static_cast<std::size_t>(stop - start));
+    cursor.position = static_cast<std::size_t>(stop - begin) + (stop < end ? 1 : 0);
+    return true;
+}
+
+void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words) {
+    words.clear();
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t start = 0;
+    bool inWord = false;
+    std::size_t at = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight bytes a step, from one change between word and blanks to the next.
+    for (; at + 8 <= size; at += 8) {
+        const unsigned blanks = BlankBits8(data + at);
+        unsigned wanted = inWord ? blanks : ~blanks & 0xffU;
+        while (wanted != 0) {
+            const auto bit = static_cast<unsigned>(__builtin_ctz(wanted));
+            if (inWord) {
+                words.emplace_back(data + start, at + bit - start);
+            } else {
+                start = at + bit;
+            }
+            inWord = !inWord;
+            const unsigned later = ~0U << bit;
+            wanted = (inWord ? blanks : ~blanks & 0xffU) & later;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (IsBlank(data[at]) == inWord) {
+            if (inWord) {
+                words.emplace_back(data + start, at - start);
+            } else {
+                start = at;
+            }
+            inWord = !inWord;
+        }
+    }
+    if (inWord) words.emplace_back(data + start, size - start);
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {
@@ -44,13 +112,19 @@ std::string_view StripFidoComment(std::string_view line, char commentChar) {
     return line;
 }
 
-// A plain loop: find_first_of searches its set once per byte of the line.
+// Three memchr calls, each only up to the best find so far: far fewer steps than a byte loop
+// over a line that holds one variable or none.
 std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '[' || c == '`' || c == '\\') return i;
+    if (from >= text.size()) return std::string_view::npos;
+    const char* const data = text.data();
+    std::size_t end = text.size();
+    for (const char special : {'[', '`', '\\'}) {
+        const void* found = std::memchr(data + from, special, end - from);
+        if (found != nullptr)
+            end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (end == from) break;
     }
-    return std::string_view::npos;
+    return end == text.size() ? std::string_view::npos : end;
 }
 
 FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
@@ -151,10 +225,10 @@ FidoCondition EvaluateFidoCondition(std::string_view expression) {
 }
 
 std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std::size_t first,
-                                std::string& description) {
+                                std::string& scratch, std::string_view& description) {
     const std::string_view word = words[first];
     if (word.empty() || word[0] != '"') {
-        description.assign(word);
+        description = word;
         return first;
     }
     std::size_t last = first;
@@ -163,18 +237,28 @@ std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std:
             ++last;
         if (last + 1 < words.size()) ++last;
     }
-    // Built without the opening quote; the last character, mostly the closing one, goes after.
     std::size_t size = last - first;
     for (std::size_t i = first; i <= last; ++i)
         size += words[i].size();
-    description.clear();
-    description.reserve(size);
-    description.append(word.substr(1));
-    for (std::size_t i = first + 1; i <= last; ++i) {
-        description += ' ';
-        description += words[i];
+    // Words of one line that lie one blank apart: the description as it stands in the line.
+    const char* const begin = word.data();
+    const std::string_view& lastWord = words[last];
+    if (static_cast<std::size_t>(lastWord.data() + lastWord.size() - begin) == size &&
+        std::memchr(begin, '\t', size) == nullptr) {
+        description = std::string_view(begin + 1, size - 2 + (size == 1 ? 1 : 0));
+        return last;
     }
-    if (!description.empty()) description.pop_back();
+    // Built without the opening quote; the last character, mostly the closing one, goes after.
+    std::string& built = scratch;
+    built.clear();
+    built.reserve(size);
+    built.append(word.substr(1));
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        built += ' ';
+        built += words[i];
+    }
+    if (!built.empty()) built.pop_back();
+    description = built;
     return last;
 }
 

@@ -19,6 +19,9 @@ constexpr std::string_view kFidoBlanks = " \t";
 // TakeWord with blanks and tabs as separators, in a loop of its own: it runs for every word.
 bool TakeFidoWord(WordCursor& cursor, std::string_view& word);
 
+// Every word of `text`, as TakeFidoWord takes them one after another.
+void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words);
+
 // `text` without blanks and tabs at either end.
 std::string_view TrimFidoBlanks(std::string_view text);
 
@@ -62,8 +65,9 @@ FidoCondition EvaluateFidoCondition(std::string_view expression);
 // The description behind `-d`, from the words of the line starting at `first`: a word that does
 // not start with a quote is the description alone; a quoted one runs to the word that ends with
 // a quote, or to the line end, and is rebuilt from its words with single spaces, without its
-// first and last character. Returns the index of the last word taken.
+// first and last character. Returns the index of the last word taken. `description` points into
+// the words or, where they had to be joined anew, into `scratch`.
 std::size_t TakeFidoDescription(const std::vector<std::string_view>& words, std::size_t first,
-                                std::string& description);
+                                std::string& scratch, std::string_view& description);
 
 }  // namespace tarnvex

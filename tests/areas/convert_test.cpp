@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bbsfiles/fidoconfig.h"
+
 #include "common/console.h"
 #include "config/configuration_text.h"
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -192,6 +195,38 @@ TEST(ConvertAreaTest, Max3BlocksWarnAndKeepTheNumbering) {
     EXPECT_EQ(conversion.console.str(),
               "\nWarning: ECHOAREA Y MsgArea A.2: Name mit Punkt - nicht eingetragen !\n"
               "\nWarning: ECHOAREA Y MsgArea A2: Origin mit ; % NUL oder ^Z - gekuerzt !\n");
+}
+
+// Without an `Address` in the fidoconfig an area without `-a` has no address: said once for all
+// such areas, not once per area with an empty address, and the area gets address 0.
+TEST(ConvertAreaTest, FidoconfigWithoutAddressWarnsOnce) {
+    Fixture conversion("group B Normal G1\n", "");
+    const std::string text =
+        "EchoArea ONE /m/one\nEchoArea TWO /m/two\nEchoArea THREE /m/three -a 2:240/3\n";
+    const FidoOpener opener = [&text](const std::string&) {
+        return FidoOpened{std::make_unique<std::istringstream>(text), {}};
+    };
+    FidoconfigResult read = Fidoconfig::Read("fido.cfg", opener, FidoconfigOptions{});
+    const Fidoconfig& fidoconfig = std::get<Fidoconfig>(read);
+    std::vector<std::string> warnings;
+    std::string origins;
+    for (const char* tag : {"ONE", "TWO", "THREE"}) {
+        AreaLine area;
+        area.tag = tag;
+        area.groupLetter = 'B';
+        area.description = "Text";
+        std::string out;
+        ConvertArea(area, fidoconfig, conversion.conversion, out, conversion.outcome);
+        ASSERT_EQ(conversion.outcome.blocks.size(), 1U) << tag;
+        for (const Warning& warning : conversion.outcome.warnings)
+            warnings.push_back(warning.text);
+        const std::size_t origin = out.find("Origin");
+        origins += origin == std::string::npos ? "none" : out.substr(origin + 13, 1);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"ECHOAREA ONE ohne -a und kein Address in der "
+                                                 "Fidoconfig - Adresse 0, so auch fuer alle "
+                                                 "weiteren !"});
+    EXPECT_EQ(origins, "002");
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ std::string Summary(const Fidoconfig& config) {
     std::string out;
     for (const FidoArea& area : config.Areas()) {
         out += area.kind == FidoAreaKind::Echo ? "E " : "L ";
-        out += area.tag + ' ' + area.path + ' ' + BaseName(area.base);
-        if (area.base == FidoMessageBase::Other) out += '(' + area.baseName + ')';
+        out += std::string(area.tag) + ' ' + std::string(area.path) + ' ' + BaseName(area.base);
+        if (area.base == FidoMessageBase::Other) out += '(' + std::string(area.baseName) + ')';
         if (area.passthrough) out += " pass";
         if (!area.path.empty() && !area.pathHasSeparator) out += " nopath";
-        if (!area.address.empty()) out += " -a " + area.address;
-        if (!area.group.empty()) out += " -g " + area.group;
-        if (area.description) out += " -d <" + *area.description + '>';
+        if (!area.address.empty()) out += " -a " + std::string(area.address);
+        if (!area.group.empty()) out += " -g " + std::string(area.group);
+        if (area.description) out += " -d <" + std::string(*area.description) + '>';
         out += '\n';
     }
     return out;
@@ -452,6 +452,31 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
     for (const auto& c : cases)
         EXPECT_EQ(FindFidoAddress(c.address, maxCtl), c.expected) << c.address;
     EXPECT_EQ(FindFidoAddress("2:240/1", {"junk", "2:240/1"}), 1U);
+}
+
+// The whole-line split must give the words that TakeFidoWord takes one by one, also across its
+// eight-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
+TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
+    const std::string cases[] = {
+        "",
+        "        ",
+        "a",
+        "  one\ttwo  three\t",
+        "EchoArea FIDO.GER.TECHNIK /var/spool/fido/technik -b msg -d \"Rund um: Technik\" 2:240/1",
+        "12345678 abcdefgh\t\t\t\t\t\t\t\tx",
+        "1234567 12345678  123456789",
+        std::string("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18),
+    };
+    for (const std::string& text : cases) {
+        std::vector<std::string_view> expected;
+        WordCursor cursor{text};
+        std::string_view word;
+        while (TakeFidoWord(cursor, word))
+            expected.push_back(word);
+        std::vector<std::string_view> words{"stale"};
+        SplitFidoWords(text, words);
+        EXPECT_EQ(words, expected) << text;
+    }
 }
 
 TEST(FidoconfigTest, Wildcards) {
