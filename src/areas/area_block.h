@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ struct AreaAttributes {
     std::string_view originText;  // empty: no Origin line
 };
 
+// A writer's verdict on the values every block of an area shares (tag, description, path). The
+// conversion keeps it from the area's first block to its last, so that they are looked at once.
+enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
+
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point
 // into the area line, the tosser entry, the rules and the settings, which outlive it.
 struct AreaBlock {
@@ -52,7 +57,15 @@ struct AreaBlock {
     // The address at `attributes.addressIndex` in the system control file; empty when the index
     // names none.
     std::string_view originAddress;
+    // The same as WholeAddressWithPoint gives it, found once per run by the conversion; nullopt
+    // when not known, so that a writer finds it itself.
+    std::optional<std::string_view> wholeOriginAddress;
+    SharedValues* sharedValues = nullptr;  // null: a writer looks at them for every block
 };
+
+// `address` as zone:net/node.point (".0" added for no point) when it is such an address with each
+// number a 16-bit word, as Maximus keeps it; empty when it is not.
+std::string WholeAddressWithPoint(std::string_view address);
 
 // "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
 void AppendCreatedByLine(std::string& out);

@@ -3,7 +3,8 @@
 namespace tarnvex {
 namespace {
 
-std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
+template <typename List>
+std::string_view AddressAt(const List& addresses, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= addresses.size()) return {};
     return addresses[static_cast<std::size_t>(index)];
 }
@@ -45,6 +46,8 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       addresses(systemAddresses),
       format(areaFormat),
       overrides(readConfiguration.overrideRules) {
+    for (const std::string& address : systemAddresses)
+        wholeAddresses.push_back(WholeAddressWithPoint(address));
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
@@ -107,6 +110,8 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
+    SharedValues sharedValues = SharedValues::Unknown;
+    block.sharedValues = &sharedValues;
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;
@@ -126,6 +131,7 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
+        block.wholeOriginAddress = AddressAt(conversion.wholeAddresses, attributes.addressIndex);
         if (conversion.format.writeBlock(out, block, outcome.warnings)) {
             outcome.blocks.push_back(WrittenBlock{&rule, block.number});
         } else {

@@ -32,6 +32,8 @@ struct GroupRuleCount {
 struct Conversion {
     const Configuration& configuration;
     const AddressList& addresses;
+    // Each of `addresses` as WholeAddressWithPoint gives it, found once.
+    std::vector<std::string> wholeAddresses;
     const AreaFormat& format;
     OverrideIndex overrides;
     std::vector<GroupRuleCount> groupRules;  // in list order

@@ -170,44 +170,13 @@ SiltLoss NameLoss(const AreaBlock& block) {
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
 }
 
-// One number of an address, as the 16-bit word Maximus keeps it.
-bool TakeAddressNumber(std::string_view address, std::size_t& position) {
-    const std::size_t start = position;
-    std::uint32_t value = 0;
-    while (position < address.size() && address[position] >= '0' && address[position] <= '9') {
-        value = value * 10 + static_cast<std::uint32_t>(address[position] - '0');
-        if (value > 0xffff) return false;
-        ++position;
-    }
-    return position > start;
-}
-
-bool TakeAddressSeparator(std::string_view address, std::size_t& position, char separator) {
-    if (position >= address.size() || address[position] != separator) return false;
-    ++position;
-    return true;
-}
-
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
-// fills in. Only a whole zone:net/node[.point] is written, so it means what MAX.CTL says.
-bool IsWholeAddress(std::string_view address, bool& hasPoint) {
-    std::size_t position = 0;
-    if (!TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, ':') ||
-        !TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, '/') ||
-        !TakeAddressNumber(address, position)) {
-        return false;
-    }
-    hasPoint = position < address.size();
-    if (hasPoint &&
-        (!TakeAddressSeparator(address, position, '.') || !TakeAddressNumber(address, position))) {
-        return false;
-    }
-    return position == address.size();
-}
-
-void PutOriginAddress(BlockWriter& writer, std::string_view address, bool hasPoint) {
-    writer.Put(address);
-    if (!hasPoint) writer.Put(".0");
+// fills in. Only a whole zone:net/node.point is written, so it means what MAX.CTL says; empty when
+// the address is not whole. `scratch` holds it when the conversion has not found it already.
+std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
+    if (block.wholeOriginAddress) return *block.wholeOriginAddress;
+    scratch = WholeAddressWithPoint(block.originAddress);
+    return scratch;
 }
 
 // Ends a line whose value may hold what SILT would not read: the value is cut to what it reads
@@ -321,16 +290,16 @@ void PutStyleTagAndPath(BlockWriter& writer, const AreaBlock& block, ReadOnlyPla
 // The Origin line up to its text.
 void PutOriginAddresses(BlockWriter& writer, const AreaBlock& block, MsgAreaResult& result) {
     writer.Put("        Origin  ");
-    bool hasPoint = false;
-    if (block.attributes.addressIndex == 0) {
-        writer.Put(". .");
-    } else if (IsWholeAddress(block.originAddress, hasPoint)) {
-        PutOriginAddress(writer, block.originAddress, hasPoint);
+    std::string scratch;
+    const std::string_view address =
+        block.attributes.addressIndex == 0 ? std::string_view() : WholeOriginAddress(block, scratch);
+    if (!address.empty()) {
+        writer.Put(address);
         writer.Put(' ');
-        PutOriginAddress(writer, block.originAddress, hasPoint);
+        writer.Put(address);
     } else {
         writer.Put(". .");
-        result.originAddressMissing = true;
+        result.originAddressMissing = block.attributes.addressIndex != 0;
     }
     writer.Put(' ');
 }
@@ -340,9 +309,34 @@ void PutOverridesAndEnd(BlockWriter& writer, ReadOnlyPlan readOnly) {
     writer.Put("End MsgArea\r\n%\r\n");
 }
 
-// Most blocks hold nothing that SILT would read otherwise. Such a block is written as it is, and
-// its values are looked at in one pass over the block: between them stands only fixed text and
-// whole addresses, which hold no value end. A block that does hold one is taken back (false).
+// Whether the values every block of an area shares hold no value end; looked at for the first
+// block of the area only, where the conversion keeps the verdict.
+bool SharedValuesClean(const AreaBlock& block) {
+    if (block.sharedValues != nullptr && *block.sharedValues != SharedValues::Unknown) {
+        return *block.sharedValues == SharedValues::Clean;
+    }
+    // The description shows only where the description mode shows it; the tag always shows.
+    const bool clean = !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
+                       (block.descriptionMode == DescriptionMode::Tag ||
+                        !HoldsValueEnd(block.description));
+    if (block.sharedValues != nullptr) {
+        *block.sharedValues = clean ? SharedValues::Clean : SharedValues::Unclean;
+    }
+    return clean;
+}
+
+// A keyword line whose value SILT reads whole, from the end of the line before it.
+void PutLine(BlockWriter& writer, std::string_view keyword, std::string_view value) {
+    if (value.empty()) {
+        writer.Put(keyword.substr(0, keyword.find_last_not_of(' ') + 1));
+    } else {
+        writer.Put(keyword);
+        writer.Put(value);
+    }
+}
+
+// Most blocks hold nothing that SILT would read otherwise. Such a block is written straight, its
+// values looked at before, those its area's blocks share once per area.
 bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
     const AreaAttributes& attributes = block.attributes;
     const std::size_t infoSize = InfoTextSize(block);
@@ -350,33 +344,57 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
         kValueColumn + attributes.access.size() > kSiltLineLimit ||
         kValueColumn + block.tag.size() > kSiltLineLimit ||
         kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
-        kValueColumn + infoSize > kSiltLineLimit) {
+        kValueColumn + infoSize > kSiltLineLimit || HoldsValueEnd(attributes.access) ||
+        !SharedValuesClean(block)) {
         return false;
     }
-    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
-    const std::size_t blockStart = out.size();
-    BlockWriter writer(out, BlockRoom(block));
-    PutNameAndAccess(writer, block);
-    // The access line's value is where the values begin.
-    const std::size_t valuesStart = writer.Position() - kLineEnd.size() - attributes.access.size();
-    writer.Put("        Desc    ");
-    PutInfoText(writer, block);
-    writer.Put(kLineEnd);
-    PutStyleTagAndPath(writer, block, readOnly);
-    bool fits = true;
+    std::string scratch;
+    std::string_view address;
     if (!attributes.originText.empty()) {
-        const std::size_t lineStart = writer.Position();
-        PutOriginAddresses(writer, block, result);
+        if (attributes.addressIndex != 0) address = WholeOriginAddress(block, scratch);
+        const std::size_t addressSize = address.empty() ? 3 : 2 * address.size() + 1;
+        if (kValueColumn + addressSize + 1 + attributes.originText.size() > kSiltLineLimit ||
+            HoldsValueEnd(attributes.originText)) {
+            return false;
+        }
+        result.originAddressMissing = address.empty() && attributes.addressIndex != 0;
+    }
+
+    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
+    // Every fixed text of a block, the five lines of a read-only level among them, takes less
+    // than this.
+    constexpr std::size_t kFixedRoom = 512;
+    BlockWriter writer(out, kFixedRoom + block.prefix.size() +
+                                PaddedNumberRoom(NamePadWidth(block.padWidth)) +
+                                attributes.access.size() + infoSize + block.tag.size() +
+                                block.messageBasePath.size() + 2 * address.size() +
+                                attributes.originText.size());
+    writer.Put("%\r\nMsgArea ");
+    writer.Put(block.prefix);
+    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
+    PutLine(writer, "\r\n        ACS     ", attributes.access);
+    writer.Put("\r\n        Desc    ");
+    PutInfoText(writer, block);
+    writer.Put(block.squishFormat ? std::string_view("\r\n        Style   Squish Echo Pub")
+                                  : std::string_view("\r\n        Style   *.MSG Echo Pub"));
+    if (attributes.realName) writer.Put(" RealName");
+    if (readOnly.plain) writer.Put(" ReadOnly");
+    PutLine(writer, "\r\n        Tag     ", block.tag);
+    PutLine(writer, "\r\n        Path    ", block.messageBasePath);
+    writer.Put(kLineEnd);
+    if (!attributes.originText.empty()) {
+        writer.Put("        Origin  ");
+        if (address.empty()) {
+            writer.Put(". .");
+        } else {
+            writer.Put(address);
+            writer.Put(' ');
+            writer.Put(address);
+        }
+        writer.Put(' ');
         writer.Put(attributes.originText);
-        fits = writer.Position() - lineStart <= kSiltLineLimit;
+        writer.Put(kLineEnd);
     }
-    if (!fits || HoldsValueEnd(writer.From(valuesStart))) {
-        result = MsgAreaResult{};
-        writer.CutTo(blockStart);
-        writer.Finish();
-        return false;
-    }
-    if (!attributes.originText.empty()) writer.Put(kLineEnd);
     PutOverridesAndEnd(writer, readOnly);
     writer.Finish();
     return true;
