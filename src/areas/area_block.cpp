@@ -96,18 +96,6 @@ void PutInfoText(BlockWriter& writer, const AreaBlock& block) {
     }
 }
 
-std::size_t InfoTextSize(const AreaBlock& block) {
-    switch (block.descriptionMode) {
-        case DescriptionMode::TagAndDescription:
-            return block.tag.size() + 3 + block.description.size();
-        case DescriptionMode::Tag:
-            return block.tag.size();
-        case DescriptionMode::Description:
-            break;
-    }
-    return block.description.size();
-}
-
 std::size_t InfoTextRoom(const AreaBlock& block) {
     return block.tag.size() + 3 + block.description.size();
 }

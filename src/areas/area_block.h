@@ -75,7 +75,17 @@ class BlockWriter;
 // What a block shows of its area, as the description mode chooses: the description, the tag,
 // or both ("TAG - description"); InfoTextSize bytes, at most InfoTextRoom.
 void PutInfoText(BlockWriter& writer, const AreaBlock& block);
-std::size_t InfoTextSize(const AreaBlock& block);
+inline std::size_t InfoTextSize(const AreaBlock& block) {
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            return block.tag.size() + 3 + block.description.size();
+        case DescriptionMode::Tag:
+            return block.tag.size();
+        case DescriptionMode::Description:
+            break;
+    }
+    return block.description.size();
+}
 std::size_t InfoTextRoom(const AreaBlock& block);
 
 void WriteControlFileHeader(std::string& out);

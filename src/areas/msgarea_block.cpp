@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -76,23 +77,46 @@ bool EndsValue(char c) {
 }
 
 #ifdef TARNVEX_SSE2
-// The bytes among the sixteen at `bytes` that end a value, as 0xff.
-__m128i ValueEndsIn16(const char* bytes) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+// The bytes of `block` that end a value, as 0xff.
+__m128i ValueEndsOf(__m128i block) {
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(';')),
                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('%'))),
                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
                                      _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1a))));
 }
 
+// The bytes among the sixteen at `bytes` that end a value, as 0xff.
+__m128i ValueEndsIn16(const char* bytes) {
+    return ValueEndsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+}
+
 // Whether one of the sixteen bytes at `bytes` ends a value.
 bool ValueEndIn16(const char* bytes) {
     return _mm_movemask_epi8(ValueEndsIn16(bytes)) != 0;
 }
+
+// Whether one of 4 to 15 bytes ends a value: the first and the last eight (or four) of them,
+// overlapping, looked at in one step; the bytes of a short value are not read past its end.
+bool ValueEndInShort(const char* bytes, std::size_t size) {
+    __m128i block;
+    if (size >= 8) {
+        block = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8)));
+    } else {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        // The upper half repeats the lower one, so that its zeros are no NUL of the value.
+        block = _mm_unpacklo_epi32(_mm_cvtsi32_si128(first), _mm_cvtsi32_si128(last));
+        block = _mm_unpacklo_epi64(block, block);
+    }
+    return _mm_movemask_epi8(ValueEndsOf(block)) != 0;
+}
 #endif
 
-// Whether any byte of `text` ends a value. A whole block's values are looked at so: sixty-four
-// bytes a step, where the processor has SSE2.
+// Whether any byte of `text` ends a value: sixty-four bytes a step where the processor has SSE2,
+// a short value in one.
 bool HoldsValueEnd(std::string_view text) {
 #ifdef TARNVEX_SSE2
     if (text.size() >= 16) {
@@ -109,6 +133,7 @@ bool HoldsValueEnd(std::string_view text) {
         }
         return ValueEndIn16(end - 16);  // overlaps what was looked at
     }
+    if (text.size() >= 4) return ValueEndInShort(text.data(), text.size());
 #endif
     return std::any_of(text.begin(), text.end(), EndsValue);
 }
@@ -325,12 +350,25 @@ bool SharedValuesClean(const AreaBlock& block) {
     return clean;
 }
 
-// A keyword line whose value SILT reads whole, from the end of the line before it.
-void PutLine(BlockWriter& writer, std::string_view keyword, std::string_view value) {
+// A keyword line from the end of the line before it, and the same without the blanks that would
+// lead to a value: a keyword without a value is written so.
+struct KeywordLine {
+    std::string_view withValue;
+    std::string_view bare;
+
+    constexpr explicit KeywordLine(std::string_view keyword)
+        : withValue(keyword), bare(keyword.substr(0, keyword.find_last_not_of(' ') + 1)) {}
+};
+
+constexpr KeywordLine kAccessLine("\r\n        ACS     ");
+constexpr KeywordLine kTagLine("\r\n        Tag     ");
+constexpr KeywordLine kPathLine("\r\n        Path    ");
+
+inline void PutLine(BlockWriter& writer, const KeywordLine& keyword, std::string_view value) {
     if (value.empty()) {
-        writer.Put(keyword.substr(0, keyword.find_last_not_of(' ') + 1));
+        writer.Put(keyword.bare);
     } else {
-        writer.Put(keyword);
+        writer.Put(keyword.withValue);
         writer.Put(value);
     }
 }
@@ -372,15 +410,15 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
     writer.Put("%\r\nMsgArea ");
     writer.Put(block.prefix);
     writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
-    PutLine(writer, "\r\n        ACS     ", attributes.access);
+    PutLine(writer, kAccessLine, attributes.access);
     writer.Put("\r\n        Desc    ");
     PutInfoText(writer, block);
     writer.Put(block.squishFormat ? std::string_view("\r\n        Style   Squish Echo Pub")
                                   : std::string_view("\r\n        Style   *.MSG Echo Pub"));
     if (attributes.realName) writer.Put(" RealName");
     if (readOnly.plain) writer.Put(" ReadOnly");
-    PutLine(writer, "\r\n        Tag     ", block.tag);
-    PutLine(writer, "\r\n        Path    ", block.messageBasePath);
+    PutLine(writer, kTagLine, block.tag);
+    PutLine(writer, kPathLine, block.messageBasePath);
     writer.Put(kLineEnd);
     if (!attributes.originText.empty()) {
         writer.Put("        Origin  ");
@@ -513,7 +551,7 @@ namespace {
 bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
                                    std::vector<Warning>& warnings) {
     const MsgAreaResult result = WriteMsgAreaBlock(out, block);
-    AddMsgAreaWarnings(block, result, warnings);
+    if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
     return result.Written();
 }
 
