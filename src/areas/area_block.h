@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/version.h"
 #include "config/settings.h"
@@ -57,9 +57,9 @@ struct AreaBlock {
     // The address at `attributes.addressIndex` in the system control file; empty when the index
     // names none.
     std::string_view originAddress;
-    // The same as WholeAddressWithPoint gives it, found once per run by the conversion; nullopt
-    // when not known, so that a writer finds it itself.
-    std::optional<std::string_view> wholeOriginAddress;
+    // The system control file's addresses as WholeAddressWithPoint gives them, found once per run
+    // by the conversion; null: a writer finds the one it needs itself.
+    const std::vector<std::string>* wholeAddresses = nullptr;
     SharedValues* sharedValues = nullptr;  // null: a writer looks at them for every block
 };
 

@@ -3,8 +3,7 @@
 namespace tarnvex {
 namespace {
 
-template <typename List>
-std::string_view AddressAt(const List& addresses, std::int32_t index) {
+std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= addresses.size()) return {};
     return addresses[static_cast<std::size_t>(index)];
 }
@@ -112,6 +111,7 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     attributes.addressIndex = tosserArea.addressIndex;
     SharedValues sharedValues = SharedValues::Unknown;
     block.sharedValues = &sharedValues;
+    block.wholeAddresses = &conversion.wholeAddresses;
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;
@@ -131,7 +131,6 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
-        block.wholeOriginAddress = AddressAt(conversion.wholeAddresses, attributes.addressIndex);
         if (conversion.format.writeBlock(out, block, outcome.warnings)) {
             outcome.blocks.push_back(WrittenBlock{&rule, block.number});
         } else {

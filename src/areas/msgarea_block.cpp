@@ -199,7 +199,11 @@ SiltLoss NameLoss(const AreaBlock& block) {
 // fills in. Only a whole zone:net/node.point is written, so it means what MAX.CTL says; empty when
 // the address is not whole. `scratch` holds it when the conversion has not found it already.
 std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
-    if (block.wholeOriginAddress) return *block.wholeOriginAddress;
+    const std::int32_t index = block.attributes.addressIndex;
+    if (block.wholeAddresses != nullptr) {
+        if (index < 0 || static_cast<std::size_t>(index) >= block.wholeAddresses->size()) return {};
+        return (*block.wholeAddresses)[static_cast<std::size_t>(index)];
+    }
     scratch = WholeAddressWithPoint(block.originAddress);
     return scratch;
 }
