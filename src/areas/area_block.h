@@ -42,6 +42,30 @@ struct AreaAttributes {
 // conversion keeps it from the area's first block to its last, so that they are looked at once.
 enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
 
+// Texts of the configuration a writer found it can write as they are, by their place: they stay
+// where they are for the whole run, so the same place and size mean the same bytes. A text whose
+// slot another took is looked at again.
+struct KnownTexts {
+    std::array<std::string_view, 16> texts{};
+
+    static std::size_t Slot(std::string_view text) {
+        return (reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % 16;
+    }
+    bool Holds(std::string_view text) const {
+        const std::string_view known = texts[Slot(text)];
+        return known.data() == text.data() && known.size() == text.size();
+    }
+    void Add(std::string_view text) { texts[Slot(text)] = text; }
+};
+
+// What a writer found out about values that recur from block to block, kept by the conversion so
+// that each is looked at once.
+struct WriterMemo {
+    SharedValues areaValues = SharedValues::Unknown;  // for the area at hand
+    KnownTexts values;                                // access and origin texts
+    KnownTexts prefixes;
+};
+
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point
 // into the area line, the tosser entry, the rules and the settings, which outlive it.
 struct AreaBlock {
@@ -60,7 +84,7 @@ struct AreaBlock {
     // The system control file's addresses as WholeAddressWithPoint gives them, found once per run
     // by the conversion; null: a writer finds the one it needs itself.
     const std::vector<std::string>* wholeAddresses = nullptr;
-    SharedValues* sharedValues = nullptr;  // null: a writer looks at them for every block
+    WriterMemo* memo = nullptr;  // null: a writer looks at every value of every block
 };
 
 // `address` as zone:net/node.point (".0" added for no point) when it is such an address with each

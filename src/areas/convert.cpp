@@ -109,8 +109,8 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
-    SharedValues sharedValues = SharedValues::Unknown;
-    block.sharedValues = &sharedValues;
+    conversion.writerMemo.areaValues = SharedValues::Unknown;
+    block.memo = &conversion.writerMemo;
     block.wholeAddresses = &conversion.wholeAddresses;
 
     outcome.leftOut = LeftOut::None;

@@ -44,6 +44,7 @@ struct Conversion {
     // upper-cased; the letters are not used then.
     bool groupsAreWords = false;
     std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
+    WriterMemo writerMemo;
     // The platform's path separator, which a fidoconfig's path must hold.
     char pathSeparator = '/';
 

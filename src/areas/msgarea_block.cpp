@@ -177,12 +177,17 @@ std::int32_t NamePadWidth(std::int32_t padWidth) {
     return padWidth > 0 ? padWidth : 0;
 }
 
-SiltLoss NameLoss(const AreaBlock& block) {
-    for (char c : block.prefix) {
+// What in a rule's prefix ends SILT's name or starts a division.
+SiltLoss PrefixLoss(std::string_view prefix) {
+    for (char c : prefix) {
         if (c == '.') return SiltLoss::Dot;
         if (c == ' ' || c == '\t') return SiltLoss::Blank;
         if (c == '\0' || c == '\x1a') return SiltLoss::Character;
     }
+    return SiltLoss::None;
+}
+
+SiltLoss NameLengthLoss(const AreaBlock& block) {
     const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
     // No number has more than eleven characters: the digits are counted only near the limit.
     constexpr std::size_t kLongestNumber = 11;
@@ -193,6 +198,11 @@ SiltLoss NameLoss(const AreaBlock& block) {
     const std::size_t digits = DigitCount(block.number);
     const std::size_t length = kAreaKeyword.size() + block.prefix.size() + std::max(digits, width);
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
+}
+
+SiltLoss NameLoss(const AreaBlock& block) {
+    const SiltLoss loss = PrefixLoss(block.prefix);
+    return loss != SiltLoss::None ? loss : NameLengthLoss(block);
 }
 
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
@@ -341,17 +351,37 @@ void PutOverridesAndEnd(BlockWriter& writer, ReadOnlyPlan readOnly) {
 // Whether the values every block of an area shares hold no value end; looked at for the first
 // block of the area only, where the conversion keeps the verdict.
 bool SharedValuesClean(const AreaBlock& block) {
-    if (block.sharedValues != nullptr && *block.sharedValues != SharedValues::Unknown) {
-        return *block.sharedValues == SharedValues::Clean;
+    if (block.memo != nullptr && block.memo->areaValues != SharedValues::Unknown) {
+        return block.memo->areaValues == SharedValues::Clean;
     }
     // The description shows only where the description mode shows it; the tag always shows.
     const bool clean = !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
                        (block.descriptionMode == DescriptionMode::Tag ||
                         !HoldsValueEnd(block.description));
-    if (block.sharedValues != nullptr) {
-        *block.sharedValues = clean ? SharedValues::Clean : SharedValues::Unclean;
+    if (block.memo != nullptr) {
+        block.memo->areaValues = clean ? SharedValues::Clean : SharedValues::Unclean;
     }
     return clean;
+}
+
+// Whether a text of the configuration (access, origin text) holds no value end; each looked at
+// once where the conversion keeps a memo.
+bool CleanValue(std::string_view text, WriterMemo* memo) {
+    if (memo != nullptr && memo->values.Holds(text)) return true;
+    if (HoldsValueEnd(text)) return false;
+    if (memo != nullptr) memo->values.Add(text);
+    return true;
+}
+
+// NameLoss with each prefix looked at once where the conversion keeps a memo.
+SiltLoss CheckedNameLoss(const AreaBlock& block) {
+    WriterMemo* const memo = block.memo;
+    if (memo == nullptr || !memo->prefixes.Holds(block.prefix)) {
+        const SiltLoss loss = PrefixLoss(block.prefix);
+        if (loss != SiltLoss::None) return loss;
+        if (memo != nullptr) memo->prefixes.Add(block.prefix);
+    }
+    return NameLengthLoss(block);
 }
 
 // A keyword line from the end of the line before it, and the same without the blanks that would
@@ -382,11 +412,11 @@ inline void PutLine(BlockWriter& writer, const KeywordLine& keyword, std::string
 bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
     const AreaAttributes& attributes = block.attributes;
     const std::size_t infoSize = InfoTextSize(block);
-    if (NameLoss(block) != SiltLoss::None ||
+    if (CheckedNameLoss(block) != SiltLoss::None ||
         kValueColumn + attributes.access.size() > kSiltLineLimit ||
         kValueColumn + block.tag.size() > kSiltLineLimit ||
         kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
-        kValueColumn + infoSize > kSiltLineLimit || HoldsValueEnd(attributes.access) ||
+        kValueColumn + infoSize > kSiltLineLimit || !CleanValue(attributes.access, block.memo) ||
         !SharedValuesClean(block)) {
         return false;
     }
@@ -396,7 +426,7 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
         if (attributes.addressIndex != 0) address = WholeOriginAddress(block, scratch);
         const std::size_t addressSize = address.empty() ? 3 : 2 * address.size() + 1;
         if (kValueColumn + addressSize + 1 + attributes.originText.size() > kSiltLineLimit ||
-            HoldsValueEnd(attributes.originText)) {
+            !CleanValue(attributes.originText, block.memo)) {
             return false;
         }
         result.originAddressMissing = address.empty() && attributes.addressIndex != 0;
