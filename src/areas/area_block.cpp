@@ -5,14 +5,6 @@
 
 namespace tarnvex {
 
-std::size_t PrivilegeIndex(char level) {
-    if (level == 0) return kPrivilegeNames.size();
-    for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
-        if (kPrivilegeNames[k][0] == level) return k;
-    }
-    return kPrivilegeNames.size();
-}
-
 namespace {
 
 bool TakeAddressNumber(std::string_view address, std::size_t& position) {

@@ -24,7 +24,13 @@ constexpr std::array<std::string_view, 9> kPrivilegeNames = {
 
 // The position in kPrivilegeNames of the level a read-only level letter names (exact case);
 // kPrivilegeNames.size() when it names none.
-std::size_t PrivilegeIndex(char level);
+inline std::size_t PrivilegeIndex(char level) {
+    if (level == 0) return kPrivilegeNames.size();
+    for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
+        if (kPrivilegeNames[k][0] == level) return k;
+    }
+    return kPrivilegeNames.size();
+}
 
 // The attributes of one block. The texts point into the settings and rules, which outlive it.
 struct AreaAttributes {
@@ -46,10 +52,11 @@ enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
 // where they are for the whole run, so the same place and size mean the same bytes. A text whose
 // slot another took is looked at again.
 struct KnownTexts {
-    std::array<std::string_view, 16> texts{};
+    std::array<std::string_view, 32> texts{};
 
     static std::size_t Slot(std::string_view text) {
-        return (reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % 16;
+        const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(text.data());
+        return ((place >> 4) ^ (place >> 9)) % 32;
     }
     bool Holds(std::string_view text) const {
         const std::string_view known = texts[Slot(text)];

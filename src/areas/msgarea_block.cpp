@@ -187,7 +187,7 @@ SiltLoss PrefixLoss(std::string_view prefix) {
     return SiltLoss::None;
 }
 
-SiltLoss NameLengthLoss(const AreaBlock& block) {
+inline SiltLoss NameLengthLoss(const AreaBlock& block) {
     const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
     // No number has more than eleven characters: the digits are counted only near the limit.
     constexpr std::size_t kLongestNumber = 11;
@@ -208,7 +208,7 @@ SiltLoss NameLoss(const AreaBlock& block) {
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
 // fills in. Only a whole zone:net/node.point is written, so it means what MAX.CTL says; empty when
 // the address is not whole. `scratch` holds it when the conversion has not found it already.
-std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
+inline std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
     const std::int32_t index = block.attributes.addressIndex;
     if (block.wholeAddresses != nullptr) {
         if (index < 0 || static_cast<std::size_t>(index) >= block.wholeAddresses->size()) return {};
@@ -366,7 +366,7 @@ bool SharedValuesClean(const AreaBlock& block) {
 
 // Whether a text of the configuration (access, origin text) holds no value end; each looked at
 // once where the conversion keeps a memo.
-bool CleanValue(std::string_view text, WriterMemo* memo) {
+inline bool CleanValue(std::string_view text, WriterMemo* memo) {
     if (memo != nullptr && memo->values.Holds(text)) return true;
     if (HoldsValueEnd(text)) return false;
     if (memo != nullptr) memo->values.Add(text);
@@ -433,10 +433,12 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
     }
 
     const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
-    // Every fixed text of a block, the five lines of a read-only level among them, takes less
-    // than this.
-    constexpr std::size_t kFixedRoom = 512;
-    BlockWriter writer(out, kFixedRoom + block.prefix.size() +
+    // Every fixed text of a block but the Override lines takes less than this.
+    constexpr std::size_t kFixedRoom = 256;
+    const std::string_view overrides = readOnly.level != kPrivilegeNames.size()
+                                           ? kOverrideLines[readOnly.level].View()
+                                           : std::string_view();
+    BlockWriter writer(out, kFixedRoom + overrides.size() + block.prefix.size() +
                                 PaddedNumberRoom(NamePadWidth(block.padWidth)) +
                                 attributes.access.size() + infoSize + block.tag.size() +
                                 block.messageBasePath.size() + 2 * address.size() +
@@ -467,7 +469,8 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
         writer.Put(attributes.originText);
         writer.Put(kLineEnd);
     }
-    PutOverridesAndEnd(writer, readOnly);
+    writer.Put(overrides);
+    writer.Put("End MsgArea\r\n%\r\n");
     writer.Finish();
     return true;
 }
@@ -584,7 +587,8 @@ namespace {
 
 bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
                                    std::vector<Warning>& warnings) {
-    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
+    MsgAreaResult result;
+    if (!WriteWholeBlock(out, block, result)) result = WriteCheckedBlock(out, block);
     if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
     return result.Written();
 }
