@@ -70,7 +70,6 @@ struct KnownTexts {
 struct WriterMemo {
     SharedValues areaValues = SharedValues::Unknown;  // for the area at hand
     KnownTexts values;                                // access and origin texts
-    KnownTexts prefixes;
 };
 
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point

@@ -117,21 +117,23 @@ bool ValueEndInShort(const char* bytes, std::size_t size) {
 
 // Whether any byte of `text` ends a value: sixty-four bytes a step where the processor has SSE2,
 // a short value in one.
-bool HoldsValueEnd(std::string_view text) {
+inline bool HoldsValueEnd(std::string_view text) {
 #ifdef TARNVEX_SSE2
     if (text.size() >= 16) {
         const char* at = text.data();
         const char* const end = at + text.size();
-        for (; end - at >= 64; at += 64) {
+        for (; end - at > 64; at += 64) {
             const __m128i hits =
                 _mm_or_si128(_mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(at + 16)),
                              _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
             if (_mm_movemask_epi8(hits) != 0) return true;
         }
-        for (; end - at > 16; at += 16) {
-            if (ValueEndIn16(at)) return true;
+        // The 16 to 64 bytes left, from their front and their back, overlapping.
+        __m128i hits = _mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(end - 16));
+        if (end - at > 32) {
+            hits = _mm_or_si128(hits, _mm_or_si128(ValueEndsIn16(at + 16), ValueEndsIn16(end - 32)));
         }
-        return ValueEndIn16(end - 16);  // overlaps what was looked at
+        return _mm_movemask_epi8(hits) != 0;
     }
     if (text.size() >= 4) return ValueEndInShort(text.data(), text.size());
 #endif
@@ -177,17 +179,12 @@ std::int32_t NamePadWidth(std::int32_t padWidth) {
     return padWidth > 0 ? padWidth : 0;
 }
 
-// What in a rule's prefix ends SILT's name or starts a division.
-SiltLoss PrefixLoss(std::string_view prefix) {
-    for (char c : prefix) {
+inline SiltLoss NameLoss(const AreaBlock& block) {
+    for (char c : block.prefix) {
         if (c == '.') return SiltLoss::Dot;
         if (c == ' ' || c == '\t') return SiltLoss::Blank;
         if (c == '\0' || c == '\x1a') return SiltLoss::Character;
     }
-    return SiltLoss::None;
-}
-
-inline SiltLoss NameLengthLoss(const AreaBlock& block) {
     const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
     // No number has more than eleven characters: the digits are counted only near the limit.
     constexpr std::size_t kLongestNumber = 11;
@@ -198,11 +195,6 @@ inline SiltLoss NameLengthLoss(const AreaBlock& block) {
     const std::size_t digits = DigitCount(block.number);
     const std::size_t length = kAreaKeyword.size() + block.prefix.size() + std::max(digits, width);
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
-}
-
-SiltLoss NameLoss(const AreaBlock& block) {
-    const SiltLoss loss = PrefixLoss(block.prefix);
-    return loss != SiltLoss::None ? loss : NameLengthLoss(block);
 }
 
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
@@ -290,7 +282,7 @@ struct ReadOnlyPlan {
     bool plain;
 };
 
-ReadOnlyPlan PlanReadOnly(const AreaAttributes& attributes) {
+inline ReadOnlyPlan PlanReadOnly(const AreaAttributes& attributes) {
     // A read-only level that names no privilege reads as plain read-only, as in the 2.x file.
     const std::size_t level =
         attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
@@ -373,17 +365,6 @@ inline bool CleanValue(std::string_view text, WriterMemo* memo) {
     return true;
 }
 
-// NameLoss with each prefix looked at once where the conversion keeps a memo.
-SiltLoss CheckedNameLoss(const AreaBlock& block) {
-    WriterMemo* const memo = block.memo;
-    if (memo == nullptr || !memo->prefixes.Holds(block.prefix)) {
-        const SiltLoss loss = PrefixLoss(block.prefix);
-        if (loss != SiltLoss::None) return loss;
-        if (memo != nullptr) memo->prefixes.Add(block.prefix);
-    }
-    return NameLengthLoss(block);
-}
-
 // A keyword line from the end of the line before it, and the same without the blanks that would
 // lead to a value: a keyword without a value is written so.
 struct KeywordLine {
@@ -412,7 +393,7 @@ inline void PutLine(BlockWriter& writer, const KeywordLine& keyword, std::string
 bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
     const AreaAttributes& attributes = block.attributes;
     const std::size_t infoSize = InfoTextSize(block);
-    if (CheckedNameLoss(block) != SiltLoss::None ||
+    if (NameLoss(block) != SiltLoss::None ||
         kValueColumn + attributes.access.size() > kSiltLineLimit ||
         kValueColumn + block.tag.size() > kSiltLineLimit ||
         kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
@@ -433,19 +414,19 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
     }
 
     const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
+    const std::int32_t padWidth = NamePadWidth(block.padWidth);
     // Every fixed text of a block but the Override lines takes less than this.
     constexpr std::size_t kFixedRoom = 256;
     const std::string_view overrides = readOnly.level != kPrivilegeNames.size()
                                            ? kOverrideLines[readOnly.level].View()
                                            : std::string_view();
     BlockWriter writer(out, kFixedRoom + overrides.size() + block.prefix.size() +
-                                PaddedNumberRoom(NamePadWidth(block.padWidth)) +
-                                attributes.access.size() + infoSize + block.tag.size() +
+                                PaddedNumberRoom(padWidth) + attributes.access.size() + infoSize + block.tag.size() +
                                 block.messageBasePath.size() + 2 * address.size() +
                                 attributes.originText.size());
     writer.Put("%\r\nMsgArea ");
     writer.Put(block.prefix);
-    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
+    writer.PutPaddedNumber(block.number, padWidth);
     PutLine(writer, kAccessLine, attributes.access);
     writer.Put("\r\n        Desc    ");
     PutInfoText(writer, block);
