@@ -100,8 +100,9 @@ bool ValueEndIn16(const char* bytes) {
 bool ValueEndInShort(const char* bytes, std::size_t size) {
     __m128i block;
     if (size >= 8) {
-        block = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
-                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8)));
+        block =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8)));
     } else {
         std::int32_t first = 0;
         std::int32_t last = 0;
@@ -131,7 +132,8 @@ inline bool HoldsValueEnd(std::string_view text) {
         // The 16 to 64 bytes left, from their front and their back, overlapping.
         __m128i hits = _mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(end - 16));
         if (end - at > 32) {
-            hits = _mm_or_si128(hits, _mm_or_si128(ValueEndsIn16(at + 16), ValueEndsIn16(end - 32)));
+            hits =
+                _mm_or_si128(hits, _mm_or_si128(ValueEndsIn16(at + 16), ValueEndsIn16(end - 32)));
         }
         return _mm_movemask_epi8(hits) != 0;
     }
@@ -322,8 +324,9 @@ void PutStyleTagAndPath(BlockWriter& writer, const AreaBlock& block, ReadOnlyPla
 void PutOriginAddresses(BlockWriter& writer, const AreaBlock& block, MsgAreaResult& result) {
     writer.Put("        Origin  ");
     std::string scratch;
-    const std::string_view address =
-        block.attributes.addressIndex == 0 ? std::string_view() : WholeOriginAddress(block, scratch);
+    const std::string_view address = block.attributes.addressIndex == 0
+                                         ? std::string_view()
+                                         : WholeOriginAddress(block, scratch);
     if (!address.empty()) {
         writer.Put(address);
         writer.Put(' ');
@@ -347,9 +350,9 @@ bool SharedValuesClean(const AreaBlock& block) {
         return block.memo->areaValues == SharedValues::Clean;
     }
     // The description shows only where the description mode shows it; the tag always shows.
-    const bool clean = !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
-                       (block.descriptionMode == DescriptionMode::Tag ||
-                        !HoldsValueEnd(block.description));
+    const bool clean =
+        !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
+        (block.descriptionMode == DescriptionMode::Tag || !HoldsValueEnd(block.description));
     if (block.memo != nullptr) {
         block.memo->areaValues = clean ? SharedValues::Clean : SharedValues::Unclean;
     }
@@ -421,9 +424,9 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
                                            ? kOverrideLines[readOnly.level].View()
                                            : std::string_view();
     BlockWriter writer(out, kFixedRoom + overrides.size() + block.prefix.size() +
-                                PaddedNumberRoom(padWidth) + attributes.access.size() + infoSize + block.tag.size() +
-                                block.messageBasePath.size() + 2 * address.size() +
-                                attributes.originText.size());
+                                PaddedNumberRoom(padWidth) + attributes.access.size() + infoSize +
+                                block.tag.size() + block.messageBasePath.size() +
+                                2 * address.size() + attributes.originText.size());
     writer.Put("%\r\nMsgArea ");
     writer.Put(block.prefix);
     writer.PutPaddedNumber(block.number, padWidth);
