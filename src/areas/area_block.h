@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/version.h"
 #include "config/settings.h"
@@ -23,7 +24,13 @@ constexpr std::array<std::string_view, 9> kPrivilegeNames = {
 
 // The position in kPrivilegeNames of the level a read-only level letter names (exact case);
 // kPrivilegeNames.size() when it names none.
-std::size_t PrivilegeIndex(char level);
+inline std::size_t PrivilegeIndex(char level) {
+    if (level == 0) return kPrivilegeNames.size();
+    for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
+        if (kPrivilegeNames[k][0] == level) return k;
+    }
+    return kPrivilegeNames.size();
+}
 
 // The attributes of one block. The texts point into the settings and rules, which outlive it.
 struct AreaAttributes {
@@ -35,6 +42,34 @@ struct AreaAttributes {
     bool exclude = false;
     std::int32_t addressIndex = 0;
     std::string_view originText;  // empty: no Origin line
+};
+
+// A writer's verdict on the values every block of an area shares (tag, description, path). The
+// conversion keeps it from the area's first block to its last, so that they are looked at once.
+enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
+
+// Texts of the configuration a writer found it can write as they are, by their place: they stay
+// where they are for the whole run, so the same place and size mean the same bytes. A text whose
+// slot another took is looked at again.
+struct KnownTexts {
+    std::array<std::string_view, 32> texts{};
+
+    static std::size_t Slot(std::string_view text) {
+        const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(text.data());
+        return ((place >> 4) ^ (place >> 9)) % 32;
+    }
+    bool Holds(std::string_view text) const {
+        const std::string_view known = texts[Slot(text)];
+        return known.data() == text.data() && known.size() == text.size();
+    }
+    void Add(std::string_view text) { texts[Slot(text)] = text; }
+};
+
+// What a writer found out about values that recur from block to block, kept by the conversion so
+// that each is looked at once.
+struct WriterMemo {
+    SharedValues areaValues = SharedValues::Unknown;  // for the area at hand
+    KnownTexts values;                                // access and origin texts
 };
 
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point
@@ -52,7 +87,15 @@ struct AreaBlock {
     // The address at `attributes.addressIndex` in the system control file; empty when the index
     // names none.
     std::string_view originAddress;
+    // The system control file's addresses as WholeAddressWithPoint gives them, found once per run
+    // by the conversion; null: a writer finds the one it needs itself.
+    const std::vector<std::string>* wholeAddresses = nullptr;
+    WriterMemo* memo = nullptr;  // null: a writer looks at every value of every block
 };
+
+// `address` as zone:net/node.point (".0" added for no point) when it is such an address with each
+// number a 16-bit word, as Maximus keeps it; empty when it is not.
+std::string WholeAddressWithPoint(std::string_view address);
 
 // "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
 void AppendCreatedByLine(std::string& out);
@@ -62,7 +105,17 @@ class BlockWriter;
 // What a block shows of its area, as the description mode chooses: the description, the tag,
 // or both ("TAG - description"); InfoTextSize bytes, at most InfoTextRoom.
 void PutInfoText(BlockWriter& writer, const AreaBlock& block);
-std::size_t InfoTextSize(const AreaBlock& block);
+inline std::size_t InfoTextSize(const AreaBlock& block) {
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            return block.tag.size() + 3 + block.description.size();
+        case DescriptionMode::Tag:
+            return block.tag.size();
+        case DescriptionMode::Description:
+            break;
+    }
+    return block.description.size();
+}
 std::size_t InfoTextRoom(const AreaBlock& block);
 
 void WriteControlFileHeader(std::string& out);

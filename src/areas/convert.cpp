@@ -45,6 +45,8 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       addresses(systemAddresses),
       format(areaFormat),
       overrides(readConfiguration.overrideRules) {
+    for (const std::string& address : systemAddresses)
+        wholeAddresses.push_back(WholeAddressWithPoint(address));
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
@@ -107,6 +109,9 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
+    conversion.writerMemo.areaValues = SharedValues::Unknown;
+    block.memo = &conversion.writerMemo;
+    block.wholeAddresses = &conversion.wholeAddresses;
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;

@@ -32,6 +32,8 @@ struct GroupRuleCount {
 struct Conversion {
     const Configuration& configuration;
     const AddressList& addresses;
+    // Each of `addresses` as WholeAddressWithPoint gives it, found once.
+    std::vector<std::string> wholeAddresses;
     const AreaFormat& format;
     OverrideIndex overrides;
     std::vector<GroupRuleCount> groupRules;  // in list order
@@ -42,6 +44,7 @@ struct Conversion {
     // upper-cased; the letters are not used then.
     bool groupsAreWords = false;
     std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
+    WriterMemo writerMemo;
     // The platform's path separator, which a fidoconfig's path must hold.
     char pathSeparator = '/';
 

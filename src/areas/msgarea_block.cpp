@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -76,39 +77,67 @@ bool EndsValue(char c) {
 }
 
 #ifdef TARNVEX_SSE2
-// The bytes among the sixteen at `bytes` that end a value, as 0xff.
-__m128i ValueEndsIn16(const char* bytes) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+// The bytes of `block` that end a value, as 0xff.
+__m128i ValueEndsOf(__m128i block) {
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(';')),
                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('%'))),
                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
                                      _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1a))));
 }
 
+// The bytes among the sixteen at `bytes` that end a value, as 0xff.
+__m128i ValueEndsIn16(const char* bytes) {
+    return ValueEndsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+}
+
 // Whether one of the sixteen bytes at `bytes` ends a value.
 bool ValueEndIn16(const char* bytes) {
     return _mm_movemask_epi8(ValueEndsIn16(bytes)) != 0;
 }
+
+// Whether one of 4 to 15 bytes ends a value: the first and the last eight (or four) of them,
+// overlapping, looked at in one step; the bytes of a short value are not read past its end.
+bool ValueEndInShort(const char* bytes, std::size_t size) {
+    __m128i block;
+    if (size >= 8) {
+        block =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8)));
+    } else {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        // The upper half repeats the lower one, so that its zeros are no NUL of the value.
+        block = _mm_unpacklo_epi32(_mm_cvtsi32_si128(first), _mm_cvtsi32_si128(last));
+        block = _mm_unpacklo_epi64(block, block);
+    }
+    return _mm_movemask_epi8(ValueEndsOf(block)) != 0;
+}
 #endif
 
-// Whether any byte of `text` ends a value. A whole block's values are looked at so: sixty-four
-// bytes a step, where the processor has SSE2.
-bool HoldsValueEnd(std::string_view text) {
+// Whether any byte of `text` ends a value: sixty-four bytes a step where the processor has SSE2,
+// a short value in one.
+inline bool HoldsValueEnd(std::string_view text) {
 #ifdef TARNVEX_SSE2
     if (text.size() >= 16) {
         const char* at = text.data();
         const char* const end = at + text.size();
-        for (; end - at >= 64; at += 64) {
+        for (; end - at > 64; at += 64) {
             const __m128i hits =
                 _mm_or_si128(_mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(at + 16)),
                              _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
             if (_mm_movemask_epi8(hits) != 0) return true;
         }
-        for (; end - at > 16; at += 16) {
-            if (ValueEndIn16(at)) return true;
+        // The 16 to 64 bytes left, from their front and their back, overlapping.
+        __m128i hits = _mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(end - 16));
+        if (end - at > 32) {
+            hits =
+                _mm_or_si128(hits, _mm_or_si128(ValueEndsIn16(at + 16), ValueEndsIn16(end - 32)));
         }
-        return ValueEndIn16(end - 16);  // overlaps what was looked at
+        return _mm_movemask_epi8(hits) != 0;
     }
+    if (text.size() >= 4) return ValueEndInShort(text.data(), text.size());
 #endif
     return std::any_of(text.begin(), text.end(), EndsValue);
 }
@@ -152,7 +181,7 @@ std::int32_t NamePadWidth(std::int32_t padWidth) {
     return padWidth > 0 ? padWidth : 0;
 }
 
-SiltLoss NameLoss(const AreaBlock& block) {
+inline SiltLoss NameLoss(const AreaBlock& block) {
     for (char c : block.prefix) {
         if (c == '.') return SiltLoss::Dot;
         if (c == ' ' || c == '\t') return SiltLoss::Blank;
@@ -170,44 +199,17 @@ SiltLoss NameLoss(const AreaBlock& block) {
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
 }
 
-// One number of an address, as the 16-bit word Maximus keeps it.
-bool TakeAddressNumber(std::string_view address, std::size_t& position) {
-    const std::size_t start = position;
-    std::uint32_t value = 0;
-    while (position < address.size() && address[position] >= '0' && address[position] <= '9') {
-        value = value * 10 + static_cast<std::uint32_t>(address[position] - '0');
-        if (value > 0xffff) return false;
-        ++position;
-    }
-    return position > start;
-}
-
-bool TakeAddressSeparator(std::string_view address, std::size_t& position, char separator) {
-    if (position >= address.size() || address[position] != separator) return false;
-    ++position;
-    return true;
-}
-
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
-// fills in. Only a whole zone:net/node[.point] is written, so it means what MAX.CTL says.
-bool IsWholeAddress(std::string_view address, bool& hasPoint) {
-    std::size_t position = 0;
-    if (!TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, ':') ||
-        !TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, '/') ||
-        !TakeAddressNumber(address, position)) {
-        return false;
+// fills in. Only a whole zone:net/node.point is written, so it means what MAX.CTL says; empty when
+// the address is not whole. `scratch` holds it when the conversion has not found it already.
+inline std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
+    const std::int32_t index = block.attributes.addressIndex;
+    if (block.wholeAddresses != nullptr) {
+        if (index < 0 || static_cast<std::size_t>(index) >= block.wholeAddresses->size()) return {};
+        return (*block.wholeAddresses)[static_cast<std::size_t>(index)];
     }
-    hasPoint = position < address.size();
-    if (hasPoint &&
-        (!TakeAddressSeparator(address, position, '.') || !TakeAddressNumber(address, position))) {
-        return false;
-    }
-    return position == address.size();
-}
-
-void PutOriginAddress(BlockWriter& writer, std::string_view address, bool hasPoint) {
-    writer.Put(address);
-    if (!hasPoint) writer.Put(".0");
+    scratch = WholeAddressWithPoint(block.originAddress);
+    return scratch;
 }
 
 // Ends a line whose value may hold what SILT would not read: the value is cut to what it reads
@@ -282,7 +284,7 @@ struct ReadOnlyPlan {
     bool plain;
 };
 
-ReadOnlyPlan PlanReadOnly(const AreaAttributes& attributes) {
+inline ReadOnlyPlan PlanReadOnly(const AreaAttributes& attributes) {
     // A read-only level that names no privilege reads as plain read-only, as in the 2.x file.
     const std::size_t level =
         attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
@@ -321,16 +323,17 @@ void PutStyleTagAndPath(BlockWriter& writer, const AreaBlock& block, ReadOnlyPla
 // The Origin line up to its text.
 void PutOriginAddresses(BlockWriter& writer, const AreaBlock& block, MsgAreaResult& result) {
     writer.Put("        Origin  ");
-    bool hasPoint = false;
-    if (block.attributes.addressIndex == 0) {
-        writer.Put(". .");
-    } else if (IsWholeAddress(block.originAddress, hasPoint)) {
-        PutOriginAddress(writer, block.originAddress, hasPoint);
+    std::string scratch;
+    const std::string_view address = block.attributes.addressIndex == 0
+                                         ? std::string_view()
+                                         : WholeOriginAddress(block, scratch);
+    if (!address.empty()) {
+        writer.Put(address);
         writer.Put(' ');
-        PutOriginAddress(writer, block.originAddress, hasPoint);
+        writer.Put(address);
     } else {
         writer.Put(". .");
-        result.originAddressMissing = true;
+        result.originAddressMissing = block.attributes.addressIndex != 0;
     }
     writer.Put(' ');
 }
@@ -340,9 +343,56 @@ void PutOverridesAndEnd(BlockWriter& writer, ReadOnlyPlan readOnly) {
     writer.Put("End MsgArea\r\n%\r\n");
 }
 
-// Most blocks hold nothing that SILT would read otherwise. Such a block is written as it is, and
-// its values are looked at in one pass over the block: between them stands only fixed text and
-// whole addresses, which hold no value end. A block that does hold one is taken back (false).
+// Whether the values every block of an area shares hold no value end; looked at for the first
+// block of the area only, where the conversion keeps the verdict.
+bool SharedValuesClean(const AreaBlock& block) {
+    if (block.memo != nullptr && block.memo->areaValues != SharedValues::Unknown) {
+        return block.memo->areaValues == SharedValues::Clean;
+    }
+    // The description shows only where the description mode shows it; the tag always shows.
+    const bool clean =
+        !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
+        (block.descriptionMode == DescriptionMode::Tag || !HoldsValueEnd(block.description));
+    if (block.memo != nullptr) {
+        block.memo->areaValues = clean ? SharedValues::Clean : SharedValues::Unclean;
+    }
+    return clean;
+}
+
+// Whether a text of the configuration (access, origin text) holds no value end; each looked at
+// once where the conversion keeps a memo.
+inline bool CleanValue(std::string_view text, WriterMemo* memo) {
+    if (memo != nullptr && memo->values.Holds(text)) return true;
+    if (HoldsValueEnd(text)) return false;
+    if (memo != nullptr) memo->values.Add(text);
+    return true;
+}
+
+// A keyword line from the end of the line before it, and the same without the blanks that would
+// lead to a value: a keyword without a value is written so.
+struct KeywordLine {
+    std::string_view withValue;
+    std::string_view bare;
+
+    constexpr explicit KeywordLine(std::string_view keyword)
+        : withValue(keyword), bare(keyword.substr(0, keyword.find_last_not_of(' ') + 1)) {}
+};
+
+constexpr KeywordLine kAccessLine("\r\n        ACS     ");
+constexpr KeywordLine kTagLine("\r\n        Tag     ");
+constexpr KeywordLine kPathLine("\r\n        Path    ");
+
+inline void PutLine(BlockWriter& writer, const KeywordLine& keyword, std::string_view value) {
+    if (value.empty()) {
+        writer.Put(keyword.bare);
+    } else {
+        writer.Put(keyword.withValue);
+        writer.Put(value);
+    }
+}
+
+// Most blocks hold nothing that SILT would read otherwise. Such a block is written straight, its
+// values looked at before, those its area's blocks share once per area.
 bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
     const AreaAttributes& attributes = block.attributes;
     const std::size_t infoSize = InfoTextSize(block);
@@ -350,34 +400,61 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
         kValueColumn + attributes.access.size() > kSiltLineLimit ||
         kValueColumn + block.tag.size() > kSiltLineLimit ||
         kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
-        kValueColumn + infoSize > kSiltLineLimit) {
+        kValueColumn + infoSize > kSiltLineLimit || !CleanValue(attributes.access, block.memo) ||
+        !SharedValuesClean(block)) {
         return false;
     }
-    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
-    const std::size_t blockStart = out.size();
-    BlockWriter writer(out, BlockRoom(block));
-    PutNameAndAccess(writer, block);
-    // The access line's value is where the values begin.
-    const std::size_t valuesStart = writer.Position() - kLineEnd.size() - attributes.access.size();
-    writer.Put("        Desc    ");
-    PutInfoText(writer, block);
-    writer.Put(kLineEnd);
-    PutStyleTagAndPath(writer, block, readOnly);
-    bool fits = true;
+    std::string scratch;
+    std::string_view address;
     if (!attributes.originText.empty()) {
-        const std::size_t lineStart = writer.Position();
-        PutOriginAddresses(writer, block, result);
+        if (attributes.addressIndex != 0) address = WholeOriginAddress(block, scratch);
+        const std::size_t addressSize = address.empty() ? 3 : 2 * address.size() + 1;
+        if (kValueColumn + addressSize + 1 + attributes.originText.size() > kSiltLineLimit ||
+            !CleanValue(attributes.originText, block.memo)) {
+            return false;
+        }
+        result.originAddressMissing = address.empty() && attributes.addressIndex != 0;
+    }
+
+    const ReadOnlyPlan readOnly = PlanReadOnly(attributes);
+    const std::int32_t padWidth = NamePadWidth(block.padWidth);
+    // Every fixed text of a block but the Override lines takes less than this.
+    constexpr std::size_t kFixedRoom = 256;
+    const std::string_view overrides = readOnly.level != kPrivilegeNames.size()
+                                           ? kOverrideLines[readOnly.level].View()
+                                           : std::string_view();
+    BlockWriter writer(out, kFixedRoom + overrides.size() + block.prefix.size() +
+                                PaddedNumberRoom(padWidth) + attributes.access.size() + infoSize +
+                                block.tag.size() + block.messageBasePath.size() +
+                                2 * address.size() + attributes.originText.size());
+    writer.Put("%\r\nMsgArea ");
+    writer.Put(block.prefix);
+    writer.PutPaddedNumber(block.number, padWidth);
+    PutLine(writer, kAccessLine, attributes.access);
+    writer.Put("\r\n        Desc    ");
+    PutInfoText(writer, block);
+    writer.Put(block.squishFormat ? std::string_view("\r\n        Style   Squish Echo Pub")
+                                  : std::string_view("\r\n        Style   *.MSG Echo Pub"));
+    if (attributes.realName) writer.Put(" RealName");
+    if (readOnly.plain) writer.Put(" ReadOnly");
+    PutLine(writer, kTagLine, block.tag);
+    PutLine(writer, kPathLine, block.messageBasePath);
+    writer.Put(kLineEnd);
+    if (!attributes.originText.empty()) {
+        writer.Put("        Origin  ");
+        if (address.empty()) {
+            writer.Put(". .");
+        } else {
+            writer.Put(address);
+            writer.Put(' ');
+            writer.Put(address);
+        }
+        writer.Put(' ');
         writer.Put(attributes.originText);
-        fits = writer.Position() - lineStart <= kSiltLineLimit;
+        writer.Put(kLineEnd);
     }
-    if (!fits || HoldsValueEnd(writer.From(valuesStart))) {
-        result = MsgAreaResult{};
-        writer.CutTo(blockStart);
-        writer.Finish();
-        return false;
-    }
-    if (!attributes.originText.empty()) writer.Put(kLineEnd);
-    PutOverridesAndEnd(writer, readOnly);
+    writer.Put(overrides);
+    writer.Put("End MsgArea\r\n%\r\n");
     writer.Finish();
     return true;
 }
@@ -494,8 +571,9 @@ namespace {
 
 bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
                                    std::vector<Warning>& warnings) {
-    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
-    AddMsgAreaWarnings(block, result, warnings);
+    MsgAreaResult result;
+    if (!WriteWholeBlock(out, block, result)) result = WriteCheckedBlock(out, block);
+    if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
     return result.Written();
 }
 

@@ -230,7 +230,7 @@ TEST(WriteMsgAreaBlockTest, CutValues) {
 
 // The description is cut at its first value end, wherever it stands in a value of any length.
 TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
-    for (std::size_t length = 1; length <= 48; ++length) {
+    for (std::size_t length = 1; length <= 103; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             for (const char end : {';', '%', '\0', '\x1a'}) {
                 std::string text(length, 'y');
@@ -253,6 +253,56 @@ TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
         block.description = clean;
         block.descriptionMode = DescriptionMode::Description;
         EXPECT_EQ(LineOf(block.Write(), "Desc"), "        Desc    " + clean) << length;
+    }
+}
+
+// What the conversion keeps between blocks (the verdict on an area's shared values, texts found
+// clean, the whole addresses) changes no byte and no finding, whatever order the blocks come in.
+TEST(WriteMsgAreaBlockTest, MemoChangesNothing) {
+    const std::vector<std::string> wholeAddresses = {"", "2:240/1234.0", "", "1:2/3.4"};
+    const struct {
+        const char* what;
+        bool newArea;
+        void (*change)(Block&);
+    } blocks[] = {
+        {"clean", true, [](Block&) {}},
+        {"other access", false, [](Block& b) { b.attributes.access = "Worthy"; }},
+        {"value end in access", false, [](Block& b) { b.attributes.access = "Normal;x"; }},
+        {"origin too long", false, [](Block& b) { b.attributes.originText = Long(100); }},
+        {"no whole address", false,
+         [](Block& b) {
+             b.attributes.addressIndex = 2;
+             b.originAddress = "net";
+         }},
+        {"address out of range", false,
+         [](Block& b) {
+             b.attributes.addressIndex = 9;
+             b.originAddress = "";
+         }},
+        {"value end in description", true, [](Block& b) { b.description = "a;b"; }},
+        {"same area, clean access", false,
+         [](Block& b) {
+             b.description = "a;b";
+             b.attributes.access = "Worthy";
+         }},
+        {"clean again", true, [](Block&) {}},
+    };
+    WriterMemo memo;
+    for (const auto& b : blocks) {
+        Block plain;
+        plain.attributes.addressIndex = 1;
+        plain.originAddress = "2:240/1234";
+        b.change(plain);
+        Block remembering = plain;
+        if (b.newArea) memo.areaValues = SharedValues::Unknown;
+        remembering.memo = &memo;
+        remembering.wholeAddresses = &wholeAddresses;
+        MsgAreaResult plainResult;
+        MsgAreaResult rememberingResult;
+        EXPECT_EQ(remembering.Write(&rememberingResult), plain.Write(&plainResult)) << b.what;
+        EXPECT_EQ(remembering.Warnings(), plain.Warnings()) << b.what;
+        EXPECT_EQ(rememberingResult.leftOutFor, plainResult.leftOutFor) << b.what;
+        EXPECT_EQ(rememberingResult.Clean(), plainResult.Clean()) << b.what;
     }
 }
 
