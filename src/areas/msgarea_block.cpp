@@ -129,7 +129,9 @@ inline bool HoldsValueEnd(std::string_view text) {
                              _mm_or_si128(ValueEndsIn16(at + 32), ValueEndsIn16(at + 48)));
             if (_mm_movemask_epi8(hits) != 0) return true;
         }
-        // The 16 to 64 bytes left, from their front and their back, overlapping.
+        // The 1 to 64 bytes left, from their front and their back, overlapping; fewer than
+        // sixteen are read as the last sixteen of the text.
+        if (end - at < 16) at = end - 16;
         __m128i hits = _mm_or_si128(ValueEndsIn16(at), ValueEndsIn16(end - 16));
         if (end - at > 32) {
             hits =
