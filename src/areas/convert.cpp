@@ -173,6 +173,11 @@ void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& con
     outcome.fidoArea = fido;
     outcome.tosserFile = tosser.FileName(fido->file);
     outcome.tosserLineNumber = fido->line;
+    // Where groups are words, an area without one has no rule to look for.
+    if (conversion.groupsAreWords && area.group.empty()) {
+        outcome.leftOut = LeftOut::NoGroup;
+        return;
+    }
     if (fido->passthrough) {
         outcome.leftOut = LeftOut::Passthru;
         return;

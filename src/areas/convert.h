@@ -98,7 +98,8 @@ void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& co
                  std::string& out, AreaOutcome& outcome);
 
 // The same with the Husky tosser's fidoconfig as the tosser: a passthrough area, one without a
-// usable path, a JAM or unknown message base gets no block.
+// usable path, a JAM or unknown message base gets no block, and where groups are words, an area
+// without a group.
 void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome);
 

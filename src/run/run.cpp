@@ -387,17 +387,7 @@ class AreaRun {
                 reporter_.Warn(warning);
                 area.description = kDefaultDescription;
             }
-            if (fido.group.empty()) {
-                outcome_.leftOut = LeftOut::NoGroup;
-                outcome_.blocks.clear();
-                outcome_.blocksLeftOut = 0;
-                outcome_.warnings.clear();
-                outcome_.override = conversion_.overrides.Find(area.tag);
-                outcome_.tosserLine.reset();
-                outcome_.fidoArea = &fido;
-            } else {
-                ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
-            }
+            ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
             Finish(area, file, fido.line);
         }
     }
