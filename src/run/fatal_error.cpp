@@ -37,16 +37,16 @@ namespace {
 std::string_view FileKey(ErrorCode code) {
     switch (code) {
         case ErrorCode::ConfigNotFound:
-            return "Konfigurationsdatei";
+            return kConfigFileKey;
         case ErrorCode::AreaListNotFound:
-            return "ZEBCFG";
+            return kAreaListKey;
         case ErrorCode::AreaControlNotWritable:
-            return "ECHOCTL";
+            return kAreaControlKey;
         case ErrorCode::TosserConfigNotFound:
-            return "SQUISHCFG";
+            return kTosserConfigKey;
         case ErrorCode::SystemControlNotFound:
         case ErrorCode::NoAddresses:
-            return "MAXCTL";
+            return kSystemControlKey;
         case ErrorCode::Undefined:
             break;
     }
@@ -61,7 +61,7 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
     if (cause.Ok()) return {};
     std::string line = "tarnvex: ";
     const std::string_view key = error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound
-                                     ? "FIDOCONFIG"
+                                     ? kFidoconfigKey
                                      : FileKey(error.code);
     if (!key.empty()) {
         line += key;

@@ -28,6 +28,14 @@ enum class ErrorCode : int {
 // failure on every platform.
 constexpr int kConsoleFailedStatus = 255;
 
+// The names under which the messages know the files the run reads and writes.
+constexpr std::string_view kConfigFileKey = "Konfigurationsdatei";
+constexpr std::string_view kAreaListKey = "ZEBCFG";
+constexpr std::string_view kAreaControlKey = "ECHOCTL";
+constexpr std::string_view kTosserConfigKey = "SQUISHCFG";
+constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
+constexpr std::string_view kSystemControlKey = "MAXCTL";
+
 // Thrown by the run when it cannot go on; caught once, in main.
 struct FatalError {
     ErrorCode code;

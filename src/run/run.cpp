@@ -195,13 +195,13 @@ struct NamedInput {
 };
 
 std::vector<NamedInput> Inputs(const Settings& settings) {
-    std::vector<NamedInput> inputs = {{"Konfigurationsdatei", settings.configPath},
-                                      {"MAXCTL", settings.systemControlPath}};
-    if (!settings.areaListFromFidoconfig) inputs.push_back({"ZEBCFG", settings.areaListPath});
+    std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
+                                      {kSystemControlKey, settings.systemControlPath}};
+    if (!settings.areaListFromFidoconfig) inputs.push_back({kAreaListKey, settings.areaListPath});
     if (settings.fidoconfigPath.empty()) {
-        inputs.push_back({"SQUISHCFG", settings.tosserConfigPath});
+        inputs.push_back({kTosserConfigKey, settings.tosserConfigPath});
     } else {
-        inputs.push_back({"FIDOCONFIG", settings.fidoconfigPath});
+        inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
     }
     return inputs;
 }
@@ -491,8 +491,13 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     AppendShowingTabs(text, settings.logLevels);
     text += "\": Zeichen \"";
     AppendShowingTabs(text, unknown);
-    text += unknown.size() == settings.logLevels.size() ? "\" unbekannt - es gilt !+-# !"
-                                                        : "\" unbekannt - ignoriert !";
+    if (unknown.size() == settings.logLevels.size()) {
+        text += "\" unbekannt - es gilt ";
+        text += kDefaultLogLevels;
+        text += " !";
+    } else {
+        text += "\" unbekannt - ignoriert !";
+    }
     Warning& warning = warnings.emplace_back(Warning::AtLine(
         WarningKind::UnknownLogLevel, std::move(text), settings.logLevels, settings.logLevelsLine));
     warning.file = settings.configPath;
@@ -503,7 +508,7 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
 std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings) {
     if (settings.logPath.empty()) return {};
     std::vector<NamedInput> files = Inputs(settings);
-    files.push_back({"ECHOCTL", settings.areaControlPath});
+    files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;
     std::string text = "LOG ";
