@@ -211,22 +211,16 @@ void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath
     out += ") applies to no area";
 }
 
-void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
-                                   const TosserLine& line) {
-    AppendFileLine(out, settings.tosserConfigPath, line.number);
-    out += ": echoarea ";
-    out += line.tag;
+void AppendTosserAreaNotListedLine(std::string& out, std::string_view file, std::int64_t line,
+                                   std::string_view keyword, std::string_view tag,
+                                   std::string_view areaListPath) {
+    AppendFileLine(out, file, line);
+    out += ": ";
+    out += keyword;
+    out += ' ';
+    out += tag;
     out += " is not in ";
-    out += settings.areaListPath;
-}
-
-void AppendFidoAreaNotListedLine(std::string& out, const Settings& settings, std::string_view file,
-                                 const FidoArea& area) {
-    AppendFileLine(out, file, area.line);
-    out += area.kind == FidoAreaKind::Local ? ": LocalArea " : ": EchoArea ";
-    out += area.tag;
-    out += " is not in ";
-    out += settings.areaListPath;
+    out += areaListPath;
 }
 
 void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,

@@ -58,11 +58,11 @@ void AppendGroupRuleWithoutAreaLine(std::string& out, std::string_view configPat
                                     const GroupRule& rule);
 void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath,
                                    const OverrideRule& rule);
-void AppendTosserAreaNotListedLine(std::string& out, const Settings& settings,
-                                   const TosserLine& line);
-// "areas.cfg line 12: EchoArea TAG is not in ZEBVERW.CFG"
-void AppendFidoAreaNotListedLine(std::string& out, const Settings& settings, std::string_view file,
-                                 const FidoArea& area);
+// "SQUISH.CFG line 7: echoarea TAG is not in ZEBVERW.CFG", `keyword` as the tosser's file
+// writes it: a tosser area no area of the list looked up.
+void AppendTosserAreaNotListedLine(std::string& out, std::string_view file, std::int64_t line,
+                                   std::string_view keyword, std::string_view tag,
+                                   std::string_view areaListPath);
 // "... echoarea PASCAL is in ZEBVERW.CFG line 12, which was not accepted: no group letter"
 void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
                                      const TosserLine& line, std::int64_t areaLineNumber);

@@ -102,7 +102,8 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         if (notAccepted != tagsNotAccepted_.end()) {
             AppendTosserAreaNotAcceptedLine(text_, settings_, line, notAccepted->second);
         } else {
-            AppendTosserAreaNotListedLine(text_, settings_, line);
+            AppendTosserAreaNotListedLine(text_, settings_.tosserConfigPath, line.number,
+                                          "echoarea", line.tag, settings_.areaListPath);
         }
         Write(kLogFinding);
     }
@@ -120,7 +121,9 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
 void RunReport::FindFidoconfigFindings(const Fidoconfig& fidoconfig) {
     for (const FidoArea& area : fidoconfig.Areas()) {
         if (fidoAreasUsed_.count(&area) != 0 || fidoconfig.Find(area.tag) != &area) continue;
-        AppendFidoAreaNotListedLine(text_, settings_, fidoconfig.FileName(area.file), area);
+        AppendTosserAreaNotListedLine(text_, fidoconfig.FileName(area.file), area.line,
+                                      area.kind == FidoAreaKind::Local ? "LocalArea" : "EchoArea",
+                                      area.tag, settings_.areaListPath);
         Write(kLogFinding);
     }
 }
