@@ -44,7 +44,8 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
-      overrides(readConfiguration.overrideRules) {
+      overrides(readConfiguration.overrideRules),
+      fidoAddresses(systemAddresses) {
     for (const std::string& address : systemAddresses)
         wholeAddresses.push_back(WholeAddressWithPoint(address));
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
@@ -204,12 +205,13 @@ void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& con
     tosserArea.squishFormat = fido->base == FidoMessageBase::Squish;
     const std::string_view address = tosser.AddressOf(*fido);
     const std::optional<std::size_t> index =
-        address.empty() ? std::nullopt : tosser.AddressIndex(address, conversion.addresses);
+        address.empty() ? std::nullopt : conversion.fidoAddresses.Find(address);
     tosserArea.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
     WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
         if (address.empty()) {
-            if (std::optional<Warning> warning = tosser.NoAddressWarningOnce(*fido)) {
-                warnings.push_back(std::move(*warning));
+            if (!conversion.fidoWithoutAddressSaid) {
+                warnings.push_back(FidoNoAddressWarning(tosser, *fido));
+                conversion.fidoWithoutAddressSaid = true;
             }
         } else if (!index) {
             warnings.push_back(FidoAddressNotListedWarning(tosser, *fido, address));

@@ -47,6 +47,10 @@ struct Conversion {
     WriterMemo writerMemo;
     // The platform's path separator, which a fidoconfig's path must hold.
     char pathSeparator = '/';
+    // MAX.CTL's addresses as a fidoconfig's are compared with them, parsed once.
+    FidoAddressTable fidoAddresses;
+    // A fidoconfig without any address is said once, since it holds for every area alike.
+    bool fidoWithoutAddressSaid = false;
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
                const AreaFormat& areaFormat);

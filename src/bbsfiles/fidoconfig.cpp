@@ -612,16 +612,9 @@ std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
     return addresses_.empty() ? std::string_view() : std::string_view(addresses_.front());
 }
 
-std::optional<std::size_t> Fidoconfig::AddressIndex(std::string_view address,
-                                                    const AddressList& addresses) const {
-    if (!addressTable_.IsOf(addresses)) addressTable_ = FidoAddressTable(addresses);
-    return addressTable_.Find(address);
-}
-
-std::optional<Warning> Fidoconfig::NoAddressWarningOnce(const FidoArea& area) const {
-    if (noAddressSaid_) return std::nullopt;
-    noAddressSaid_ = true;
-    return AreaLookupWarning(WarningKind::AddressNotListed, *this, area, kWarningNoAddress, {}, {});
+Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area) {
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, kWarningNoAddress, {},
+                             {});
 }
 
 std::string_view Fidoconfig::Keep(std::string_view text) {
@@ -683,7 +676,7 @@ std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
 
 }  // namespace
 
-FidoAddressTable::FidoAddressTable(const AddressList& addresses) : texts_(addresses) {
+FidoAddressTable::FidoAddressTable(const AddressList& addresses) {
     parsed_.reserve(addresses.size());
     for (const std::string& text : addresses) {
         const std::optional<FtnAddress> address = ParseFtnAddress(text);

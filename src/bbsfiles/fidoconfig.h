@@ -91,8 +91,6 @@ class FidoAddressTable {
     // The position of `address` in the list, both read as zone:net/node.point (the domain after
     // "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
     std::optional<std::size_t> Find(std::string_view address) const;
-    // Whether the table was made from a list of the same addresses.
-    bool IsOf(const AddressList& addresses) const { return addresses == texts_; }
 
   private:
     struct Parsed {
@@ -102,7 +100,6 @@ class FidoAddressTable {
         std::uint32_t point;
         bool valid;
     };
-    std::vector<std::string> texts_;
     std::vector<Parsed> parsed_;
 };
 
@@ -139,12 +136,6 @@ class Fidoconfig {
     const FidoArea* Find(std::string_view tag) const;
     // The address the area uses: its `-a`, else the first `Address`; empty when neither exists.
     std::string_view AddressOf(const FidoArea& area) const;
-    // FindFidoAddress for `address`, with `addresses` parsed once as long as they stay the same.
-    std::optional<std::size_t> AddressIndex(std::string_view address,
-                                            const AddressList& addresses) const;
-    // For an area that has no address since it has no `-a` and the file no `Address`: the
-    // warning the first time only, as it holds for every such area alike.
-    std::optional<Warning> NoAddressWarningOnce(const FidoArea& area) const;
 
   private:
     friend class FidoconfigReader;
@@ -172,8 +163,6 @@ class Fidoconfig {
     // The slot of `tag`, or the free one where it would go.
     std::size_t SlotOf(std::string_view tag) const;
     // Built at the first lookup; the lookups of one run all pass the same list.
-    mutable FidoAddressTable addressTable_;
-    mutable bool noAddressSaid_ = false;
 };
 
 // The position of `address` in `addresses`, both read as zone:net/node.point (the domain after
@@ -184,6 +173,8 @@ std::optional<std::size_t> FindFidoAddress(std::string_view address, const Addre
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator);
 Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area);
+// For an area without address: no `-a`, and the file has no `Address`.
+Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area);
 Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area);
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
                                     std::string_view address);
