@@ -150,7 +150,7 @@ bool WriteAreaBlockAlways(std::string& out, const AreaBlock& block,
 }  // namespace
 
 // Maximus 2 reads every block as it is written.
-const AreaFormat kMaximus2Format = {"max2", "AREA ", WriteControlFileHeader, WriteAreaBlockAlways,
-                                    AppendAreaName};
+const AreaFormat kMaximus2Format = {
+    "max2", "AREA ", WriteControlFileHeader, WriteAreaBlockAlways, AppendAreaName, nullptr};
 
 }  // namespace tarnvex

@@ -48,28 +48,13 @@ struct AreaAttributes {
 // conversion keeps it from the area's first block to its last, so that they are looked at once.
 enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
 
-// Texts of the configuration a writer found it can write as they are, by their place: they stay
-// where they are for the whole run, so the same place and size mean the same bytes. A text whose
-// slot another took is looked at again.
-struct KnownTexts {
-    std::array<std::string_view, 32> texts{};
-
-    static std::size_t Slot(std::string_view text) {
-        const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(text.data());
-        return ((place >> 4) ^ (place >> 9)) % 32;
-    }
-    bool Holds(std::string_view text) const {
-        const std::string_view known = texts[Slot(text)];
-        return known.data() == text.data() && known.size() == text.size();
-    }
-    void Add(std::string_view text) { texts[Slot(text)] = text; }
-};
-
 // What a writer found out about values that recur from block to block, kept by the conversion so
 // that each is looked at once.
 struct WriterMemo {
     SharedValues areaValues = SharedValues::Unknown;  // for the area at hand
-    KnownTexts values;                                // access and origin texts
+    // The format found, at the start of the run, that it carries every name, access and origin
+    // text the configuration can put into a block as they stand.
+    bool configurationCarried = false;
 };
 
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point

@@ -26,6 +26,10 @@ struct AreaFormat {
     // `padWidth` as the format pads.
     void (*appendName)(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth);
+    // Whether the format carries every name, access and origin text the configuration can put
+    // into a block as they stand, so that its writer need not look at them block by block;
+    // null for a format that carries any text.
+    bool (*carriesConfiguration)(const Configuration& configuration);
 };
 
 extern const AreaFormat kMaximus2Format;  // the default

@@ -48,6 +48,8 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       fidoAddresses(systemAddresses) {
     for (const std::string& address : systemAddresses)
         wholeAddresses.push_back(WholeAddressWithPoint(address));
+    writerMemo.configurationCarried = areaFormat.carriesConfiguration != nullptr &&
+                                      areaFormat.carriesConfiguration(readConfiguration);
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {

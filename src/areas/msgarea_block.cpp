@@ -183,21 +183,32 @@ std::int32_t NamePadWidth(std::int32_t padWidth) {
     return padWidth > 0 ? padWidth : 0;
 }
 
-inline SiltLoss NameLoss(const AreaBlock& block) {
-    for (char c : block.prefix) {
+// A dot or blank in a prefix ends the name for SILT; NUL or ^Z its line.
+SiltLoss PrefixLoss(std::string_view prefix) {
+    for (char c : prefix) {
         if (c == '.') return SiltLoss::Dot;
         if (c == ' ' || c == '\t') return SiltLoss::Blank;
         if (c == '\0' || c == '\x1a') return SiltLoss::Character;
     }
-    const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
-    // No number has more than eleven characters: the digits are counted only near the limit.
-    constexpr std::size_t kLongestNumber = 11;
-    if (kAreaKeyword.size() + block.prefix.size() + std::max(kLongestNumber, width) <=
-        kSiltLineLimit) {
-        return SiltLoss::None;
+    return SiltLoss::None;
+}
+
+// No number has more than eleven characters: the digits are counted only near the limit.
+constexpr std::size_t kLongestNumber = 11;
+
+bool NameFitsAnyNumber(std::string_view prefix, std::int32_t padWidth) {
+    const std::size_t width = static_cast<std::size_t>(NamePadWidth(padWidth));
+    return kAreaKeyword.size() + prefix.size() + std::max(kLongestNumber, width) <= kSiltLineLimit;
+}
+
+SiltLoss NameLoss(const AreaBlock& block) {
+    const SiltLoss prefixLoss = PrefixLoss(block.prefix);
+    if (prefixLoss != SiltLoss::None || NameFitsAnyNumber(block.prefix, block.padWidth)) {
+        return prefixLoss;
     }
-    const std::size_t digits = DigitCount(block.number);
-    const std::size_t length = kAreaKeyword.size() + block.prefix.size() + std::max(digits, width);
+    const std::size_t width = static_cast<std::size_t>(NamePadWidth(block.padWidth));
+    const std::size_t length =
+        kAreaKeyword.size() + block.prefix.size() + std::max(DigitCount(block.number), width);
     return length > kSiltLineLimit ? SiltLoss::Length : SiltLoss::None;
 }
 
@@ -361,13 +372,9 @@ bool SharedValuesClean(const AreaBlock& block) {
     return clean;
 }
 
-// Whether a text of the configuration (access, origin text) holds no value end; each looked at
-// once where the conversion keeps a memo.
-inline bool CleanValue(std::string_view text, WriterMemo* memo) {
-    if (memo != nullptr && memo->values.Holds(text)) return true;
-    if (HoldsValueEnd(text)) return false;
-    if (memo != nullptr) memo->values.Add(text);
-    return true;
+// An access SILT reads whole: no value end, and short enough for its line.
+bool AccessFits(std::string_view access) {
+    return kValueColumn + access.size() <= kSiltLineLimit && !HoldsValueEnd(access);
 }
 
 // A keyword line from the end of the line before it, and the same without the blanks that would
@@ -398,12 +405,13 @@ inline void PutLine(BlockWriter& writer, const KeywordLine& keyword, std::string
 bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& result) {
     const AreaAttributes& attributes = block.attributes;
     const std::size_t infoSize = InfoTextSize(block);
-    if (NameLoss(block) != SiltLoss::None ||
-        kValueColumn + attributes.access.size() > kSiltLineLimit ||
+    // The configuration's texts were looked at once, at the start of the run, where it can.
+    const bool configurationCarried = block.memo != nullptr && block.memo->configurationCarried;
+    if ((!configurationCarried &&
+         (NameLoss(block) != SiltLoss::None || !AccessFits(attributes.access))) ||
         kValueColumn + block.tag.size() > kSiltLineLimit ||
         kValueColumn + block.messageBasePath.size() > kSiltPathLineLimit || infoSize == 0 ||
-        kValueColumn + infoSize > kSiltLineLimit || !CleanValue(attributes.access, block.memo) ||
-        !SharedValuesClean(block)) {
+        kValueColumn + infoSize > kSiltLineLimit || !SharedValuesClean(block)) {
         return false;
     }
     std::string scratch;
@@ -412,7 +420,7 @@ bool WriteWholeBlock(std::string& out, const AreaBlock& block, MsgAreaResult& re
         if (attributes.addressIndex != 0) address = WholeOriginAddress(block, scratch);
         const std::size_t addressSize = address.empty() ? 3 : 2 * address.size() + 1;
         if (kValueColumn + addressSize + 1 + attributes.originText.size() > kSiltLineLimit ||
-            !CleanValue(attributes.originText, block.memo)) {
+            (!configurationCarried && HoldsValueEnd(attributes.originText))) {
             return false;
         }
         result.originAddressMissing = address.empty() && attributes.addressIndex != 0;
@@ -579,10 +587,34 @@ bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
     return result.Written();
 }
 
+// An origin text's line holds the block's address too: its length is looked at block by block.
+bool CarriesConfiguration(const Configuration& configuration) {
+    const Settings& settings = configuration.settings;
+    if (HoldsValueEnd(settings.originText)) return false;
+    for (const GroupRule& rule : configuration.groupRules) {
+        if (PrefixLoss(rule.prefix) != SiltLoss::None ||
+            !NameFitsAnyNumber(rule.prefix, settings.padWidth) || !AccessFits(rule.access) ||
+            HoldsValueEnd(rule.originText)) {
+            return false;
+        }
+        for (const AccessEntry& entry : rule.accessEntries) {
+            if (!AccessFits(entry.access)) return false;
+        }
+    }
+    for (const OverrideRule& rule : configuration.overrideRules) {
+        if (!AccessFits(rule.access) || HoldsValueEnd(rule.originText)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
-const AreaFormat kMaximus3Format = {"max3", "MsgArea ", WriteMsgAreaHeader,
-                                    WriteMsgAreaBlockWithWarnings, AppendMsgAreaName};
+const AreaFormat kMaximus3Format = {"max3",
+                                    "MsgArea ",
+                                    WriteMsgAreaHeader,
+                                    WriteMsgAreaBlockWithWarnings,
+                                    AppendMsgAreaName,
+                                    CarriesConfiguration};
 
 }  // namespace tarnvex

@@ -43,7 +43,8 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
         if (reader.CutLength() > 0) index.warnings_.push_back(LineCutWarning(reader));
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);
-        const bool hasTab = keepLinesWithTabs && line.find('\t') != std::string::npos;
+        const bool hasTab =
+            keepLinesWithTabs && std::string_view(line).find('\t') != std::string_view::npos;
         if (!isEchoArea && !hasTab) continue;
         std::uint32_t offset = 0;
         // Past 32 bits of text or of line numbers lies no tosser's file.
@@ -56,6 +57,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
                                       static_cast<std::uint16_t>(tagOffset),
                                       static_cast<std::uint16_t>(tagLength), false, hasTab});
         if (isEchoArea) ++tags;
+        if (hasTab) index.linesWithTabs_.push_back(index.lines_.size() - 1);
     }
     if (reader.Failed()) return std::nullopt;
 

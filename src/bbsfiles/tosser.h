@@ -54,6 +54,8 @@ class TosserIndex {
     // otherwise than its author meant and the run says so.
     std::size_t LineCount() const { return lines_.size(); }
     TosserLine Line(std::size_t position) const;
+    // The positions of the kept lines that hold a tab, ascending.
+    const std::vector<std::size_t>& LinesWithTabs() const { return linesWithTabs_; }
     // What the file holds that was read otherwise than most likely meant, each with its line.
     const std::vector<Warning>& Warnings() const { return warnings_; }
 
@@ -101,6 +103,7 @@ class TosserIndex {
     std::vector<std::unique_ptr<char[]>> chunks_;
     std::size_t chunkUsed_ = kChunkSize;  // of the last chunk
     std::vector<Stored> lines_;
+    std::vector<std::size_t> linesWithTabs_;
     std::vector<Warning> warnings_;
     std::vector<Slot> slots_;  // a power of two, at most half of them used
 };

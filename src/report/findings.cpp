@@ -15,10 +15,10 @@ std::vector<std::size_t> RulesWithoutArea(const std::vector<char>& ruleLetters,
     return positions;
 }
 
-std::vector<std::size_t> Unused(const std::vector<bool>& used) {
+std::vector<std::size_t> Unused(const UseMarks& used) {
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!used[i]) positions.push_back(i);
+        if (used[i] == 0) positions.push_back(i);
     }
     return positions;
 }

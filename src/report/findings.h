@@ -23,7 +23,10 @@ inline void AddLetter(LetterSet& letters, char letter) {
 std::vector<std::size_t> RulesWithoutArea(const std::vector<char>& ruleLetters,
                                           const LetterSet& areaLetters);
 
-// The positions that are false, such as the tosser lines no area looked up.
-std::vector<std::size_t> Unused(const std::vector<bool>& used);
+// Marks of use by position, one byte each: set once per area, so cheaper than a bit.
+using UseMarks = std::vector<std::uint8_t>;
+
+// The positions not marked, such as the tosser lines no area looked up.
+std::vector<std::size_t> Unused(const UseMarks& used);
 
 }  // namespace tarnvex

@@ -19,26 +19,25 @@ constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr"
 constexpr std::string_view kWarningLogBefore = "LOG ";  // then the path and:
 constexpr std::string_view kWarningLogAfter = " kann nicht geschrieben werden !";
 
-void AppendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10 % 10);
-    out += static_cast<char>('0' + value % 10);
+void PutTwoDigits(char* at, int value) {
+    at[0] = static_cast<char>('0' + value / 10 % 10);
+    at[1] = static_cast<char>('0' + value % 10);
 }
 
-// " DD Mon HH:MM:SS TARN ": everything of a line between its level and its text.
+// " DD Mon HH:MM:SS TARN ": everything of a line between its level and its text, filled in on the
+// stack and appended at once, since every line of the log carries it.
 void AppendStamp(std::string& out, const LogTime& time) {
-    out += ' ';
-    AppendTwoDigits(out, time.day);
-    out += ' ';
-    out += kMonths[static_cast<std::size_t>(time.month - 1) % kMonths.size()];
-    out += ' ';
-    AppendTwoDigits(out, time.hour);
-    out += ':';
-    AppendTwoDigits(out, time.minute);
-    out += ':';
-    AppendTwoDigits(out, time.second);
-    out += ' ';
-    out += kLogProgramId;
-    out += ' ';
+    constexpr std::string_view kPattern = " DD Mon HH:MM:SS ";
+    char stamp[kPattern.size() + kLogProgramId.size() + 1];
+    kPattern.copy(stamp, kPattern.size());
+    PutTwoDigits(stamp + 1, time.day);
+    kMonths[static_cast<std::size_t>(time.month - 1) % kMonths.size()].copy(stamp + 4, 3);
+    PutTwoDigits(stamp + 8, time.hour);
+    PutTwoDigits(stamp + 11, time.minute);
+    PutTwoDigits(stamp + 14, time.second);
+    kLogProgramId.copy(stamp + kPattern.size(), kLogProgramId.size());
+    stamp[sizeof stamp - 1] = ' ';
+    out.append(stamp, sizeof stamp);
 }
 
 // Reads exactly `digits` decimal digits at `position` and checks the range.

@@ -37,7 +37,7 @@ void RunReport::NoteArea(const AreaLine& area, std::string_view areaListFile,
     AddLetter(letters_, area.groupLetter);
     if (outcome.tosserLine) {
         if (tosserLineUsed_.size() <= *outcome.tosserLine) tosserLineUsed_.resize(tosserLines);
-        tosserLineUsed_[*outcome.tosserLine] = true;
+        tosserLineUsed_[*outcome.tosserLine] = 1;
     }
     if (outcome.fidoArea != nullptr && log_.Wants(kLogFinding)) {
         fidoAreasUsed_.insert(outcome.fidoArea);
@@ -107,9 +107,8 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
         }
         Write(kLogFinding);
     }
-    for (std::size_t position = 0; position < tosser.LineCount(); ++position) {
+    for (const std::size_t position : tosser.LinesWithTabs()) {
         const TosserLine line = tosser.Line(position);
-        if (!line.hasTab) continue;
         const TabUse use = ClassifyTabs(line.text, addresses);
         if (use == TabUse::None) continue;
         AppendTabLine(text_, settings_.tosserConfigPath, line, use);

@@ -67,7 +67,7 @@ class RunReport {
     bool failed_ = false;
     LetterSet letters_;  // of the areas read
     std::unordered_set<const OverrideRule*> overridesUsed_;
-    std::vector<bool> tosserLineUsed_;  // by position in the TosserIndex
+    UseMarks tosserLineUsed_;  // by position in the TosserIndex
     std::unordered_set<const FidoArea*> fidoAreasUsed_;
     // The tags of area list lines that were not accepted, with their line numbers.
     std::unordered_map<std::string, std::int64_t> tagsNotAccepted_;  // upper-cased

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "areas/area_format.h"
 #include "areas/worked_block.h"
 
 namespace tarnvex {
@@ -256,8 +257,8 @@ TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
     }
 }
 
-// What the conversion keeps between blocks (the verdict on an area's shared values, texts found
-// clean, the whole addresses) changes no byte and no finding, whatever order the blocks come in.
+// What the conversion keeps between blocks (the verdict on an area's shared values, the whole
+// addresses) changes no byte and no finding, whatever order the blocks come in.
 TEST(WriteMsgAreaBlockTest, MemoChangesNothing) {
     const std::vector<std::string> wholeAddresses = {"", "2:240/1234.0", "", "1:2/3.4"};
     const struct {
@@ -303,6 +304,55 @@ TEST(WriteMsgAreaBlockTest, MemoChangesNothing) {
         EXPECT_EQ(remembering.Warnings(), plain.Warnings()) << b.what;
         EXPECT_EQ(rememberingResult.leftOutFor, plainResult.leftOutFor) << b.what;
         EXPECT_EQ(rememberingResult.Clean(), plainResult.Clean()) << b.what;
+    }
+}
+
+// The conversion lets the writer skip the configuration's texts block by block only when every
+// one of them, wherever it sits, is written as it stands.
+TEST(WriteMsgAreaBlockTest, CarriesConfigurationOnlyWhenEveryTextIsClean) {
+    const struct {
+        const char* what;
+        void (*change)(Configuration&);
+        bool carried;
+    } cases[] = {
+        {"clean", [](Configuration&) {}, true},
+        {"NUL in the default origin",
+         [](Configuration& c) { c.settings.originText = std::string("Box\0", 4); }, false},
+        {"dot in a prefix", [](Configuration& c) { c.groupRules.front().prefix = "F.G"; }, false},
+        {"tab in a prefix", [](Configuration& c) { c.groupRules.front().prefix = "F\tG"; }, false},
+        {"pad too wide for any name", [](Configuration& c) { c.settings.padWidth = 111; }, false},
+        {"pad as wide as fits", [](Configuration& c) { c.settings.padWidth = 110; }, true},
+        {"semicolon in a rule's access",
+         [](Configuration& c) { c.groupRules.front().access = "Normal;x"; }, false},
+        {"access too long for its line",
+         [](Configuration& c) { c.groupRules.front().access = std::string(Long(104)); }, false},
+        {"percent in an access entry",
+         [](Configuration& c) { c.groupRules.front().accessEntries.front().access = "100%"; },
+         false},
+        {"^Z in a rule's origin",
+         [](Configuration& c) { c.groupRules.front().originText = "Box\x1a"; }, false},
+        {"semicolon in an override's access",
+         [](Configuration& c) { c.overrideRules.front().access = "Worthy;"; }, false},
+        {"percent in an override's origin",
+         [](Configuration& c) { c.overrideRules.front().originText = "50%"; }, false},
+        // Its line holds the block's address too, so its length is looked at block by block.
+        {"long origin text", [](Configuration& c) { c.settings.originText = Long(120); }, true},
+    };
+    for (const auto& c : cases) {
+        Configuration configuration;
+        configuration.settings.originText = "Tarnvex Box";
+        configuration.settings.padWidth = 4;
+        configuration.groupRules.emplace_front().prefix = "G";
+        GroupRule& rule = configuration.groupRules.emplace_front();  // the one the cases change
+        rule.prefix = "F";
+        rule.access = "Normal";
+        rule.accessEntries.push_front(AccessEntry{1, "Worthy"});
+        OverrideRule& override = configuration.overrideRules.emplace_front();
+        override.pattern = "FIDO.*";
+        override.access = "Privil";
+        override.originText = "Fido";
+        c.change(configuration);
+        EXPECT_EQ(kMaximus3Format.carriesConfiguration(configuration), c.carried) << c.what;
     }
 }
 

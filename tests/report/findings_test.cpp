@@ -13,7 +13,7 @@ TEST(LogFindingsTest, RulesWithoutAreaAndUnusedEntries) {
     AddLetter(letters, 'N');
     EXPECT_EQ(RulesWithoutArea({'F', 'x', 'n', 'X', 'f'}, letters),
               (std::vector<std::size_t>{1, 3}));
-    EXPECT_EQ(Unused({true, false, true, false}), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(Unused({1, 0, 1, 0}), (std::vector<std::size_t>{1, 3}));
 }
 
 }  // namespace
