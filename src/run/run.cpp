@@ -1,21 +1,17 @@
 #include "run/run.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <utility>
-#include <variant>
 
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
 #include "bbsfiles/fidoconfig.h"
-#include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
 #include "common/line_reader.h"
@@ -28,6 +24,7 @@
 #include "report/run_log.h"
 #include "report/run_report.h"
 #include "run/fatal_error.h"
+#include "run/setup.h"
 
 namespace tarnvex {
 namespace {
@@ -65,202 +62,6 @@ constexpr std::string_view kUsage =
     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
     "\n"
     "Ausfuehrlich: man tarnvex\n";
-
-constexpr std::string_view kWarningFormatBefore = "format ";  // then the value and:
-constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !";
-
-// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its
-// end, and then `status` says why.
-template <typename Reader>
-auto ReadInputFile(const std::string& path, Reader read, Status& status) {
-    std::ifstream stream;
-    decltype(read(stream)) value;
-    status = OpenInputFile(path, stream);
-    if (!status) return value;
-    errno = 0;
-    value = read(stream);
-    if (!value) status = ReadFailure(path, errno);
-    return value;
-}
-
-// The run cannot go on: the log hears it, with what failed and why, before main does.
-[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false) {
-    report.Error(static_cast<int>(code), FatalErrorMessage(FatalError{code, {}, fidoconfig}),
-                 cause.ToString());
-    throw FatalError{code, std::move(cause), fidoconfig};
-}
-
-// Where the run's news goes: the console and the log hear every warning alike, and the counts
-// say at the end what the run did.
-struct Reporter {
-    Console& console;
-    RunReport& report;
-    RunCounts counts;
-    std::int64_t warnings = 0;
-
-    void Warn(const Warning& warning) {
-        ShowOnConsole(warning);
-        report.Warn(warning);
-    }
-
-    // For the warnings that come before the log is open.
-    void ShowOnConsole(const Warning& warning) {
-        ++warnings;
-        if (!warning.showPlace) {
-            console.Warn(warning.text);
-            return;
-        }
-        std::string text(warning.file);
-        text += " Zeile ";
-        AppendDecimal(text, warning.line);
-        text += ": ";
-        text += warning.text;
-        console.Warn(text);
-    }
-};
-
-// Everything read before the first area; read-only from then on.
-struct Setup {
-    Configuration configuration;  // with the system name and the default origin text filled in
-    AddressList addresses;
-};
-
-// The configuration file alone: its errors come before there is a log to tell them.
-Setup ReadConfiguration(const std::string& configPath) {
-    Status status;
-    std::optional<Configuration> configuration = ReadInputFile(configPath, ReadSettings, status);
-    if (!configuration) throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
-    configuration->settings.configPath = configPath;
-    return Setup{std::move(*configuration), {}};
-}
-
-// An origin option's address number that MAX.CTL has no address for: Maximus 2 writes the number
-// as it stands, Maximus 3 the main address. Said once per rule line, in file order.
-std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configuration,
-                                                const AddressList& addresses) {
-    std::vector<std::pair<std::int64_t, std::int32_t>> unlisted;  // line, number
-    const auto check = [&](std::int64_t line, std::int32_t number) {
-        if (number == kNoAddressIndex) return;
-        if (number >= 0 && static_cast<std::size_t>(number) < addresses.size()) return;
-        unlisted.emplace_back(line, number);
-    };
-    for (const GroupRule& rule : configuration.groupRules)
-        check(rule.line, rule.addressIndex);
-    for (const OverrideRule& rule : configuration.overrideRules)
-        check(rule.line, rule.addressIndex);
-    std::sort(unlisted.begin(), unlisted.end());
-    std::vector<Warning> warnings;
-    for (const auto& [line, number] : unlisted) {
-        std::string text = "Adresse Nr. ";
-        AppendDecimal(text, number);
-        text += " fehlt in MAX.CTL (";
-        AppendDecimal(text, static_cast<std::int64_t>(addresses.size()));
-        text += addresses.size() == 1 ? " Adresse) !" : " Adressen) !";
-        Warning& warning = warnings.emplace_back(
-            Warning::AtLine(WarningKind::AddressNotListed, std::move(text), {}, line));
-        warning.file = configuration.settings.configPath;
-    }
-    return warnings;
-}
-
-// The system control file completes the setup: the addresses, the system name and with it the
-// default origin text. Warns of what it read otherwise than meant, and of rules that name an
-// address number it does not have.
-void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
-    RunReport& report = reporter.report;
-    Settings& settings = setup.configuration.settings;
-    Status status;
-    std::optional<SystemControl> systemControl =
-        ReadInputFile(settings.systemControlPath, ReadSystemControl, status);
-    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound, std::move(status));
-    if (systemControl->addresses.empty()) {
-        Fail(report, ErrorCode::NoAddresses,
-             Status::Failure(settings.systemControlPath, {}, "no address line"));
-    }
-    for (Warning& warning : systemControl->warnings) {
-        warning.file = settings.systemControlPath;
-        reporter.Warn(warning);
-    }
-    setup.addresses = std::move(systemControl->addresses);
-    for (const Warning& warning : RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
-        reporter.Warn(warning);
-    if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
-    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
-}
-
-// The files the run reads, by the names TARNVEX.CFG gives their keys.
-struct NamedInput {
-    std::string_view key;
-    const std::string& path;
-};
-
-std::vector<NamedInput> Inputs(const Settings& settings) {
-    std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
-                                      {kSystemControlKey, settings.systemControlPath}};
-    if (!settings.areaListFromFidoconfig) inputs.push_back({kAreaListKey, settings.areaListPath});
-    if (settings.fidoconfigPath.empty()) {
-        inputs.push_back({kTosserConfigKey, settings.tosserConfigPath});
-    } else {
-        inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
-    }
-    return inputs;
-}
-
-// The Husky tosser's configuration, read as the tosser reads it, its includes opened from the
-// working directory; error 4 naming the file that failed.
-Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
-    FidoconfigOptions options;
-    options.os = SystemName();
-    options.pathSeparator = PathSeparator();
-    options.environment = [](std::string_view name) -> std::optional<std::string> {
-        const char* value = std::getenv(std::string(name).c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    };
-    const FidoOpener opener = [](const std::string& path) {
-        auto stream = std::make_unique<std::ifstream>();
-        const Status status = OpenInputFile(path, *stream);
-        if (!status) return FidoOpened{nullptr, status.Reason()};
-        return FidoOpened{std::move(stream), {}};
-    };
-    FidoconfigResult result = Fidoconfig::Read(settings.fidoconfigPath, opener, options);
-    if (const auto* error = std::get_if<FidoconfigError>(&result)) {
-        std::string reason = error->reason;
-        if (!error->includedFrom.empty()) {
-            reason += " (include in ";
-            reason += error->includedFrom;
-            reason += " line ";
-            AppendDecimal(reason, error->line);
-            reason += ')';
-        }
-        const char* step = error->kind == FidoconfigError::Kind::ReadFailed ? "read"
-                           : error->kind == FidoconfigError::Kind::Loop     ? "include"
-                                                                            : "open";
-        Fail(reporter.report, ErrorCode::TosserConfigNotFound,
-             Status::Failure(error->file, step, std::move(reason)), true);
-    }
-    Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));
-    for (const Warning& warning : fidoconfig.Warnings())
-        reporter.Warn(warning);
-    return fidoconfig;
-}
-
-// Whether writing `path` would write over the file `other` names: the same regular file, also
-// through links, or while neither exists yet the same name.
-bool WouldOverwrite(const std::string& path, const std::string& other) {
-    const std::optional<FileId> written = IdentifyFile(path);
-    const std::optional<FileId> read = IdentifyFile(other);
-    if (written && read) return *written == *read && written->regular;
-    return !written && !read && FileSystemPath(path) == FileSystemPath(other);
-}
-
-// The input that `path` would write over, if any.
-const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path) {
-    for (const NamedInput& input : inputs) {
-        if (WouldOverwrite(path, input.path)) return &input;
-    }
-    return nullptr;
-}
 
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
 Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::int64_t line) {
@@ -467,59 +268,6 @@ std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
     }
     line += '\n';
     return line;
-}
-
-// The format the configuration chooses; a value that names none is a warning each, and max2.
-const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {
-    for (const std::string& value : configuration.formats) {
-        if (FindAreaFormat(value) != nullptr) continue;
-        Warning& warning = warnings.emplace_back(
-            WarningKind::UnknownFormat,
-            std::string(kWarningFormatBefore) + value + std::string(kWarningFormatAfter), value);
-        warning.file = configuration.settings.configPath;
-    }
-    const AreaFormat* format = FindAreaFormat(configuration.settings.format);
-    return format != nullptr ? *format : kMaximus2Format;
-}
-
-// The levels the log keeps; `loglevel` characters no level has are a warning.
-LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings) {
-    std::string unknown;
-    LogLevels levels = LogLevels::FromSetting(settings.logLevels, unknown);
-    if (unknown.empty()) return levels;
-    std::string text = "loglevel \"";
-    AppendShowingTabs(text, settings.logLevels);
-    text += "\": Zeichen \"";
-    AppendShowingTabs(text, unknown);
-    if (unknown.size() == settings.logLevels.size()) {
-        text += "\" unbekannt - es gilt ";
-        text += kDefaultLogLevels;
-        text += " !";
-    } else {
-        text += "\" unbekannt - ignoriert !";
-    }
-    Warning& warning = warnings.emplace_back(Warning::AtLine(
-        WarningKind::UnknownLogLevel, std::move(text), settings.logLevels, settings.logLevelsLine));
-    warning.file = settings.configPath;
-    return levels;
-}
-
-// The log's path, or none when the log would write over a file the run reads or writes.
-std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings) {
-    if (settings.logPath.empty()) return {};
-    std::vector<NamedInput> files = Inputs(settings);
-    files.push_back({kAreaControlKey, settings.areaControlPath});
-    const NamedInput* file = InputAt(files, settings.logPath);
-    if (file == nullptr) return settings.logPath;
-    std::string text = "LOG ";
-    text += settings.logPath;
-    text += " ist zugleich ";
-    text += file->key;
-    text += " - kein Protokoll !";
-    Warning& warning =
-        warnings.emplace_back(WarningKind::LogIsAnotherFile, std::move(text), settings.logPath);
-    warning.file = settings.configPath;
-    return {};
 }
 
 // Writes what the log must hear of a run that ends without a fatal error of its own, such as

@@ -1,0 +1,113 @@
+// What the run reads and settles before its first area: the configuration, MAX.CTL, the
+// fidoconfig, the format, the log's levels and path, and the files the output must never take the
+// place of. Also where the run's news goes, which the area loop shares.
+#pragma once
+
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/area_format.h"
+#include "bbsfiles/fidoconfig.h"
+#include "bbsfiles/system_control.h"
+#include "common/console.h"
+#include "common/text.h"
+#include "common/warning.h"
+#include "config/settings.h"
+#include "platform/files.h"
+#include "report/log_lines.h"
+#include "report/run_log.h"
+#include "report/run_report.h"
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+
+// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its
+// end, and then `status` says why.
+template <typename Reader>
+auto ReadInputFile(const std::string& path, Reader read, Status& status) {
+    std::ifstream stream;
+    decltype(read(stream)) value;
+    status = OpenInputFile(path, stream);
+    if (!status) return value;
+    errno = 0;
+    value = read(stream);
+    if (!value) status = ReadFailure(path, errno);
+    return value;
+}
+
+// The run cannot go on: the log hears it, with what failed and why, before main does.
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false);
+
+// Where the run's news goes: the console and the log hear every warning alike, and the counts
+// say at the end what the run did.
+struct Reporter {
+    Console& console;
+    RunReport& report;
+    RunCounts counts;
+    std::int64_t warnings = 0;
+
+    void Warn(const Warning& warning) {
+        ShowOnConsole(warning);
+        report.Warn(warning);
+    }
+
+    // For the warnings that come before the log is open.
+    void ShowOnConsole(const Warning& warning) {
+        ++warnings;
+        if (!warning.showPlace) {
+            console.Warn(warning.text);
+            return;
+        }
+        std::string text(warning.file);
+        text += " Zeile ";
+        AppendDecimal(text, warning.line);
+        text += ": ";
+        text += warning.text;
+        console.Warn(text);
+    }
+};
+
+// Everything read before the first area; read-only from then on.
+struct Setup {
+    Configuration configuration;  // with the system name and the default origin text filled in
+    AddressList addresses;
+};
+
+// The configuration file alone: its errors come before there is a log to tell them.
+Setup ReadConfiguration(const std::string& configPath);
+
+// The system control file completes the setup: the addresses, the system name and with it the
+// default origin text. Warns of what it read otherwise than meant, and of rules that name an
+// address number it does not have.
+void ReadSystemControlFile(Setup& setup, Reporter& reporter);
+
+// The Husky tosser's configuration, read as the tosser reads it, its includes opened from the
+// working directory; error 4 naming the file that failed.
+Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter);
+
+// The files the run reads, by the names TARNVEX.CFG gives their keys.
+struct NamedInput {
+    std::string_view key;
+    const std::string& path;
+};
+
+std::vector<NamedInput> Inputs(const Settings& settings);
+
+// The input that writing `path` would write over, if any: the same regular file, also through
+// links, or while neither exists yet the same name.
+const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path);
+
+// The format the configuration chooses; a value that names none is a warning each, and max2.
+const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
+
+// The levels the log keeps; `loglevel` characters no level has are a warning.
+LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings);
+
+// The log's path, or none when the log would write over a file the run reads or writes.
+std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings);
+
+}  // namespace tarnvex
