@@ -455,7 +455,7 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
 }
 
 // The whole-line split must give the words that TakeFidoWord takes one by one, also across its
-// eight-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
+// 16- and 64-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
 TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
     const std::string cases[] = {
         "",
@@ -466,6 +466,12 @@ TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
         "12345678 abcdefgh\t\t\t\t\t\t\t\tx",
         "1234567 12345678  123456789",
         std::string("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18),
+        // A word and a run of blanks across byte 64, a line of exactly 64 bytes, one blank at 63.
+        std::string(60, 'w') + "\t     x" + std::string(70, ' ') + std::string(65, 'v') + " z",
+        std::string(63, 'a') + 'b',
+        std::string(63, 'a') + ' ',
+        std::string(63, 'a') + " b",
+        std::string(15, 'p') + "\t" + std::string(16, 'q') + " " + std::string(127, 'r'),
     };
     for (const std::string& text : cases) {
         std::vector<std::string_view> expected;
