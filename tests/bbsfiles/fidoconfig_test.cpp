@@ -276,6 +276,47 @@ TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
     EXPECT_EQ(config.Warnings()[0].subject, "LINUX.GER");
 }
 
+// Tags are hashed and compared a word at a time, the last word of a longer tag overlapping the
+// one before: every length must find its tag in other case and nothing that differs in one byte,
+// wherever that byte stands. Only ASCII letters are the same without case.
+TEST(FidoconfigTest, FindsTagsOfAnyLengthByEveryByte) {
+    const std::string alphabet = "aB@^_{\xe4\xc4zZ0.-|";
+    std::string text;
+    std::vector<std::string> tags;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        std::string tag;
+        for (std::size_t i = 0; i < length; ++i)
+            tag += alphabet[(i * 7 + length) % alphabet.size()];
+        tags.push_back(tag);
+        text += "EchoArea " + tag + " /m/" + std::to_string(length) + '\n';
+    }
+    const Files files{{"/etc/fido/config", text}};
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    for (const std::string& tag : tags) {
+        std::string other = tag;
+        for (char& c : other) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 32);
+            } else if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + 32);
+            }
+        }
+        const FidoArea* found = config.Find(other);
+        ASSERT_NE(found, nullptr) << tag;
+        EXPECT_EQ(found->path, "/m/" + std::to_string(tag.size())) << tag;
+        for (std::size_t i = 0; i < tag.size(); ++i) {
+            for (const char flip : {'\x01', '\x20', '\x80'}) {
+                const bool letter = (tag[i] | 0x20) >= 'a' && (tag[i] | 0x20) <= 'z';
+                if (flip == '\x20' && letter) continue;
+                std::string changed = tag;
+                changed[i] = static_cast<char>(changed[i] ^ flip);
+                EXPECT_EQ(config.Find(changed), nullptr) << tag << " at " << i << " ^ " << +flip;
+            }
+        }
+    }
+}
+
 TEST(FidoconfigTest, WarningTexts) {
     const Files files{{"cfg",
                        "if a=~b\nendif\nset x=[x]\nOrigin `x`\nif a\nendif\nelse\nif a==a\n"
