@@ -683,7 +683,8 @@ std::string_view Fidoconfig::Keep(std::string_view text) {
     if (text.size() > textLeft_) {
         // A text larger than a block gets one of its own; the current block stays in use.
         const std::size_t size = std::max(kBlockSize, text.size());
-        textBlocks_.push_back(std::make_unique<char[]>(size));
+        // Not zeroed, as make_unique would: every byte handed out is copied over first.
+        textBlocks_.push_back(std::unique_ptr<char[]>(new char[size]));
         if (size > kBlockSize) {
             std::memcpy(textBlocks_.back().get(), text.data(), text.size());
             return {textBlocks_.back().get(), text.size()};
