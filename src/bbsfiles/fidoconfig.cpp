@@ -450,10 +450,12 @@ class FidoconfigReader {
     // expansion reuses; nothing when the result would be too long.
     std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
                                            std::int64_t number) {
-        if (FindFidoExpansion(text) == std::string_view::npos) return text;
+        const std::size_t first = FindFidoExpansion(text);
+        if (first == std::string_view::npos) return text;
         std::string& buffer = expanded_;
         buffer.clear();
-        const FidoExpansion expansion = ExpandFidoVariables(text, lookup_, kFidoLineLimit, buffer);
+        const FidoExpansion expansion =
+            ExpandFidoVariables(text, first, lookup_, kFidoLineLimit, buffer);
         if (expansion.commandDropped) {
             Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
         }
@@ -465,8 +467,13 @@ class FidoconfigReader {
     }
 
     std::optional<std::string_view> Lookup(std::string_view name) {
+        if (lastFound_ && name == lastName_) return *lastFound_;
         const auto found = variables_.find(UpperCased(name));
-        if (found != variables_.end()) return std::string_view(found->second);
+        if (found != variables_.end()) {
+            lastName_ = name;
+            lastFound_ = found->second;
+            return lastFound_;
+        }
         if (!options_.environment) return std::nullopt;
         std::optional<std::string> value = options_.environment(name);
         if (!value) return std::nullopt;
@@ -491,6 +498,7 @@ class FidoconfigReader {
             what += kWarningSelfAfter;
             Warn(WarningKind::FidoconfigSelfReference, file, number, what);
         }
+        lastFound_.reset();
         variables_[UpperCased(name)] = value;
     }
 
@@ -636,6 +644,10 @@ class FidoconfigReader {
     char commentChar_ = '#';
     std::unordered_map<std::string, std::string> variables_;  // by upper-cased name
     std::string environmentValue_;
+    // The variable found last, by its name as written: the area lines name the same one line
+    // after line. A `set` forgets it, as it may change the value this points to.
+    std::string lastName_;
+    std::optional<std::string_view> lastFound_;
     std::vector<ConditionFrame> conditions_;
     bool defaultsSeen_ = false;  // an `EchoAreaDefaults` line, even `OFF`, has been read
     AreaOptions echoDefaults_;

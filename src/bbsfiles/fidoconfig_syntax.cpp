@@ -139,8 +139,9 @@ std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
     return end == text.size() ? std::string_view::npos : end;
 }
 
-FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
-                                  std::size_t limit, std::string& out) {
+FidoExpansion ExpandFidoVariables(std::string_view text, std::size_t first,
+                                  const FidoVariableLookup& lookup, std::size_t limit,
+                                  std::string& out) {
     FidoExpansion result;
     const auto append = [&](std::string_view piece) {
         if (out.size() + piece.size() > limit) {
@@ -151,8 +152,8 @@ FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLooku
         return true;
     };
     std::size_t position = 0;
-    while (position < text.size()) {
-        const std::size_t special = FindFidoExpansion(text, position);
+    for (std::size_t special = first; position < text.size();
+         special = FindFidoExpansion(text, position)) {
         if (!append(text.substr(position, special - position))) return result;
         if (special == std::string_view::npos) break;
         const char c = text[special];
