@@ -720,31 +720,30 @@ struct FtnAddress {
     std::uint32_t point;
 };
 
-// Digits up to `end`; false for none or a number past 32 bits.
-bool TakeNumber(std::string_view& text, char end, std::uint32_t& number) {
-    std::size_t i = 0;
-    std::uint64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max()) return false;
-    }
-    const bool atEnd = i == text.size();
-    if (i == 0 || (end == '\0' ? !atEnd : atEnd || text[i] != end)) return false;
-    number = static_cast<std::uint32_t>(value);
-    text.remove_prefix(atEnd ? i : i + 1);
-    return true;
-}
-
+// zone:net/node with an optional .point, each part one or more digits within 32 bits, and
+// nothing behind but an "@" and a domain. One pass: every area's address comes here.
 std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
     text = text.substr(0, text.find('@'));
-    FtnAddress address{0, 0, 0, 0};
-    if (!TakeNumber(text, ':', address.zone) || !TakeNumber(text, '/', address.net)) {
-        return std::nullopt;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint32_t parts[4] = {0, 0, 0, 0};
+    constexpr char kBehind[] = {':', '/', '.'};  // what ends the zone, the net, the node
+    for (std::size_t part = 0;; ++part) {
+        const char* const digits = at;
+        std::uint64_t value = 0;
+        for (; at < end && *at >= '0' && *at <= '9'; ++at) {
+            value = value * 10 + static_cast<std::uint64_t>(*at - '0');
+            if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        }
+        if (at == digits) return std::nullopt;
+        parts[part] = static_cast<std::uint32_t>(value);
+        if (at == end) {
+            if (part < 2) return std::nullopt;
+            return FtnAddress{parts[0], parts[1], parts[2], parts[3]};
+        }
+        if (part == 3 || *at != kBehind[part]) return std::nullopt;
+        ++at;
     }
-    const bool hasPoint = text.find('.') != std::string_view::npos;
-    if (!TakeNumber(text, hasPoint ? '.' : '\0', address.node)) return std::nullopt;
-    if (hasPoint && (!TakeNumber(text, '\0', address.point))) return std::nullopt;
-    return address;
 }
 
 }  // namespace

@@ -477,9 +477,9 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
 }
 
 TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
-    const AddressList maxCtl = {"2:240/1.0", "2:240/5.3", "95:1/1.0"};
+    const AddressList maxCtl = {"2:240/1.0", "2:240/5.3", "95:1/1.0", "4294967295:1/1.0"};
     const struct {
-        const char* address;
+        std::string_view address;
         std::optional<std::size_t> expected;
     } cases[] = {
         {"2:240/1", 0},
@@ -492,6 +492,15 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
         {"2:240/1.", std::nullopt},
         {"", std::nullopt},
         {"2:240/1x", std::nullopt},
+        {"02:0240/01.00@fido@net", 0},
+        {"4294967295:1/1", 3},
+        {"4294967296:1/1", std::nullopt},
+        {"2:240/1.0.0", std::nullopt},
+        {"2:240:1/1", std::nullopt},
+        {"2:24.0/1", std::nullopt},
+        {"2:240", std::nullopt},
+        {"2:240/", std::nullopt},
+        {std::string_view("2:240/1\0", 8), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindFidoAddress(c.address, maxCtl), c.expected) << c.address;
