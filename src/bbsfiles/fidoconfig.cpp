@@ -302,9 +302,9 @@ class FidoconfigReader {
                 Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
                 continue;
             }
-            const std::size_t nul = line.find('\0');
-            if (nul != std::string::npos) {
-                line.resize(nul);
+            const void* nul = std::memchr(line.data(), '\0', line.size());
+            if (nul != nullptr) {
+                line.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
                 if (!nulSeen) Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNul);
                 nulSeen = true;
             }
@@ -324,7 +324,8 @@ class FidoconfigReader {
         std::optional<LogicalLine> read;
         while (reader.ReadLine(piece)) {
             if (!read) read = LogicalLine{reader.LineNumber(), false};
-            StripNewline(piece);
+            // The reader's only line feed is the line's last character.
+            if (!piece.empty() && piece.back() == '\n') piece.pop_back();
             // The reader has passed over the rest of a longer line already.
             if (reader.CutLength() > 0 || line.size() + piece.size() > kFidoLineLimit) {
                 read->tooLong = true;
