@@ -322,20 +322,20 @@ class FidoconfigReader {
                                                       std::string& piece) {
         line.clear();
         std::optional<LogicalLine> read;
-        while (reader.ReadLine(piece)) {
-            if (!read) read = LogicalLine{reader.LineNumber(), false};
+        // The first piece goes into `line` itself: most lines are not continued.
+        for (bool first = true;; first = false) {
+            std::string& got = first ? line : piece;
+            if (!reader.ReadLine(got)) break;
+            if (first) read = LogicalLine{reader.LineNumber(), false};
             // The reader's only line feed is the line's last character.
-            if (!piece.empty() && piece.back() == '\n') piece.pop_back();
+            if (!got.empty() && got.back() == '\n') got.pop_back();
             // The reader has passed over the rest of a longer line already.
-            if (reader.CutLength() > 0 || line.size() + piece.size() > kFidoLineLimit) {
+            const std::size_t joined = first ? line.size() : line.size() + piece.size();
+            if (reader.CutLength() > 0 || joined > kFidoLineLimit) {
                 read->tooLong = true;
                 break;
             }
-            if (line.empty()) {
-                line.swap(piece);  // the common case: no copy
-            } else {
-                line += piece;
-            }
+            if (!first) line += piece;
             const std::size_t size = line.size();
             if (!(size >= 2 && line[size - 1] == '\\' &&
                   (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
