@@ -302,9 +302,10 @@ class FidoconfigReader {
                 Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
                 continue;
             }
-            const void* nul = std::memchr(line.data(), '\0', line.size());
-            if (nul != nullptr) {
-                line.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
+            // The view's find is inlined down to memchr; the string's is a library call.
+            const std::size_t nul = std::string_view(line).find('\0');
+            if (nul != std::string_view::npos) {
+                line.resize(nul);
                 if (!nulSeen) Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNul);
                 nulSeen = true;
             }
