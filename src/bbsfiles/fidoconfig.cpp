@@ -133,6 +133,66 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
     }
 }
 
+std::uint64_t Load8(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+std::uint64_t Load4(const char* bytes) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A text of fewer than eight bytes as one word, its letters upper-cased: two words are the same
+// when the texts, of one length, are the same without case. From four bytes on, two loads that
+// may overlap take the place of a loop over the bytes.
+std::uint64_t ShortTagWord(const char* data, std::size_t size) {
+    if (size >= 4) return UpperCaseAscii8(Load4(data) | Load4(data + size - 4) << 32);
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(data[i])} << (8 * i);
+    return UpperCaseAscii8(word);
+}
+
+// Every lookup hashes and compares a tag, so both read eight bytes at a time and take the last
+// eight bytes of a longer tag in one load, overlapping the word before, instead of a byte loop.
+std::uint64_t TagHash(std::string_view tag) {
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+    const char* const data = tag.data();
+    const std::size_t size = tag.size();
+    std::uint64_t hash = size * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    if (size < 8) {
+        mix(ShortTagWord(data, size));
+    } else {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            mix(UpperCaseAscii8(Load8(data + i)));
+        mix(UpperCaseAscii8(Load8(data + size - 8)));
+    }
+    // The low bits pick a table slot: every input bit must reach them.
+    hash ^= hash >> 29;
+    hash *= 0xbf58476d1ce4e5b9ull;
+    return hash ^ (hash >> 32);
+}
+
+bool SameTag(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < 8) return ShortTagWord(a.data(), size) == ShortTagWord(b.data(), size);
+    const auto same = [](std::uint64_t x, std::uint64_t y) {
+        return x == y || UpperCaseAscii8(x) == UpperCaseAscii8(y);
+    };
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (!same(Load8(a.data() + i), Load8(b.data() + i))) return false;
+    }
+    return same(Load8(a.data() + size - 8), Load8(b.data() + size - 8));
+}
+
 std::string UpperCased(std::string_view text) {
     std::string upper(text);
     UpperCaseAscii(upper);
@@ -242,8 +302,9 @@ class FidoconfigReader {
                 Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
                 continue;
             }
-            const std::size_t nul = line.find('\0');
-            if (nul != std::string::npos) {
+            // The view's find is inlined down to memchr; the string's is a library call.
+            const std::size_t nul = std::string_view(line).find('\0');
+            if (nul != std::string_view::npos) {
                 line.resize(nul);
                 if (!nulSeen) Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNul);
                 nulSeen = true;
@@ -262,19 +323,20 @@ class FidoconfigReader {
                                                       std::string& piece) {
         line.clear();
         std::optional<LogicalLine> read;
-        while (reader.ReadLine(piece)) {
-            if (!read) read = LogicalLine{reader.LineNumber(), false};
-            StripNewline(piece);
+        // The first piece goes into `line` itself: most lines are not continued.
+        for (bool first = true;; first = false) {
+            std::string& got = first ? line : piece;
+            if (!reader.ReadLine(got)) break;
+            if (first) read = LogicalLine{reader.LineNumber(), false};
+            // The reader's only line feed is the line's last character.
+            if (!got.empty() && got.back() == '\n') got.pop_back();
             // The reader has passed over the rest of a longer line already.
-            if (reader.CutLength() > 0 || line.size() + piece.size() > kFidoLineLimit) {
+            const std::size_t joined = first ? line.size() : line.size() + piece.size();
+            if (reader.CutLength() > 0 || joined > kFidoLineLimit) {
                 read->tooLong = true;
                 break;
             }
-            if (line.empty()) {
-                line.swap(piece);  // the common case: no copy
-            } else {
-                line += piece;
-            }
+            if (!first) line += piece;
             const std::size_t size = line.size();
             if (!(size >= 2 && line[size - 1] == '\\' &&
                   (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
@@ -390,10 +452,12 @@ class FidoconfigReader {
     // expansion reuses; nothing when the result would be too long.
     std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
                                            std::int64_t number) {
-        if (FindFidoExpansion(text) == std::string_view::npos) return text;
+        const std::size_t first = FindFidoExpansion(text);
+        if (first == std::string_view::npos) return text;
         std::string& buffer = expanded_;
         buffer.clear();
-        const FidoExpansion expansion = ExpandFidoVariables(text, lookup_, kFidoLineLimit, buffer);
+        const FidoExpansion expansion =
+            ExpandFidoVariables(text, first, lookup_, kFidoLineLimit, buffer);
         if (expansion.commandDropped) {
             Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
         }
@@ -405,8 +469,13 @@ class FidoconfigReader {
     }
 
     std::optional<std::string_view> Lookup(std::string_view name) {
+        if (lastFound_ && name == lastName_) return *lastFound_;
         const auto found = variables_.find(UpperCased(name));
-        if (found != variables_.end()) return std::string_view(found->second);
+        if (found != variables_.end()) {
+            lastName_ = name;
+            lastFound_ = found->second;
+            return lastFound_;
+        }
         if (!options_.environment) return std::nullopt;
         std::optional<std::string> value = options_.environment(name);
         if (!value) return std::nullopt;
@@ -431,6 +500,7 @@ class FidoconfigReader {
             what += kWarningSelfAfter;
             Warn(WarningKind::FidoconfigSelfReference, file, number, what);
         }
+        lastFound_.reset();
         variables_[UpperCased(name)] = value;
     }
 
@@ -544,9 +614,10 @@ class FidoconfigReader {
         config_.tagSlots_.assign(size, Fidoconfig::TagSlot{0, 0});
         for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
             const FidoArea& area = config_.areas_[position];
-            Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag)];
+            const std::uint64_t hash = TagHash(area.tag);
+            Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag, hash)];
             if (slot->position == 0) {
-                slot->hash = static_cast<std::uint32_t>(NoCaseHash(area.tag) >> 32);
+                slot->hash = static_cast<std::uint32_t>(hash >> 32);
                 slot->position = static_cast<std::uint32_t>(position + 1);
                 continue;
             }
@@ -575,6 +646,10 @@ class FidoconfigReader {
     char commentChar_ = '#';
     std::unordered_map<std::string, std::string> variables_;  // by upper-cased name
     std::string environmentValue_;
+    // The variable found last, by its name as written: the area lines name the same one line
+    // after line. A `set` forgets it, as it may change the value this points to.
+    std::string lastName_;
+    std::optional<std::string_view> lastFound_;
     std::vector<ConditionFrame> conditions_;
     bool defaultsSeen_ = false;  // an `EchoAreaDefaults` line, even `OFF`, has been read
     AreaOptions echoDefaults_;
@@ -592,18 +667,17 @@ FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener&
 
 const FidoArea* Fidoconfig::Find(std::string_view tag) const {
     if (tagSlots_.empty()) return nullptr;
-    const TagSlot& slot = tagSlots_[SlotOf(tag)];
+    const TagSlot& slot = tagSlots_[SlotOf(tag, TagHash(tag))];
     return slot.position == 0 ? nullptr : &areas_[slot.position - 1];
 }
 
-std::size_t Fidoconfig::SlotOf(std::string_view tag) const {
-    const std::uint64_t hash = NoCaseHash(tag);
+std::size_t Fidoconfig::SlotOf(std::string_view tag, std::uint64_t hash) const {
     const auto high = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = tagSlots_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
         const TagSlot& slot = tagSlots_[i];
         if (slot.position == 0) return i;
-        if (slot.hash == high && EqualsNoCase(areas_[slot.position - 1].tag, tag)) return i;
+        if (slot.hash == high && SameTag(areas_[slot.position - 1].tag, tag)) return i;
     }
 }
 
@@ -623,7 +697,8 @@ std::string_view Fidoconfig::Keep(std::string_view text) {
     if (text.size() > textLeft_) {
         // A text larger than a block gets one of its own; the current block stays in use.
         const std::size_t size = std::max(kBlockSize, text.size());
-        textBlocks_.push_back(std::make_unique<char[]>(size));
+        // Not zeroed, as make_unique would: every byte handed out is copied over first.
+        textBlocks_.push_back(std::unique_ptr<char[]>(new char[size]));
         if (size > kBlockSize) {
             std::memcpy(textBlocks_.back().get(), text.data(), text.size());
             return {textBlocks_.back().get(), text.size()};
@@ -647,31 +722,30 @@ struct FtnAddress {
     std::uint32_t point;
 };
 
-// Digits up to `end`; false for none or a number past 32 bits.
-bool TakeNumber(std::string_view& text, char end, std::uint32_t& number) {
-    std::size_t i = 0;
-    std::uint64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max()) return false;
-    }
-    const bool atEnd = i == text.size();
-    if (i == 0 || (end == '\0' ? !atEnd : atEnd || text[i] != end)) return false;
-    number = static_cast<std::uint32_t>(value);
-    text.remove_prefix(atEnd ? i : i + 1);
-    return true;
-}
-
+// zone:net/node with an optional .point, each part one or more digits within 32 bits, and
+// nothing behind but an "@" and a domain. One pass: every area's address comes here.
 std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
     text = text.substr(0, text.find('@'));
-    FtnAddress address{0, 0, 0, 0};
-    if (!TakeNumber(text, ':', address.zone) || !TakeNumber(text, '/', address.net)) {
-        return std::nullopt;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint32_t parts[4] = {0, 0, 0, 0};
+    constexpr char kBehind[] = {':', '/', '.'};  // what ends the zone, the net, the node
+    for (std::size_t part = 0;; ++part) {
+        const char* const digits = at;
+        std::uint64_t value = 0;
+        for (; at < end && *at >= '0' && *at <= '9'; ++at) {
+            value = value * 10 + static_cast<std::uint64_t>(*at - '0');
+            if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        }
+        if (at == digits) return std::nullopt;
+        parts[part] = static_cast<std::uint32_t>(value);
+        if (at == end) {
+            if (part < 2) return std::nullopt;
+            return FtnAddress{parts[0], parts[1], parts[2], parts[3]};
+        }
+        if (part == 3 || *at != kBehind[part]) return std::nullopt;
+        ++at;
     }
-    const bool hasPoint = text.find('.') != std::string_view::npos;
-    if (!TakeNumber(text, hasPoint ? '.' : '\0', address.node)) return std::nullopt;
-    if (hasPoint && (!TakeNumber(text, '\0', address.point))) return std::nullopt;
-    return address;
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ class Fidoconfig {
         std::uint32_t position;  // from 1; 0: free
     };
     std::vector<TagSlot> tagSlots_;  // a power of two of them, at most half used
-    // The slot of `tag`, or the free one where it would go.
-    std::size_t SlotOf(std::string_view tag) const;
+    // The slot of `tag`, of hash `hash`, or the free one where it would go.
+    std::size_t SlotOf(std::string_view tag, std::uint64_t hash) const;
     // Built at the first lookup; the lookups of one run all pass the same list.
 };
 

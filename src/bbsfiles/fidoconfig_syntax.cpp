@@ -1,6 +1,12 @@
 #include "bbsfiles/fidoconfig_syntax.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarnvex {
 namespace {
@@ -13,19 +19,35 @@ bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
 }
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-// Of eight bytes, bit i set when byte i is a blank or a tab.
-unsigned BlankBits8(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-    // The high bit of each byte that is zero, without the borrows of the shorter test.
-    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
-    const std::uint64_t blank = zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t'));
-    return static_cast<unsigned>(((blank >> 7) * 0x0102040810204080ull) >> 56);
-}
+// The position of the lowest set bit of `bits`, which is not zero.
+unsigned LowestBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(bits));
+#else
+    unsigned position = 0;
+    for (; (bits & 1) == 0; bits >>= 1)
+        ++position;
+    return position;
 #endif
+}
+
+// Of up to 64 bytes, bit i set when byte i is a blank or a tab.
+std::uint64_t BlankMask(const char* bytes, std::size_t count) {
+    std::uint64_t mask = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= count; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, blank), _mm_cmpeq_epi8(chunk, tab));
+        mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hits))} << i;
+    }
+#endif
+    for (; i < count; ++i)
+        mask |= std::uint64_t{IsBlank(bytes[i])} << i;
+    return mask;
+}
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
     if (text.size() - at < piece.size()) return false;
@@ -55,42 +77,32 @@ bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
     return true;
 }
 
+// Where a byte differs from the one before in being a blank, a word starts or ends: the bits
+// of such changes, 64 bytes at a time, find the words without a step per byte.
 void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words) {
     words.clear();
     const char* const data = text.data();
     const std::size_t size = text.size();
-    std::size_t start = 0;
-    bool inWord = false;
-    std::size_t at = 0;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // Eight bytes a step, from one change between word and blanks to the next.
-    for (; at + 8 <= size; at += 8) {
-        const unsigned blanks = BlankBits8(data + at);
-        unsigned wanted = inWord ? blanks : ~blanks & 0xffU;
-        while (wanted != 0) {
-            const auto bit = static_cast<unsigned>(__builtin_ctz(wanted));
-            if (inWord) {
-                words.emplace_back(data + start, at + bit - start);
-            } else {
-                start = at + bit;
-            }
-            inWord = !inWord;
-            const unsigned later = ~0U << bit;
-            wanted = (inWord ? blanks : ~blanks & 0xffU) & later;
-        }
-    }
-#endif
-    for (; at < size; ++at) {
-        if (IsBlank(data[at]) == inWord) {
-            if (inWord) {
-                words.emplace_back(data + start, at - start);
-            } else {
+    std::uint64_t blankBefore = 1;  // the line start acts as a blank
+    const char* start = nullptr;    // of the word being taken
+    for (std::size_t chunk = 0; chunk < size; chunk += 64) {
+        const std::size_t count = std::min<std::size_t>(64, size - chunk);
+        const std::uint64_t blanks = BlankMask(data + chunk, count);
+        std::uint64_t changes = blanks ^ ((blanks << 1) | blankBefore);
+        if (count < 64) changes &= (std::uint64_t{1} << count) - 1;
+        blankBefore = blanks >> 63;
+        for (; changes != 0; changes &= changes - 1) {
+            const char* const at = data + chunk + LowestBit(changes);
+            if (start == nullptr) {
                 start = at;
+            } else {
+                words.push_back(std::string_view(start, static_cast<std::size_t>(at - start)));
+                start = nullptr;
             }
-            inWord = !inWord;
         }
     }
-    if (inWord) words.emplace_back(data + start, size - start);
+    if (start != nullptr)
+        words.push_back(std::string_view(start, static_cast<std::size_t>(data + size - start)));
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {
@@ -127,8 +139,9 @@ std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
     return end == text.size() ? std::string_view::npos : end;
 }
 
-FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
-                                  std::size_t limit, std::string& out) {
+FidoExpansion ExpandFidoVariables(std::string_view text, std::size_t first,
+                                  const FidoVariableLookup& lookup, std::size_t limit,
+                                  std::string& out) {
     FidoExpansion result;
     const auto append = [&](std::string_view piece) {
         if (out.size() + piece.size() > limit) {
@@ -139,8 +152,8 @@ FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLooku
         return true;
     };
     std::size_t position = 0;
-    while (position < text.size()) {
-        const std::size_t special = FindFidoExpansion(text, position);
+    for (std::size_t special = first; position < text.size();
+         special = FindFidoExpansion(text, position)) {
         if (!append(text.substr(position, special - position))) return result;
         if (special == std::string_view::npos) break;
         const char c = text[special];

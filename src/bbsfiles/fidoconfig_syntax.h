@@ -44,9 +44,11 @@ std::size_t FindFidoExpansion(std::string_view text, std::size_t from = 0);
 // Appends `text` to `out` with every [name] replaced by its value (nothing for an undefined
 // name) and every `command` dropped. A "\" before "[" or "`" makes that character plain text;
 // a "[" without a "]" behind it, and "[]", stay as they stand. Values are not expanded again,
-// so a variable that names itself cannot loop.
-FidoExpansion ExpandFidoVariables(std::string_view text, const FidoVariableLookup& lookup,
-                                  std::size_t limit, std::string& out);
+// so a variable that names itself cannot loop. `first` is FindFidoExpansion(text), which the
+// caller has mostly asked already.
+FidoExpansion ExpandFidoVariables(std::string_view text, std::size_t first,
+                                  const FidoVariableLookup& lookup, std::size_t limit,
+                                  std::string& out);
 
 // Case-free match of `text` with `pattern`: "*" any run of characters, "?" any one character.
 bool FidoWildcardMatch(std::string_view text, std::string_view pattern);

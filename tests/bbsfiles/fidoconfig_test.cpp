@@ -158,6 +158,9 @@ TEST(FidoconfigTest, VariablesAndCommands) {
          "E A /home/sysop/a Squish\n", ""},
         {"a value is expanded when set", "set a=/x\nset b=[a]/y\nset a=/z\nEchoArea B [b]",
          "E B /x/y Squish\n", ""},
+        {"a value set anew reaches the next line",
+         "set a=/x\nEchoArea A [a]/a\nset a=/a-much-longer-value\nEchoArea B [a]/b",
+         "E A /x/a Squish\nE B /a-much-longer-value/b Squish\n", ""},
         {"self-reference takes the old value", "set a=/m\nset a=[a]/n\nEchoArea A [a]",
          "E A /m/n Squish\n", W(2, WarningKind::FidoconfigSelfReference)},
         {"escapes and stray brackets", "EchoArea A /m/\\[x] -d \\`z\\`[]/[y",
@@ -274,6 +277,47 @@ TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
     EXPECT_EQ(config.Warnings()[0].text, "Area LINUX.GER doppelt - die erste gilt !");
     EXPECT_EQ(config.Warnings()[0].line, 4);
     EXPECT_EQ(config.Warnings()[0].subject, "LINUX.GER");
+}
+
+// Tags are hashed and compared a word at a time, the last word of a longer tag overlapping the
+// one before: every length must find its tag in other case and nothing that differs in one byte,
+// wherever that byte stands. Only ASCII letters are the same without case.
+TEST(FidoconfigTest, FindsTagsOfAnyLengthByEveryByte) {
+    const std::string alphabet = "aB@^_{\xe4\xc4zZ0.-|";
+    std::string text;
+    std::vector<std::string> tags;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        std::string tag;
+        for (std::size_t i = 0; i < length; ++i)
+            tag += alphabet[(i * 7 + length) % alphabet.size()];
+        tags.push_back(tag);
+        text += "EchoArea " + tag + " /m/" + std::to_string(length) + '\n';
+    }
+    const Files files{{"/etc/fido/config", text}};
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    for (const std::string& tag : tags) {
+        std::string other = tag;
+        for (char& c : other) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 32);
+            } else if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + 32);
+            }
+        }
+        const FidoArea* found = config.Find(other);
+        ASSERT_NE(found, nullptr) << tag;
+        EXPECT_EQ(found->path, "/m/" + std::to_string(tag.size())) << tag;
+        for (std::size_t i = 0; i < tag.size(); ++i) {
+            for (const char flip : {'\x01', '\x20', '\x80'}) {
+                const bool letter = (tag[i] | 0x20) >= 'a' && (tag[i] | 0x20) <= 'z';
+                if (flip == '\x20' && letter) continue;
+                std::string changed = tag;
+                changed[i] = static_cast<char>(changed[i] ^ flip);
+                EXPECT_EQ(config.Find(changed), nullptr) << tag << " at " << i << " ^ " << +flip;
+            }
+        }
+    }
 }
 
 TEST(FidoconfigTest, WarningTexts) {
@@ -433,9 +477,9 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
 }
 
 TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
-    const AddressList maxCtl = {"2:240/1.0", "2:240/5.3", "95:1/1.0"};
+    const AddressList maxCtl = {"2:240/1.0", "2:240/5.3", "95:1/1.0", "4294967295:1/1.0"};
     const struct {
-        const char* address;
+        std::string_view address;
         std::optional<std::size_t> expected;
     } cases[] = {
         {"2:240/1", 0},
@@ -448,6 +492,15 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
         {"2:240/1.", std::nullopt},
         {"", std::nullopt},
         {"2:240/1x", std::nullopt},
+        {"02:0240/01.00@fido@net", 0},
+        {"4294967295:1/1", 3},
+        {"4294967296:1/1", std::nullopt},
+        {"2:240/1.0.0", std::nullopt},
+        {"2:240:1/1", std::nullopt},
+        {"2:24.0/1", std::nullopt},
+        {"2:240", std::nullopt},
+        {"2:240/", std::nullopt},
+        {std::string_view("2:240/1\0", 8), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindFidoAddress(c.address, maxCtl), c.expected) << c.address;
@@ -455,7 +508,7 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
 }
 
 // The whole-line split must give the words that TakeFidoWord takes one by one, also across its
-// eight-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
+// 16- and 64-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
 TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
     const std::string cases[] = {
         "",
@@ -466,6 +519,12 @@ TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
         "12345678 abcdefgh\t\t\t\t\t\t\t\tx",
         "1234567 12345678  123456789",
         std::string("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18),
+        // A word and a run of blanks across byte 64, a line of exactly 64 bytes, one blank at 63.
+        std::string(60, 'w') + "\t     x" + std::string(70, ' ') + std::string(65, 'v') + " z",
+        std::string(63, 'a') + 'b',
+        std::string(63, 'a') + ' ',
+        std::string(63, 'a') + " b",
+        std::string(15, 'p') + "\t" + std::string(16, 'q') + " " + std::string(127, 'r'),
     };
     for (const std::string& text : cases) {
         std::vector<std::string_view> expected;
