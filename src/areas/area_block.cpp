@@ -58,11 +58,7 @@ void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t numb
 
 void AppendCreatedByLine(std::string& out) {
     out += "%CREATED BY ";
-    out += kProgramName;
-    out += ' ';
-    out += kProgramVersion;
-    out += ' ';
-    out += kProgramCredit;
+    out += kProgramTitle;
     out += kLineEnd;
 }
 

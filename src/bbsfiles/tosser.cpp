@@ -55,7 +55,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
         index.lines_.push_back(Stored{offset, static_cast<std::int32_t>(reader.LineNumber()),
                                       static_cast<std::uint16_t>(line.size()),
                                       static_cast<std::uint16_t>(tagOffset),
-                                      static_cast<std::uint16_t>(tagLength), false, hasTab});
+                                      static_cast<std::uint16_t>(tagLength), false});
         if (isEchoArea) ++tags;
         if (hasTab) index.linesWithTabs_.push_back(index.lines_.size() - 1);
     }
@@ -113,7 +113,7 @@ TosserLine TosserIndex::Line(std::size_t position) const {
     const Stored& stored = lines_[position];
     const std::string_view text = Text(position);
     return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.number,
-                      stored.counts, stored.hasTab};
+                      stored.counts};
 }
 
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {

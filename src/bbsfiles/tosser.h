@@ -33,7 +33,6 @@ struct TosserLine {
     std::string_view tag;     // empty for a line that is no `echoarea` line
     std::int64_t number = 0;  // in the file, from 1
     bool counts = false;      // the first `echoarea` line of its tag: the one lookups find
-    bool hasTab = false;
 };
 
 // The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
@@ -73,7 +72,6 @@ class TosserIndex {
         std::uint16_t tagOffset;  // within the line
         std::uint16_t tagLength;
         bool counts;
-        bool hasTab;
     };
     // A tag's place in the open-addressed table: its hash beside the position, so that a probe
     // reads no line unless the hashes agree.

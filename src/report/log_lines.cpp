@@ -17,6 +17,16 @@ void AppendFileLine(std::string& out, std::string_view path, std::int64_t line) 
     AppendDecimal(out, line);
 }
 
+// "<what> (<file> line <n>) applies to no area"
+void AppendRuleWithoutAreaLine(std::string& out, std::string_view what, std::string_view name,
+                               std::string_view configPath, std::int64_t line) {
+    out += what;
+    out += name;
+    out += " (";
+    AppendFileLine(out, configPath, line);
+    out += ") applies to no area";
+}
+
 // How the End line counts the areas of each reason; the tosser's file name follows some.
 struct EndReason {
     LeftOut reason;
@@ -195,20 +205,13 @@ void AppendEndLine(std::string& out, int status, bool failed, const RunCounts& c
 
 void AppendGroupRuleWithoutAreaLine(std::string& out, std::string_view configPath,
                                     const GroupRule& rule) {
-    out += "group rule for letter ";
-    out += rule.letter;
-    out += " (";
-    AppendFileLine(out, configPath, rule.line);
-    out += ") applies to no area";
+    AppendRuleWithoutAreaLine(out, "group rule for letter ", std::string_view(&rule.letter, 1),
+                              configPath, rule.line);
 }
 
 void AppendOverrideWithoutAreaLine(std::string& out, std::string_view configPath,
                                    const OverrideRule& rule) {
-    out += "override ";
-    out += rule.pattern;
-    out += " (";
-    AppendFileLine(out, configPath, rule.line);
-    out += ") applies to no area";
+    AppendRuleWithoutAreaLine(out, "override ", rule.pattern, configPath, rule.line);
 }
 
 void AppendTosserAreaNotListedLine(std::string& out, std::string_view file, std::int64_t line,

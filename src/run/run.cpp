@@ -306,13 +306,13 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
 int Run(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments parsed = ParseArguments(arguments);
     if (parsed.help || parsed.version) {
-        out << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << '\n';
+        out << kProgramTitle << '\n';
         if (parsed.help) out << kUsage;
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
     Console console(out, !parsed.quiet);
-    out << '\n' << kProgramName << ' ' << kProgramVersion << ' ' << kProgramCredit << "\n\n";
+    out << '\n' << kProgramTitle << "\n\n";
     out.flush();
 
     Setup setup = ReadConfiguration(parsed.configPath);

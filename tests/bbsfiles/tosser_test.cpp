@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -87,10 +88,13 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
         "echoarea C X:\\C\n";
     const auto describe = [](const TosserIndex& index) {
         std::string lines;
+        const std::vector<std::size_t>& withTab = index.LinesWithTabs();
         for (std::size_t position = 0; position < index.LineCount(); ++position) {
             const TosserLine line = index.Line(position);
+            const bool hasTab =
+                std::find(withTab.begin(), withTab.end(), position) != withTab.end();
             lines += std::string(line.tag) + "@" + std::to_string(line.number) +
-                     (line.counts ? "" : " not counted") + (line.hasTab ? " tab" : "") + "\n";
+                     (line.counts ? "" : " not counted") + (hasTab ? " tab" : "") + "\n";
         }
         return lines;
     };
