@@ -133,66 +133,6 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
     }
 }
 
-std::uint64_t Load8(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-std::uint64_t Load4(const char* bytes) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// A text of fewer than eight bytes as one word, its letters upper-cased: two words are the same
-// when the texts, of one length, are the same without case. From four bytes on, two loads that
-// may overlap take the place of a loop over the bytes.
-std::uint64_t ShortTagWord(const char* data, std::size_t size) {
-    if (size >= 4) return UpperCaseAscii8(Load4(data) | Load4(data + size - 4) << 32);
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(data[i])} << (8 * i);
-    return UpperCaseAscii8(word);
-}
-
-// Every lookup hashes and compares a tag, so both read eight bytes at a time and take the last
-// eight bytes of a longer tag in one load, overlapping the word before, instead of a byte loop.
-std::uint64_t TagHash(std::string_view tag) {
-    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
-    const char* const data = tag.data();
-    const std::size_t size = tag.size();
-    std::uint64_t hash = size * kMultiplier;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-    };
-    if (size < 8) {
-        mix(ShortTagWord(data, size));
-    } else {
-        for (std::size_t i = 0; i + 8 < size; i += 8)
-            mix(UpperCaseAscii8(Load8(data + i)));
-        mix(UpperCaseAscii8(Load8(data + size - 8)));
-    }
-    // The low bits pick a table slot: every input bit must reach them.
-    hash ^= hash >> 29;
-    hash *= 0xbf58476d1ce4e5b9ull;
-    return hash ^ (hash >> 32);
-}
-
-bool SameTag(std::string_view a, std::string_view b) {
-    const std::size_t size = a.size();
-    if (size != b.size()) return false;
-    if (size < 8) return ShortTagWord(a.data(), size) == ShortTagWord(b.data(), size);
-    const auto same = [](std::uint64_t x, std::uint64_t y) {
-        return x == y || UpperCaseAscii8(x) == UpperCaseAscii8(y);
-    };
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-        if (!same(Load8(a.data() + i), Load8(b.data() + i))) return false;
-    }
-    return same(Load8(a.data() + size - 8), Load8(b.data() + size - 8));
-}
-
 std::string UpperCased(std::string_view text) {
     std::string upper(text);
     UpperCaseAscii(upper);
@@ -548,6 +488,7 @@ class FidoconfigReader {
             return;
         }
         FidoArea& area = config_.areas_.emplace_back();
+        area.position = static_cast<std::uint32_t>(config_.areas_.size() - 1);
         area.kind = kind;
         area.tag = config_.Keep(words_[0]);
         area.file = file;
@@ -614,7 +555,7 @@ class FidoconfigReader {
         config_.tagSlots_.assign(size, Fidoconfig::TagSlot{0, 0});
         for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
             const FidoArea& area = config_.areas_[position];
-            const std::uint64_t hash = TagHash(area.tag);
+            const std::uint64_t hash = NoCaseHash(area.tag);
             Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag, hash)];
             if (slot->position == 0) {
                 slot->hash = static_cast<std::uint32_t>(hash >> 32);
@@ -667,7 +608,7 @@ FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener&
 
 const FidoArea* Fidoconfig::Find(std::string_view tag) const {
     if (tagSlots_.empty()) return nullptr;
-    const TagSlot& slot = tagSlots_[SlotOf(tag, TagHash(tag))];
+    const TagSlot& slot = tagSlots_[SlotOf(tag, NoCaseHash(tag))];
     return slot.position == 0 ? nullptr : &areas_[slot.position - 1];
 }
 
@@ -677,7 +618,7 @@ std::size_t Fidoconfig::SlotOf(std::string_view tag, std::uint64_t hash) const {
     for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
         const TagSlot& slot = tagSlots_[i];
         if (slot.position == 0) return i;
-        if (slot.hash == high && SameTag(areas_[slot.position - 1].tag, tag)) return i;
+        if (slot.hash == high && EqualsNoCase(areas_[slot.position - 1].tag, tag)) return i;
     }
 }
 

@@ -35,7 +35,8 @@ struct FidoArea {
     std::optional<std::string_view> description;  // from `-d`
     std::string_view baseName;                    // the `-b` value when it names no type we know
     std::int64_t line = 0;                        // from 1
-    std::uint32_t file = 0;  // Fidoconfig::FileName's number of the file that holds the line
+    std::uint32_t file = 0;      // Fidoconfig::FileName's number of the file that holds the line
+    std::uint32_t position = 0;  // in Fidoconfig::Areas(), so that a run can mark it by number
     FidoMessageBase base = FidoMessageBase::Squish;
     FidoAreaKind kind = FidoAreaKind::Echo;
     bool passthrough = false;

@@ -82,45 +82,61 @@ std::uint64_t Load8(const char* bytes) {
     return word;
 }
 
-// Up to seven bytes, the rest of the word zero; a loop, since a copy of a length not known in
-// advance is a call.
-std::uint64_t LoadTail(const char* bytes, std::size_t count) {
+std::uint64_t Load4(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Fewer than eight bytes as one word, its letters upper-cased: the words of two texts of one
+// length are equal when the texts are, without case. From four bytes on, two loads that may
+// overlap stand for a loop over the bytes.
+std::uint64_t ShortWordNoCase(const char* bytes, std::size_t count) {
+    if (count >= 4) return UpperCaseAscii8(Load4(bytes) | Load4(bytes + count - 4) << 32);
     std::uint64_t word = 0;
     for (std::size_t i = 0; i < count; ++i)
         word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    return word;
+    return UpperCaseAscii8(word);
+}
+
+// Whether the first `size` bytes of `a` and `b` are the same without case: eight bytes a step,
+// the last eight of a longer run in one load that overlaps the step before.
+bool SameNoCase(const char* a, const char* b, std::size_t size) {
+    if (size < 8) return ShortWordNoCase(a, size) == ShortWordNoCase(b, size);
+    const auto same = [](std::uint64_t x, std::uint64_t y) {
+        return x == y || UpperCaseAscii8(x) == UpperCaseAscii8(y);
+    };
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (!same(Load8(a + i), Load8(b + i))) return false;
+    }
+    return same(Load8(a + size - 8), Load8(b + size - 8));
 }
 
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithNoCase(a, b);
+    return a.size() == b.size() && SameNoCase(a.data(), b.data(), a.size());
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    const std::size_t size = prefix.size();
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        if (UpperCaseAscii8(Load8(text.data() + i)) != UpperCaseAscii8(Load8(prefix.data() + i))) {
-            return false;
-        }
-    }
-    return i == size || UpperCaseAscii8(LoadTail(text.data() + i, size - i)) ==
-                            UpperCaseAscii8(LoadTail(prefix.data() + i, size - i));
+    return text.size() >= prefix.size() && SameNoCase(text.data(), prefix.data(), prefix.size());
 }
 
 std::uint64_t NoCaseHash(std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
-    std::uint64_t hash = text.size() * kMultiplier;
+    const char* const data = text.data();
     const std::size_t size = text.size();
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        hash = (hash ^ UpperCaseAscii8(Load8(text.data() + i))) * kMultiplier;
+    std::uint64_t hash = size * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 32;
-    }
-    if (i < size) {
-        hash = (hash ^ UpperCaseAscii8(LoadTail(text.data() + i, size - i))) * kMultiplier;
+    };
+    if (size < 8) {
+        mix(ShortWordNoCase(data, size));
+    } else {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            mix(UpperCaseAscii8(Load8(data + i)));
+        mix(UpperCaseAscii8(Load8(data + size - 8)));
     }
     // The low bits pick a table slot: every input bit must reach them.
     hash ^= hash >> 29;
@@ -149,7 +165,8 @@ void UnderscoresToSpaces(std::string& text) {
 void AppendDecimal(std::string& out, std::int64_t number) {
     char digits[24];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    out.append(digits, result.ptr);
+    // By length: the iterator-pair form goes through a temporary string.
+    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 std::int32_t ParseDecimal(std::string_view text) {

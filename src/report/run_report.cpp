@@ -40,7 +40,10 @@ void RunReport::NoteArea(const AreaLine& area, std::string_view areaListFile,
         tosserLineUsed_[*outcome.tosserLine] = 1;
     }
     if (outcome.fidoArea != nullptr && log_.Wants(kLogFinding)) {
-        fidoAreasUsed_.insert(outcome.fidoArea);
+        if (fidoAreasUsed_.size() <= outcome.fidoArea->position) {
+            fidoAreasUsed_.resize(outcome.fidoArea->position + std::size_t{1});
+        }
+        fidoAreasUsed_[outcome.fidoArea->position] = 1;
     }
     // An override applies to the areas of the list, whether or not the tosser stores them.
     if (outcome.override != nullptr) overridesUsed_.insert(outcome.override);
@@ -119,7 +122,8 @@ void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList&
 // The fidoconfig's areas that no area of the list looked up; of a tag given twice, the first.
 void RunReport::FindFidoconfigFindings(const Fidoconfig& fidoconfig) {
     for (const FidoArea& area : fidoconfig.Areas()) {
-        if (fidoAreasUsed_.count(&area) != 0 || fidoconfig.Find(area.tag) != &area) continue;
+        const bool used = area.position < fidoAreasUsed_.size() && fidoAreasUsed_[area.position];
+        if (used || fidoconfig.Find(area.tag) != &area) continue;
         AppendTosserAreaNotListedLine(text_, fidoconfig.FileName(area.file), area.line,
                                       area.kind == FidoAreaKind::Local ? "LocalArea" : "EchoArea",
                                       area.tag, settings_.areaListPath);

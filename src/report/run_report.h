@@ -68,7 +68,7 @@ class RunReport {
     LetterSet letters_;  // of the areas read
     std::unordered_set<const OverrideRule*> overridesUsed_;
     UseMarks tosserLineUsed_;  // by position in the TosserIndex
-    std::unordered_set<const FidoArea*> fidoAreasUsed_;
+    UseMarks fidoAreasUsed_;   // by position in the fidoconfig's areas
     // The tags of area list lines that were not accepted, with their line numbers.
     std::unordered_map<std::string, std::int64_t> tagsNotAccepted_;  // upper-cased
     std::string text_;                                               // reused for each line

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include "areas/area_format.h"
@@ -207,7 +206,6 @@ class AreaRun {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
-        tosserLinesWithBlocks_.resize(tosser_->LineCount());
     }
 
     // What every area goes through after its conversion: its warnings, a tag listed twice, the
@@ -223,14 +221,16 @@ class AreaRun {
         if (!outcome_.blocks.empty()) {
             // Whether the tag got blocks before, by its entry in the tosser: a bit per entry,
             // since an index holds one per area.
-            bool seen = false;
-            if (outcome_.tosserLine) {
-                seen = tosserLinesWithBlocks_[*outcome_.tosserLine];
-                tosserLinesWithBlocks_[*outcome_.tosserLine] = true;
-            } else {
-                seen = !fidoAreasWithBlocks_.insert(outcome_.fidoArea).second;
+            std::vector<bool>& marks =
+                outcome_.tosserLine ? tosserLinesWithBlocks_ : fidoAreasWithBlocks_;
+            const std::size_t entry =
+                outcome_.tosserLine ? *outcome_.tosserLine : outcome_.fidoArea->position;
+            if (marks.size() <= entry) {
+                marks.resize(outcome_.tosserLine ? tosser_->LineCount()
+                                                 : fidoconfig_->Areas().size());
             }
-            if (seen) reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
+            if (marks[entry]) reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
+            marks[entry] = true;
         }
         reporter_.counts.Count(outcome_);
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
@@ -247,7 +247,7 @@ class AreaRun {
     std::optional<TosserIndex> tosser_;
     std::optional<Fidoconfig> fidoconfig_;
     std::vector<bool> tosserLinesWithBlocks_;
-    std::unordered_set<const FidoArea*> fidoAreasWithBlocks_;
+    std::vector<bool> fidoAreasWithBlocks_;  // by position in the fidoconfig's areas
 };
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
