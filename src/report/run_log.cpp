@@ -24,22 +24,6 @@ void PutTwoDigits(char* at, int value) {
     at[1] = static_cast<char>('0' + value % 10);
 }
 
-// " DD Mon HH:MM:SS TARN ": everything of a line between its level and its text, filled in on the
-// stack and appended at once, since every line of the log carries it.
-void AppendStamp(std::string& out, const LogTime& time) {
-    constexpr std::string_view kPattern = " DD Mon HH:MM:SS ";
-    char stamp[kPattern.size() + kLogProgramId.size() + 1];
-    kPattern.copy(stamp, kPattern.size());
-    PutTwoDigits(stamp + 1, time.day);
-    kMonths[static_cast<std::size_t>(time.month - 1) % kMonths.size()].copy(stamp + 4, 3);
-    PutTwoDigits(stamp + 8, time.hour);
-    PutTwoDigits(stamp + 11, time.minute);
-    PutTwoDigits(stamp + 14, time.second);
-    kLogProgramId.copy(stamp + kPattern.size(), kLogProgramId.size());
-    stamp[sizeof stamp - 1] = ' ';
-    out.append(stamp, sizeof stamp);
-}
-
 // Reads exactly `digits` decimal digits at `position` and checks the range.
 bool ReadField(std::string_view text, std::size_t position, std::size_t digits, int low, int high,
                int& value) {
@@ -117,11 +101,28 @@ LogLevels LogLevels::FromSetting(std::string_view characters, std::string& unkno
     return LogLevels(known.empty() ? kDefaultLogLevels : std::string_view(known));
 }
 
-void AppendLogLine(std::string& out, char level, const LogTime& time, std::string_view text) {
-    out += level;
-    AppendStamp(out, time);
-    out += text;
-    out += NativeLineEnd();
+std::string LogStamp(const LogTime& time) {
+    std::string stamp = " DD Mon HH:MM:SS ";
+    PutTwoDigits(&stamp[1], time.day);
+    kMonths[static_cast<std::size_t>(time.month - 1) % kMonths.size()].copy(&stamp[4], 3);
+    PutTwoDigits(&stamp[8], time.hour);
+    PutTwoDigits(&stamp[11], time.minute);
+    PutTwoDigits(&stamp[14], time.second);
+    stamp += kLogProgramId;
+    stamp += ' ';
+    return stamp;
+}
+
+void AppendLogLine(std::string& out, char level, std::string_view stamp, std::string_view text) {
+    // Sized once: the log holds a line per area left out.
+    const std::string_view lineEnd = NativeLineEnd();
+    std::size_t at = out.size();
+    out.resize(at + 1 + stamp.size() + text.size() + lineEnd.size());
+    out[at++] = level;
+    for (const std::string_view piece : {stamp, text, lineEnd}) {
+        piece.copy(&out[at], piece.size());
+        at += piece.size();
+    }
 }
 
 RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console)
@@ -141,7 +142,12 @@ void RunLog::Write(char level, std::string_view text) {
         Open();
         if (!on_) return;
     }
-    AppendLogLine(buffer_, level, clock_(), text);
+    const LogTime time = clock_();
+    if (stamp_.empty() || !(time == stampTime_)) {
+        stamp_ = LogStamp(time);
+        stampTime_ = time;
+    }
+    AppendLogLine(buffer_, level, stamp_, text);
     if (buffer_.size() >= kLogFlushSize) Flush();
 }
 

@@ -66,8 +66,11 @@ class LogLevels {
     std::array<bool, 256> keep_{};
 };
 
-// Appends one line with the platform's line end.
-void AppendLogLine(std::string& out, char level, const LogTime& time, std::string_view text);
+// " DD Mon HH:MM:SS TARN ": what every line carries between its level and its text.
+std::string LogStamp(const LogTime& time);
+
+// Appends one line with the platform's line end; `stamp` as LogStamp gives it.
+void AppendLogLine(std::string& out, char level, std::string_view stamp, std::string_view text);
 
 // The log of one run. Lines pass the level filter, then collect in a buffer that goes to the
 // file in large pieces. The file is opened at the first line kept, so a level filter that keeps
@@ -97,6 +100,9 @@ class RunLog {
     std::string path_;
     LogLevels levels_{""};
     LogClock clock_;
+    // The stamp of the last line: a run writes many lines a second.
+    LogTime stampTime_;
+    std::string stamp_;
     std::ostream* console_ = nullptr;
     bool on_ = false;
     bool opened_ = false;

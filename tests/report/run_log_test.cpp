@@ -49,7 +49,7 @@ TEST(AppendLogLineTest, TheSharedFormat) {
     };
     for (const auto& c : cases) {
         std::string out;
-        AppendLogLine(out, c.level, c.time, c.text);
+        AppendLogLine(out, c.level, LogStamp(c.time), c.text);
         EXPECT_EQ(out, Eol(c.line)) << c.line;
     }
 }
