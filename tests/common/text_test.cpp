@@ -67,6 +67,22 @@ TEST(CaseTest, FoldsOnlyAsciiLetters) {
         EXPECT_EQ(EqualsNoCase(a, std::string_view(all).substr(from + 1, 11)), false) << from;
     }
     EXPECT_FALSE(EqualsNoCase("ECHOAREA.\xc4", "echoarea.\xe4"));
+    // Every length, as short texts and the last bytes of long ones are read otherwise: what follows
+    // a prefix never counts, and one byte changed anywhere within it always does.
+    const std::string mixed = "Fido.Ger.Technik.Linux";
+    for (std::size_t size = 0; size <= 20; ++size) {
+        const std::string prefix = mixed.substr(0, size);
+        std::string text = prefix + "xyz";
+        UpperCaseAscii(text);
+        EXPECT_TRUE(StartsWithNoCase(text, prefix)) << size;
+        EXPECT_EQ(NoCaseHash(text.substr(0, size)), NoCaseHash(prefix)) << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string changed = text;
+            changed[at] = static_cast<char>(changed[at] ^ 0x01);
+            EXPECT_FALSE(StartsWithNoCase(changed, prefix)) << size << " " << at;
+            EXPECT_FALSE(EqualsNoCase(changed.substr(0, size), prefix)) << size << " " << at;
+        }
+    }
     std::string text = "demo.t\xe4lk-1";
     UpperCaseAscii(text);
     EXPECT_EQ(text, "DEMO.T\xe4LK-1");
