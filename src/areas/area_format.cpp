@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/line_reader.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -22,6 +23,18 @@ const AreaFormat* FindAreaFormat(std::string_view name) {
         if (EqualsNoCase(format->name, name)) return format;
     }
     return nullptr;
+}
+
+bool HoldsAreaBlocks(std::istream& stream) {
+    LineReader reader{stream, kBbsLineLimit};
+    std::string line;
+    while (reader.ReadLine(line)) {
+        for (const AreaFormat* format : kFormats) {
+            if (line.compare(0, format->blockKeyword.size(), format->blockKeyword) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool operator==(const DuplicateNames& a, const DuplicateNames& b) {

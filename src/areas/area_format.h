@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ extern const AreaFormat kMaximus3Format;
 
 // The format whose name is `name` (compared without case), or nullptr.
 const AreaFormat* FindAreaFormat(std::string_view name);
+
+// Whether an area control file holds a block of any format: a line that begins with a block
+// keyword as the formats write it. A read that fails counts for what it read.
+bool HoldsAreaBlocks(std::istream& stream);
 
 // A group rule as the duplicate check sees it: the names it wrote are its prefix with the
 // numbers 1 to `blocks`.

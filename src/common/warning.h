@@ -41,6 +41,11 @@ enum class WarningKind : std::uint8_t {
     FidoconfigNoPath,       // a path token without the path separator: no block
     FidoconfigJam,          // a JAM message base, which Maximus cannot read: no block
     FidoconfigUnknownBase,  // a `-b` type we do not know: no block
+    // What the run says on the console alone after its areas, once each, from its counts:
+    TosserLinesWithTabs,  // tosser lines that seem to separate their fields by tabs
+    AreasWithoutGroup,    // areas left out for want of a group or of a group rule
+    MostAreasLeftOut,     // more than half of the areas left out for one reason
+    AreaControlKept,      // why the old area control file stays: the areas left out
 };
 
 struct Warning {

@@ -27,4 +27,7 @@ std::string_view SystemName();
 // with a drive or as a network path.
 bool IsAbsolutePath(std::string_view path);
 
+// Whether standard output is a terminal a person watches, not a pipe or a file.
+bool StandardOutputIsTerminal();
+
 }  // namespace tarnvex

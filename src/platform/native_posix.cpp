@@ -40,4 +40,8 @@ bool IsAbsolutePath(std::string_view path) {
     return !path.empty() && path[0] == '/';
 }
 
+bool StandardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 }  // namespace tarnvex

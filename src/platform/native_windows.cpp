@@ -38,4 +38,10 @@ bool IsAbsolutePath(std::string_view path) {
     return path.size() >= 3 && path[1] == ':' && separator(path[2]);
 }
 
+bool StandardOutputIsTerminal() {
+    // A console answers for its mode; a pipe or a file does not.
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 }  // namespace tarnvex

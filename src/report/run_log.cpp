@@ -181,6 +181,7 @@ void RunLog::Flush() {
 
 void RunLog::Fail() {
     on_ = false;
+    failed_ = true;
     buffer_.clear();
     if (file_.is_open()) file_.close();
     PrintWarning(*console_, std::string(kWarningLogBefore) + path_ + std::string(kWarningLogAfter));

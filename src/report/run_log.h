@@ -91,6 +91,8 @@ class RunLog {
     void Write(char level, std::string_view text);
     // Writes what is buffered and closes the file; the log is off from then on.
     void Close();
+    // True once the console has heard of a failure.
+    bool Failed() const { return failed_; }
 
   private:
     void Open();
@@ -106,6 +108,7 @@ class RunLog {
     std::ostream* console_ = nullptr;
     bool on_ = false;
     bool opened_ = false;
+    bool failed_ = false;
     std::ofstream file_;
     std::string buffer_;
 };

@@ -18,6 +18,10 @@ std::string_view FatalErrorMessage(ErrorCode code) {
             return "MAXCTL nicht gefunden!";
         case ErrorCode::NoAddresses:
             return "Keine Addressen in Max.Ctl definiert!";
+        case ErrorCode::AreaControlWouldBeEmpty:
+            return "ECHOCTL bliebe leer - alte Datei bleibt!";
+        case ErrorCode::UnknownOption:
+            return "Unbekannte Option - Hilfe mit --help!";
         case ErrorCode::Undefined:
             break;
     }
@@ -41,12 +45,14 @@ std::string_view FileKey(ErrorCode code) {
         case ErrorCode::AreaListNotFound:
             return kAreaListKey;
         case ErrorCode::AreaControlNotWritable:
+        case ErrorCode::AreaControlWouldBeEmpty:
             return kAreaControlKey;
         case ErrorCode::TosserConfigNotFound:
             return kTosserConfigKey;
         case ErrorCode::SystemControlNotFound:
         case ErrorCode::NoAddresses:
             return kSystemControlKey;
+        case ErrorCode::UnknownOption:
         case ErrorCode::Undefined:
             break;
     }

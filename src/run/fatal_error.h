@@ -21,6 +21,11 @@ enum class ErrorCode : int {
     // What no other code covers, such as memory running out: the run still ends with an error
     // line and a status instead of an abort, so the old area control file stays.
     Undefined = 7,
+    // The guard of the area control file and the command line:
+    // the new file would hold no block where the old one holds some; the old one stays.
+    AreaControlWouldBeEmpty = 8,
+    // an argument that looks like an option and is none: nothing is read or written.
+    UnknownOption = 9,
 };
 
 // The status of a run whose work is done but whose console could not be written at the end:

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     tarnvex::FatalError error{tarnvex::ErrorCode::Undefined, {}};
     try {
-        return tarnvex::Run(arguments, std::cout);
+        return tarnvex::Run(arguments, std::cout, tarnvex::StandardOutputIsTerminal());
     } catch (const tarnvex::FatalError& fatal) {
         error = fatal;
     } catch (const std::bad_alloc&) {

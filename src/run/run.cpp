@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/native.h"
 #include "platform/output_file.h"
+#include "report/console_lines.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
 #include "run/fatal_error.h"
@@ -33,9 +34,10 @@ constexpr std::size_t kWriteChunkSize = 1 << 20;
 
 constexpr std::string_view kUsage =
     "\n"
-    "Aufruf: tarnvex [-vDATEI] [-q]\n"
-    "  -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
-    "  -q       ohne Fortschrittsanzeige, mit einer Zusammenfassung am Ende\n"
+    "Aufruf: tarnvex [-v DATEI] [-q] [-f]\n"
+    "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
+    "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
+    "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
     "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
     "\n"
     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
@@ -58,6 +60,8 @@ constexpr std::string_view kUsage =
     "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
     "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
     "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
+    "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche (-f ersetzt sie doch);\n"
+    "9 unbekannte Option: nichts gelesen, nichts geschrieben.\n"
     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
     "\n"
     "Ausfuehrlich: man tarnvex\n";
@@ -75,9 +79,10 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter)
+    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter, bool force)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
+          force_(force),
           conversion_(setup.configuration, setup.addresses, format) {
         conversion_.pathSeparator = PathSeparator();
         format.writeHeader(blocks_);
@@ -116,11 +121,35 @@ class AreaRun {
         report.Findings(conversion_, tosser_ ? &*tosser_ : nullptr,
                         fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
         areaList.close();
+        WarnOfWhatWasLeftOut();
+        // An emptied area file takes every echo area from the BBS overnight: only on purpose.
+        if (reporter_.counts.blocksWritten == 0 && !force_ &&
+            AreaControlHoldsBlocks(settings_.areaControlPath)) {
+            KeepOldAreaControlFile(
+                reporter_, settings_,
+                LeftOutReasonsLine(reporter_.counts, settings_) + " - kein Block !",
+                "the new file would hold no block where the old one holds blocks; "
+                "-f or --force replaces it");
+        }
         status = areaControl_.Commit();
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
   private:
+    // What the log tells area by area, the console hears once, counted.
+    void WarnOfWhatWasLeftOut() {
+        const RunCounts& counts = reporter_.counts;
+        const std::int64_t withoutGroup =
+            counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroupRule)] +
+            counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroup)];
+        if (withoutGroup > 0) {
+            reporter_.ShowOnConsole(AreasWithoutGroupWarning(withoutGroup, firstWithoutGroup_));
+        }
+        if (const std::optional<Warning> warning = MostAreasLeftOutWarning(counts, settings_)) {
+            reporter_.ShowOnConsole(*warning);
+        }
+    }
+
     // A failed write is reported by the commit, once the whole area list has been shown.
     void Write() {
         areaControl_.Write(blocks_);
@@ -197,14 +226,23 @@ class AreaRun {
         RunReport& report = reporter_.report;
         tosser_ = ReadInputFile(
             settings_.tosserConfigPath,
-            [&report](std::istream& stream) {
-                return TosserIndex::Read(stream, report.WantsFindings());
-            },
-            status);
+            // The lines with tabs are wanted by the console as well as the log's findings.
+            [](std::istream& stream) { return TosserIndex::Read(stream, true); }, status);
         if (!tosser_) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         for (Warning warning : tosser_->Warnings()) {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
+        }
+        std::int64_t linesWithTabs = 0;
+        std::int64_t firstLine = 0;
+        for (const std::size_t position : tosser_->LinesWithTabs()) {
+            const TosserLine line = tosser_->Line(position);
+            if (ClassifyTabs(line.text, conversion_.addresses) == TabUse::None) continue;
+            if (linesWithTabs++ == 0) firstLine = line.number;
+        }
+        if (linesWithTabs > 0) {
+            reporter_.ShowOnConsole(
+                TosserLinesWithTabsWarning(settings_.tosserConfigPath, linesWithTabs, firstLine));
         }
     }
 
@@ -232,6 +270,12 @@ class AreaRun {
             if (marks[entry]) reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
             marks[entry] = true;
         }
+        if ((outcome_.leftOut == LeftOut::NoGroupRule || outcome_.leftOut == LeftOut::NoGroup) &&
+            firstWithoutGroup_.tag.empty()) {
+            firstWithoutGroup_ = AreaWithoutGroup{area.tag,         std::string(area.group),
+                                                  area.groupLetter, outcome_.leftOut,
+                                                  listFile,         lineNumber};
+        }
         reporter_.counts.Count(outcome_);
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
                               tosser_ ? tosser_->LineCount() : 0);
@@ -240,6 +284,7 @@ class AreaRun {
 
     const Settings& settings_;
     Reporter& reporter_;
+    bool force_;
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
@@ -248,6 +293,7 @@ class AreaRun {
     std::optional<Fidoconfig> fidoconfig_;
     std::vector<bool> tosserLinesWithBlocks_;
     std::vector<bool> fidoAreasWithBlocks_;  // by position in the fidoconfig's areas
+    AreaWithoutGroup firstWithoutGroup_;
 };
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
@@ -294,17 +340,34 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.version = true;
         } else if (argument == "-q" || argument == "-Q") {
             parsed.quiet = true;
-        } else if (!configPathGiven && argument.size() >= 2 && argument[0] == '-' &&
+        } else if (argument == "-f" || argument == "--force") {
+            parsed.force = true;
+        } else if (argument.size() >= 2 && argument[0] == '-' &&
                    (argument[1] == 'v' || argument[1] == 'V')) {
-            parsed.configPath = argument.substr(2);
+            std::string path = argument.substr(2);
+            // "-v FILE"; a bare -v before another option names no file, which error 1 says.
+            if (path.empty() && i + 1 < arguments.size() && !arguments[i + 1].empty() &&
+                arguments[i + 1][0] != '-') {
+                path = arguments[++i];
+            }
+            if (!configPathGiven) parsed.configPath = std::move(path);
             configPathGiven = true;
+        } else if (!argument.empty() && argument[0] == '-' && parsed.unknownOption.empty()) {
+            parsed.unknownOption = argument;
         }
     }
     return parsed;
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out) {
+int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive) {
     const Arguments parsed = ParseArguments(arguments);
+    // A mistyped option must not run the nightly job with other settings than meant.
+    if (!parsed.unknownOption.empty()) {
+        throw FatalError{ErrorCode::UnknownOption,
+                         Status::Failure({}, {},
+                                         "unknown option " + parsed.unknownOption +
+                                             " (tarnvex --help lists the options)")};
+    }
     if (parsed.help || parsed.version) {
         out << kProgramTitle << '\n';
         if (parsed.help) out << kUsage;
@@ -312,8 +375,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
         return out.good() ? 0 : kConsoleFailedStatus;
     }
     Console console(out, !parsed.quiet);
-    out << '\n' << kProgramTitle << "\n\n";
-    out.flush();
+    // Quiet: cron mails only what there is to read.
+    if (!parsed.quiet) {
+        out << '\n' << kProgramTitle << "\n\n";
+        out.flush();
+    }
 
     Setup setup = ReadConfiguration(parsed.configPath);
     const Settings& settings = setup.configuration.settings;
@@ -334,8 +400,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
-        AreaRun(setup, format, reporter).Run();
-        console.Print(parsed.quiet ? SummaryLine(reporter, settings) : "\n");
+        AreaRun(setup, format, reporter, parsed.force).Run();
+        if (!parsed.quiet) console.Print("\n");
+        if (parsed.quiet ? reporter.warnings > 0 || log.Failed() : interactive) {
+            console.Print(SummaryLine(reporter, settings));
+        }
         const int status = console.Good() ? 0 : kConsoleFailedStatus;
         report.End(status, reporter.counts);
         return status;

@@ -13,13 +13,18 @@ struct Arguments {
     bool quiet = false;                      // -q: no progress lines, a summary at the end
     bool help = false;                       // -h, --help, -?, /?
     bool version = false;                    // --version
+    bool force = false;                      // -f, --force: an empty area file replaces blocks
+    // The first argument that begins with - and is no option: a usage error.
+    std::string unknownOption;
 };
 
-// `arguments` holds the program's name first; words it does not know are ignored.
+// `arguments` holds the program's name first; words that do not begin with - are ignored, as
+// old batch files may pass them.
 Arguments ParseArguments(const std::vector<std::string>& arguments);
 
 // Returns the exit status of a complete run, or of a help or version request, which reads and
-// writes no file; throws FatalError when the run cannot go on.
-int Run(const std::vector<std::string>& arguments, std::ostream& out);
+// writes no file; throws FatalError when the run cannot go on, or before it starts for an
+// unknown option. `interactive`: a person watches `out`, who gets the summary line too.
+int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive = false);
 
 }  // namespace tarnvex

@@ -148,6 +148,21 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
     return nullptr;
 }
 
+bool AreaControlHoldsBlocks(const std::string& path) {
+    const std::optional<FileId> id = IdentifyFile(path);
+    if (!id || !id->regular) return false;
+    std::ifstream stream;
+    if (!OpenInputFile(path, stream)) return false;
+    return HoldsAreaBlocks(stream);
+}
+
+void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
+                            std::string reason) {
+    reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
+    Fail(reporter.report, ErrorCode::AreaControlWouldBeEmpty,
+         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+}
+
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {
     for (const std::string& value : configuration.formats) {
         if (FindAreaFormat(value) != nullptr) continue;

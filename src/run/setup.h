@@ -101,6 +101,15 @@ std::vector<NamedInput> Inputs(const Settings& settings);
 // links, or while neither exists yet the same name.
 const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path);
 
+// Whether the area control file a run would replace holds blocks of either format; a missing
+// file, one that is no regular file or cannot be read holds none.
+bool AreaControlHoldsBlocks(const std::string& path);
+
+// Ends the run with the old area control file kept, status 8: the console hears `why` (the
+// reasons areas were left out) first, the log and standard error `reason`.
+[[noreturn]] void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings,
+                                         std::string why, std::string reason);
+
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
 

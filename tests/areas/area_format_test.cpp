@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,26 @@ TEST(FindAreaFormatTest, ByNameWithoutCase) {
     EXPECT_EQ(FindAreaFormat("MAX3"), &kMaximus3Format);
     EXPECT_EQ(FindAreaFormat("max4"), nullptr);
     EXPECT_EQ(FindAreaFormat(""), nullptr);
+}
+
+TEST(HoldsAreaBlocksTest, ABlockKeywordOfEitherFormatAtALineStart) {
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"", false},
+        {"%\r\n%CREATED BY TARNVEX\r\n%\r\n", false},
+        {"%\r\nAREA F001\r\n    MsgAccess    Normal\r\n", true},
+        {"%\nMsgArea F1\n", true},
+        {"AREA F001", true},  // the last line without its line end
+        // Only as written: indented, other case, or the keyword alone is no block.
+        {" AREA F001\r\nmsgarea F1\r\nAREAF\r\nArea F001\r\n% AREA F001\r\n", false},
+        {"End Area\r\nEnd MsgArea\r\n", false},
+    };
+    for (const auto& c : cases) {
+        std::istringstream stream(c.text);
+        EXPECT_EQ(HoldsAreaBlocks(stream), c.holds) << c.text;
+    }
 }
 
 TEST(FindDuplicateNamesTest, NamesOfMoreThanOneRule) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,35 +12,59 @@
 namespace tarnvex {
 namespace {
 
-TEST(ParseArgumentsTest, ConfigPathQuietHelpAndVersion) {
+TEST(ParseArgumentsTest, ConfigPathQuietForceHelpVersionAndUnknownOptions) {
     const struct {
         std::vector<std::string> arguments;
         const char* configPath;
         bool quiet;
+        bool force;
         bool help;
         bool version;
+        const char* unknown;
     } cases[] = {
-        {{"tarnvex"}, "TARNVEX.CFG", false, false, false},
-        {{"tarnvex", "-vOTHER.CFG"}, "OTHER.CFG", false, false, false},
-        {{"tarnvex", "-VOTHER.CFG", "-q"}, "OTHER.CFG", true, false, false},
-        {{"tarnvex", "-vA.CFG", "-vB.CFG"}, "A.CFG", false, false, false},
-        {{"tarnvex", "/v", "word", "-", "-x", "-vC.CFG"}, "C.CFG", false, false, false},
-        {{"tarnvex", "-v", "X.CFG"}, "", false, false, false},
-        {{"tarnvex", "-vversion"}, "version", false, false, false},
-        {{"tarnvex", "-h"}, "TARNVEX.CFG", false, true, false},
-        {{"tarnvex", "-vX.CFG", "--help"}, "X.CFG", false, true, false},
-        {{"tarnvex", "-?"}, "TARNVEX.CFG", false, true, false},
-        {{"tarnvex", "/?"}, "TARNVEX.CFG", false, true, false},
-        {{"tarnvex", "--version", "-Q"}, "TARNVEX.CFG", true, false, true},
-        {{"tarnvex", "-help", "--Help", "-V"}, "", false, false, false},
+        {{"tarnvex"}, "TARNVEX.CFG", false, false, false, false, ""},
+        {{"tarnvex", "-vOTHER.CFG"}, "OTHER.CFG", false, false, false, false, ""},
+        {{"tarnvex", "-VOTHER.CFG", "-q"}, "OTHER.CFG", true, false, false, false, ""},
+        {{"tarnvex", "-vA.CFG", "-vB.CFG"}, "A.CFG", false, false, false, false, ""},
+        {{"tarnvex", "/v", "word", "-vC.CFG"}, "C.CFG", false, false, false, false, ""},
+        {{"tarnvex", "-v", "X.CFG", "-q"}, "X.CFG", true, false, false, false, ""},
+        {{"tarnvex", "-V", "X.CFG", "-v", "Y.CFG", "Z"}, "X.CFG", false, false, false, false, ""},
+        // A bare -v names no file: error 1, as before.
+        {{"tarnvex", "-v"}, "", false, false, false, false, ""},
+        {{"tarnvex", "-v", "-q"}, "", true, false, false, false, ""},
+        {{"tarnvex", "-vversion"}, "version", false, false, false, false, ""},
+        {{"tarnvex", "-f"}, "TARNVEX.CFG", false, true, false, false, ""},
+        {{"tarnvex", "-Q", "--force"}, "TARNVEX.CFG", true, true, false, false, ""},
+        {{"tarnvex", "-h"}, "TARNVEX.CFG", false, false, true, false, ""},
+        {{"tarnvex", "-vX.CFG", "--help"}, "X.CFG", false, false, true, false, ""},
+        {{"tarnvex", "-?"}, "TARNVEX.CFG", false, false, true, false, ""},
+        {{"tarnvex", "/?"}, "TARNVEX.CFG", false, false, true, false, ""},
+        {{"tarnvex", "--version", "-Q"}, "TARNVEX.CFG", true, false, false, true, ""},
+        // The first argument that looks like an option and is none is named.
+        {{"tarnvex", "-x", "--dry-run"}, "TARNVEX.CFG", false, false, false, false, "-x"},
+        {{"tarnvex", "word", "--dry-run"}, "TARNVEX.CFG", false, false, false, false, "--dry-run"},
+        {{"tarnvex", "-help", "--Help"}, "TARNVEX.CFG", false, false, false, false, "-help"},
+        {{"tarnvex", "-"}, "TARNVEX.CFG", false, false, false, false, "-"},
+        {{"tarnvex", "-F", "-qf", "--quiet"}, "TARNVEX.CFG", false, false, false, false, "-F"},
+        {{"tarnvex", "--config=X.CFG"},
+         "TARNVEX.CFG",
+         false,
+         false,
+         false,
+         false,
+         "--config=X.CFG"},
     };
     for (const auto& c : cases) {
         const Arguments parsed = ParseArguments(c.arguments);
-        const std::string what = c.arguments.size() > 1 ? c.arguments[1] : "";
+        std::string what;
+        for (const std::string& argument : c.arguments)
+            what += argument + ' ';
         EXPECT_EQ(parsed.configPath, c.configPath) << what;
         EXPECT_EQ(parsed.quiet, c.quiet) << what;
+        EXPECT_EQ(parsed.force, c.force) << what;
         EXPECT_EQ(parsed.help, c.help) << what;
         EXPECT_EQ(parsed.version, c.version) << what;
+        EXPECT_EQ(parsed.unknownOption, c.unknown) << what;
     }
 }
 
@@ -55,6 +80,8 @@ TEST(FatalErrorTest, LinesForEveryCode) {
         {5, "ERROR : 5 MAXCTL nicht gefunden!\n"},
         {6, "ERROR : 6 Keine Addressen in Max.Ctl definiert!\n"},
         {7, "ERROR : 7 Nicht definierbarer Fehler!\n"},
+        {8, "ERROR : 8 ECHOCTL bliebe leer - alte Datei bleibt!\n"},
+        {9, "ERROR : 9 Unbekannte Option - Hilfe mit --help!\n"},
         {0, "ERROR : 0 Nicht definierbarer Fehler!\n"},
         {-1, "ERROR : -1 Nicht definierbarer Fehler!\n"},
     };
@@ -119,6 +146,54 @@ TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
                            std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("MsgName      ONE\r\n"), std::string::npos);
     written.close();  // Windows removes no file that is open
+    fs::remove_all(directory);
+}
+
+// Quiet prints nothing for a clean run; a person at a terminal gets the summary line.
+TEST(RunTest, QuietAndInteractiveEndings) {
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-endings";
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(directory / name, std::ios::binary) << text;
+    };
+    const std::string base = directory.string() + "/";
+    const std::string clean = "group A Normal A\nzebcfg " + base + "Z.CFG\nmaxctl " + base +
+                              "M.CTL\nsquishcfg " + base + "S.CFG\nechoctl " + base + "E.CTL\n";
+    write("CLEAN.CFG", clean);
+    write("WARN.CFG", clean + "format max4\n");
+    write("M.CTL", "address 2:240/1\n");
+    write("Z.CFG", "echoarea ONE A \"One\"\n");
+    write("S.CFG", "echoarea ONE D:\\ONE\n");
+    const std::string summary = "TARNVEX: 1 Bloecke geschrieben, 0 Bereiche ausgelassen, ";
+    const struct {
+        const char* config;
+        bool quiet;
+        bool interactive;
+        std::string ending;  // of the console output; the whole output where it starts with ""
+    } cases[] = {
+        {"CLEAN.CFG", true, false, ""},
+        {"CLEAN.CFG", true, true, ""},
+        {"CLEAN.CFG", false, false, "\r\n"},
+        {"CLEAN.CFG", false, true, "\r\n" + summary + "0 Warnungen\n"},
+        {"WARN.CFG", true, false, "!\n" + summary + "1 Warnung\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"tarnvex", "-v" + base + c.config};
+        if (c.quiet) arguments.push_back("-q");
+        std::ostringstream console;
+        EXPECT_EQ(tarnvex::Run(arguments, console, c.interactive), 0);
+        const std::string out = console.str();
+        if (c.ending.empty()) {
+            EXPECT_EQ(out, "") << c.config << c.interactive;
+        } else {
+            EXPECT_GE(out.size(), c.ending.size()) << out;
+            EXPECT_EQ(out.substr(out.size() - std::min(out.size(), c.ending.size())), c.ending)
+                << out;
+            EXPECT_EQ(out.find(summary) != std::string::npos, c.quiet || c.interactive) << out;
+        }
+    }
     fs::remove_all(directory);
 }
 

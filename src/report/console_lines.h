@@ -1,0 +1,44 @@
+// What the console says about a run's areas as a whole, where the log has a line per area:
+// left-out areas counted by reason, the first area without a group, tab-aligned tosser lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "areas/area_list.h"
+#include "areas/convert.h"
+#include "common/warning.h"
+#include "config/settings.h"
+#include "report/log_lines.h"
+
+namespace tarnvex {
+
+// "37 Bereiche ausgelassen: nicht in SQUISH.CFG 31, keine Gruppe 6", or where the list gave no
+// area at all, "keine Bereiche in ZEBVERW.CFG".
+std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings);
+
+// "31 von 33 Bereichen ausgelassen: nicht in SQUISH.CFG !" when more than half of the areas read
+// were left out for one reason.
+std::optional<Warning> MostAreasLeftOutWarning(const RunCounts& counts, const Settings& settings);
+
+// The first area left out for want of a group (LeftOut::NoGroupRule or LeftOut::NoGroup).
+struct AreaWithoutGroup {
+    std::string tag;
+    std::string group;  // the area list's word, empty where groups are letters
+    char letter = '\0';
+    LeftOut reason = LeftOut::NoGroupRule;
+    std::string_view file;  // where the area is listed; outlives the warning
+    std::int64_t line = 0;
+};
+
+// "6 Bereiche ohne Gruppe ausgelassen, zuerst PASCAL (ZEBVERW.CFG Zeile 12): keine group-Zeile
+// fuer C !"; `count` the areas of both reasons.
+Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& first);
+
+// "SQUISH.CFG: 31 Zeilen mit Tabulator statt Leerzeichen, zuerst Zeile 12 - ..."
+Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
+                                   std::int64_t firstLine);
+
+}  // namespace tarnvex
