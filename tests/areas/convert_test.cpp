@@ -238,9 +238,7 @@ TEST(ConvertAreaTest, Utf8TagAndDescriptionAreWrittenInTheCodePage) {
         const char* warnings;
     } cases[] = {
         {"group A Normal A\n", "Gr\u00fc\u00dfe \u2554\u2550\u2557",
-         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1"
-         "e \xC9\xCD\xBB\r\n",
-         ""},
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1\x65 \xC9\xCD\xBB\r\n", ""},
         {"group A Normal A\ncodepage 850\n", "\u00d8 5\u20ac",
          "    MsgName      B\x9AR\x80\r\n    MsgInfo      \x9D 5?\r\n",
          "ECHOAREA B\u00dcR\u00c7: 1 Zeichen fehlt in Codepage 850 - ? eingesetzt !"},
@@ -248,12 +246,8 @@ TEST(ConvertAreaTest, Utf8TagAndDescriptionAreWrittenInTheCodePage) {
          "    MsgName      B\x9AR\x80\r\n    MsgInfo      ? 5?\r\n",
          "ECHOAREA B\u00dcR\u00c7: 2 Zeichen fehlen in Codepage 437 - ? eingesetzt !"},
         // Code-page bytes as before.
-        {"group A Normal A\n",
-         "Gr\x81\xE1"
-         "e",
-         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1"
-         "e\r\n",
-         ""},
+        {"group A Normal A\n", "Gr\x81\xE1\x65",
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1\x65\r\n", ""},
     };
     for (const auto& c : cases) {
         Fixture fixture(c.config, "echoarea B\u00dcR\u00c7 D:\\MSG\\B\n");

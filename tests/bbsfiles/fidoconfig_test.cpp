@@ -357,13 +357,10 @@ TEST(FidoconfigTest, WarningTexts) {
 
 // Each file read, the includes too, may begin with a byte-order mark; only there is it one.
 TEST(FidoconfigTest, ByteOrderMarksAreSkippedPerFile) {
+    const std::string bom = "\xEF\xBB\xBF";
     const Files files{
-        {"/etc/fido/config",
-         "\xEF\xBB\xBF"
-         "EchoArea M1 /m/m1\ninclude /etc/fido/areas\n"},
-        {"/etc/fido/areas",
-         "\xEF\xBB\xBF"
-         "EchoArea A1 /m/a1 -d \"\xEF\xBB\xBFx\"\n"},
+        {"/etc/fido/config", bom + "EchoArea M1 /m/m1\ninclude /etc/fido/areas\n"},
+        {"/etc/fido/areas", bom + "EchoArea A1 /m/a1 -d \"" + bom + "x\"\n"},
     };
     const FidoconfigResult result = ReadFiles(files);
     const Fidoconfig& config = Config(result);

@@ -32,17 +32,11 @@ TEST(CodePageTest, Utf8BeyondAsciiBecomesCodePageBytes) {
          "\x84\x94\x81\x8E\x99\x9A\xE1", 0},
         {"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df", CodePage::Cp850,
          "\x84\x94\x81\x8E\x99\x9A\xE1", 0},
-        {"B\u00fccher & Zeitschriften", CodePage::Cp437,
-         "B\x81"
-         "cher & Zeitschriften",
-         0},
+        {"B\u00fccher & Zeitschriften", CodePage::Cp437, "B\x81\x63her & Zeitschriften", 0},
         // Double box lines are in both; a mixed one and the Greek letters only in 437.
         {"\u2554\u2550\u2557", CodePage::Cp437, "\xC9\xCD\xBB", 0},
         {"\u2554\u2550\u2557", CodePage::Cp850, "\xC9\xCD\xBB", 0},
-        {"a\u2561b\u03c0", CodePage::Cp437,
-         "a\xB5"
-         "b\xE3",
-         0},
+        {"a\u2561b\u03c0", CodePage::Cp437, "a\xB5\x62\xE3", 0},
         {"a\u2561b\u03c0", CodePage::Cp850, "a?b?", 2},
         // The slashed O and the registered sign only in 850.
         {"\u00d8re\u00ae", CodePage::Cp850, "\x9Dre\xA9", 0},
@@ -64,11 +58,10 @@ TEST(CodePageTest, AsciiAndTextThatIsNoUtf8StayAsTheyAre) {
     const char* const texts[] = {
         "",
         "Fidonet in Deutschland ~\x7f",
-        "Gr\x81\xE1"
-        "e",             // code-page bytes already
-        "\xC3",          // a sequence cut short
-        "\xC3\xA4\x84",  // valid, then a code-page byte: all of it stays
-        "\xC0\xAF",      // overlong forms
+        "Gr\x81\xE1\x65",  // code-page bytes already
+        "\xC3",            // a sequence cut short
+        "\xC3\xA4\x84",    // valid, then a code-page byte: all of it stays
+        "\xC0\xAF",        // overlong forms
         "\xE0\x80\xAF",
         "\xF0\x80\x80\xAF",
         "\xED\xA0\x80",      // a surrogate

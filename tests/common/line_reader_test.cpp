@@ -37,27 +37,17 @@ TEST(LineReaderTest, CrBeforeLineFeedBelongsToTheLineEnd) {
 }
 
 TEST(LineReaderTest, AByteOrderMarkIsSkippedAtTheStartOnly) {
+    constexpr const char* kBom = "\xEF\xBB\xBF";
     const struct {
         std::string input;
         Lines lines;
         bool skipped;
     } cases[] = {
-        {"\xEF\xBB\xBF"
-         "echoarea A\r\nb\n",
-         Lines{"echoarea A\n", "b\n"}, true},
+        {std::string(kBom) + "echoarea A\r\nb\n", Lines{"echoarea A\n", "b\n"}, true},
         {"\xEF\xBB\xBF", Lines{}, true},
         {"\xEF\xBB\xBF\n", Lines{"\n"}, true},
-        {"\xEF\xBB"
-         "x\n",
-         Lines{"\xEF\xBB"
-               "x\n"},
-         false},  // not the whole mark
-        {"a\n\xEF\xBB\xBF"
-         "b\n",
-         Lines{"a\n",
-               "\xEF\xBB\xBF"
-               "b\n"},
-         false},
+        {"\xEF\xBBx\n", Lines{"\xEF\xBBx\n"}, false},  // not the whole mark
+        {"a\n\xEF\xBB\xBF\x62\n", Lines{"a\n", "\xEF\xBB\xBF\x62\n"}, false},
         // The limit counts from behind the mark.
         {"\xEF\xBB\xBF" + std::string(254, 'x'), Lines{std::string(254, 'x')}, true},
     };

@@ -138,12 +138,8 @@ TEST(SlipTest, OneLetterMissingExtraWrongOrTwoNeighboursSwapped) {
         {"a", "", true},
         {"", "", false},
         {"zebcfg", "zebcgf", true},
-        {"zebcfg", "zecbgf", false},  // two swaps
-        {"\x84"
-         "a",
-         "\x8E"
-         "a",
-         true},  // bytes above ASCII are never folded
+        {"zebcfg", "zecbgf", false},     // two swaps
+        {"\x84\x61", "\x8E\x61", true},  // bytes above ASCII are never folded
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OneSlipApart(c.a, c.b), c.oneSlip) << c.a << " " << c.b;
