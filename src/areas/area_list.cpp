@@ -7,6 +7,7 @@
 namespace tarnvex {
 namespace {
 
+constexpr std::string_view kAreaKeyword = "echoarea";
 constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
 constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";  // then the tag and:
 constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !";
@@ -46,7 +47,13 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
     line = line.substr(0, line.find('\n'));
     WordCursor cursor{line};
     std::string_view word;
-    if (!TakeToken(cursor, word) || !EqualsNoCase(word, "echoarea")) return parsed;
+    if (!TakeToken(cursor, word)) return parsed;
+    if (!EqualsNoCase(word, kAreaKeyword)) {
+        if (LooksMisspelt(word, kAreaKeyword)) {
+            parsed.warning = MisspeltKeyWarning(word, kAreaKeyword, 0);
+        }
+        return parsed;
+    }
 
     area.accessNumber = kNoAccessNumber;
     if (!TakeToken(cursor, word)) {

@@ -26,7 +26,8 @@ struct AreaLine {
 };
 
 // What one line of the area list gave. A line without tag or group letter is skipped with a
-// warning; one without description gets the default description and a warning.
+// warning; one without description gets the default description and a warning. A first word
+// that is `echoarea` mistyped is a warning as well.
 struct ParsedAreaLine {
     bool hasTag = false;             // an `echoarea` line with a tag: the run shows its progress
     bool accepted = false;           // `area` holds the line

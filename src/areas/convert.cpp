@@ -1,5 +1,7 @@
 #include "areas/convert.h"
 
+#include "common/codepage.h"
+
 namespace tarnvex {
 namespace {
 
@@ -35,6 +37,28 @@ void CheckTosserArea(const TosserArea& tosserArea, std::string_view tag, const T
         text += " fehlt in MAX.CTL - Adresse 0 !";
         add(WarningKind::AddressNotListed, std::move(text));
     }
+}
+
+// `text` as the BBS shows it: in `buffer`, converted, when it came in UTF-8; adds the characters
+// the code page lacks to `missing`.
+std::string_view InCodePage(std::string_view text, CodePage page, std::string& buffer,
+                            std::size_t& missing) {
+    std::size_t lacking = 0;
+    if (!ToCodePage(text, page, buffer, lacking)) return text;
+    missing += lacking;
+    return buffer;
+}
+
+Warning NotInCodePageWarning(std::string_view tag, std::size_t missing, CodePage page) {
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += ": ";
+    AppendDecimal(text, static_cast<std::int64_t>(missing));
+    text += missing == 1 ? " Zeichen fehlt" : " Zeichen fehlen";
+    text += " in Codepage ";
+    text += CodePageName(page);
+    text += " - ? eingesetzt !";
+    return Warning(WarningKind::NotInCodePage, std::move(text), tag);
 }
 
 }  // namespace
@@ -105,8 +129,10 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     AreaBlock block;
     block.padWidth = settings.padWidth;
     block.descriptionMode = settings.descriptionMode;
-    block.tag = area.tag;
-    block.description = area.description;
+    std::size_t missing = 0;
+    block.tag = InCodePage(area.tag, settings.codePage, conversion.tagInCodePage, missing);
+    block.description =
+        InCodePage(area.description, settings.codePage, conversion.descriptionInCodePage, missing);
     block.messageBasePath = tosserArea.messageBasePath;
     block.squishFormat = tosserArea.squishFormat;
     AreaAttributes& attributes = block.attributes;
@@ -129,6 +155,10 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
         if (!checked) {
             // Only what goes into a block is worth a word.
             check(outcome.warnings);
+            if (missing > 0) {
+                outcome.warnings.push_back(
+                    NotInCodePageWarning(area.tag, missing, settings.codePage));
+            }
             checked = true;
         }
         block.prefix = rule.prefix;

@@ -51,6 +51,9 @@ struct Conversion {
     FidoAddressTable fidoAddresses;
     // A fidoconfig without any address is said once, since it holds for every area alike.
     bool fidoWithoutAddressSaid = false;
+    // An area's tag and description in the BBS's code page, where they came in UTF-8; reused.
+    std::string tagInCodePage;
+    std::string descriptionInCodePage;
 
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
                const AreaFormat& areaFormat);
@@ -96,8 +99,9 @@ struct AreaOutcome {
 
 // Appends the blocks of one area to `out` in the conversion's format and says in `outcome` what
 // it did: no block when the tosser does not store the area, when its group has no rule, or when
-// an override rule excludes it. A block the format cannot carry still takes its number, so that
-// the names of the others stay as in a Maximus 2 file.
+// an override rule excludes it. A tag or description in UTF-8 is written in the code page of the
+// settings, after the tosser has been searched for the tag as read. A block the format cannot carry
+// still takes its number, so that the names of the others stay as in a Maximus 2 file.
 void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome);
 

@@ -238,6 +238,10 @@ class FidoconfigReader {
         bool nulSeen = false;
         while (const std::optional<LogicalLine> read = ReadLogicalLine(reader, line, piece)) {
             const std::int64_t number = read->number;
+            if (number == 1 && reader.SkippedByteOrderMark()) {
+                Warning& warning = config_.warnings_.emplace_back(ByteOrderMarkWarning());
+                warning.file = config_.files_[file];
+            }
             if (read->tooLong) {
                 Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
                 continue;

@@ -48,6 +48,9 @@ std::optional<SystemControl> ReadSystemControl(std::istream& stream) {
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
+        if (reader.LineNumber() == 1 && reader.SkippedByteOrderMark()) {
+            systemControl.warnings.push_back(ByteOrderMarkWarning());
+        }
         if (reader.CutLength() > 0) systemControl.warnings.push_back(LineCutWarning(reader));
         StripNewline(line);
         ApplySystemControlLine(line, reader.LineNumber(), systemControl);

@@ -40,6 +40,9 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
     std::string_view tag;
     std::size_t tags = 0;
     while (reader.ReadLine(line)) {
+        if (reader.LineNumber() == 1 && reader.SkippedByteOrderMark()) {
+            index.warnings_.push_back(ByteOrderMarkWarning());
+        }
         if (reader.CutLength() > 0) index.warnings_.push_back(LineCutWarning(reader));
         StripNewline(line);
         const bool isEchoArea = EchoAreaTag(line, tag);

@@ -32,10 +32,22 @@ bool LineReader::Refill() {
     return end_ > 0;
 }
 
+// Editors of modern systems may begin a UTF-8 file so; read as text, the mark would spoil the
+// first word, and with it the first line.
+void LineReader::SkipByteOrderMark() {
+    atStart_ = false;
+    if (!Refill()) return;
+    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) {
+        begin_ = 3;
+        byteOrderMarkSkipped_ = true;
+    }
+}
+
 bool LineReader::ReadLine(std::string& line) {
     line.clear();
     cutLength_ = 0;
     cutStart_.clear();
+    if (atStart_) SkipByteOrderMark();
     while (line.size() < limit_) {
         if (begin_ == end_ && !Refill()) break;
         const char* start = buffer_.data() + begin_;
@@ -101,6 +113,11 @@ Warning LineCutWarning(const LineReader& reader) {
     AppendShowingTabs(text, reader.CutStart());
     text += reader.CutLength() > reader.CutStart().size() ? "...\" ignoriert !" : "\" ignoriert !";
     return Warning::AtLine(WarningKind::LineCut, std::move(text), {}, reader.LineNumber());
+}
+
+Warning ByteOrderMarkWarning() {
+    return Warning::AtLine(WarningKind::ByteOrderMark,
+                           "UTF-8-Kennung (BOM) am Dateianfang uebersprungen !", {}, 1);
 }
 
 }  // namespace tarnvex

@@ -39,8 +39,12 @@ class LineReader {
     // The number in the file, from 1, of the line last read.
     std::int64_t LineNumber() const { return lineNumber_; }
 
+    // True when the file began with a UTF-8 byte-order mark, which the first line went without.
+    bool SkippedByteOrderMark() const { return byteOrderMarkSkipped_; }
+
   private:
     bool Refill();
+    void SkipByteOrderMark();
     void SkipRestOfLine();
 
     std::istream& stream_;
@@ -49,6 +53,8 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
+    bool atStart_ = true;
+    bool byteOrderMarkSkipped_ = false;
     std::int64_t lineNumber_ = 0;
     std::uint64_t cutLength_ = 0;
     std::string cutStart_;
@@ -57,5 +63,8 @@ class LineReader {
 // "Zeile zu lang - 1234 Zeichen ab \"...\" ignoriert !" for the line `reader` read last, which
 // was cut; at its line, for the file the caller knows.
 Warning LineCutWarning(const LineReader& reader);
+
+// "UTF-8-Kennung (BOM) am Dateianfang uebersprungen !" at line 1, for the file the caller knows.
+Warning ByteOrderMarkWarning();
 
 }  // namespace tarnvex

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace tarnvex {
 
@@ -154,6 +155,51 @@ void AppendShowingTabs(std::string& out, std::string_view text) {
             out += c;
         }
     }
+}
+
+namespace {
+
+enum class Slip { None, Equal, Dropped, Wrong, Swapped };
+
+bool EqualsNoCaseFrom(std::string_view a, std::size_t fromA, std::string_view b,
+                      std::size_t fromB) {
+    return EqualsNoCase(a.substr(fromA), b.substr(fromB));
+}
+
+Slip FindSlip(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() - b.size() > 1) return Slip::None;
+    std::size_t i = 0;
+    while (i < b.size() && ToUpperAscii(a[i]) == ToUpperAscii(b[i]))
+        ++i;
+    if (a.size() != b.size()) return EqualsNoCaseFrom(a, i + 1, b, i) ? Slip::Dropped : Slip::None;
+    if (i == a.size()) return Slip::Equal;
+    if (EqualsNoCaseFrom(a, i + 1, b, i + 1)) return Slip::Wrong;
+    const bool swapped = i + 1 < a.size() && ToUpperAscii(a[i]) == ToUpperAscii(b[i + 1]) &&
+                         ToUpperAscii(a[i + 1]) == ToUpperAscii(b[i]) &&
+                         EqualsNoCaseFrom(a, i + 2, b, i + 2);
+    return swapped ? Slip::Swapped : Slip::None;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+bool OneSlipApart(std::string_view a, std::string_view b) {
+    const Slip slip = FindSlip(a, b);
+    return slip != Slip::None && slip != Slip::Equal;
+}
+
+bool LooksMisspelt(std::string_view word, std::string_view key) {
+    if (word.empty() || !IsAsciiLetter(word[0])) return false;
+    for (const char c : word) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    const Slip slip = FindSlip(word, key);
+    if (key.size() < kSlipKeyMinimum) return slip == Slip::Swapped;
+    return slip != Slip::None && slip != Slip::Equal;
 }
 
 void UnderscoresToSpaces(std::string& text) {

@@ -49,6 +49,18 @@ inline std::uint64_t UpperCaseAscii8(std::uint64_t bytes) {
     return bytes - (lower >> 2);
 }
 
+// Whether `a` and `b`, compared without regard to ASCII case, differ by exactly one slip of the
+// finger: a letter missing, extra or wrong, or two neighbouring letters swapped.
+bool OneSlipApart(std::string_view a, std::string_view b);
+
+// Whether `word`, the first word of a line that is no key, looks like `key` mistyped: one slip
+// apart. A key shorter than kSlipKeyMinimum counts only with two letters swapped, since a letter
+// more, less or other turns it into ordinary words ("log" into "dog" or "logs"); and a word must
+// begin with a letter and hold no control character, so that ";group" stays a comment and a tab
+// keeps its own warning.
+constexpr std::size_t kSlipKeyMinimum = 5;
+bool LooksMisspelt(std::string_view word, std::string_view key);
+
 // A hash of the text upper-cased, so that texts equal without case hash alike; eight bytes a step.
 std::uint64_t NoCaseHash(std::string_view text);
 

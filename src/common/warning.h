@@ -46,6 +46,12 @@ enum class WarningKind : std::uint8_t {
     AreasWithoutGroup,    // areas left out for want of a group or of a group rule
     MostAreasLeftOut,     // more than half of the areas left out for one reason
     AreaControlKept,      // why the old area control file stays: the areas left out
+    // Slips in spelling, encoding and path form:
+    MisspeltKey,      // a first word one slip away from a key: no key, the line is passed over
+    ByteOrderMark,    // a UTF-8 byte-order mark at the start of a file: skipped
+    UnknownCodePage,  // a `codepage` value that names none we write: 437
+    NotInCodePage,    // characters of a UTF-8 text the code page lacks: "?"
+    PathInDosForm,    // a path with a drive letter or backslash where '/' separates: one name
 };
 
 struct Warning {
@@ -76,5 +82,8 @@ struct Warning {
 // For a line whose first word is a key, a tab and more: the reader takes the tab for part of the
 // word, so the line is no `key value` line.
 Warning KeyWithTabWarning(std::string_view word, std::int64_t line);
+
+// For a line whose first word `word` is no key but most likely `key` mistyped.
+Warning MisspeltKeyWarning(std::string_view word, std::string_view key, std::int64_t line);
 
 }  // namespace tarnvex

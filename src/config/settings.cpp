@@ -8,9 +8,9 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",   "echoctl",    "origin",
-                                      "DPUNKT",    "DESC",   "format",   "PAD",        "group",
-                                      "override",  "log",    "loglevel", "fidoconfig", "arealist"};
+constexpr std::string_view kKeys[] = {
+    "squishcfg", "maxctl", "zebcfg",   "echoctl", "origin",   "DPUNKT",     "DESC",     "format",
+    "PAD",       "group",  "override", "log",     "loglevel", "fidoconfig", "arealist", "codepage"};
 
 bool IsKey(std::string_view word) {
     for (const std::string_view key : kKeys) {
@@ -26,10 +26,33 @@ void CheckKeyForTab(std::string_view key, std::int64_t lineNumber, Configuration
     configuration.warnings.push_back(KeyWithTabWarning(key, lineNumber));
 }
 
+// A first word one slip away from a key was most likely meant as that key; ordinary comment words
+// are not (see LooksMisspelt).
+void CheckKeyForSlip(std::string_view word, std::int64_t lineNumber, Configuration& configuration) {
+    for (const std::string_view key : kKeys) {
+        if (!LooksMisspelt(word, key)) continue;
+        configuration.warnings.push_back(MisspeltKeyWarning(word, key, lineNumber));
+        return;
+    }
+}
+
+// The last line of a key is the one in force.
+void RememberPath(std::string_view key, std::string_view path, std::int64_t lineNumber,
+                  std::vector<PathValue>& paths) {
+    for (PathValue& known : paths) {
+        if (known.key == key) {
+            known = PathValue{key, std::string(path), lineNumber};
+            return;
+        }
+    }
+    paths.push_back(PathValue{key, std::string(path), lineNumber});
+}
+
 // A path keeps a tab as the name of a file that hardly anybody means.
-void SetPath(std::string& path, std::string_view value, std::int64_t lineNumber,
-             Configuration& configuration) {
+void SetPath(std::string_view key, std::string& path, std::string_view value,
+             std::int64_t lineNumber, Configuration& configuration) {
     path = value;
+    RememberPath(key, value, lineNumber, configuration.paths);
     if (value.find('\t') == std::string_view::npos) return;
     std::string text = "Pfad \"";
     AppendShowingTabs(text, value);
@@ -69,6 +92,20 @@ void CapPadWidth(std::string_view value, std::int64_t lineNumber, Configuration&
         Warning::AtLine(WarningKind::PadTooWide, std::move(text), value, lineNumber));
 }
 
+void SetCodePage(std::string_view value, std::int64_t lineNumber, Configuration& configuration) {
+    CodePage& page = configuration.settings.codePage;
+    if (value == "437" || value == "850") {
+        page = value == "850" ? CodePage::Cp850 : CodePage::Cp437;
+        return;
+    }
+    page = CodePage::Cp437;
+    std::string text = "codepage ";
+    AppendShowingTabs(text, value);
+    text += " unbekannt - 437 wird geschrieben !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::UnknownCodePage, std::move(text), value, lineNumber));
+}
+
 }  // namespace
 
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
@@ -78,19 +115,24 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
     std::string_view value;
     if (!TakeToken(cursor, key)) return;
     CheckKeyForTab(key, lineNumber, configuration);
+    if (!IsKey(key)) {
+        CheckKeyForSlip(key, lineNumber, configuration);
+        return;
+    }
     if (!TakeToken(cursor, value)) return;
 
     Settings& settings = configuration.settings;
     if (EqualsNoCase(key, "squishcfg")) {
-        SetPath(settings.tosserConfigPath, value, lineNumber, configuration);
+        SetPath("squishcfg", settings.tosserConfigPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "maxctl")) {
-        SetPath(settings.systemControlPath, value, lineNumber, configuration);
+        SetPath("maxctl", settings.systemControlPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "zebcfg")) {
-        SetPath(settings.areaListPath, value, lineNumber, configuration);
+        SetPath("zebcfg", settings.areaListPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "echoctl")) {
-        SetPath(settings.areaControlPath, value, lineNumber, configuration);
+        SetPath("echoctl", settings.areaControlPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "origin")) {
         settings.originText = value;
+        settings.originLine = lineNumber;
         UnderscoresToSpaces(settings.originText);
         CheckOriginRest(value, Rest(cursor), lineNumber, configuration);
     } else if (EqualsNoCase(key, "DPUNKT")) {
@@ -114,7 +156,7 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
         ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules,
                          configuration.warnings);
     } else if (EqualsNoCase(key, "fidoconfig")) {
-        SetPath(settings.fidoconfigPath, value, lineNumber, configuration);
+        SetPath("fidoconfig", settings.fidoconfigPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "arealist")) {
         if (EqualsNoCase(value, "fidoconfig")) {
             settings.areaListFromFidoconfig = true;
@@ -128,8 +170,10 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                     WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
             }
         }
+    } else if (EqualsNoCase(key, "codepage")) {
+        SetCodePage(value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "log")) {
-        SetPath(settings.logPath, value, lineNumber, configuration);
+        SetPath("log", settings.logPath, value, lineNumber, configuration);
     } else if (EqualsNoCase(key, "loglevel")) {
         settings.logLevels = value;
         settings.logLevelsLine = lineNumber;
@@ -141,6 +185,9 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
+        if (reader.LineNumber() == 1 && reader.SkippedByteOrderMark()) {
+            configuration.warnings.push_back(ByteOrderMarkWarning());
+        }
         if (reader.CutLength() > 0) configuration.warnings.push_back(LineCutWarning(reader));
         StripNewline(line);
         ApplySettingsLine(line, reader.LineNumber(), configuration);

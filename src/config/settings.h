@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/codepage.h"
 #include "common/warning.h"
 #include "config/rules.h"
 
@@ -23,7 +24,8 @@ struct Settings {
     std::string tosserConfigPath = "SQUISH.CFG";
     std::string systemControlPath = "MAX.CTL";
     std::string systemName = "TARNVEX";
-    std::string originText;  // empty: the run fills in the default
+    std::string originText;       // empty: the run fills in the default
+    std::int64_t originLine = 0;  // of the `origin` line that set it; 0: the default
     std::int32_t padWidth = 0;
     DescriptionMode descriptionMode = DescriptionMode::Description;
     bool stripColonPrefix = false;
@@ -37,6 +39,15 @@ struct Settings {
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
+    // What the BBS shows its texts in: UTF-8 descriptions, tags and origins are turned into it.
+    CodePage codePage = CodePage::Cp437;
+};
+
+// A path as a key of the configuration file set it, for the run to check its form.
+struct PathValue {
+    std::string_view key;  // as the key list spells it
+    std::string path;
+    std::int64_t line = 0;
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule
@@ -47,6 +58,8 @@ struct Configuration {
     std::forward_list<OverrideRule> overrideRules;
     // The value of every `format` line, in file order, for the run to check.
     std::vector<std::string> formats;
+    // The paths the file sets, one per key, with the line in force.
+    std::vector<PathValue> paths;
     // What was read otherwise than most likely meant, in file order, each with its line.
     std::vector<Warning> warnings;
 };

@@ -56,6 +56,7 @@ constexpr std::string_view kUsage =
     "  arealist fidoconfig|zebverw  Bereichsliste: die der fidoconfig oder ZEBCFG\n"
     "  log PFAD          Laufprotokoll\n"
     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
+    "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
     "\n"
     "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
     "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
@@ -162,6 +163,11 @@ class AreaRun {
         AreaLine area;
         while (reader.ReadLine(line)) {
             const std::int64_t lineNumber = reader.LineNumber();
+            if (lineNumber == 1 && reader.SkippedByteOrderMark()) {
+                Warning warning = ByteOrderMarkWarning();
+                warning.file = settings_.areaListPath;
+                reporter_.Warn(warning);
+            }
             if (reader.CutLength() > 0) {
                 Warning warning = LineCutWarning(reader);
                 warning.file = settings_.areaListPath;
@@ -389,6 +395,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     const std::string logPath = ChooseLogPath(settings, setupWarnings);
+    CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
     Reporter reporter{console, report, {}};
@@ -400,6 +407,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
+        ConvertOriginTexts(setup, reporter);
         AreaRun(setup, format, reporter, parsed.force).Run();
         if (!parsed.quiet) console.Print("\n");
         if (parsed.quiet ? reporter.warnings > 0 || log.Failed() : interactive) {

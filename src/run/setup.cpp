@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/codepage.h"
 #include "common/text.h"
 #include "platform/native.h"
 
@@ -90,6 +91,45 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
         reporter.Warn(warning);
     if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+}
+
+void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
+    Configuration& configuration = setup.configuration;
+    const Settings& settings = configuration.settings;
+    std::vector<Warning> warnings;
+    std::string converted;
+    const auto convert = [&](std::string& originText, std::int64_t line) {
+        std::size_t missing = 0;
+        if (!ToCodePage(originText, settings.codePage, converted, missing)) return;
+        if (missing > 0) {
+            std::string text = line > 0 ? "origin \"" : "Origin aus dem Namen in MAX.CTL \"";
+            AppendShowingTabs(text, originText);
+            text += "\": ";
+            AppendDecimal(text, static_cast<std::int64_t>(missing));
+            text += missing == 1 ? " Zeichen fehlt" : " Zeichen fehlen";
+            text += " in Codepage ";
+            text += CodePageName(settings.codePage);
+            text += " - ? eingesetzt !";
+            Warning& warning = warnings.emplace_back(
+                Warning::AtLine(WarningKind::NotInCodePage, std::move(text), originText, line));
+            warning.file = settings.configPath;
+            if (line == 0) {
+                warning.file = settings.systemControlPath;
+                warning.showPlace = false;
+            }
+        }
+        originText.swap(converted);
+    };
+    convert(configuration.settings.originText, settings.originLine);
+    for (GroupRule& rule : configuration.groupRules)
+        convert(rule.originText, rule.line);
+    for (OverrideRule& rule : configuration.overrideRules)
+        convert(rule.originText, rule.line);
+    // The rules come newest first.
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const Warning& a, const Warning& b) { return a.line < b.line; });
+    for (const Warning& warning : warnings)
+        reporter.Warn(warning);
 }
 
 std::vector<NamedInput> Inputs(const Settings& settings) {
@@ -211,6 +251,24 @@ std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnin
         warnings.emplace_back(WarningKind::LogIsAnotherFile, std::move(text), settings.logPath);
     warning.file = settings.configPath;
     return {};
+}
+
+void CheckPathForms(const Configuration& configuration, char separator,
+                    std::vector<Warning>& warnings) {
+    if (separator != '/') return;
+    for (const PathValue& path : configuration.paths) {
+        const bool driveLetter = path.path.size() >= 2 && path.path[1] == ':' &&
+                                 ((path.path[0] >= 'A' && path.path[0] <= 'Z') ||
+                                  (path.path[0] >= 'a' && path.path[0] <= 'z'));
+        if (!driveLetter && path.path.find('\\') == std::string::npos) continue;
+        std::string text(path.key);
+        text += ' ';
+        AppendShowingTabs(text, path.path);
+        text += " - Pfad in DOS-Form, hier ein einziger Dateiname !";
+        Warning& warning = warnings.emplace_back(
+            Warning::AtLine(WarningKind::PathInDosForm, std::move(text), path.path, path.line));
+        warning.file = configuration.settings.configPath;
+    }
 }
 
 }  // namespace tarnvex

@@ -85,6 +85,10 @@ Setup ReadConfiguration(const std::string& configPath);
 // address number it does not have.
 void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 
+// The origin texts in the BBS's code page, where they came in UTF-8; characters the code page
+// lacks are a warning, at the configuration's line or, for the default text, MAX.CTL's name.
+void ConvertOriginTexts(Setup& setup, Reporter& reporter);
+
 // The Husky tosser's configuration, read as the tosser reads it, its includes opened from the
 // working directory; error 4 naming the file that failed.
 Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter);
@@ -118,5 +122,10 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
 
 // The log's path, or none when the log would write over a file the run reads or writes.
 std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings);
+
+// Where `separator` is '/', a path of the configuration with a drive letter or a backslash is
+// a warning: the system takes all of it for one file name.
+void CheckPathForms(const Configuration& configuration, char separator,
+                    std::vector<Warning>& warnings);
 
 }  // namespace tarnvex

@@ -30,7 +30,9 @@ Parsed Parse(std::string_view line, bool stripColonPrefix = false) {
     if (result.warning) {
         console.Warn(result.warning->text);
         parsed.warning = result.warning->what;
-        EXPECT_EQ(result.warning->subject, parsed.area.tag);
+        if (result.warning->what != WarningKind::MisspeltKey) {
+            EXPECT_EQ(result.warning->subject, parsed.area.tag);
+        }
     }
     parsed.accepted = result.accepted;
     parsed.console = out.str();
@@ -46,10 +48,20 @@ std::string NoDescriptionWarning(const std::string& tag) {
 
 TEST(ParseAreaLineTest, LinesThatAreNoAreaSayNothing) {
     for (const char* line : {"", "    ", "; echoarea X A \"x\"", "netarea X A \"x\"",
-                             "echoarea\tTAG A \"x\"", "echoareas TAG A \"x\""}) {
+                             "echoarea\tTAG A \"x\"", "echo area X A", "Echomail-Bereiche"}) {
         const Parsed parsed = Parse(line);
         EXPECT_FALSE(parsed.accepted) << line;
         EXPECT_EQ(parsed.console, "") << line;
+    }
+}
+
+TEST(ParseAreaLineTest, EchoareaMistypedIsNamedAndPassedOver) {
+    for (const char* word : {"echarea", "ECHOAERA", "echoareas", "ehcoarea", "echoarca"}) {
+        const Parsed parsed = Parse(std::string(word) + " FIDO.GER A \"x\"\r\n");
+        EXPECT_FALSE(parsed.accepted) << word;
+        EXPECT_EQ(parsed.console, "\nWarning: " + std::string(word) +
+                                      " - gemeint ist echoarea? Zeile ignoriert !\n");
+        EXPECT_EQ(parsed.warning, WarningKind::MisspeltKey);
     }
 }
 

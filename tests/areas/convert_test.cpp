@@ -229,5 +229,47 @@ TEST(ConvertAreaTest, FidoconfigWithoutAddressWarnsOnce) {
     EXPECT_EQ(origins, "002");
 }
 
+// The tosser is searched for the tag as read; only the block gets the code page.
+TEST(ConvertAreaTest, Utf8TagAndDescriptionAreWrittenInTheCodePage) {
+    const struct {
+        const char* config;
+        const char* description;
+        const char* lines;  // MsgName and MsgInfo
+        const char* warnings;
+    } cases[] = {
+        {"group A Normal A\n", "Gr\u00fc\u00dfe \u2554\u2550\u2557",
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1\x65 \xC9\xCD\xBB\r\n", ""},
+        {"group A Normal A\ncodepage 850\n", "\u00d8 5\u20ac",
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      \x9D 5?\r\n",
+         "ECHOAREA B\u00dcR\u00c7: 1 Zeichen fehlt in Codepage 850 - ? eingesetzt !"},
+        {"group A Normal A\n", "\u00d8 5\u20ac",
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      ? 5?\r\n",
+         "ECHOAREA B\u00dcR\u00c7: 2 Zeichen fehlen in Codepage 437 - ? eingesetzt !"},
+        // Code-page bytes as before.
+        {"group A Normal A\n", "Gr\x81\xE1\x65",
+         "    MsgName      B\x9AR\x80\r\n    MsgInfo      Gr\x81\xE1\x65\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture(c.config, "echoarea B\u00dcR\u00c7 D:\\MSG\\B\n");
+        AreaLine area;
+        area.tag = "B\u00dcR\u00c7";
+        area.groupLetter = 'A';
+        area.description = c.description;
+        ConvertArea(area, fixture.tosser, fixture.conversion, fixture.out, fixture.outcome);
+        std::string lines;
+        std::istringstream in(fixture.out);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("    MsgName", 0) == 0 || line.rfind("    MsgInfo", 0) == 0)
+                lines += line + "\n";
+        }
+        EXPECT_EQ(lines, c.lines) << c.description;
+        std::string warnings;
+        for (const Warning& warning : fixture.outcome.warnings)
+            warnings += warning.text;
+        EXPECT_EQ(warnings, c.warnings) << c.description;
+    }
+}
+
 }  // namespace
 }  // namespace tarnvex

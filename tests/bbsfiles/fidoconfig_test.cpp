@@ -355,6 +355,20 @@ TEST(FidoconfigTest, WarningTexts) {
               }));
 }
 
+// Each file read, the includes too, may begin with a byte-order mark; only there is it one.
+TEST(FidoconfigTest, ByteOrderMarksAreSkippedPerFile) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const Files files{
+        {"/etc/fido/config", bom + "EchoArea M1 /m/m1\ninclude /etc/fido/areas\n"},
+        {"/etc/fido/areas", bom + "EchoArea A1 /m/a1 -d \"" + bom + "x\"\n"},
+    };
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    EXPECT_EQ(Summary(config), "E M1 /m/m1 Squish\nE A1 /m/a1 Squish -d <\xEF\xBB\xBFx>\n");
+    EXPECT_EQ(WarningSummary(config), W(1, WarningKind::ByteOrderMark) +
+                                          W(1, WarningKind::ByteOrderMark, "/etc/fido/areas"));
+}
+
 TEST(FidoconfigTest, Includes) {
     Files files{
         {"/etc/fido/config",

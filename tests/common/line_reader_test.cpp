@@ -36,6 +36,34 @@ TEST(LineReaderTest, CrBeforeLineFeedBelongsToTheLineEnd) {
     EXPECT_EQ(ReadAll("a\rb\r\r\nc\r", kBbsLineLimit), (Lines{"a\rb\r\n", "c\r"}));
 }
 
+TEST(LineReaderTest, AByteOrderMarkIsSkippedAtTheStartOnly) {
+    constexpr const char* kBom = "\xEF\xBB\xBF";
+    const struct {
+        std::string input;
+        Lines lines;
+        bool skipped;
+    } cases[] = {
+        {std::string(kBom) + "echoarea A\r\nb\n", Lines{"echoarea A\n", "b\n"}, true},
+        {"\xEF\xBB\xBF", Lines{}, true},
+        {"\xEF\xBB\xBF\n", Lines{"\n"}, true},
+        {"\xEF\xBBx\n", Lines{"\xEF\xBBx\n"}, false},  // not the whole mark
+        {"a\n\xEF\xBB\xBF\x62\n", Lines{"a\n", "\xEF\xBB\xBF\x62\n"}, false},
+        // The limit counts from behind the mark.
+        {"\xEF\xBB\xBF" + std::string(254, 'x'), Lines{std::string(254, 'x')}, true},
+    };
+    for (const auto& c : cases) {
+        std::istringstream stream(c.input);
+        LineReader reader{stream, kConfigLineLimit};
+        Lines lines;
+        std::string line;
+        while (reader.ReadLine(line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.input;
+        EXPECT_EQ(reader.SkippedByteOrderMark(), c.skipped) << c.input;
+        EXPECT_EQ(reader.CutLength(), 0U) << c.input;
+    }
+}
+
 TEST(LineReaderTest, OnlyTheFirstPieceOfALongLineIsRead) {
     const struct {
         std::string input;

@@ -112,6 +112,41 @@ TEST(ParseDecimalTest, ReadsLikeAtoiAndSaturates) {
         EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
 }
 
+TEST(SlipTest, OneLetterMissingExtraWrongOrTwoNeighboursSwapped) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool oneSlip;
+    };
+    const Case cases[] = {
+        {"echoctl", "echoclt", true},  // neighbours swapped
+        {"group", "gruop", true},
+        {"override", "overide", true},  // one missing
+        {"format", "formt", true},
+        {"format", "formats", true},   // one extra, at the end
+        {"log", "xlog", true},         // ... at the start
+        {"echoctl", "echoctx", true},  // one wrong
+        {"PAD", "pad", false},         // case alone is no slip
+        {"EchoCtl", "ECHOCLT", true},
+        {"group", "group", false},
+        {"group", "gorup", true},
+        {"group", "grpuo", false},  // swapped, but not neighbours
+        {"group", "grou", true},
+        {"group", "gro", false},  // two missing
+        {"group", "groupsx", false},
+        {"ab", "ba", true},
+        {"a", "", true},
+        {"", "", false},
+        {"zebcfg", "zebcgf", true},
+        {"zebcfg", "zecbgf", false},     // two swaps
+        {"\x84\x61", "\x8E\x61", true},  // bytes above ASCII are never folded
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OneSlipApart(c.a, c.b), c.oneSlip) << c.a << " " << c.b;
+        EXPECT_EQ(OneSlipApart(c.b, c.a), c.oneSlip) << c.b << " " << c.a;
+    }
+}
+
 TEST(StripNewlineTest, CutsAtTheFirstLineFeed) {
     std::string line = "abc\ndef\n";
     StripNewline(line);

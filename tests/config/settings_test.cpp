@@ -148,6 +148,110 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
     }
 }
 
+TEST(ReadSettingsTest, AFirstWordOneSlipFromAKeyIsNamed) {
+    const struct {
+        const char* line;
+        const char* meant;  // empty: a comment, said nothing about
+    } cases[] = {
+        {"echoclt max/ECHOS.CTL", "echoctl"},
+        {"gruop I Normal I", "group"},
+        {"overide ANGEBOTE.GER", "override"},
+        {"formt max3", "format"},
+        {"FORMATS max3", "format"},
+        {"squishfcg SQUISH.CFG", "squishcfg"},
+        {"zebcgf", "zebcfg"},  // also without a value
+        {"codpage 850", "codepage"},
+        {"loglevl !+-#:", "loglevel"},
+        {"fidoconfg husky/config", "fidoconfig"},
+        {"areallist zebverw", "arealist"},
+        {"Punkt 1: die Pfade", "DPUNKT"},  // a word, but most likely DPUNKT cut short
+        // The short keys only with two neighbours swapped: a letter more, less or other makes
+        // ordinary words of them.
+        {"lgo TARNVEX.LOG", "log"},
+        {"PDA 3", "PAD"},
+        {"DSEC TAG", "DESC"},
+        {"logs stehen in TARNVEX.LOG", ""},
+        {"Log: siehe unten", ""},
+        {"dog", ""},
+        {"bad", ""},
+        {"pads", ""},
+        {"des Systems", ""},
+        {"Desk", ""},
+        // Comment lines and words of plain text.
+        {"; group A Normal A", ""},
+        {";group A Normal A", ""},
+        {"#echoctl x", ""},
+        {"-group", ""},
+        {"Gruppen fuer Fido", ""},
+        {"Hier stehen die Dateien", ""},
+        {"Die Origin-Texte", ""},
+        {"Bereiche mit Zugang", ""},
+        {"the groups below", ""},
+        {"Format der Datei", ""},  // a key itself, as always
+        {"groupe\tA", ""},         // a tab: said only where a key is before it
+    };
+    for (const auto& c : cases) {
+        const std::vector<Warning> warnings = ReadConfigurationText(c.line).warnings;
+        if (*c.meant == '\0') {
+            EXPECT_TRUE(warnings.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1U) << c.line;
+        const std::string_view line = c.line;
+        const std::string word(line.substr(0, line.find(' ')));
+        EXPECT_EQ(warnings[0].text, word + " - gemeint ist " + c.meant + "? Zeile ignoriert !");
+        EXPECT_EQ(warnings[0].what, WarningKind::MisspeltKey);
+        EXPECT_EQ(warnings[0].line, 1);
+    }
+    // Passed over: the mistyped line sets nothing.
+    const Settings settings = ReadConfigurationText("echoclt max/ECHOS.CTL\nPDA 3\n").settings;
+    EXPECT_EQ(Describe(settings), kDefaults);
+}
+
+TEST(ReadSettingsTest, CodePageKey) {
+    const struct {
+        const char* file;
+        CodePage page;
+        const char* warnings;
+    } cases[] = {
+        {"", CodePage::Cp437, ""},
+        {"codepage 850", CodePage::Cp850, ""},
+        {"CodePage 850\ncodepage 437", CodePage::Cp437, ""},
+        {"codepage 850\ncodepage", CodePage::Cp850, ""},  // a key alone is no setting
+        {"codepage 850\ncodepage 1252", CodePage::Cp437,
+         "2: codepage 1252 unbekannt - 437 wird geschrieben !\n"},
+        {"codepage cp850", CodePage::Cp437,
+         "1: codepage cp850 unbekannt - 437 wird geschrieben !\n"},
+    };
+    for (const auto& c : cases) {
+        const Configuration configuration = ReadConfigurationText(c.file);
+        EXPECT_EQ(configuration.settings.codePage, c.page) << c.file;
+        std::string warnings;
+        for (const Warning& warning : configuration.warnings)
+            warnings += std::to_string(warning.line) + ": " + warning.text + "\n";
+        EXPECT_EQ(warnings, c.warnings) << c.file;
+    }
+}
+
+TEST(ReadSettingsTest, ByteOrderMarkIsSkippedAndNoted) {
+    const Configuration configuration =
+        ReadConfigurationText("\xEF\xBB\xBFzebcfg z.cfg\r\norigin \xEF\xBB\xBFx\n");
+    EXPECT_EQ(configuration.settings.areaListPath, "z.cfg");
+    EXPECT_EQ(configuration.settings.originText, "\xEF\xBB\xBFx");  // only at the start
+    ASSERT_EQ(configuration.warnings.size(), 1U);
+    EXPECT_EQ(configuration.warnings[0].what, WarningKind::ByteOrderMark);
+    EXPECT_EQ(configuration.warnings[0].line, 1);
+}
+
+TEST(ReadSettingsTest, EachPathKeyKeepsTheLineInForce) {
+    const Configuration configuration = ReadConfigurationText(
+        "echoctl a\nlog l.log\nmaxctl\nECHOCTL D:\\b\norigin o\nsquishcfg s\n");
+    std::string paths;
+    for (const PathValue& path : configuration.paths)
+        paths += std::string(path.key) + "=" + path.path + "@" + std::to_string(path.line) + " ";
+    EXPECT_EQ(paths, "echoctl=D:\\b@4 log=l.log@2 squishcfg=s@6 ");
+}
+
 TEST(ReadSettingsTest, RulesKnowTheirLine) {
     // The rest of an over-long line is no rule of its own.
     const Configuration configuration =

@@ -1,0 +1,2 @@
+name Die Mühle €
+address 2:240/1.0
