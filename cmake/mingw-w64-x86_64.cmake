@@ -1,8 +1,8 @@
-# Cross-build a 64-bit Windows tarnvex.exe with Debian's mingw-w64 and run it
-# (tests included) under Wine.
+# Cross-build a 64-bit Windows tarnvex.exe with Debian's mingw-w64.
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-# Needs Debian 12's g++-mingw-w64-x86-64-posix and wine64. Start a persistent
-# wineserver before ctest (see .ci/run), or each test pays ~4 s of Wine start-up.
+# Needs Debian 12's g++-mingw-w64-x86-64-posix. Building never starts Wine; ctest
+# runs the tests under wine64, best with a prefix and a persistent wineserver of
+# its own (see .ci/run), or each test pays ~4 s of Wine start-up.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
