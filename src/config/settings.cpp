@@ -45,9 +45,9 @@ void CheckOriginRest(std::string_view value, std::string_view rest, std::int64_t
     if (start == std::string_view::npos || rest[start] == ';') return;
     rest = rest.substr(start, rest.find_last_not_of(' ') + 1 - start);
     std::string text = "origin \"";
-    text += value;
+    AppendShowingTabs(text, value);
     text += "\" - Rest \"";
-    text += rest;
+    AppendShowingTabs(text, rest);
     text += "\" ignoriert, _ statt Leerzeichen !";
     configuration.warnings.push_back(
         Warning::AtLine(WarningKind::OriginWithBlanks, std::move(text), value, lineNumber));

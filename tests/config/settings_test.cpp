@@ -127,6 +127,8 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
         {"echoctl ECHOS.CTL\t\n", "1: Pfad \"ECHOS.CTL<TAB>\" mit Tabulator - so uebernommen !\n"},
         {"origin Die Tarnkappe  BBS \n",
          "1: origin \"Die\" - Rest \"Tarnkappe  BBS\" ignoriert, _ statt Leerzeichen !\n"},
+        {"origin Die\tTarnkappe BBS\x1b[2J \x7f\n",
+         "1: origin \"Die<TAB>Tarnkappe\" - Rest \"BBS?[2J ?\" ignoriert, _ statt Leerzeichen !\n"},
         {"group A normal A ^1=SYSOP ^2= ^3=Worthy/1\noverride X* hidden\n", ""},
         {"group A 30 A ^1=<=Normal/12|AsstSysop/!J\n", ""},  // numbers and expressions
         {"group A Norml A ^1=Extr ^2=Ext\noverride X* Clerc r/o\ngroup B Normal B\n",
