@@ -136,8 +136,9 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
     }
 }
 
-std::optional<Configuration> ReadSettings(std::istream& stream) {
-    Configuration configuration;
+ReadResult<Configuration> ReadSettings(std::istream& stream) {
+    ReadResult<Configuration> result;
+    Configuration& configuration = result.value;
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
@@ -145,8 +146,8 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
         StripNewline(line);
         ApplySettingsLine(line, reader.LineNumber(), configuration);
     }
-    if (reader.Failed()) return std::nullopt;
-    return configuration;
+    if (reader.Failed()) result.readError = reader.ReadError();
+    return result;
 }
 
 }  // namespace tarnvex

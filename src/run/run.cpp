@@ -1,6 +1,5 @@
 #include "run/run.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -158,7 +157,7 @@ class AreaRun {
         }
         if (reader.Failed()) {
             Fail(reporter_.report, ErrorCode::AreaListNotFound,
-                 ReadFailure(settings_.areaListPath, errno));
+                 ReadFailure(settings_.areaListPath, reader.ReadError()));
         }
     }
 
@@ -195,17 +194,19 @@ class AreaRun {
     void ReadTosserIndex() {
         Status status;
         RunReport& report = reporter_.report;
-        tosser_ = ReadInputFile(
+        std::optional<ReadResult<TosserIndex>> read = ReadInputFile(
             settings_.tosserConfigPath,
             [&report](std::istream& stream) {
                 return TosserIndex::Read(stream, report.WantsFindings());
             },
             status);
-        if (!tosser_) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
-        for (Warning warning : tosser_->Warnings()) {
+        if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        for (Warning warning : read->value.Warnings()) {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
+        if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        tosser_.emplace(std::move(read->value));
     }
 
     // What every area goes through after its conversion: its warnings, a tag listed twice, the
@@ -315,7 +316,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
     out << '\n' << kProgramTitle << "\n\n";
     out.flush();
 
-    Setup setup = ReadConfiguration(parsed.configPath);
+    Setup setup = ReadConfiguration(parsed.configPath, console);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
     for (Warning& warning : setupWarnings)

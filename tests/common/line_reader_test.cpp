@@ -154,6 +154,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
         while (reader.ReadLine(line))
             read += line.size();
         EXPECT_TRUE(reader.Failed()) << failAt;
+        EXPECT_EQ(reader.ReadError(), EIO) << failAt;
         EXPECT_LE(read, failAt);  // nothing past the failure, not even a half line at its end
         EXPECT_FALSE(reader.ReadLine(line));
     }
@@ -163,6 +164,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
     while (reader.ReadLine(line)) {
     }
     EXPECT_FALSE(reader.Failed());
+    EXPECT_EQ(reader.ReadError(), 0);
 }
 
 }  // namespace
