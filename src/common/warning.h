@@ -41,6 +41,9 @@ enum class WarningKind : std::uint8_t {
     FidoconfigNoPath,       // a path token without the path separator: no block
     FidoconfigJam,          // a JAM message base, which Maximus cannot read: no block
     FidoconfigUnknownBase,  // a `-b` type we do not know: no block
+    // Files found in another case (a BBS's files from a system that ignores case):
+    InputInAnotherCase,   // an input missing under its name, read under the one other-case name
+    OutputInAnotherCase,  // the area file missing under its name, written so beside another case
 };
 
 struct Warning {

@@ -316,11 +316,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out) {
     out << '\n' << kProgramTitle << "\n\n";
     out.flush();
 
-    Setup setup = ReadConfiguration(parsed.configPath, console);
+    std::vector<Warning> caseNotes;
+    Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    FindFilesInAnotherCase(setup.configuration.settings, caseNotes);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
     for (Warning& warning : setupWarnings)
         warning.file = settings.configPath;
+    setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     const std::string logPath = ChooseLogPath(settings, setupWarnings);

@@ -100,19 +100,57 @@ void ShowWarning(Console& console, const Warning& warning) {
     console.Warn(text);
 }
 
-Setup ReadConfiguration(const std::string& configPath, Console& console) {
+void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
+    std::vector<std::string> found = FilesInAnotherCase(path);
+    if (found.size() != 1) return;
+    std::string text;
+    AppendShowingTabs(text, path);
+    text += " fehlt - ";
+    AppendShowingTabs(text, found[0]);
+    text += " wird gelesen !";
+    notes.emplace_back(WarningKind::InputInAnotherCase, std::move(text), path);
+    path = std::move(found[0]);
+}
+
+Setup ReadConfiguration(const std::string& configPath, Console& console,
+                        std::vector<Warning>& notes) {
+    std::string path = configPath;
+    FindInAnotherCase(path, notes);
     Status status;
-    std::optional<ReadResult<Configuration>> read = ReadInputFile(configPath, ReadSettings, status);
-    if (read && !status) {
-        for (Warning& warning : read->value.warnings) {
-            warning.file = configPath;
-            ShowWarning(console, warning);
+    std::optional<ReadResult<Configuration>> read = ReadInputFile(path, ReadSettings, status);
+    if (!status) {
+        for (const Warning& note : notes)
+            ShowWarning(console, note);
+        if (read) {
+            for (Warning& warning : read->value.warnings) {
+                warning.file = path;
+                ShowWarning(console, warning);
+            }
         }
+        throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
     }
-    if (!status) throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
     Configuration& configuration = read->value;
-    configuration.settings.configPath = configPath;
+    configuration.settings.configPath = std::move(path);
     return Setup{std::move(configuration), {}};
+}
+
+void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
+    FindInAnotherCase(settings.systemControlPath, notes);
+    if (!settings.areaListFromFidoconfig) FindInAnotherCase(settings.areaListPath, notes);
+    FindInAnotherCase(
+        settings.fidoconfigPath.empty() ? settings.tosserConfigPath : settings.fidoconfigPath,
+        notes);
+    const std::vector<std::string> others = FilesInAnotherCase(settings.areaControlPath);
+    if (others.empty()) return;
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += " fehlt - wird neu angelegt, ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (i > 0) text += ", ";
+        AppendShowingTabs(text, others[i]);
+    }
+    text += others.size() == 1 ? " bleibt unveraendert !" : " bleiben unveraendert !";
+    notes.emplace_back(WarningKind::OutputInAnotherCase, std::move(text), settings.areaControlPath);
 }
 
 void ReadSystemControlFile(Setup& setup, Reporter& reporter) {

@@ -72,9 +72,19 @@ struct Setup {
     AddressList addresses;
 };
 
-// The configuration file alone: its errors come before there is a log to tell them, and so do
-// the warnings of what it read before a failed read.
-Setup ReadConfiguration(const std::string& configPath, Console& console);
+// Where the file `path` names does not exist and exactly one file of its folder has its name in
+// another case, `path` becomes that one's, with a note naming both.
+void FindInAnotherCase(std::string& path, std::vector<Warning>& notes);
+
+// The configuration file alone, found in another case as FindInAnotherCase finds it: its errors
+// come before there is a log to tell them, and so do the notes and the warnings of what it read
+// before a failed read.
+Setup ReadConfiguration(const std::string& configPath, Console& console,
+                        std::vector<Warning>& notes);
+
+// FindInAnotherCase for every input the settings name, before anything compares them or opens
+// one. The area file keeps its name: a missing one beside one in another case is a warning.
+void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes);
 
 // The system control file completes the setup: the addresses, the system name and with it the
 // default origin text. Warns of what it read otherwise than meant, and of rules that name an
