@@ -216,6 +216,7 @@ class FidoconfigReader {
     // Reads `name` through the opener; false once the read has failed, with `error_` set.
     bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
         const bool included = !open_.empty();
+        // The warnings go along for the run to tell first; their file names point into the files.
         const auto fail = [&](FidoconfigError::Kind kind, std::string reason, int readError = 0) {
             error_ = FidoconfigError{kind,
                                      name,
