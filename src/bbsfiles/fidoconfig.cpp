@@ -215,10 +215,17 @@ class FidoconfigReader {
 
     // Reads `name` through the opener; false once the read has failed, with `error_` set.
     bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
-        const auto fail = [&](FidoconfigError::Kind kind, std::string reason) {
-            error_ =
-                FidoconfigError{kind, name, std::move(reason),
-                                open_.empty() ? std::string() : config_.files_[from], fromLine};
+        const bool included = !open_.empty();
+        // The warnings go along for the run to tell first; their file names point into the files.
+        const auto fail = [&](FidoconfigError::Kind kind, std::string reason, int readError = 0) {
+            error_ = FidoconfigError{kind,
+                                     name,
+                                     std::move(reason),
+                                     included ? config_.files_[from] : std::string(),
+                                     included ? fromLine : 0,
+                                     readError,
+                                     std::move(config_.warnings_),
+                                     std::move(config_.files_)};
             return false;
         };
         const bool looping = open_.size() >= kFidoIncludeDepthLimit ||
@@ -255,7 +262,7 @@ class FidoconfigReader {
             }
             if (!ApplyLine(line, file, number)) return false;
         }
-        if (reader.Failed()) return fail(FidoconfigError::Kind::ReadFailed, {});
+        if (reader.Failed()) return fail(FidoconfigError::Kind::ReadFailed, {}, reader.ReadError());
         open_.pop_back();
         return true;
     }

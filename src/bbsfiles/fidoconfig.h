@@ -75,6 +75,11 @@ struct FidoconfigError {
     std::string reason;
     std::string includedFrom;  // empty for the main file
     std::int64_t line = 0;     // of the `include` in `includedFrom`
+    int readError = 0;         // ReadFailed: the errno of the read, 0 when the stream gave none
+    // What the reader warned of before, which may explain the error, and the names of the files
+    // read so far, which those warnings' file names point into.
+    std::vector<Warning> warnings;
+    std::deque<std::string> files;
 };
 
 // Logical lines (continuation lines joined, variables expanded) longer than this are skipped

@@ -43,8 +43,9 @@ void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
     }
 }
 
-std::optional<SystemControl> ReadSystemControl(std::istream& stream) {
-    SystemControl systemControl;
+ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
+    ReadResult<SystemControl> result;
+    SystemControl& systemControl = result.value;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
@@ -55,8 +56,8 @@ std::optional<SystemControl> ReadSystemControl(std::istream& stream) {
         StripNewline(line);
         ApplySystemControlLine(line, reader.LineNumber(), systemControl);
     }
-    if (reader.Failed()) return std::nullopt;
-    return systemControl;
+    if (reader.Failed()) result.readError = reader.ReadError();
+    return result;
 }
 
 }  // namespace tarnvex

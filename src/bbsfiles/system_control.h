@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_reader.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -28,8 +29,8 @@ struct SystemControl {
 void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
                             SystemControl& systemControl);
 
-// Reads a whole system control file; nothing when a read fails before its end. The caller
-// decides what a file without addresses means.
-std::optional<SystemControl> ReadSystemControl(std::istream& stream);
+// Reads a whole system control file; after a read that fails before its end, what came before.
+// The caller decides what a file without addresses means.
+ReadResult<SystemControl> ReadSystemControl(std::istream& stream);
 
 }  // namespace tarnvex

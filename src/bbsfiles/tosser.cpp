@@ -1,9 +1,11 @@
 #include "bbsfiles/tosser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/line_reader.h"
@@ -31,10 +33,11 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 
 }  // namespace
 
-std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
+ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
     static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= kChunkSize,
                   "a line's length is kept in 16 bits and a line fits a chunk");
     TosserIndex index;
+    std::optional<int> readError;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     std::string_view tag;
@@ -51,7 +54,10 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
         if (!isEchoArea && !hasTab) continue;
         std::uint32_t offset = 0;
         // Past 32 bits of text or of line numbers lies no tosser's file.
-        if (!index.StoreText(line, offset) || reader.LineNumber() > INT32_MAX) return std::nullopt;
+        if (!index.StoreText(line, offset) || reader.LineNumber() > INT32_MAX) {
+            readError = EFBIG;
+            break;
+        }
         const auto tagOffset =
             isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
         const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
@@ -62,7 +68,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
         if (isEchoArea) ++tags;
         if (hasTab) index.linesWithTabs_.push_back(index.lines_.size() - 1);
     }
-    if (reader.Failed()) return std::nullopt;
+    if (reader.Failed()) readError = reader.ReadError();
 
     std::size_t slotCount = 16;
     while (slotCount < 2 * tags)
@@ -79,7 +85,7 @@ std::optional<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLine
             Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1)};
         stored.counts = true;
     }
-    return index;
+    return {std::move(index), readError};
 }
 
 bool TosserIndex::StoreText(std::string_view line, std::uint32_t& offset) {

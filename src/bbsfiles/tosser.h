@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bbsfiles/system_control.h"
+#include "common/line_reader.h"
 #include "common/text.h"
 #include "common/warning.h"
 
@@ -40,10 +41,11 @@ struct TosserLine {
 // quadratic in the number of areas. Of several lines of one tag the first counts.
 class TosserIndex {
   public:
-    // Reads the whole configuration; nothing when a read fails before its end (or the kept lines
-    // pass 4 GiB or the lines 2^31, which no tosser writes). The lines that hold a tab are kept
-    // only when asked for: finding them costs a search of every line.
-    static std::optional<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
+    // Reads the whole configuration. A read that fails before its end leaves the lines before
+    // it, and so do kept lines past 4 GiB or lines past 2^31, which no tosser writes (EFBIG).
+    // The lines that hold a tab are kept only when asked for: finding them costs a search of
+    // every line.
+    static ReadResult<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
 
     // The position of the line of `tag` (compared without case), or nothing.
     std::optional<std::size_t> Find(std::string_view tag) const;

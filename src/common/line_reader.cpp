@@ -1,6 +1,7 @@
 #include "common/line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -23,8 +24,11 @@ bool LineReader::Refill() {
     begin_ = 0;
     end_ = 0;
     if (failed_) return false;
+    errno = 0;
     stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     if (stream_.bad()) {
+        // Taken at once: whatever runs next may set errno again.
+        readError_ = errno;
         failed_ = true;
         return false;
     }
@@ -85,7 +89,8 @@ bool LineReader::ReadLine(std::string& line) {
 // hundred megabytes costs one look at each block.
 void LineReader::SkipRestOfLine() {
     bool pendingCr = false;
-    while (begin_ < end_ || Refill()) {
+    bool ended = false;
+    while (!ended && (begin_ < end_ || Refill())) {
         const char* start = buffer_.data() + begin_;
         const std::size_t size = end_ - begin_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', size));
@@ -98,12 +103,12 @@ void LineReader::SkipRestOfLine() {
             cutStart_.append(start, std::min(room, taken));
         }
         begin_ += taken;
-        if (lf != nullptr) {
-            ++begin_;
-            return;
-        }
+        ended = lf != nullptr;
+        if (ended) ++begin_;
     }
-    if (pendingCr) ++cutLength_;  // a CR at the end of the file is no line end
+    if (!ended && pendingCr) ++cutLength_;  // a CR at the end of the file is no line end
+    // The start may hold the CR of the line end, which is no character of the line.
+    if (cutStart_.size() > cutLength_) cutStart_.resize(cutLength_);
 }
 
 Warning LineCutWarning(const LineReader& reader) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class LineReader {
 
     // True once a read has failed: what was read is not the whole file, and no further line comes.
     bool Failed() const { return failed_; }
+    // The system's error number (errno) of the read that failed, taken right after it; 0 when
+    // none failed or the stream gave none.
+    int ReadError() const { return readError_; }
 
     // The number in the file, from 1, of the line last read.
     std::int64_t LineNumber() const { return lineNumber_; }
@@ -55,9 +59,18 @@ class LineReader {
     bool failed_ = false;
     bool atStart_ = true;
     bool byteOrderMarkSkipped_ = false;
+    int readError_ = 0;
     std::int64_t lineNumber_ = 0;
     std::uint64_t cutLength_ = 0;
     std::string cutStart_;
+};
+
+// What a reader of a whole file returns. After a read that failed before the end, `value` holds
+// what came before it, its warnings among them, so that they can be told before the error.
+template <typename T>
+struct ReadResult {
+    T value;
+    std::optional<int> readError;  // the failed read's errno; none: read to the end
 };
 
 // "Zeile zu lang - 1234 Zeichen ab \"...\" ignoriert !" for the line `reader` read last, which

@@ -68,9 +68,9 @@ void CheckOriginRest(std::string_view value, std::string_view rest, std::int64_t
     if (start == std::string_view::npos || rest[start] == ';') return;
     rest = rest.substr(start, rest.find_last_not_of(' ') + 1 - start);
     std::string text = "origin \"";
-    text += value;
+    AppendShowingTabs(text, value);
     text += "\" - Rest \"";
-    text += rest;
+    AppendShowingTabs(text, rest);
     text += "\" ignoriert, _ statt Leerzeichen !";
     configuration.warnings.push_back(
         Warning::AtLine(WarningKind::OriginWithBlanks, std::move(text), value, lineNumber));
@@ -180,8 +180,9 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
     }
 }
 
-std::optional<Configuration> ReadSettings(std::istream& stream) {
-    Configuration configuration;
+ReadResult<Configuration> ReadSettings(std::istream& stream) {
+    ReadResult<Configuration> result;
+    Configuration& configuration = result.value;
     LineReader reader{stream, kConfigLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
@@ -192,8 +193,8 @@ std::optional<Configuration> ReadSettings(std::istream& stream) {
         StripNewline(line);
         ApplySettingsLine(line, reader.LineNumber(), configuration);
     }
-    if (reader.Failed()) return std::nullopt;
-    return configuration;
+    if (reader.Failed()) result.readError = reader.ReadError();
+    return result;
 }
 
 }  // namespace tarnvex

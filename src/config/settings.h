@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/codepage.h"
+#include "common/line_reader.h"
 #include "common/warning.h"
 #include "config/rules.h"
 
@@ -69,7 +70,7 @@ struct Configuration {
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                        Configuration& configuration);
 
-// Reads a whole configuration file; nothing when a read fails before its end.
-std::optional<Configuration> ReadSettings(std::istream& stream);
+// Reads a whole configuration file; after a read that fails before its end, what came before.
+ReadResult<Configuration> ReadSettings(std::istream& stream);
 
 }  // namespace tarnvex

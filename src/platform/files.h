@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -18,12 +19,19 @@ constexpr std::string_view kIsADirectory = "Is a directory";
 std::string FileSystemPath(const std::string& path);
 
 // Opens a file for reading in binary mode. A directory counts as a file that cannot be opened,
-// on every platform alike. A failure is the step "open" on `path`.
+// on every platform alike. A failure is the step "open" on `path`; a missing file's reason names
+// the files that have its name in another case.
 Status OpenInputFile(const std::string& path, std::ifstream& stream);
 
 // The failure of a read from the input file `path`, with `error` the errno value taken right
 // after the failed read (std::ifstream leaves the read's there).
 Status ReadFailure(const std::string& path, int error);
+
+// Where `path` names nothing, the files in its folder whose names differ from its last part in
+// the case of ASCII letters alone, as paths in that folder, sorted; a BBS's files may come from a
+// system that ignores case. None where the file system ignores case itself (Windows), where
+// `path` names something or where the folder cannot be read to its end.
+std::vector<std::string> FilesInAnotherCase(const std::string& path);
 
 // Which file a path names, links followed: the same under every name of the file, hard links
 // and symbolic links alike, so that a run can tell that two names are one file.

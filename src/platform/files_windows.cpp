@@ -28,4 +28,9 @@ std::optional<FileId> IdentifyFile(const std::string& path) {
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0};
 }
 
+// Its file systems find a name in any case: whatever the path names is found by it.
+std::vector<std::string> FilesInAnotherCase(const std::string&) {
+    return {};
+}
+
 }  // namespace tarnvex

@@ -72,8 +72,11 @@ void AppendWarningLine(std::string& out, const Warning& warning) {
         out += " unknown, max2 written";
         return;
     }
-    AppendFileLine(out, warning.file, warning.line);
-    out += ": ";
+    // A warning of no file names its files itself.
+    if (!warning.file.empty()) {
+        AppendFileLine(out, warning.file, warning.line);
+        out += ": ";
+    }
     out += warning.text;
 }
 

@@ -1,6 +1,5 @@
 #include "run/run.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -193,7 +192,7 @@ class AreaRun {
         }
         if (reader.Failed()) {
             Fail(reporter_.report, ErrorCode::AreaListNotFound,
-                 ReadFailure(settings_.areaListPath, errno));
+                 ReadFailure(settings_.areaListPath, reader.ReadError()));
         }
     }
 
@@ -230,15 +229,17 @@ class AreaRun {
     void ReadTosserIndex() {
         Status status;
         RunReport& report = reporter_.report;
-        tosser_ = ReadInputFile(
+        std::optional<ReadResult<TosserIndex>> read = ReadInputFile(
             settings_.tosserConfigPath,
             // The lines with tabs are wanted by the console as well as the log's findings.
             [](std::istream& stream) { return TosserIndex::Read(stream, true); }, status);
-        if (!tosser_) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
-        for (Warning warning : tosser_->Warnings()) {
+        if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        for (Warning warning : read->value.Warnings()) {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
+        if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        tosser_.emplace(std::move(read->value));
         std::int64_t linesWithTabs = 0;
         std::int64_t firstLine = 0;
         for (const std::size_t position : tosser_->LinesWithTabs()) {
@@ -387,11 +388,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         out.flush();
     }
 
-    Setup setup = ReadConfiguration(parsed.configPath);
+    std::vector<Warning> caseNotes;
+    Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    FindFilesInAnotherCase(setup.configuration.settings, caseNotes);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
     for (Warning& warning : setupWarnings)
         warning.file = settings.configPath;
+    setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     const std::string logPath = ChooseLogPath(settings, setupWarnings);

@@ -55,6 +55,31 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     return !written && !read && FileSystemPath(path) == FileSystemPath(other);
 }
 
+// What failed, for the error line: the file, the step and the reason, and for an include where
+// the include is.
+Status FidoconfigFailure(const FidoconfigError& error) {
+    Status cause;
+    switch (error.kind) {
+        case FidoconfigError::Kind::CannotOpen:
+            cause = Status::Failure(error.file, "open", error.reason);
+            break;
+        case FidoconfigError::Kind::Loop:
+            cause = Status::Failure(error.file, "include", "include loop");
+            break;
+        case FidoconfigError::Kind::ReadFailed:
+            cause = ReadFailure(error.file, error.readError);
+            break;
+    }
+    if (error.includedFrom.empty()) return cause;
+    std::string reason = cause.Reason();
+    reason += " (include in ";
+    reason += error.includedFrom;
+    reason += " line ";
+    AppendDecimal(reason, error.line);
+    reason += ')';
+    return Status::Failure(cause.Path(), cause.Step(), std::move(reason));
+}
+
 }  // namespace
 
 [[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig) {
@@ -63,33 +88,94 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     throw FatalError{code, std::move(cause), fidoconfig};
 }
 
-Setup ReadConfiguration(const std::string& configPath) {
+void ShowWarning(Console& console, const Warning& warning) {
+    if (!warning.showPlace) {
+        console.Warn(warning.text);
+        return;
+    }
+    std::string text(warning.file);
+    text += " Zeile ";
+    AppendDecimal(text, warning.line);
+    text += ": ";
+    text += warning.text;
+    console.Warn(text);
+}
+
+void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
+    std::vector<std::string> found = FilesInAnotherCase(path);
+    if (found.size() != 1) return;
+    std::string text;
+    AppendShowingTabs(text, path);
+    text += " fehlt - ";
+    AppendShowingTabs(text, found[0]);
+    text += " wird gelesen !";
+    notes.emplace_back(WarningKind::InputInAnotherCase, std::move(text), path);
+    path = std::move(found[0]);
+}
+
+Setup ReadConfiguration(const std::string& configPath, Console& console,
+                        std::vector<Warning>& notes) {
+    std::string path = configPath;
+    FindInAnotherCase(path, notes);
     Status status;
-    std::optional<Configuration> configuration = ReadInputFile(configPath, ReadSettings, status);
-    if (!configuration) throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
-    configuration->settings.configPath = configPath;
-    return Setup{std::move(*configuration), {}};
+    std::optional<ReadResult<Configuration>> read = ReadInputFile(path, ReadSettings, status);
+    if (!status) {
+        for (const Warning& note : notes)
+            ShowWarning(console, note);
+        if (read) {
+            for (Warning& warning : read->value.warnings) {
+                warning.file = path;
+                ShowWarning(console, warning);
+            }
+        }
+        throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
+    }
+    Configuration& configuration = read->value;
+    configuration.settings.configPath = std::move(path);
+    return Setup{std::move(configuration), {}};
+}
+
+void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
+    FindInAnotherCase(settings.systemControlPath, notes);
+    if (!settings.areaListFromFidoconfig) FindInAnotherCase(settings.areaListPath, notes);
+    FindInAnotherCase(
+        settings.fidoconfigPath.empty() ? settings.tosserConfigPath : settings.fidoconfigPath,
+        notes);
+    const std::vector<std::string> others = FilesInAnotherCase(settings.areaControlPath);
+    if (others.empty()) return;
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += " fehlt - wird neu angelegt, ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (i > 0) text += ", ";
+        AppendShowingTabs(text, others[i]);
+    }
+    text += others.size() == 1 ? " bleibt unveraendert !" : " bleiben unveraendert !";
+    notes.emplace_back(WarningKind::OutputInAnotherCase, std::move(text), settings.areaControlPath);
 }
 
 void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     RunReport& report = reporter.report;
     Settings& settings = setup.configuration.settings;
     Status status;
-    std::optional<SystemControl> systemControl =
+    std::optional<ReadResult<SystemControl>> read =
         ReadInputFile(settings.systemControlPath, ReadSystemControl, status);
-    if (!systemControl) Fail(report, ErrorCode::SystemControlNotFound, std::move(status));
-    if (systemControl->addresses.empty()) {
-        Fail(report, ErrorCode::NoAddresses,
-             Status::Failure(settings.systemControlPath, {}, "no address line"));
-    }
-    for (Warning& warning : systemControl->warnings) {
+    if (!read) Fail(report, ErrorCode::SystemControlNotFound, std::move(status));
+    SystemControl& systemControl = read->value;
+    // Before any error: a line misread may be why there is none.
+    for (Warning& warning : systemControl.warnings) {
         warning.file = settings.systemControlPath;
         reporter.Warn(warning);
     }
-    setup.addresses = std::move(systemControl->addresses);
+    if (!status) Fail(report, ErrorCode::SystemControlNotFound, std::move(status));
+    if (systemControl.addresses.empty()) {
+        Fail(report, ErrorCode::NoAddresses,
+             Status::Failure(settings.systemControlPath, {}, "no address line"));
+    }
+    setup.addresses = std::move(systemControl.addresses);
     for (const Warning& warning : RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
         reporter.Warn(warning);
-    if (systemControl->systemName) settings.systemName = std::move(*systemControl->systemName);
+    if (systemControl.systemName) settings.systemName = std::move(*systemControl.systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 }
 
@@ -161,19 +247,10 @@ Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
     };
     FidoconfigResult result = Fidoconfig::Read(settings.fidoconfigPath, opener, options);
     if (const auto* error = std::get_if<FidoconfigError>(&result)) {
-        std::string reason = error->reason;
-        if (!error->includedFrom.empty()) {
-            reason += " (include in ";
-            reason += error->includedFrom;
-            reason += " line ";
-            AppendDecimal(reason, error->line);
-            reason += ')';
-        }
-        const char* step = error->kind == FidoconfigError::Kind::ReadFailed ? "read"
-                           : error->kind == FidoconfigError::Kind::Loop     ? "include"
-                                                                            : "open";
-        Fail(reporter.report, ErrorCode::TosserConfigNotFound,
-             Status::Failure(error->file, step, std::move(reason)), true);
+        // Before the error: a line misread may be why an include fails.
+        for (const Warning& warning : error->warnings)
+            reporter.Warn(warning);
+        Fail(reporter.report, ErrorCode::TosserConfigNotFound, FidoconfigFailure(*error), true);
     }
     Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));
     for (const Warning& warning : fidoconfig.Warnings())

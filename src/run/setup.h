@@ -3,11 +3,12 @@
 // place of. Also where the run's news goes, which the area loop shares.
 #pragma once
 
-#include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "areas/area_format.h"
@@ -25,22 +26,25 @@
 
 namespace tarnvex {
 
-// Opens `path` and hands it to `read`: nothing when the file cannot be opened or read to its
-// end, and then `status` says why.
+// Opens `path` and hands it to `read`, whose result it returns: nothing when the file cannot be
+// opened. `status` says what failed: the open, or a read before the end, which leaves the result
+// with what came before it.
 template <typename Reader>
 auto ReadInputFile(const std::string& path, Reader read, Status& status) {
+    std::optional<decltype(read(std::declval<std::istream&>()))> result;
     std::ifstream stream;
-    decltype(read(stream)) value;
     status = OpenInputFile(path, stream);
-    if (!status) return value;
-    errno = 0;
-    value = read(stream);
-    if (!value) status = ReadFailure(path, errno);
-    return value;
+    if (!status) return result;
+    result.emplace(read(stream));
+    if (result->readError) status = ReadFailure(path, *result->readError);
+    return result;
 }
 
 // The run cannot go on: the log hears it, with what failed and why, before main does.
 [[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false);
+
+// The warning's console line, with file and line first where it names its place.
+void ShowWarning(Console& console, const Warning& warning);
 
 // Where the run's news goes: the console and the log hear every warning alike, and the counts
 // say at the end what the run did.
@@ -58,16 +62,7 @@ struct Reporter {
     // For the warnings that come before the log is open.
     void ShowOnConsole(const Warning& warning) {
         ++warnings;
-        if (!warning.showPlace) {
-            console.Warn(warning.text);
-            return;
-        }
-        std::string text(warning.file);
-        text += " Zeile ";
-        AppendDecimal(text, warning.line);
-        text += ": ";
-        text += warning.text;
-        console.Warn(text);
+        ShowWarning(console, warning);
     }
 };
 
@@ -77,8 +72,19 @@ struct Setup {
     AddressList addresses;
 };
 
-// The configuration file alone: its errors come before there is a log to tell them.
-Setup ReadConfiguration(const std::string& configPath);
+// Where the file `path` names does not exist and exactly one file of its folder has its name in
+// another case, `path` becomes that one's, with a note naming both.
+void FindInAnotherCase(std::string& path, std::vector<Warning>& notes);
+
+// The configuration file alone, found in another case as FindInAnotherCase finds it: its errors
+// come before there is a log to tell them, and so do the notes and the warnings of what it read
+// before a failed read.
+Setup ReadConfiguration(const std::string& configPath, Console& console,
+                        std::vector<Warning>& notes);
+
+// FindInAnotherCase for every input the settings name, before anything compares them or opens
+// one. The area file keeps its name: a missing one beside one in another case is a warning.
+void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes);
 
 // The system control file completes the setup: the addresses, the system name and with it the
 // default origin text. Warns of what it read otherwise than meant, and of rules that name an

@@ -18,7 +18,7 @@ namespace {
 
 TosserIndex ReadTosserText(const std::string& text) {
     std::istringstream stream(text);
-    return TosserIndex::Read(stream).value();
+    return TosserIndex::Read(stream).value;
 }
 
 Configuration WithOrigin(Configuration configuration) {

@@ -84,13 +84,17 @@ std::string Summary(const Fidoconfig& config) {
 }
 
 // "line: kind" per warning, in order.
-std::string WarningSummary(const Fidoconfig& config) {
+std::string WarningSummary(const std::vector<Warning>& warnings) {
     std::string out;
-    for (const Warning& warning : config.Warnings()) {
+    for (const Warning& warning : warnings) {
         out += std::string(warning.file) + ':' + std::to_string(warning.line) + ' ' +
                std::to_string(static_cast<int>(warning.what)) + '\n';
     }
     return out;
+}
+
+std::string WarningSummary(const Fidoconfig& config) {
+    return WarningSummary(config.Warnings());
 }
 
 std::string W(std::int64_t line, WarningKind kind, const std::string& file = "/etc/fido/config") {
@@ -394,33 +398,43 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
     Files chain;
     for (int i = 0; i < 70; ++i)
         chain["f" + std::to_string(i)] = "include f" + std::to_string(i + 1) + "\n";
+    struct Expected {
+        FidoconfigError::Kind kind;
+        std::string file;
+        std::string reason;
+        std::string includedFrom;
+        std::int64_t line;
+        std::string warnings;  // found before the error
+    };
     const struct {
         const char* name;
         Files files;
         std::string main;
-        FidoconfigError expected;
+        Expected expected;
     } cases[] = {
         {"main file missing",
          {},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0}},
+         {FidoconfigError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0, ""}},
         {"include missing",
-         {{"cfg", "EchoArea A /m/a\n\ninclude [configdir]/gone"}},
+         {{"cfg", "EchoArea A /m/a\nendif\ninclude [configdir]/gone"}},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3}},
+         {FidoconfigError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3,
+          W(2, WarningKind::FidoconfigCondition, "cfg")}},
         {"include of a directory",
          {{"cfg", "include /etc/"}},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1}},
+         {FidoconfigError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1, ""}},
         {"includes itself",
          {{"cfg", "include cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1}},
+         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1, ""}},
         {"loop through another",
-         {{"cfg", "include a"}, {"a", "\ninclude cfg"}},
+         {{"cfg", "include a"}, {"a", "endif\ninclude cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "cfg", "", "a", 2}},
-        {"too deep", chain, "f0", {FidoconfigError::Kind::Loop, "f64", "", "f63", 1}},
+         {FidoconfigError::Kind::Loop, "cfg", "", "a", 2,
+          W(1, WarningKind::FidoconfigCondition, "a")}},
+        {"too deep", chain, "f0", {FidoconfigError::Kind::Loop, "f64", "", "f63", 1, ""}},
     };
     for (const auto& c : cases) {
         const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);
@@ -431,26 +445,31 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         EXPECT_EQ(error->reason, c.expected.reason) << c.name;
         EXPECT_EQ(error->includedFrom, c.expected.includedFrom) << c.name;
         EXPECT_EQ(error->line, c.expected.line) << c.name;
+        EXPECT_EQ(WarningSummary(error->warnings), c.expected.warnings) << c.name;
     }
 }
 
-TEST(FidoconfigTest, ReadErrorNamesTheFile) {
+TEST(FidoconfigTest, ReadErrorNamesTheFileAndAnIncludeOnlyWhereThereIsOne) {
     const std::string text = "EchoArea A /m/a\n" + std::string(100000, '#') + "\n";
-    const FidoOpener opener = [&](const std::string& path) {
-        FidoOpened opened;
-        if (path == "cfg") {
-            opened.stream = std::make_unique<std::istringstream>("include areas\n");
-        } else {
-            opened.stream = std::make_unique<FailingStream>(text, 70000);
-        }
-        return opened;
-    };
-    const FidoconfigResult result = Fidoconfig::Read("cfg", opener, UnixOptions());
-    const auto* error = std::get_if<FidoconfigError>(&result);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->kind, FidoconfigError::Kind::ReadFailed);
-    EXPECT_EQ(error->file, "areas");
-    EXPECT_EQ(error->includedFrom, "cfg");
+    for (const bool included : {false, true}) {
+        const FidoOpener opener = [&](const std::string& path) {
+            FidoOpened opened;
+            if (path == "cfg" && included) {
+                opened.stream = std::make_unique<std::istringstream>("include areas\n");
+            } else {
+                opened.stream = std::make_unique<FailingStream>(text, 70000);
+            }
+            return opened;
+        };
+        const FidoconfigResult result = Fidoconfig::Read("cfg", opener, UnixOptions());
+        const auto* error = std::get_if<FidoconfigError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, FidoconfigError::Kind::ReadFailed);
+        EXPECT_EQ(error->file, included ? "areas" : "cfg");
+        EXPECT_EQ(error->includedFrom, included ? "cfg" : "");
+        EXPECT_EQ(error->line, included ? 1 : 0);
+        EXPECT_EQ(error->readError, EIO);
+    }
 }
 
 TEST(FidoconfigTest, BadInputLosesNothingElse) {

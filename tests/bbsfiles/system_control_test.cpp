@@ -16,7 +16,7 @@ struct Result {
 
 Result Read(const std::string& text) {
     std::istringstream stream(text);
-    SystemControl read = ReadSystemControl(stream).value();
+    SystemControl read = ReadSystemControl(stream).value;
     return Result{read.addresses, read.systemName.value_or("TARNVEX")};
 }
 
@@ -56,11 +56,15 @@ TEST(SystemControlTest, TailOfAnOverlongLineIsNoLineOfItsOwn) {
     EXPECT_EQ(result.addresses, (AddressList{"4:5/6"}));
 }
 
-TEST(SystemControlTest, ReadErrorGivesNothing) {
-    const std::string text = "name Box\naddress 1:2/3\n";
-    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+TEST(SystemControlTest, ReadErrorIsReturnedWithTheWarningsBeforeIt) {
+    std::string text = "address\t1:2/3\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "; " + std::string(98, '-') + '\n';
+    for (const std::size_t failAt : {std::size_t{0}, std::size_t{14}, text.size() - 1}) {
         FailingStream stream(text, failAt);
-        EXPECT_FALSE(ReadSystemControl(stream)) << failAt;
+        const ReadResult<SystemControl> read = ReadSystemControl(stream);
+        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.value.warnings.size(), failAt > 65536 ? 1U : 0U) << failAt;
     }
 }
 

@@ -65,7 +65,7 @@ TEST(TosserIndexTest, FirstMatchingLineOfATagDecides) {
         "echoarea A X:\\SECOND\n"
         "echoarea B\n"
         "echoarea B X:\\LATER\n");
-    const TosserIndex index = TosserIndex::Read(stream).value();
+    const TosserIndex index = TosserIndex::Read(stream).value;
     const TosserArea a = Lookup(index, "A");
     EXPECT_EQ(a.messageBasePath, "X:\\FIRST");
     EXPECT_TRUE(a.squishFormat);
@@ -99,7 +99,7 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
         return lines;
     };
     std::istringstream withTabs(text);
-    const TosserIndex index = TosserIndex::Read(withTabs, true).value();
+    const TosserIndex index = TosserIndex::Read(withTabs, true).value;
     EXPECT_EQ(describe(index),
               "@2 not counted tab\n"
               "a@3\n"
@@ -116,7 +116,7 @@ TEST(TosserIndexTest, LinesKnowTheirNumbersAndTabsAreKeptWhenAskedFor) {
     EXPECT_FALSE(Lookup(index, "A").passthru);
 
     std::istringstream withoutTabs(text);
-    EXPECT_EQ(describe(TosserIndex::Read(withoutTabs).value()),
+    EXPECT_EQ(describe(TosserIndex::Read(withoutTabs).value),
               "a@3\nA@4 not counted\nB@5\nL@6\nC@7\n");
 }
 
@@ -132,7 +132,7 @@ TEST(TosserIndexTest, ManyTagsEachFoundByItsFirstLine) {
         "echoarea M\xe4rz X:\\LOWER\necho\n"
         "echoarea M\xc4RZ X:\\UPPER\n";
     std::istringstream stream(text);
-    const TosserIndex index = TosserIndex::Read(stream).value();
+    const TosserIndex index = TosserIndex::Read(stream).value;
     for (int i = 0; i < 300; ++i) {
         const std::string tag = "FIDO.GER.TALK." + std::to_string(i);
         const std::optional<std::size_t> position = index.Find(tag);
@@ -152,17 +152,21 @@ TEST(TosserIndexTest, MovedIndexStillAnswers) {
     std::optional<TosserIndex> index;
     {
         std::istringstream stream("echoarea A X\n");
-        std::optional<TosserIndex> read = TosserIndex::Read(stream);
-        index.emplace(std::move(read).value());
+        ReadResult<TosserIndex> read = TosserIndex::Read(stream);
+        index.emplace(std::move(read.value));
     }  // the moved-from index is gone
     EXPECT_EQ(Lookup(*index, "a").messageBasePath, "X");
 }
 
-TEST(TosserIndexTest, ReadErrorGivesNoIndex) {
-    const std::string text = "echoarea A X:\\A\necho B\n";
-    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+TEST(TosserIndexTest, ReadErrorIsReturnedWithTheLinesBeforeIt) {
+    const std::string text =
+        "echoarea A X:\\A\n" + std::string(70000, ';') + "\necho\tB\necho C X:\\C\n";
+    for (const std::size_t failAt : {std::size_t{0}, text.size() - 1}) {
         FailingStream stream(text, failAt);
-        EXPECT_FALSE(TosserIndex::Read(stream)) << failAt;
+        const ReadResult<TosserIndex> read = TosserIndex::Read(stream);
+        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.value.Find("A").has_value(), failAt > 0) << failAt;
+        EXPECT_FALSE(read.value.Find("C")) << failAt;
     }
 }
 

@@ -2,6 +2,7 @@
 // as a file on a dropped network drive does.
 #pragma once
 
+#include <cerrno>
 #include <istream>
 #include <stdexcept>
 #include <streambuf>
@@ -20,7 +21,10 @@ class FailingBuffer : public std::streambuf {
 
   protected:
     int_type underflow() override {
-        if (failAt_ < text_.size()) throw std::runtime_error("read error");
+        if (failAt_ < text_.size()) {
+            errno = EIO;  // as a file stream leaves it
+            throw std::runtime_error("read error");
+        }
         return traits_type::eof();
     }
 

@@ -129,6 +129,32 @@ TEST(LineReaderTest, CutWarningSaysWhatWasPassedOver) {
               "Zeile zu lang - 22 Zeichen ab \" echoctl<TAB>ELSEWHERE.C...\" ignoriert !");
 }
 
+TEST(LineReaderTest, CutTextShowsNoCrOfTheLineEnd) {
+    struct Case {
+        std::string input;
+        std::string text;
+    };
+    const std::string tail = " Zeichen ab \"";
+    const Case cases[] = {
+        {std::string(254, 'x') + "l\r\n", "1" + tail + "l\" ignoriert !"},
+        {std::string(254, 'x') + "l\r\nnext\n", "1" + tail + "l\" ignoriert !"},
+        // A CR that ends no line is part of the text.
+        {std::string(254, 'x') + "l\rm\r\n", "3" + tail + "l?m\" ignoriert !"},
+        // The CR is the last byte of a read block, its line feed the first of the next.
+        {std::string(65535 - 2, 'x') + "ab\r\n",
+         "65281" + tail + "xxxxxxxxxxxxxxxxxxxx...\" ignoriert !"},
+        {std::string(254 + 19, 'x') + "\r\n",
+         "19" + tail + std::string(19, 'x') + "\" ignoriert !"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream stream(c.input);
+        LineReader reader{stream, kConfigLineLimit};
+        std::string line;
+        ASSERT_TRUE(reader.ReadLine(line));
+        EXPECT_EQ(LineCutWarning(reader).text, "Zeile zu lang - " + c.text) << c.input.size();
+    }
+}
+
 TEST(LineReaderTest, EveryOtherBytePassesThrough) {
     const std::string bytes("\0\x1a\x84\xff\t", 5);
     EXPECT_EQ(ReadAll(bytes + "\n", kBbsLineLimit), (Lines{bytes + "\n"}));
@@ -156,6 +182,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
         while (reader.ReadLine(line))
             read += line.size();
         EXPECT_TRUE(reader.Failed()) << failAt;
+        EXPECT_EQ(reader.ReadError(), EIO) << failAt;
         EXPECT_LE(read, failAt);  // nothing past the failure, not even a half line at its end
         EXPECT_FALSE(reader.ReadLine(line));
     }
@@ -165,6 +192,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
     while (reader.ReadLine(line)) {
     }
     EXPECT_FALSE(reader.Failed());
+    EXPECT_EQ(reader.ReadError(), 0);
 }
 
 }  // namespace

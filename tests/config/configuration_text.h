@@ -10,7 +10,7 @@ namespace tarnvex {
 
 inline Configuration ReadConfigurationText(const std::string& text) {
     std::istringstream stream(text);
-    return ReadSettings(stream).value();
+    return ReadSettings(stream).value;
 }
 
 }  // namespace tarnvex

@@ -127,6 +127,8 @@ TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
         {"echoctl ECHOS.CTL\t\n", "1: Pfad \"ECHOS.CTL<TAB>\" mit Tabulator - so uebernommen !\n"},
         {"origin Die Tarnkappe  BBS \n",
          "1: origin \"Die\" - Rest \"Tarnkappe  BBS\" ignoriert, _ statt Leerzeichen !\n"},
+        {"origin Die\tTarnkappe BBS\x1b[2J \x7f\n",
+         "1: origin \"Die<TAB>Tarnkappe\" - Rest \"BBS?[2J ?\" ignoriert, _ statt Leerzeichen !\n"},
         {"group A normal A ^1=SYSOP ^2= ^3=Worthy/1\noverride X* hidden\n", ""},
         {"group A 30 A ^1=<=Normal/12|AsstSysop/!J\n", ""},  // numbers and expressions
         {"group A Norml A ^1=Extr ^2=Ext\noverride X* Clerc r/o\ngroup B Normal B\n",
@@ -284,14 +286,20 @@ TEST(ReadSettingsTest, LongLineIsReadAsFarAsItFitsAndTheRestIsAWarning) {
     EXPECT_EQ(configuration.warnings[0].text, "Zeile zu lang - 5 Zeichen ab \"PAD 5\" ignoriert !");
 }
 
-TEST(ReadSettingsTest, ReadErrorGivesNoConfiguration) {
-    const std::string text = "zebcfg A.CFG\ngroup A Normal A\n";
-    for (std::size_t failAt = 0; failAt < text.size(); ++failAt) {
+TEST(ReadSettingsTest, ReadErrorIsReturnedWithTheWarningsBeforeIt) {
+    // Nothing of a read block that failed is trusted: the warning is kept once a block lies
+    // between it and the failure.
+    std::string text = "PAD\t3\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "; " + std::string(98, '-') + '\n';
+    for (const std::size_t failAt : {std::size_t{0}, std::size_t{7}, text.size() - 1}) {
         FailingStream stream(text, failAt);
-        EXPECT_FALSE(ReadSettings(stream)) << failAt;
+        const ReadResult<Configuration> read = ReadSettings(stream);
+        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.value.warnings.size(), failAt > 65536 ? 1U : 0U) << failAt;
     }
     FailingStream whole(text, text.size());
-    EXPECT_TRUE(ReadSettings(whole));
+    EXPECT_FALSE(ReadSettings(whole).readError);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parts = tarnvex::fuzz::SplitInput(data, size, 4);
     // The same bytes the run reads from TARNVEX.CFG.
     std::istringstream configStream{std::string(parts[0])};
-    const tarnvex::Configuration configuration = tarnvex::ReadSettings(configStream).value();
+    const tarnvex::Configuration configuration = tarnvex::ReadSettings(configStream).value;
     const tarnvex::Settings& settings = configuration.settings;
     if (!WorthRunning(settings)) return 0;
 

@@ -54,7 +54,7 @@ void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    const tarnvex::Configuration configuration = tarnvex::ReadSettings(stream).value();
+    const tarnvex::Configuration configuration = tarnvex::ReadSettings(stream).value;
 
     // Every value comes from one token of one line, so none can be empty or hold a separator.
     const tarnvex::Settings& settings = configuration.settings;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    const tarnvex::SystemControl read = tarnvex::ReadSystemControl(stream).value();
+    const tarnvex::SystemControl read = tarnvex::ReadSystemControl(stream).value;
     const tarnvex::AddressList& addresses = read.addresses;
     const std::string systemName = read.systemName.value_or("TARNVEX");
 

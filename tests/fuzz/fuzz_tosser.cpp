@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::istringstream stream{std::string(parts[0])};
-    const std::optional<tarnvex::TosserIndex> read = tarnvex::TosserIndex::Read(stream);
-    TARNVEX_FUZZ_CHECK(read.has_value());
-    const tarnvex::TosserIndex& index = *read;
+    const tarnvex::ReadResult<tarnvex::TosserIndex> read = tarnvex::TosserIndex::Read(stream);
+    TARNVEX_FUZZ_CHECK(!read.readError);
+    const tarnvex::TosserIndex& index = read.value;
     if (parts.size() < 2) return 0;
 
     // A path is a piece of one of the input's lines.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <direct.h>
@@ -112,6 +113,37 @@ TEST(IdentifyFileTest, NamesOfOneFileAgree) {
     EXPECT_FALSE(directory->regular);
     fs::remove_all(base);
 }
+
+#ifndef _WIN32
+// Only a missing name looks for others; ASCII letters alone differ; no directory is a candidate.
+TEST(FilesInAnotherCaseTest, OtherCasesOfAMissingName) {
+    namespace fs = std::filesystem;
+    const fs::path base =
+        fs::temp_directory_path() /
+        ("tarnvex-case-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(base);
+    fs::create_directories(base / "Echos.Ctl");
+    for (const char* name : {"max.ctl", "max.ctl.bak", "squish.cfg", "Squish.CFG", "\xe4.cfg"})
+        std::fclose(std::fopen((base / name).string().c_str(), "wb"));
+    fs::create_symlink("Echos.Ctl", base / "echos.ctl");  // a link to the directory
+    const std::string at = base.string() + "/";
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(FilesInAnotherCase(at + "MAX.CTL"), Names{at + "max.ctl"});
+    EXPECT_EQ(FilesInAnotherCase(at + "MAX.CTL" + std::string("\0x", 2)), Names{at + "max.ctl"});
+    EXPECT_EQ(FilesInAnotherCase(at + "SQUISH.CFG"), (Names{at + "Squish.CFG", at + "squish.cfg"}));
+    EXPECT_EQ(FilesInAnotherCase(at + "max.ctl"), Names{});  // it exists
+    EXPECT_EQ(FilesInAnotherCase(at + "ECHOS.CTL"), Names{});
+    EXPECT_EQ(FilesInAnotherCase(at + "\xc4.cfg"), Names{});  // no code page's case
+    EXPECT_EQ(FilesInAnotherCase(at + "GONE/MAX.CTL"), Names{});
+    EXPECT_EQ(FilesInAnotherCase(at), Names{});
+    // With no one choice the open fails, naming them.
+    std::ifstream stream;
+    EXPECT_EQ(
+        OpenInputFile(at + "SQUISH.CFG", stream).Reason(),
+        "No such file or directory (in another case: " + at + "Squish.CFG, " + at + "squish.cfg)");
+    fs::remove_all(base);
+}
+#endif
 
 TEST(FileSystemPathTest, CutAtTheFirstNul) {
     EXPECT_EQ(FileSystemPath(std::string("OUT\0.CTL", 8)), "OUT");

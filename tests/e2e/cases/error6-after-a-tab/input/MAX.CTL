@@ -1,0 +1,2 @@
+name Testbox
+Address	2:2480/55.0

@@ -1,0 +1,2 @@
+name Other
+address 2:240/2.0
