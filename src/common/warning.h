@@ -46,6 +46,8 @@ enum class WarningKind : std::uint8_t {
     AreasWithoutGroup,    // areas left out for want of a group or of a group rule
     MostAreasLeftOut,     // more than half of the areas left out for one reason
     AreaControlKept,      // why the old area control file stays: the areas left out
+    // The change report against the area control file replaced:
+    MaxDropValue,  // a `maxdrop` value that is no percentage: no limit
 };
 
 struct Warning {

@@ -37,6 +37,8 @@ struct Settings {
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
+    // The largest share, in percent, of the replaced file's areas a run may remove; -1: no limit.
+    std::int32_t maxDropPercent = -1;
 };
 
 // Everything the converter configuration file yields. The rule lists hold their newest rule

@@ -157,10 +157,38 @@ bool AreaControlHoldsBlocks(const std::string& path) {
 }
 
 void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
-                            std::string reason) {
+                            std::string reason, std::string_view message) {
     reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
-    Fail(reporter.report, ErrorCode::AreaControlWouldBeEmpty,
-         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    if (message.empty()) {
+        Fail(reporter.report, ErrorCode::AreaControlWouldBeEmpty,
+             Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    }
+    Status cause = Status::Failure(settings.areaControlPath, {}, std::move(reason));
+    reporter.report.Error(static_cast<int>(ErrorCode::AreaControlWouldBeEmpty), message,
+                          cause.ToString());
+    throw FatalError{ErrorCode::AreaControlWouldBeEmpty, std::move(cause), false, message};
+}
+
+ReadBackFile ReadOldAreaControlFile(const std::string& path) {
+    ReadBackFile file;
+    const std::optional<FileId> id = IdentifyFile(path);
+    if (!id) {
+        file.problem = "Datei fehlt";
+        return file;
+    }
+    if (!id->regular) {
+        file.problem = "keine gewoehnliche Datei";
+        return file;
+    }
+    std::ifstream stream;
+    if (const Status status = OpenInputFile(path, stream); !status) {
+        file.problem = "nicht lesbar (" + status.Reason() + ')';
+        return file;
+    }
+    errno = 0;
+    file = ReadBack(stream);
+    if (file.readFailed) file.problem = "nicht lesbar (" + ReadFailure(path, errno).Reason() + ')';
+    return file;
 }
 
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "areas/area_format.h"
+#include "areas/read_back.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
 #include "common/console.h"
@@ -106,9 +107,15 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 bool AreaControlHoldsBlocks(const std::string& path);
 
 // Ends the run with the old area control file kept, status 8: the console hears `why` (the
-// reasons areas were left out) first, the log and standard error `reason`.
+// reasons areas were left out) first, the log and standard error `reason`; `message` replaces
+// the error line's own where given.
 [[noreturn]] void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings,
-                                         std::string why, std::string reason);
+                                         std::string why, std::string reason,
+                                         std::string_view message = {});
+
+// The area control file a run replaces, read back for the change report. Its problem says why
+// there is nothing to compare: missing, no regular file, unreadable.
+ReadBackFile ReadOldAreaControlFile(const std::string& path);
 
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
