@@ -161,12 +161,15 @@ ReadBackFile ReadBack(std::istream& stream) {
     // Sized once where the stream knows its length.
     std::size_t room = 1 << 16;
     const std::streampos start = stream.tellg();
-    if (start != std::streampos(-1) && stream.seekg(0, std::ios::end)) {
-        const std::streamoff length = stream.tellg() - start;
-        if (length >= 0) room = static_cast<std::size_t>(length) + 1;
+    if (start != std::streampos(-1)) {
+        if (stream.seekg(0, std::ios::end)) {
+            const std::streamoff length = stream.tellg() - start;
+            if (length >= 0) room = static_cast<std::size_t>(length) + 1;
+        }
+        stream.clear();
+        stream.seekg(start);
     }
     stream.clear();
-    stream.seekg(start);
     std::size_t capacity = 0;
     for (;;) {
         if (file.size + room > capacity) {
