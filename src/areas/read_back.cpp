@@ -306,6 +306,20 @@ std::array<std::string, kBlockFields> FieldValues(std::string_view block) {
 std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after) {
     std::vector<FieldChange> changes;
     if (before == after) return changes;
+    // Renumbered alone, as every area behind one added or removed is: only the name differs.
+    std::size_t beforeRest = 0;
+    std::size_t afterRest = 0;
+    const std::string_view oldLine = LineAt(before, 0, beforeRest);
+    const std::string_view newLine = LineAt(after, 0, afterRest);
+    const std::size_t oldBlank = oldLine.find(' ');
+    const std::size_t newBlank = newLine.find(' ');
+    if (before.substr(beforeRest) == after.substr(afterRest) &&
+        oldBlank != std::string_view::npos && newBlank != std::string_view::npos &&
+        oldLine.substr(0, oldBlank) == newLine.substr(0, newBlank)) {
+        changes.push_back(FieldChange{BlockField::Name, std::string(oldLine.substr(oldBlank + 1)),
+                                      std::string(newLine.substr(newBlank + 1))});
+        return changes;
+    }
     std::array<std::string, kBlockFields> old = FieldValues(before);
     std::array<std::string, kBlockFields> now = FieldValues(after);
     for (std::size_t i = 0; i < kBlockFields; ++i) {
