@@ -43,7 +43,6 @@ struct ReadBackFile {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
     bool readFailed = false;
-    std::string problem;  // why the file is not compared with: missing, no regular file, ...
 
     std::string_view Text() const { return std::string_view(bytes.get(), size); }
 };

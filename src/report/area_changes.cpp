@@ -1,6 +1,7 @@
 #include "report/area_changes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/text.h"
@@ -10,6 +11,7 @@ namespace tarnvex {
 namespace {
 
 constexpr std::string_view kFraming = "%\r\n";  // the writers' line before and after a block
+constexpr std::size_t kWindowPiece = 1 << 20;   // the old file is read in pieces of this size
 
 std::string KeywordName(const AreaFormat& format, std::string_view name) {
     std::string text(format.blockKeyword);
@@ -19,18 +21,55 @@ std::string KeywordName(const AreaFormat& format, std::string_view name) {
 
 }  // namespace
 
-AreaChanges::AreaChanges(ReadBackFile old, const AreaFormat& format, std::string_view header)
-    : old_(std::move(old)), oldText_(old_.Text()), format_(format) {
-    if (oldText_.substr(0, header.size()) == header) {
+AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
+                         std::string_view header)
+    : stream_(std::move(old)), format_(format) {
+    if (OldHolds(header)) {
         cursor_ = header.size();
     } else {
         Index();
     }
 }
 
+void AreaChanges::Fill(std::size_t needed) {
+    if (needed <= windowStart_ + windowSize_ || stream_->eof()) return;
+    // What is compared already goes; the rest moves to the front.
+    const std::size_t kept = windowStart_ + windowSize_ - cursor_;
+    const std::size_t capacity = std::max(needed - cursor_, kWindowPiece);
+    if (capacity > windowCapacity_) {
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (kept > 0) std::memcpy(larger.get(), window_.get() + (cursor_ - windowStart_), kept);
+        window_ = std::move(larger);
+        windowCapacity_ = capacity;
+    } else if (kept > 0) {
+        std::memmove(window_.get(), window_.get() + (cursor_ - windowStart_), kept);
+    }
+    windowStart_ = cursor_;
+    windowSize_ = kept;
+    stream_->read(window_.get() + kept, static_cast<std::streamsize>(windowCapacity_ - kept));
+    windowSize_ += static_cast<std::size_t>(stream_->gcount());
+    if (stream_->bad()) problem_ = "nicht lesbar";
+}
+
+bool AreaChanges::OldHolds(std::string_view text) {
+    Fill(cursor_ + text.size());
+    return std::string_view(window_.get(), windowSize_)
+               .compare(cursor_ - windowStart_, text.size(), text) == 0;
+}
+
 void AreaChanges::Index() {
     indexed_ = true;
+    window_.reset();
+    windowSize_ = 0;
+    if (problem_.empty()) {
+        stream_->clear();
+        if (stream_->seekg(0)) old_ = ReadBack(*stream_);
+        if (!*stream_ && !stream_->eof()) old_.readFailed = true;
+        if (old_.readFailed) problem_ = "nicht lesbar";
+    }
+    oldText_ = old_.Text();
     oldBlocks_ = SplitBlocks(oldText_, true);
+    if (!problem_.empty()) oldBlocks_.problem = problem_;
     if (!oldBlocks_.problem.empty()) {
         problem_ = std::move(oldBlocks_.problem);
         oldBlocks_.blocks.clear();
@@ -101,7 +140,7 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
             AppendLeftOutReason(left.reasonText, settings, area, outcome);
             return;
         }
-        if (oldText_.compare(cursor_, written.size(), written) == 0) {
+        if (OldHolds(written) && problem_.empty()) {
             cursor_ += written.size();
             return;
         }
@@ -200,8 +239,16 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
 }
 
 void AreaChanges::Finish() {
+    Compare();
+    // The old file is replaced next, which an open handle would hinder on some systems.
+    stream_.reset();
+}
+
+void AreaChanges::Compare() {
     if (!indexed_) {
-        if (cursor_ == oldText_.size()) return;
+        // Unchanged, when the old file ends where the areas do.
+        Fill(cursor_ + 1);
+        if (cursor_ == windowStart_ + windowSize_ && problem_.empty()) return;
         Index();
     }
     if (!problem_.empty()) return;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,13 +53,15 @@ struct ChangeCounts {
     std::int64_t oldAreas = 0;                               // the tags of the old file
 };
 
-// Most nights most areas come out as the night before, in the same order: the old file is
-// compared byte for byte as the areas come, and split into blocks and indexed by tag only from the
-// first area that differs.
+// Most nights most areas come out as the night before, in the same order: the old file is read
+// and compared byte for byte as the areas come, a piece at a time, and read whole, split into
+// blocks and indexed by tag only from the first area that differs.
 class AreaChanges {
   public:
-    // `old` as read; `format` and `header` are what the run writes.
-    AreaChanges(ReadBackFile old, const AreaFormat& format, std::string_view header);
+    // `old` is the replaced file, at its start, and must be able to go back there; `format` and
+    // `header` are what the run writes.
+    AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
+                std::string_view header);
     AreaChanges(const AreaChanges&) = delete;
     AreaChanges& operator=(const AreaChanges&) = delete;
 
@@ -66,7 +69,7 @@ class AreaChanges {
     void Area(const AreaLine& area, std::string_view listFile, std::int64_t line,
               const AreaOutcome& outcome, std::string_view written, const Settings& settings);
     // After the last area: the old areas that no area of the list named, and the blocks an area
-    // no longer has.
+    // no longer has. Closes the old file.
     void Finish();
 
     // Why the old file could not be compared with after all (not ours, damaged); empty when it
@@ -86,6 +89,11 @@ class AreaChanges {
         std::string reasonText;
     };
 
+    void Compare();
+    // Reads the old file up to offset `needed`, or to its end.
+    void Fill(std::size_t needed);
+    // Whether the old file holds `text` at the cursor, read as far as needed.
+    bool OldHolds(std::string_view text);
     void Index();
     void Removed(std::size_t first, LeftOutArea area);
     AreaChange& ChangedEntry(std::size_t first, std::string_view tag, std::string_view listFile,
@@ -94,10 +102,16 @@ class AreaChanges {
     void CompareArea(std::size_t first, const AreaLine& area, std::string_view listFile,
                      std::int64_t line, std::string_view written);
 
-    ReadBackFile old_;
+    std::unique_ptr<std::istream> stream_;
+    // A piece of the old file while compared in order, left uninitialized until read.
+    std::unique_ptr<char[]> window_;
+    std::size_t windowCapacity_ = 0;
+    std::size_t windowSize_ = 0;
+    std::size_t windowStart_ = 0;  // the old file's offset of window_[0]
+    ReadBackFile old_;             // the whole old file, once indexed
     std::string_view oldText_;
     const AreaFormat& format_;
-    std::size_t cursor_ = 0;  // in oldText_, while compared in order
+    std::size_t cursor_ = 0;  // in the old file: what is compared up to
     bool indexed_ = false;
     std::vector<LeftOutArea> leftOut_;  // while compared in order
     std::string problem_;

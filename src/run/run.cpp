@@ -120,10 +120,10 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
-        ReadBackFile old = ReadOldAreaControlFile(settings_.areaControlPath);
+        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
-            changes_.emplace(std::move(old), conversion_.format, blocks_);
+            changes_.emplace(std::move(old.stream), conversion_.format, blocks_);
         } else {
             noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
         }

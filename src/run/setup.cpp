@@ -169,26 +169,24 @@ void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::s
     throw FatalError{ErrorCode::AreaControlWouldBeEmpty, std::move(cause), false, message};
 }
 
-ReadBackFile ReadOldAreaControlFile(const std::string& path) {
-    ReadBackFile file;
+OldAreaControl OpenOldAreaControlFile(const std::string& path) {
+    OldAreaControl old;
     const std::optional<FileId> id = IdentifyFile(path);
     if (!id) {
-        file.problem = "Datei fehlt";
-        return file;
+        old.problem = "Datei fehlt";
+        return old;
     }
     if (!id->regular) {
-        file.problem = "keine gewoehnliche Datei";
-        return file;
+        old.problem = "keine gewoehnliche Datei";
+        return old;
     }
-    std::ifstream stream;
-    if (const Status status = OpenInputFile(path, stream); !status) {
-        file.problem = "nicht lesbar (" + status.Reason() + ')';
-        return file;
+    auto stream = std::make_unique<std::ifstream>();
+    if (const Status status = OpenInputFile(path, *stream); !status) {
+        old.problem = "nicht lesbar (" + status.Reason() + ')';
+        return old;
     }
-    errno = 0;
-    file = ReadBack(stream);
-    if (file.readFailed) file.problem = "nicht lesbar (" + ReadFailure(path, errno).Reason() + ')';
-    return file;
+    old.stream = std::move(stream);
+    return old;
 }
 
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {

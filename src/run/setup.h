@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "areas/area_format.h"
-#include "areas/read_back.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
 #include "common/console.h"
@@ -113,9 +113,13 @@ bool AreaControlHoldsBlocks(const std::string& path);
                                          std::string why, std::string reason,
                                          std::string_view message = {});
 
-// The area control file a run replaces, read back for the change report. Its problem says why
-// there is nothing to compare: missing, no regular file, unreadable.
-ReadBackFile ReadOldAreaControlFile(const std::string& path);
+// The area control file a run replaces, opened for the change report; or why there is nothing
+// to compare: missing, no regular file, not to be opened.
+struct OldAreaControl {
+    std::unique_ptr<std::istream> stream;
+    std::string problem;
+};
+OldAreaControl OpenOldAreaControlFile(const std::string& path);
 
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
