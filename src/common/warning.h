@@ -55,6 +55,8 @@ enum class WarningKind : std::uint8_t {
     // Files found in another case (a BBS's files from a system that ignores case):
     InputInAnotherCase,   // an input missing under its name, read under the one other-case name
     OutputInAnotherCase,  // the area file missing under its name, written so beside another case
+    // The change report against the area control file replaced:
+    MaxDropValue,  // a `maxdrop` value that is no percentage: no limit
 };
 
 struct Warning {

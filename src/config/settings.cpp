@@ -9,8 +9,9 @@ namespace tarnvex {
 namespace {
 
 constexpr std::string_view kKeys[] = {
-    "squishcfg", "maxctl", "zebcfg",   "echoctl", "origin",   "DPUNKT",     "DESC",     "format",
-    "PAD",       "group",  "override", "log",     "loglevel", "fidoconfig", "arealist", "codepage"};
+    "squishcfg", "maxctl",   "zebcfg", "echoctl",  "origin",     "DPUNKT",   "DESC",
+    "format",    "PAD",      "group",  "override", "log",        "loglevel", "fidoconfig",
+    "arealist",  "codepage", "maxdrop"};
 
 bool IsKey(std::string_view word) {
     for (const std::string_view key : kKeys) {
@@ -106,6 +107,22 @@ void SetCodePage(std::string_view value, std::int64_t lineNumber, Configuration&
         Warning::AtLine(WarningKind::UnknownCodePage, std::move(text), value, lineNumber));
 }
 
+// "20" or "20%", from 0 to 100; anything else is said, and there is no limit.
+void SetMaxDrop(std::string_view value, std::int64_t lineNumber, Configuration& configuration) {
+    std::string_view digits = value;
+    if (!digits.empty() && digits.back() == '%') digits.remove_suffix(1);
+    const bool number = !digits.empty() && digits.size() <= 3 &&
+                        digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::int32_t percent = number ? ParseDecimal(digits) : -1;
+    configuration.settings.maxDropPercent = percent <= 100 ? percent : -1;
+    if (number && percent <= 100) return;
+    std::string text = "maxdrop ";
+    AppendShowingTabs(text, value);
+    text += " ist kein Prozentsatz von 0 bis 100 - keine Grenze !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::MaxDropValue, std::move(text), value, lineNumber));
+}
+
 }  // namespace
 
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
@@ -177,6 +194,8 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
     } else if (EqualsNoCase(key, "loglevel")) {
         settings.logLevels = value;
         settings.logLevelsLine = lineNumber;
+    } else if (EqualsNoCase(key, "maxdrop")) {
+        SetMaxDrop(value, lineNumber, configuration);
     }
 }
 

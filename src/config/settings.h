@@ -42,6 +42,8 @@ struct Settings {
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
     // What the BBS shows its texts in: UTF-8 descriptions, tags and origins are turned into it.
     CodePage codePage = CodePage::Cp437;
+    // The largest share, in percent, of the replaced file's areas a run may remove; -1: no limit.
+    std::int32_t maxDropPercent = -1;
 };
 
 // A path as a key of the configuration file set it, for the run to check its form.

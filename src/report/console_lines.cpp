@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "common/version.h"
 
 namespace tarnvex {
 namespace {
@@ -132,6 +133,163 @@ Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
     warning.file = file;
     warning.line = firstLine;
     return warning;
+}
+
+namespace {
+
+constexpr std::size_t kConsoleWidth = 78;  // a wrapped tag list stays within this
+constexpr std::size_t kTagsListed = 20;    // the rest of a longer list is counted
+
+std::string_view AreaListPath(const Settings& settings) {
+    return settings.areaListFromFidoconfig ? settings.fidoconfigPath : settings.areaListPath;
+}
+
+// Why a removed area went, in the console's words.
+void AppendRemovedReason(std::string& out, LeftOut reason, const Settings& settings) {
+    if (reason == LeftOut::None) {
+        out += "nicht in ";
+        out += AreaListPath(settings);
+        return;
+    }
+    for (const ConsoleReason& words : kConsoleReasons) {
+        if (words.reason == reason) AppendReason(out, words, settings);
+    }
+}
+
+void AppendNames(std::string& out, const std::vector<std::string>& names) {
+    const char* separator = "";
+    for (const std::string& name : names) {
+        out += separator;
+        separator = ", ";
+        out += name;
+    }
+}
+
+// "TARNVEX: 2 Bereiche neu: A B" and its continuation lines.
+void AppendTagList(std::string& out, const std::vector<AreaChange>& changes, ChangeKind kind,
+                   std::int64_t count, std::string_view what, const Settings& settings) {
+    if (count == 0) return;
+    std::string line(kProgramName);
+    line += ": ";
+    AppendAreas(line, count);
+    line += what;
+    line += ':';
+    std::size_t listed = 0;
+    for (const AreaChange& change : changes) {
+        if (change.kind != kind) continue;
+        if (listed == kTagsListed) {
+            line += " und ";
+            AppendDecimal(line, count - static_cast<std::int64_t>(listed));
+            line += " weitere";
+            break;
+        }
+        std::string word(change.tag);
+        if (kind == ChangeKind::Removed) {
+            word += " (";
+            AppendRemovedReason(word, change.reason, settings);
+            word += ')';
+        }
+        if (line.size() + 1 + word.size() > kConsoleWidth && line.size() > 2) {
+            out += line;
+            out += '\n';
+            line = " ";
+        }
+        line += ' ';
+        line += word;
+        ++listed;
+    }
+    out += line;
+    out += '\n';
+}
+
+}  // namespace
+
+std::string NoComparisonNote(std::string_view path, std::string_view problem) {
+    std::string text = "kein Vergleich mit ";
+    text += path;
+    text += ": ";
+    text += problem;
+    return text;
+}
+
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts) {
+    out += ", ";
+    AppendDecimal(out, counts.added);
+    out += " neu, ";
+    AppendDecimal(out, counts.removed);
+    out += " entfernt, ";
+    AppendDecimal(out, counts.changed);
+    out += " geaendert";
+}
+
+std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
+                              const AreaFormat& format, const Settings& settings) {
+    std::string out = "Vergleich mit ";
+    out += settings.areaControlPath;
+    out += ':';
+    std::string countsText;
+    AppendChangeCounts(countsText, counts);
+    out += std::string_view(countsText).substr(1);
+    out += '\n';
+    for (const AreaChange& change : changes) {
+        switch (change.kind) {
+            case ChangeKind::Added:
+                out += "neu:       ";
+                out += change.tag;
+                out += " (";
+                AppendNames(out, change.names);
+                out += ')';
+                break;
+            case ChangeKind::Removed:
+                out += "entfernt:  ";
+                out += change.tag;
+                out += " (";
+                AppendNames(out, change.names);
+                out += "): ";
+                AppendRemovedReason(out, change.reason, settings);
+                break;
+            case ChangeKind::Changed:
+                out += "geaendert: ";
+                out += change.tag;
+                out += ": ";
+                AppendBlockChanges(out, change, format,
+                                   {" (vorher ", " neu", " entfaellt", "weitere Zeilen"});
+                break;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string AddedAndRemovedLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
+                                 const Settings& settings) {
+    std::string out;
+    AppendTagList(out, changes, ChangeKind::Added, counts.added, " neu", settings);
+    AppendTagList(out, changes, ChangeKind::Removed, counts.removed, " entfernt", settings);
+    return out;
+}
+
+std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& settings) {
+    std::string line;
+    AppendDecimal(line, counts.removed);
+    line += " von ";
+    AppendDecimal(line, counts.oldAreas);
+    line += counts.oldAreas == 1 ? " Bereich" : " Bereichen";
+    line += " fielen weg";
+    const char* separator = ": ";
+    const auto add = [&](LeftOut reason) {
+        const std::int64_t areas = counts.removedFor[static_cast<std::size_t>(reason)];
+        if (areas == 0) return;
+        line += separator;
+        separator = ", ";
+        AppendRemovedReason(line, reason, settings);
+        line += ' ';
+        AppendDecimal(line, areas);
+    };
+    for (const ConsoleReason& reason : kConsoleReasons)
+        add(reason.reason);
+    add(LeftOut::None);
+    return line;
 }
 
 }  // namespace tarnvex

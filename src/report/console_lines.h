@@ -11,6 +11,7 @@
 #include "areas/convert.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "report/area_changes.h"
 #include "report/log_lines.h"
 
 namespace tarnvex {
@@ -40,5 +41,28 @@ Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& fir
 // "SQUISH.CFG: 31 Zeilen mit Tabulator statt Leerzeichen, zuerst Zeile 12 - ..."
 Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
                                    std::int64_t firstLine);
+
+// What the console says of the changes against the area control file replaced.
+// "kein Vergleich mit ECHOS.CTL: Datei fehlt": the note of a run that compares nothing.
+std::string NoComparisonNote(std::string_view path, std::string_view problem);
+
+// ", 3 neu, 1 entfernt, 2 geaendert" for the summary line.
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts);
+
+// The dry run's report: "Vergleich mit ECHOS.CTL: 1 neu, 0 entfernt, 0 geaendert", then a line
+// per area: "neu: AMIGA.GER (AREA F004)", "entfernt: OS2.GER (AREA F003): Passthru",
+// "geaendert: FIDO.GER: AREA F001: Echomail "A" -> "B"". `format` is the one the run writes.
+std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
+                              const AreaFormat& format, const Settings& settings);
+
+// For a quiet run whose set of areas changed: "TARNVEX: 2 Bereiche neu: AMIGA.GER LINUX.GER" and
+// the same for the removed, each list wrapped and ended after its twentieth tag with the count of
+// the rest. Empty when none was added or removed.
+std::string AddedAndRemovedLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
+                                 const Settings& settings);
+
+// "12 von 40 Bereichen fielen weg: Passthru 2, nicht in ZEBVERW.CFG 10": the removed areas by
+// reason.
+std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& settings);
 
 }  // namespace tarnvex

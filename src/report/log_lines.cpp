@@ -92,6 +92,11 @@ void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_v
     out += " (";
     AppendFileLine(out, areaListFile, areaLineNumber);
     out += ") left out: ";
+    AppendLeftOutReason(out, settings, area, outcome);
+}
+
+void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaLine& area,
+                         const AreaOutcome& outcome) {
     switch (outcome.leftOut) {
         case LeftOut::None:
             break;
@@ -266,6 +271,59 @@ void AppendDuplicateNamesLine(std::string& out, const AreaFormat& format,
     for (std::size_t i = 0; i < names.lines.size(); ++i) {
         if (i > 0) out += ", ";
         AppendDecimal(out, names.lines[i]);
+    }
+}
+
+void AppendChangeCountsLine(std::string& out, std::string_view path, const ChangeCounts& counts) {
+    out += "compared with ";
+    out += path;
+    out += ": ";
+    AppendDecimal(out, counts.added);
+    out += " added, ";
+    AppendDecimal(out, counts.removed);
+    out += " removed, ";
+    AppendDecimal(out, counts.changed);
+    out += " changed";
+}
+
+void AppendAreaChangeLine(std::string& out, const AreaChange& change, const AreaFormat& format,
+                          const Settings& settings) {
+    out += change.tag;
+    if (!change.listFile.empty()) {
+        out += " (";
+        AppendFileLine(out, change.listFile, change.line);
+        out += ')';
+    }
+    const char* separator = "";
+    switch (change.kind) {
+        case ChangeKind::Added:
+            out += " added: ";
+            for (const std::string& name : change.names) {
+                out += separator;
+                separator = ", ";
+                out += name;
+            }
+            break;
+        case ChangeKind::Removed:
+            out += " removed, was ";
+            for (const std::string& name : change.names) {
+                out += separator;
+                separator = ", ";
+                out += name;
+            }
+            out += ": ";
+            if (change.listFile.empty()) {
+                out += "not in ";
+                out += settings.areaListFromFidoconfig ? settings.fidoconfigPath
+                                                       : settings.areaListPath;
+            } else {
+                out += change.reasonText;
+            }
+            break;
+        case ChangeKind::Changed:
+            out += " changed: ";
+            AppendBlockChanges(out, change, format, {" (was ", " added", " gone", "other lines"});
+            break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "bbsfiles/tosser.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "report/area_changes.h"
 
 namespace tarnvex {
 
@@ -37,6 +38,10 @@ void AppendWarningLine(std::string& out, const Warning& warning);
 void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_view areaListFile,
                        const AreaLine& area, std::int64_t areaLineNumber,
                        const AreaOutcome& outcome);
+
+// The reason alone: "passthru (-0) in SQUISH.CFG line 4".
+void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaLine& area,
+                         const AreaOutcome& outcome);
 
 // The tosser configuration the run reads: the fidoconfig when one is named.
 std::string_view TosserPath(const Settings& settings);
@@ -71,5 +76,14 @@ void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const To
                    TabUse use);
 void AppendDuplicateNamesLine(std::string& out, const AreaFormat& format,
                               std::string_view configPath, const DuplicateNames& names);
+
+// The change report against the area control file replaced:
+// "compared with ECHOS.CTL: 3 added, 1 removed, 2 changed"
+void AppendChangeCountsLine(std::string& out, std::string_view path, const ChangeCounts& counts);
+// "AMIGA.GER (ZEBVERW.CFG line 7) added: AREA F004"; "OS2.GER (ZEBVERW.CFG line 5) removed, was
+// AREA F003: passthru (-0) in SQUISH.CFG line 2"; "FIDO.GER (ZEBVERW.CFG line 3) changed: AREA
+// F001: Echomail "A" -> "B"". `format` is the one the run writes.
+void AppendAreaChangeLine(std::string& out, const AreaChange& change, const AreaFormat& format,
+                          const Settings& settings);
 
 }  // namespace tarnvex

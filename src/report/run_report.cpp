@@ -61,6 +61,21 @@ void RunReport::NoteArea(const AreaLine& area, std::string_view areaListFile,
     }
 }
 
+void RunReport::Changes(const AreaChanges* changes, std::string_view note) {
+    if (!log_.Wants(kLogMajor)) return;
+    if (changes == nullptr) {
+        text_ = note;
+        Write(kLogMajor);
+        return;
+    }
+    AppendChangeCountsLine(text_, settings_.areaControlPath, changes->Counts());
+    Write(kLogMajor);
+    for (const AreaChange& change : changes->Changes()) {
+        AppendAreaChangeLine(text_, change, format_, settings_);
+        Write(kLogMajor);
+    }
+}
+
 void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser,
                          const Fidoconfig* fidoconfig) {
     if (!log_.Wants(kLogFinding)) return;

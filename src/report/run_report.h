@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "report/area_changes.h"
 #include "report/findings.h"
 #include "report/log_lines.h"
 #include "report/run_log.h"
@@ -46,6 +47,9 @@ class RunReport {
     // fidoconfig was the tosser and not the area list.
     void Findings(const Conversion& conversion, const TosserIndex* tosser,
                   const Fidoconfig* fidoconfig);
+    // The change report against the file replaced: the counts and a line per area, or where
+    // `changes` is null, the note why there is none.
+    void Changes(const AreaChanges* changes, std::string_view note);
     // The fatal error that ends the run: its code, its message and what failed.
     void Error(int code, std::string_view message, std::string_view detail);
     void End(int status, const RunCounts& counts);

@@ -29,6 +29,7 @@ std::string_view FatalErrorMessage(ErrorCode code) {
 }
 
 std::string_view FatalErrorMessage(const FatalError& error) {
+    if (!error.message.empty()) return error.message;
     if (error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound) {
         return "FIDOCONFIG nicht gefunden!";
     }

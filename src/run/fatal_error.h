@@ -48,6 +48,9 @@ struct FatalError {
     Status cause;
     // Error 4 of a Husky fidoconfig, which names that file instead of SQUISHCFG.
     bool fidoconfig = false;
+    // Where the code's own message would mislead (status 8 for too many areas removed); empty:
+    // the code's.
+    std::string_view message = {};
 };
 
 std::string_view FatalErrorMessage(ErrorCode code);

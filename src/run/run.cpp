@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/native.h"
 #include "platform/output_file.h"
+#include "report/area_changes.h"
 #include "report/console_lines.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
@@ -31,12 +32,18 @@ namespace {
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
 
+// Status 8 of the guard against mass removal: its cause is no empty file.
+constexpr std::string_view kTooManyRemovedMessage =
+    "ECHOCTL verloere zu viele Bereiche - alte Datei bleibt!";
+
 constexpr std::string_view kUsage =
     "\n"
-    "Aufruf: tarnvex [-v DATEI] [-q] [-f]\n"
+    "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
     "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
     "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
     "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
+    "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
+    "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
     "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
     "\n"
     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
@@ -56,11 +63,13 @@ constexpr std::string_view kUsage =
     "  log PFAD          Laufprotokoll\n"
     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
     "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
+    "  maxdrop PROZENT   alte ECHOS.CTL bleibt, wenn mehr Bereiche wegfielen\n"
     "\n"
     "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
     "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
     "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
-    "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche (-f ersetzt sie doch);\n"
+    "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche, oder mehr Bereiche\n"
+    "entfernt als maxdrop erlaubt (-f ersetzt sie doch);\n"
     "9 unbekannte Option: nichts gelesen, nichts geschrieben.\n"
     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
     "\n"
@@ -79,10 +88,12 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter, bool force)
+    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter, bool force,
+            bool dryRun)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
+          dryRun_(dryRun),
           conversion_(setup.configuration, setup.addresses, format) {
         conversion_.pathSeparator = PathSeparator();
         format.writeHeader(blocks_);
@@ -109,7 +120,15 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
-        Status status = areaControl_.Open(settings_.areaControlPath);
+        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
+        if (old.problem.empty()) {
+            // Nothing is written before the first area: the buffer holds the header.
+            changes_.emplace(std::move(old.stream), conversion_.format, blocks_);
+        } else {
+            noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
+        }
+        Status status;
+        if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
 
         if (settings_.areaListFromFidoconfig) {
@@ -122,6 +141,7 @@ class AreaRun {
                         fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
         areaList.close();
         WarnOfWhatWasLeftOut();
+        ReportChanges();
         // An emptied area file takes every echo area from the BBS overnight: only on purpose.
         if (reporter_.counts.blocksWritten == 0 && !force_ &&
             AreaControlHoldsBlocks(settings_.areaControlPath)) {
@@ -131,11 +151,59 @@ class AreaRun {
                 "the new file would hold no block where the old one holds blocks; "
                 "-f or --force replaces it");
         }
+        KeepOldWhenTooManyGo();
+        if (dryRun_) return;
         status = areaControl_.Commit();
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
+    // Null where there was no old file to compare with.
+    const AreaChanges* Changes() const { return changes_ ? &*changes_ : nullptr; }
+
   private:
+    // The log hears the change report; a dry run shows it on the console.
+    void ReportChanges() {
+        if (changes_) {
+            changes_->Finish();
+            if (!changes_->Problem().empty()) {
+                noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem());
+                changes_.reset();
+            }
+        }
+        reporter_.report.Changes(Changes(), noComparison_);
+        if (!dryRun_) return;
+        std::string text = "\n";
+        if (changes_) {
+            text += ChangeReportLines(changes_->Changes(), changes_->Counts(), conversion_.format,
+                                      settings_);
+        } else {
+            text += noComparison_;
+            text += '\n';
+        }
+        reporter_.console.Print(text);
+    }
+
+    // A run that would take more than `maxdrop` percent of the old file's areas keeps it.
+    void KeepOldWhenTooManyGo() {
+        if (!changes_ || settings_.maxDropPercent < 0 || force_) return;
+        const ChangeCounts& counts = changes_->Counts();
+        if (counts.removed * 100 <= std::int64_t{settings_.maxDropPercent} * counts.oldAreas) {
+            return;
+        }
+        std::string limit = "maxdrop ";
+        AppendDecimal(limit, settings_.maxDropPercent);
+        limit += " %";
+        std::string reason = "the new file would remove ";
+        AppendDecimal(reason, counts.removed);
+        reason += " of ";
+        AppendDecimal(reason, counts.oldAreas);
+        reason += " areas, more than " + limit + "; -f or --force replaces it";
+        KeepOldAreaControlFile(
+            reporter_, settings_,
+            RemovedReasonsLine(counts, settings_) + " - mehr als " + limit + " !",
+            std::move(reason), kTooManyRemovedMessage);
+    }
+
     // What the log tells area by area, the console hears once, counted.
     void WarnOfWhatWasLeftOut() {
         const RunCounts& counts = reporter_.counts;
@@ -152,7 +220,7 @@ class AreaRun {
 
     // A failed write is reported by the commit, once the whole area list has been shown.
     void Write() {
-        areaControl_.Write(blocks_);
+        if (!dryRun_) areaControl_.Write(blocks_);
         blocks_.clear();
     }
 
@@ -181,6 +249,7 @@ class AreaRun {
             }
             if (!parsed.accepted) continue;
             // Read at the first area that needs it: a run without areas does not need it.
+            areaStart_ = blocks_.size();
             if (!settings_.fidoconfigPath.empty()) {
                 if (!fidoconfig_) fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
                 ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
@@ -221,6 +290,7 @@ class AreaRun {
                 reporter_.Warn(warning);
                 area.description = kDefaultDescription;
             }
+            areaStart_ = blocks_.size();
             ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
             Finish(area, file, fido.line);
         }
@@ -284,6 +354,10 @@ class AreaRun {
                                                   listFile,         lineNumber};
         }
         reporter_.counts.Count(outcome_);
+        if (changes_) {
+            changes_->Area(area, listFile, lineNumber, outcome_,
+                           std::string_view(blocks_).substr(areaStart_), settings_);
+        }
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
                               tosser_ ? tosser_->LineCount() : 0);
         if (blocks_.size() >= kWriteChunkSize) Write();
@@ -292,9 +366,13 @@ class AreaRun {
     const Settings& settings_;
     Reporter& reporter_;
     bool force_;
+    bool dryRun_;  // reads everything, writes nothing
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
+    std::size_t areaStart_ = 0;  // in blocks_: where the area at hand's text begins
+    std::optional<AreaChanges> changes_;
+    std::string noComparison_;  // why there is nothing to compare
     AreaOutcome outcome_;
     std::optional<TosserIndex> tosser_;
     std::optional<Fidoconfig> fidoconfig_;
@@ -303,19 +381,22 @@ class AreaRun {
     AreaWithoutGroup firstWithoutGroup_;
 };
 
-// "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
-std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
+// "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, 3 neu, 1 entfernt,
+// 2 geaendert, Log TARNVEX.LOG"; the changes where there was a file to compare with.
+std::string SummaryLine(const Reporter& reporter, const Settings& settings,
+                        const AreaChanges* changes, bool dryRun) {
     const RunCounts& counts = reporter.counts;
     std::string line(kProgramName);
-    line += ": ";
+    line += dryRun ? ": Probelauf, nichts geschrieben: " : ": ";
     AppendDecimal(line, counts.blocksWritten);
-    line += " Bloecke geschrieben, ";
+    line += dryRun ? " Bloecke, " : " Bloecke geschrieben, ";
     AppendDecimal(line,
                   counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
     line += " Bereiche ausgelassen, ";
     AppendDecimal(line, reporter.warnings);
     line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
-    if (!settings.logPath.empty()) {
+    if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
+    if (!settings.logPath.empty() && !dryRun) {
         line += ", Log ";
         line += settings.logPath;
     }
@@ -349,6 +430,8 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.quiet = true;
         } else if (argument == "-f" || argument == "--force") {
             parsed.force = true;
+        } else if (argument == "-n" || argument == "--dry-run") {
+            parsed.dryRun = true;
         } else if (argument.size() >= 2 && argument[0] == '-' &&
                    (argument[1] == 'v' || argument[1] == 'V')) {
             std::string path = argument.substr(2);
@@ -398,7 +481,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
-    const std::string logPath = ChooseLogPath(settings, setupWarnings);
+    std::string logPath = ChooseLogPath(settings, setupWarnings);
+    if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
@@ -412,10 +496,19 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        AreaRun(setup, format, reporter, parsed.force).Run();
+        AreaRun run(setup, format, reporter, parsed.force, parsed.dryRun);
+        run.Run();
+        const AreaChanges* changes = run.Changes();
+        // Quiet, cron mails on the nights the set of areas changed, and says which.
+        const bool setChanged =
+            changes != nullptr && changes->Counts().added + changes->Counts().removed > 0;
+        if (parsed.quiet && setChanged && !parsed.dryRun) {
+            console.Print(AddedAndRemovedLines(changes->Changes(), changes->Counts(), settings));
+        }
         if (!parsed.quiet) console.Print("\n");
-        if (parsed.quiet ? reporter.warnings > 0 || log.Failed() : interactive) {
-            console.Print(SummaryLine(reporter, settings));
+        if (parsed.dryRun ||
+            (parsed.quiet ? reporter.warnings > 0 || log.Failed() || setChanged : interactive)) {
+            console.Print(SummaryLine(reporter, settings, changes, parsed.dryRun));
         }
         const int status = console.Good() ? 0 : kConsoleFailedStatus;
         report.End(status, reporter.counts);

@@ -14,6 +14,7 @@ struct Arguments {
     bool help = false;                       // -h, --help, -?, /?
     bool version = false;                    // --version
     bool force = false;                      // -f, --force: an empty area file replaces blocks
+    bool dryRun = false;                     // -n, --dry-run: reads everything, writes nothing
     // The first argument that begins with - and is no option: a usage error.
     std::string unknownOption;
 };

@@ -274,10 +274,36 @@ bool AreaControlHoldsBlocks(const std::string& path) {
 }
 
 void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
-                            std::string reason) {
+                            std::string reason, std::string_view message) {
     reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
-    Fail(reporter.report, ErrorCode::AreaControlWouldBeEmpty,
-         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    if (message.empty()) {
+        Fail(reporter.report, ErrorCode::AreaControlWouldBeEmpty,
+             Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    }
+    Status cause = Status::Failure(settings.areaControlPath, {}, std::move(reason));
+    reporter.report.Error(static_cast<int>(ErrorCode::AreaControlWouldBeEmpty), message,
+                          cause.ToString());
+    throw FatalError{ErrorCode::AreaControlWouldBeEmpty, std::move(cause), false, message};
+}
+
+OldAreaControl OpenOldAreaControlFile(const std::string& path) {
+    OldAreaControl old;
+    const std::optional<FileId> id = IdentifyFile(path);
+    if (!id) {
+        old.problem = "Datei fehlt";
+        return old;
+    }
+    if (!id->regular) {
+        old.problem = "keine gewoehnliche Datei";
+        return old;
+    }
+    auto stream = std::make_unique<std::ifstream>();
+    if (const Status status = OpenInputFile(path, *stream); !status) {
+        old.problem = "nicht lesbar (" + status.Reason() + ')';
+        return old;
+    }
+    old.stream = std::move(stream);
+    return old;
 }
 
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {

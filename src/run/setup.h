@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,9 +117,19 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 bool AreaControlHoldsBlocks(const std::string& path);
 
 // Ends the run with the old area control file kept, status 8: the console hears `why` (the
-// reasons areas were left out) first, the log and standard error `reason`.
+// reasons areas were left out) first, the log and standard error `reason`; `message` replaces
+// the error line's own where given.
 [[noreturn]] void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings,
-                                         std::string why, std::string reason);
+                                         std::string why, std::string reason,
+                                         std::string_view message = {});
+
+// The area control file a run replaces, opened for the change report; or why there is nothing
+// to compare: missing, no regular file, not to be opened.
+struct OldAreaControl {
+    std::unique_ptr<std::istream> stream;
+    std::string problem;
+};
+OldAreaControl OpenOldAreaControlFile(const std::string& path);
 
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);

@@ -302,5 +302,29 @@ TEST(ReadSettingsTest, ReadErrorIsReturnedWithTheWarningsBeforeIt) {
     EXPECT_FALSE(ReadSettings(whole).readError);
 }
 
+TEST(ReadSettingsTest, MaxDropKey) {
+    const struct {
+        const char* file;
+        std::int32_t percent;
+        std::size_t warnings;
+    } cases[] = {
+        {"", -1, 0},
+        {"maxdrop 20\n", 20, 0},
+        {"MAXDROP 0%\n", 0, 0},
+        {"maxdrop 100\n", 100, 0},
+        {"maxdrop 20\nmaxdrop 101\n", -1, 1},
+        {"maxdrop zwanzig\n", -1, 1},
+        {"maxdrop -5\n", -1, 1},
+        {"maxdrop 1000\n", -1, 1},
+    };
+    for (const auto& c : cases) {
+        const Configuration configuration = ReadConfigurationText(c.file);
+        EXPECT_EQ(configuration.settings.maxDropPercent, c.percent) << c.file;
+        EXPECT_EQ(configuration.warnings.size(), c.warnings) << c.file;
+    }
+    EXPECT_EQ(ReadConfigurationText("maxdrop 2O\n").warnings.at(0).text,
+              "maxdrop 2O ist kein Prozentsatz von 0 bis 100 - keine Grenze !");
+}
+
 }  // namespace
 }  // namespace tarnvex

@@ -80,5 +80,42 @@ TEST(ConsoleLinesTest, AreasWithoutGroupNameTheFirstAndWhatItLacks) {
               "2 Bereiche ohne Gruppe ausgelassen, zuerst ALT.TEST (areas Zeile 8): ohne -g !");
 }
 
+// Quiet, a night that added 23 areas and removed one lists the first twenty, wrapped, and counts
+// the rest.
+TEST(ConsoleLinesTest, AddedAndRemovedTagsWrappedAndCounted) {
+    const Settings settings = ReadConfigurationText("zebcfg AREAS.LST\n").settings;
+    std::vector<AreaChange> changes;
+    ChangeCounts counts;
+    for (int i = 1; i <= 23; ++i) {
+        AreaChange& change = changes.emplace_back();
+        change.tag = "AREA" + std::to_string(i) + ".GER";
+        ++counts.added;
+    }
+    AreaChange& removed = changes.emplace_back();
+    removed.kind = ChangeKind::Removed;
+    removed.tag = "OLD.GER";
+    removed.reason = LeftOut::Passthru;
+    ++counts.removed;
+    AreaChange& changed = changes.emplace_back();
+    changed.kind = ChangeKind::Changed;
+    ++counts.changed;
+    EXPECT_EQ(AddedAndRemovedLines(changes, counts, settings),
+              "TARNVEX: 23 Bereiche neu: AREA1.GER AREA2.GER AREA3.GER AREA4.GER AREA5.GER\n"
+              "  AREA6.GER AREA7.GER AREA8.GER AREA9.GER AREA10.GER AREA11.GER AREA12.GER\n"
+              "  AREA13.GER AREA14.GER AREA15.GER AREA16.GER AREA17.GER AREA18.GER AREA19.GER\n"
+              "  AREA20.GER und 3 weitere\n"
+              "TARNVEX: 1 Bereich entfernt: OLD.GER (Passthru)\n");
+    counts.added = 0;
+    counts.removed = 0;
+    EXPECT_EQ(AddedAndRemovedLines(changes, counts, settings), "");
+
+    counts.removed = 3;
+    counts.oldAreas = 10;
+    counts.removedFor[static_cast<std::size_t>(LeftOut::Passthru)] = 1;
+    counts.removedFor[static_cast<std::size_t>(LeftOut::None)] = 2;
+    EXPECT_EQ(RemovedReasonsLine(counts, settings),
+              "3 von 10 Bereichen fielen weg: Passthru 1, nicht in AREAS.LST 2");
+}
+
 }  // namespace
 }  // namespace tarnvex

@@ -42,7 +42,7 @@ TEST(ParseArgumentsTest, ConfigPathQuietForceHelpVersionAndUnknownOptions) {
         {{"tarnvex", "--version", "-Q"}, "TARNVEX.CFG", true, false, false, true, ""},
         // The first argument that looks like an option and is none is named.
         {{"tarnvex", "-x", "--dry-run"}, "TARNVEX.CFG", false, false, false, false, "-x"},
-        {{"tarnvex", "word", "--dry-run"}, "TARNVEX.CFG", false, false, false, false, "--dry-run"},
+        {{"tarnvex", "word", "--dry"}, "TARNVEX.CFG", false, false, false, false, "--dry"},
         {{"tarnvex", "-help", "--Help"}, "TARNVEX.CFG", false, false, false, false, "-help"},
         {{"tarnvex", "-"}, "TARNVEX.CFG", false, false, false, false, "-"},
         {{"tarnvex", "-F", "-qf", "--quiet"}, "TARNVEX.CFG", false, false, false, false, "-F"},
@@ -66,6 +66,9 @@ TEST(ParseArgumentsTest, ConfigPathQuietForceHelpVersionAndUnknownOptions) {
         EXPECT_EQ(parsed.version, c.version) << what;
         EXPECT_EQ(parsed.unknownOption, c.unknown) << what;
     }
+    EXPECT_TRUE(ParseArguments({"tarnvex", "-n"}).dryRun);
+    EXPECT_TRUE(ParseArguments({"tarnvex", "-q", "--dry-run"}).dryRun);
+    EXPECT_FALSE(ParseArguments({"tarnvex", "-q", "-f"}).dryRun);
 }
 
 TEST(FatalErrorTest, LinesForEveryCode) {
@@ -149,7 +152,8 @@ TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
     fs::remove_all(directory);
 }
 
-// Quiet prints nothing for a clean run; a person at a terminal gets the summary line.
+// Quiet prints nothing for a clean run; a person at a terminal gets the summary line, with the
+// changes once there is an old file to compare with (from the first run on).
 TEST(RunTest, QuietAndInteractiveEndings) {
     namespace fs = std::filesystem;
     const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-endings";
@@ -176,8 +180,9 @@ TEST(RunTest, QuietAndInteractiveEndings) {
         {"CLEAN.CFG", true, false, ""},
         {"CLEAN.CFG", true, true, ""},
         {"CLEAN.CFG", false, false, "\r\n"},
-        {"CLEAN.CFG", false, true, "\r\n" + summary + "0 Warnungen\n"},
-        {"WARN.CFG", true, false, "!\n" + summary + "1 Warnung\n"},
+        {"CLEAN.CFG", false, true,
+         "\r\n" + summary + "0 Warnungen, 0 neu, 0 entfernt, 0 geaendert\n"},
+        {"WARN.CFG", true, false, "!\n" + summary + "1 Warnung, 0 neu, 0 entfernt, 0 geaendert\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"tarnvex", "-v" + base + c.config};

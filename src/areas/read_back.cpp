@@ -1,0 +1,333 @@
+#include "areas/read_back.h"
+
+#include <cstring>
+#include <utility>
+
+#include "common/text.h"
+#include "common/version.h"
+
+namespace tarnvex {
+namespace {
+
+constexpr std::string_view kHeaderBefore = "%CREATED BY ";  // then the program's name
+
+// The rest of a format's vocabulary that the reader needs: the End line and the tag's keyword.
+struct BlockWords {
+    const AreaFormat* format;
+    std::string_view end;
+    std::string_view tag;  // with its blank
+};
+
+const BlockWords kBlockWords[] = {
+    {&kMaximus2Format, "End Area", "MsgName "},
+    {&kMaximus3Format, "End MsgArea", "Tag "},
+};
+
+// The line from `at` to its line feed, without the line end; `next` behind the line feed.
+std::string_view LineAt(std::string_view text, std::size_t at, std::size_t& next) {
+    const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
+    std::size_t end = found == nullptr
+                          ? text.size()
+                          : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    next = found == nullptr ? text.size() : end + 1;
+    if (end > at && text[end - 1] == '\r') --end;
+    return text.substr(at, end - at);
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && IsBlank(text[start]))
+        ++start;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(start, end - start);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A file without this program's header line came from elsewhere, whatever it looks like.
+std::string NotOurs() {
+    std::string text = "nicht von ";
+    text += kProgramName;
+    text += " (keine Zeile ";
+    text += kHeaderBefore;
+    text += kProgramName;
+    text += ')';
+    return text;
+}
+
+std::string AtLine(std::int64_t line, std::string_view what) {
+    std::string text = "Zeile ";
+    AppendDecimal(text, line);
+    text += ": ";
+    text += what;
+    return text;
+}
+
+}  // namespace
+
+BlockText SplitBlocks(std::string_view text, bool requireHeader) {
+    BlockText result;
+    const BlockWords* words = nullptr;
+    bool headerSeen = !requireHeader;
+    bool inBlock = false;
+    std::size_t blockStart = 0;
+    std::int64_t blockLine = 0;
+    ReadBlock block;
+    std::int64_t lineNumber = 0;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < text.size(); at = next) {
+        const std::string_view line = LineAt(text, at, next);
+        ++lineNumber;
+        if (inBlock) {
+            if (line.empty()) continue;
+            if (line[0] == 'E' && line == words->end) {
+                if (block.tag.empty()) {
+                    result.problem = AtLine(blockLine, "Block ohne ");
+                    result.problem += TrimBlanks(words->tag);
+                    return result;
+                }
+                block.text = text.substr(blockStart, next - blockStart);
+                result.blocks.push_back(block);
+                inBlock = false;
+                continue;
+            }
+            if (line[0] != ' ') {
+                if (StartsWith(line, words->format->blockKeyword)) {
+                    result.problem = AtLine(blockLine, "Block ohne ");
+                    result.problem += words->end;
+                    return result;
+                }
+                continue;
+            }
+            // The tag line is indented; once it is known, the lines until the End line are
+            // looked at no further.
+            if (!block.tag.empty()) continue;
+            const std::string_view trimmed = TrimBlanks(line);
+            if (StartsWith(trimmed, words->tag))
+                block.tag = TrimBlanks(trimmed.substr(words->tag.size()));
+            continue;
+        }
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '%') {
+            if (!headerSeen && StartsWith(line, kHeaderBefore) &&
+                StartsWith(line.substr(kHeaderBefore.size()), kProgramName)) {
+                headerSeen = true;
+            }
+            continue;
+        }
+        if (TrimBlanks(line).empty()) continue;
+        if (!headerSeen) {
+            result.problem = NotOurs();
+            return result;
+        }
+        const BlockWords* opened = nullptr;
+        for (const BlockWords& candidate : kBlockWords) {
+            if (StartsWith(line, candidate.format->blockKeyword)) opened = &candidate;
+        }
+        if (opened == nullptr) {
+            result.problem = AtLine(lineNumber, "Zeile ausserhalb eines Blocks");
+            return result;
+        }
+        if (words != nullptr && opened != words) {
+            result.problem = AtLine(lineNumber, "AREA- und MsgArea-Bloecke gemischt");
+            return result;
+        }
+        words = opened;
+        result.format = words->format;
+        inBlock = true;
+        blockStart = at;
+        blockLine = lineNumber;
+        block = ReadBlock{line.substr(words->format->blockKeyword.size()), {}, {}};
+    }
+    if (inBlock) {
+        result.problem = AtLine(blockLine, "Block ohne ");
+        result.problem += words->end;
+    } else if (!headerSeen) {
+        result.problem = NotOurs();
+    }
+    return result;
+}
+
+ReadBackFile ReadBack(std::istream& stream) {
+    ReadBackFile file;
+    // Sized once where the stream knows its length.
+    std::size_t room = 1 << 16;
+    const std::streampos start = stream.tellg();
+    if (start != std::streampos(-1)) {
+        if (stream.seekg(0, std::ios::end)) {
+            const std::streamoff length = stream.tellg() - start;
+            if (length >= 0) room = static_cast<std::size_t>(length) + 1;
+        }
+        stream.clear();
+        stream.seekg(start);
+    }
+    stream.clear();
+    std::size_t capacity = 0;
+    for (;;) {
+        if (file.size + room > capacity) {
+            // Doubles the buffer: a stream that grew costs few copies.
+            capacity = file.size + room;
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            if (file.size > 0) std::memcpy(larger.get(), file.bytes.get(), file.size);
+            file.bytes = std::move(larger);
+        }
+        stream.read(file.bytes.get() + file.size, static_cast<std::streamsize>(room));
+        file.size += static_cast<std::size_t>(stream.gcount());
+        if (!stream) break;
+        room = file.size;
+    }
+    if (stream.bad()) file.readFailed = true;
+    return file;
+}
+
+BlocksByTag::BlocksByTag(const std::vector<ReadBlock>& blocks)
+    : blocks_(blocks), next_(blocks.size(), kNone) {
+    std::size_t slots = 16;
+    while (slots < blocks.size() * 2)
+        slots *= 2;
+    slots_.assign(slots, 0);
+    std::vector<std::size_t> last(blocks.size(), kNone);  // per first block of a tag
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::size_t slot = NoCaseHash(blocks[i].tag) & (slots - 1);
+        while (slots_[slot] != 0 && blocks[slots_[slot] - 1].tag != blocks[i].tag)
+            slot = (slot + 1) & (slots - 1);
+        if (slots_[slot] == 0) {
+            slots_[slot] = static_cast<std::uint32_t>(i + 1);
+            last[i] = i;
+            ++tags_;
+            continue;
+        }
+        const std::size_t first = slots_[slot] - 1;
+        next_[last[first]] = i;
+        last[first] = i;
+    }
+}
+
+std::size_t BlocksByTag::First(std::string_view tag) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = NoCaseHash(tag) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (blocks_[slots_[slot] - 1].tag == tag) return slots_[slot] - 1;
+    }
+    return kNone;
+}
+
+bool operator==(const FieldChange& a, const FieldChange& b) {
+    return a.field == b.field && a.before == b.before && a.after == b.after;
+}
+
+namespace {
+
+// The first word of a line and the field it opens; `whole`: the line is its own value.
+struct FieldWord {
+    std::string_view word;
+    BlockField field;
+    bool whole;
+};
+
+constexpr FieldWord kFieldWords[] = {
+    {"MsgAccess", BlockField::Access, false},    {"ACS", BlockField::Access, false},
+    {"Type", BlockField::Type, false},           {"Style", BlockField::Type, false},
+    {"Public", BlockField::Type, true},          {"Use", BlockField::Type, true},
+    {"MsgName", BlockField::Tag, false},         {"Tag", BlockField::Tag, false},
+    {"MsgInfo", BlockField::Description, false}, {"Desc", BlockField::Description, false},
+    {"Echomail", BlockField::Path, false},       {"Path", BlockField::Path, false},
+    {"Origin", BlockField::Origin, false},       {"Override", BlockField::ReadOnly, true},
+};
+
+// A whole line is told with one blank between its words: its columns are layout.
+void AddValue(std::string& field, std::string_view value, bool whole) {
+    if (!field.empty()) field += " / ";
+    if (!whole) {
+        field += value;
+        return;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const bool blank = value[i] == ' ' || value[i] == '\t';
+        if (!blank) {
+            field += value[i];
+        } else if (value[i - 1] != ' ' && value[i - 1] != '\t') {
+            field += ' ';
+        }
+    }
+}
+
+// Each field's value in the block: the lines' values joined, the keyword line's name for Name.
+std::array<std::string, kBlockFields> FieldValues(std::string_view block) {
+    std::array<std::string, kBlockFields> values;
+    std::size_t next = 0;
+    bool first = true;
+    for (std::size_t at = 0; at < block.size(); at = next) {
+        const std::string_view line = LineAt(block, at, next);
+        if (first) {
+            first = false;
+            const std::size_t blank = line.find(' ');
+            if (blank != std::string_view::npos) {
+                values[static_cast<std::size_t>(BlockField::Name)] = line.substr(blank + 1);
+            }
+            continue;
+        }
+        if (next >= block.size()) break;  // the End line
+        const std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty()) continue;
+        const std::size_t blank = trimmed.find_first_of(" \t");
+        const std::string_view word = trimmed.substr(0, blank);
+        BlockField field = BlockField::Other;
+        std::string_view value = trimmed;
+        bool whole = true;
+        for (const FieldWord& candidate : kFieldWords) {
+            if (!EqualsNoCase(word, candidate.word)) continue;
+            field = candidate.field;
+            whole = candidate.whole;
+            if (!whole) {
+                value = blank == std::string_view::npos ? std::string_view()
+                                                        : TrimBlanks(trimmed.substr(blank));
+            }
+            break;
+        }
+        const std::size_t last = trimmed.rfind(' ');
+        if (field == BlockField::Other && EqualsNoCase(trimmed.substr(last + 1), "Read-Only")) {
+            field = BlockField::ReadOnly;
+        }
+        AddValue(values[static_cast<std::size_t>(field)], value, whole);
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after) {
+    std::vector<FieldChange> changes;
+    if (before == after) return changes;
+    // Renumbered alone, as every area behind one added or removed is: only the name differs.
+    std::size_t beforeRest = 0;
+    std::size_t afterRest = 0;
+    const std::string_view oldLine = LineAt(before, 0, beforeRest);
+    const std::string_view newLine = LineAt(after, 0, afterRest);
+    const std::size_t oldBlank = oldLine.find(' ');
+    const std::size_t newBlank = newLine.find(' ');
+    if (before.substr(beforeRest) == after.substr(afterRest) &&
+        oldBlank != std::string_view::npos && newBlank != std::string_view::npos &&
+        oldLine.substr(0, oldBlank) == newLine.substr(0, newBlank)) {
+        changes.push_back(FieldChange{BlockField::Name, std::string(oldLine.substr(oldBlank + 1)),
+                                      std::string(newLine.substr(newBlank + 1))});
+        return changes;
+    }
+    std::array<std::string, kBlockFields> old = FieldValues(before);
+    std::array<std::string, kBlockFields> now = FieldValues(after);
+    for (std::size_t i = 0; i < kBlockFields; ++i) {
+        if (old[i] == now[i]) continue;
+        changes.push_back(
+            FieldChange{static_cast<BlockField>(i), std::move(old[i]), std::move(now[i])});
+    }
+    return changes;
+}
+
+}  // namespace tarnvex

@@ -1,0 +1,99 @@
+// An area control file this program wrote, read back: its blocks with their names and tags, so
+// that a run can say what it changes against the file it replaces. A file of any other making is
+// not guessed at: the reader says why it cannot take it, and the run compares nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/area_format.h"
+
+namespace tarnvex {
+
+// One block as the file holds it. The views point into the text it was read from.
+struct ReadBlock {
+    std::string_view name;  // behind the keyword: "F001"
+    std::string_view tag;   // the value of its MsgName (2.x) or Tag (Maximus 3) line
+    std::string_view text;  // from the keyword line to the line end of its End line
+};
+
+// The blocks of a text as this program writes them: comment lines ('%' or ';') and blank lines
+// between blocks, each block opened by "AREA NAME" or "MsgArea NAME" in column 1, closed by its
+// End line, with one tag line. The views point into the text.
+struct BlockText {
+    const AreaFormat* format = nullptr;  // of the first block; null without blocks
+    std::vector<ReadBlock> blocks;       // in file order
+    // Why the text cannot be read as blocks, with its line; empty when it can.
+    std::string problem;
+};
+
+// `requireHeader`: a whole file, which must carry this program's "%CREATED BY" line before its
+// first block.
+BlockText SplitBlocks(std::string_view text, bool requireHeader);
+
+// A whole area control file's bytes, split into blocks only where a run needs them.
+struct ReadBackFile {
+    // Left uninitialized until read, since the file may be large; a move keeps views valid.
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    bool readFailed = false;
+
+    std::string_view Text() const { return std::string_view(bytes.get(), size); }
+};
+
+// Reads the stream to its end.
+ReadBackFile ReadBack(std::istream& stream);
+
+// The blocks by their tag (exact case, as this program writes tags upper-cased): the first of
+// each tag, and from each block the next one of its tag.
+class BlocksByTag {
+  public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    explicit BlocksByTag(const std::vector<ReadBlock>& blocks);
+    std::size_t First(std::string_view tag) const;
+    std::size_t Next(std::size_t block) const { return next_[block]; }
+    std::size_t Tags() const { return tags_; }
+
+  private:
+    const std::vector<ReadBlock>& blocks_;
+    std::vector<std::uint32_t> slots_;  // a block's position + 1 per slot; 0: empty
+    std::vector<std::size_t> next_;
+    std::size_t tags_ = 0;
+};
+
+// What a line of a block says, whichever format wrote it.
+enum class BlockField : std::uint8_t {
+    Name,         // the keyword line's name
+    Access,       // MsgAccess, ACS
+    Type,         // Type with Public Only and Use Realname; Style
+    Tag,          // MsgName, Tag
+    Description,  // MsgInfo, Desc
+    Path,         // Echomail, Path
+    Origin,       // Origin
+    ReadOnly,     // the Read-Only lines; Override
+    Other,        // any other line
+};
+constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
+
+// A field whose lines differ between two blocks: its values, the lines' values joined by " / ",
+// empty where a block has no such line.
+struct FieldChange {
+    BlockField field;
+    std::string before;
+    std::string after;
+};
+
+bool operator==(const FieldChange& a, const FieldChange& b);
+
+// The fields in which two blocks (ReadBlock::text) differ, in field order; none when they say the
+// same, also where only their blanks differ.
+std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after);
+
+}  // namespace tarnvex

@@ -1,0 +1,322 @@
+#include "report/area_changes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "common/text.h"
+#include "report/log_lines.h"
+
+namespace tarnvex {
+namespace {
+
+constexpr std::string_view kFraming = "%\r\n";  // the writers' line before and after a block
+constexpr std::size_t kWindowPiece = 1 << 20;   // the old file is read in pieces of this size
+
+std::string KeywordName(const AreaFormat& format, std::string_view name) {
+    std::string text(format.blockKeyword);
+    text += name;
+    return text;
+}
+
+}  // namespace
+
+AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
+                         std::string_view header)
+    : stream_(std::move(old)), format_(format) {
+    if (OldHolds(header)) {
+        cursor_ = header.size();
+    } else {
+        Index();
+    }
+}
+
+void AreaChanges::Fill(std::size_t needed) {
+    if (needed <= windowStart_ + windowSize_ || stream_->eof()) return;
+    // What is compared already goes; the rest moves to the front.
+    const std::size_t kept = windowStart_ + windowSize_ - cursor_;
+    const std::size_t capacity = std::max(needed - cursor_, kWindowPiece);
+    if (capacity > windowCapacity_) {
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (kept > 0) std::memcpy(larger.get(), window_.get() + (cursor_ - windowStart_), kept);
+        window_ = std::move(larger);
+        windowCapacity_ = capacity;
+    } else if (kept > 0) {
+        std::memmove(window_.get(), window_.get() + (cursor_ - windowStart_), kept);
+    }
+    windowStart_ = cursor_;
+    windowSize_ = kept;
+    stream_->read(window_.get() + kept, static_cast<std::streamsize>(windowCapacity_ - kept));
+    windowSize_ += static_cast<std::size_t>(stream_->gcount());
+    if (stream_->bad()) problem_ = "nicht lesbar";
+}
+
+bool AreaChanges::OldHolds(std::string_view text) {
+    Fill(cursor_ + text.size());
+    return std::string_view(window_.get(), windowSize_)
+               .compare(cursor_ - windowStart_, text.size(), text) == 0;
+}
+
+void AreaChanges::Index() {
+    indexed_ = true;
+    window_.reset();
+    windowSize_ = 0;
+    if (problem_.empty()) {
+        stream_->clear();
+        if (stream_->seekg(0)) old_ = ReadBack(*stream_);
+        if (!*stream_ && !stream_->eof()) old_.readFailed = true;
+        if (old_.readFailed) problem_ = "nicht lesbar";
+    }
+    oldText_ = old_.Text();
+    oldBlocks_ = SplitBlocks(oldText_, true);
+    if (!problem_.empty()) oldBlocks_.problem = problem_;
+    if (!oldBlocks_.problem.empty()) {
+        problem_ = std::move(oldBlocks_.problem);
+        oldBlocks_.blocks.clear();
+    }
+    byTag_ = std::make_unique<BlocksByTag>(oldBlocks_.blocks);
+    used_.assign(oldBlocks_.blocks.size(), false);
+    seen_.assign(oldBlocks_.blocks.size(), false);
+    counts_.oldAreas = static_cast<std::int64_t>(byTag_->Tags());
+    // What was compared in order so far came out unchanged.
+    const char* const matchedEnd = oldText_.data() + cursor_;
+    for (std::size_t block = 0; block < oldBlocks_.blocks.size(); ++block) {
+        const std::string_view text = oldBlocks_.blocks[block].text;
+        if (text.data() + text.size() > matchedEnd) break;
+        used_[block] = true;
+        seen_[byTag_->First(oldBlocks_.blocks[block].tag)] = true;
+    }
+    std::vector<LeftOutArea> leftOut = std::move(leftOut_);
+    for (LeftOutArea& area : leftOut) {
+        const std::size_t first = byTag_->First(area.tag);
+        if (first == BlocksByTag::kNone || seen_[first]) continue;
+        seen_[first] = true;
+        Removed(first, std::move(area));
+    }
+}
+
+std::string AreaChanges::OldName(std::size_t block) const {
+    return KeywordName(*oldBlocks_.format, oldBlocks_.blocks[block].name);
+}
+
+AreaChange& AreaChanges::ChangedEntry(std::size_t first, std::string_view tag,
+                                      std::string_view listFile, std::int64_t line) {
+    const auto [entry, added] = changeOf_.emplace(first, changes_.size());
+    if (added) {
+        AreaChange& change = changes_.emplace_back();
+        change.kind = ChangeKind::Changed;
+        change.tag = tag;
+        change.listFile = listFile;
+        change.line = line;
+        ++counts_.changed;
+    }
+    return changes_[entry->second];
+}
+
+void AreaChanges::Removed(std::size_t first, LeftOutArea area) {
+    AreaChange& change = changes_.emplace_back();
+    change.kind = ChangeKind::Removed;
+    change.tag = std::move(area.tag);
+    change.listFile = area.listFile;
+    change.line = area.line;
+    change.reason = area.reason;
+    change.reasonText = std::move(area.reasonText);
+    for (std::size_t block = first; block != BlocksByTag::kNone; block = byTag_->Next(block)) {
+        used_[block] = true;
+        change.names.push_back(OldName(block));
+    }
+    ++counts_.removed;
+    ++counts_.removedFor[static_cast<std::size_t>(area.reason)];
+}
+
+void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int64_t line,
+                       const AreaOutcome& outcome, std::string_view written,
+                       const Settings& settings) {
+    if (!problem_.empty()) return;
+    if (!indexed_) {
+        if (outcome.blocks.empty()) {
+            LeftOutArea& left =
+                leftOut_.emplace_back(LeftOutArea{area.tag, listFile, line, outcome.leftOut, {}});
+            AppendLeftOutReason(left.reasonText, settings, area, outcome);
+            return;
+        }
+        if (OldHolds(written) && problem_.empty()) {
+            cursor_ += written.size();
+            return;
+        }
+        Index();
+        if (!problem_.empty()) return;
+    }
+    const std::size_t first = byTag_->First(area.tag);
+    if (first == BlocksByTag::kNone) {
+        if (outcome.blocks.empty()) return;
+        const auto [entry, isNew] = addedAt_.emplace(area.tag, changes_.size());
+        if (isNew) {
+            AreaChange& change = changes_.emplace_back();
+            change.kind = ChangeKind::Added;
+            change.tag = area.tag;
+            change.listFile = listFile;
+            change.line = line;
+            ++counts_.added;
+        }
+        for (const ReadBlock& block : SplitBlocks(written, false).blocks)
+            changes_[entry->second].names.push_back(KeywordName(format_, block.name));
+        return;
+    }
+    const bool seenBefore = seen_[first];
+    seen_[first] = true;
+    if (!outcome.blocks.empty()) {
+        CompareArea(first, area, listFile, line, written);
+        return;
+    }
+    // A tag listed twice says its reason once.
+    if (seenBefore) return;
+    LeftOutArea left{area.tag, listFile, line, outcome.leftOut, {}};
+    AppendLeftOutReason(left.reasonText, settings, area, outcome);
+    Removed(first, std::move(left));
+}
+
+void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::string_view listFile,
+                              std::int64_t line, std::string_view written) {
+    const std::vector<ReadBlock>& oldBlocks = oldBlocks_.blocks;
+    std::vector<std::size_t> unused;
+    for (std::size_t block = first; block != BlocksByTag::kNone; block = byTag_->Next(block)) {
+        if (!used_[block]) unused.push_back(block);
+    }
+    // Unchanged, the area's text is the old file's from its first block to its last.
+    std::string_view inner = written;
+    if (inner.size() >= 2 * kFraming.size() && inner.substr(0, kFraming.size()) == kFraming &&
+        inner.substr(inner.size() - kFraming.size()) == kFraming) {
+        inner = inner.substr(kFraming.size(), inner.size() - 2 * kFraming.size());
+    }
+    if (!unused.empty()) {
+        const char* const begin = oldBlocks[unused.front()].text.data();
+        for (std::size_t i = 0; i < unused.size(); ++i) {
+            const std::string_view text = oldBlocks[unused[i]].text;
+            const char* const end = text.data() + text.size();
+            if (static_cast<std::size_t>(end - begin) < inner.size()) continue;
+            if (static_cast<std::size_t>(end - begin) == inner.size() &&
+                std::equal(inner.begin(), inner.end(), begin)) {
+                for (std::size_t k = 0; k <= i; ++k)
+                    used_[unused[k]] = true;
+                return;
+            }
+            break;
+        }
+    }
+    const BlockText now = SplitBlocks(written, false);
+    std::vector<BlockChange> blocks;
+    const std::size_t paired = std::min(unused.size(), now.blocks.size());
+    for (std::size_t i = 0; i < paired; ++i) {
+        const ReadBlock& before = oldBlocks[unused[i]];
+        const ReadBlock& after = now.blocks[i];
+        used_[unused[i]] = true;
+        BlockChange change;
+        change.name = KeywordName(format_, after.name);
+        if (before.name != after.name || oldBlocks_.format != &format_) {
+            change.nameBefore = OldName(unused[i]);
+            if (change.nameBefore == change.name) change.nameBefore.clear();
+        }
+        change.fields = CompareBlocks(before.text, after.text);
+        change.fields.erase(std::remove_if(change.fields.begin(), change.fields.end(),
+                                           [](const FieldChange& field) {
+                                               return field.field == BlockField::Name;
+                                           }),
+                            change.fields.end());
+        if (change.fields.empty() && change.nameBefore.empty()) continue;
+        blocks.push_back(std::move(change));
+    }
+    for (std::size_t i = paired; i < now.blocks.size(); ++i) {
+        BlockChange change;
+        change.name = KeywordName(format_, now.blocks[i].name);
+        change.added = true;
+        blocks.push_back(std::move(change));
+    }
+    if (blocks.empty()) return;
+    AreaChange& change = ChangedEntry(first, area.tag, listFile, line);
+    for (BlockChange& block : blocks)
+        change.blocks.push_back(std::move(block));
+}
+
+void AreaChanges::Finish() {
+    Compare();
+    // The old file is replaced next, which an open handle would hinder on some systems.
+    stream_.reset();
+}
+
+void AreaChanges::Compare() {
+    if (!indexed_) {
+        // Unchanged, when the old file ends where the areas do.
+        Fill(cursor_ + 1);
+        if (cursor_ == windowStart_ + windowSize_ && problem_.empty()) return;
+        Index();
+    }
+    if (!problem_.empty()) return;
+    const std::vector<ReadBlock>& oldBlocks = oldBlocks_.blocks;
+    for (std::size_t block = 0; block < oldBlocks.size(); ++block) {
+        if (used_[block]) continue;
+        const std::size_t first = byTag_->First(oldBlocks[block].tag);
+        if (seen_[first]) {
+            BlockChange gone;
+            gone.name = OldName(block);
+            gone.removed = true;
+            used_[block] = true;
+            ChangedEntry(first, oldBlocks[block].tag, {}, 0).blocks.push_back(std::move(gone));
+            continue;
+        }
+        Removed(first, LeftOutArea{std::string(oldBlocks[block].tag), {}, 0, LeftOut::None, {}});
+    }
+}
+
+namespace {
+
+// Each field's keyword in 2.x and in Maximus 3, in the order of BlockField.
+constexpr std::array<std::string_view, kBlockFields> kLabels2 = {
+    "AREA", "MsgAccess", "Type", "MsgName", "MsgInfo", "Echomail", "Origin", "Read-Only", ""};
+constexpr std::array<std::string_view, kBlockFields> kLabels3 = {
+    "MsgArea", "ACS", "Style", "Tag", "Desc", "Path", "Origin", "Override", ""};
+
+void AppendQuoted(std::string& out, std::string_view value) {
+    out += '"';
+    AppendShowingTabs(out, value);
+    out += '"';
+}
+
+}  // namespace
+
+std::string_view FieldLabel(BlockField field, const AreaFormat& format) {
+    const auto& labels = &format == &kMaximus3Format ? kLabels3 : kLabels2;
+    return labels[static_cast<std::size_t>(field)];
+}
+
+void AppendBlockChanges(std::string& out, const AreaChange& change, const AreaFormat& format,
+                        const ChangeWords& words) {
+    const char* separator = "";
+    for (const BlockChange& block : change.blocks) {
+        out += separator;
+        separator = "; ";
+        out += block.name;
+        if (block.added || block.removed) {
+            out += block.added ? words.added : words.gone;
+            continue;
+        }
+        if (!block.nameBefore.empty()) {
+            out += words.was;
+            out += block.nameBefore;
+            out += ')';
+        }
+        const char* fieldSeparator = ": ";
+        for (const FieldChange& field : block.fields) {
+            out += fieldSeparator;
+            fieldSeparator = ", ";
+            const std::string_view label = FieldLabel(field.field, format);
+            out += label.empty() ? words.other : label;
+            out += ' ';
+            AppendQuoted(out, field.before);
+            out += " -> ";
+            AppendQuoted(out, field.after);
+        }
+    }
+}
+
+}  // namespace tarnvex
