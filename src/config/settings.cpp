@@ -8,10 +8,10 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kKeys[] = {
-    "squishcfg", "maxctl",   "zebcfg", "echoctl",  "origin",     "DPUNKT",   "DESC",
-    "format",    "PAD",      "group",  "override", "log",        "loglevel", "fidoconfig",
-    "arealist",  "codepage", "maxdrop"};
+constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",   "echoctl",    "origin",
+                                      "DPUNKT",    "DESC",   "format",   "PAD",        "group",
+                                      "override",  "log",    "loglevel", "fidoconfig", "arealist",
+                                      "codepage",  "maxdrop"};
 
 bool IsKey(std::string_view word) {
     for (const std::string_view key : kKeys) {
