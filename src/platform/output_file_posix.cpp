@@ -149,19 +149,13 @@ Status ResolveLinks(std::string& path) {
         if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
             return ErrnoFailure(path, "readlink", length < 0 ? errno : ENAMETOOLONG);
         link.resize(static_cast<std::size_t>(length));
-        const std::string rest = path.substr(end);
-        if (!rest.empty()) {
+        if (end < path.size()) {
             while (link.size() > 1 && link.back() == '/')
                 link.pop_back();
         }
         // A relative link counts from its own directory, which holds no link.
-        if (link[0] == '/') {
-            path = link + rest;
-            done = 0;
-        } else {
-            path = directory + link + rest;
-            done = start;
-        }
+        done = link[0] == '/' ? 0 : start;
+        path.replace(done, end - done, link);
     }
 }
 
