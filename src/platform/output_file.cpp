@@ -72,7 +72,7 @@ Status OutputFile::Open(const std::string& path) {
     if (Status resolved = ResolveLinks(target_); !resolved) return Fail(std::move(resolved));
     if (Status inspected = InspectTarget(target_, existing_, file_); !inspected)
         return Fail(std::move(inspected));
-    // Devices such as /dev/null or NUL are written directly; they cannot be replaced.
+    // The null device is written directly; it cannot be replaced.
     if (file_ != kNoFile) return Status();
 
     RemoveStrayTemporaries(target_);

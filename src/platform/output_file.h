@@ -14,9 +14,10 @@ namespace tarnvex {
 // Writes go to a temporary file `<target>.tmpNNNNNN` beside the target, which takes the target's
 // place only on Commit, with the old file's owner, group and permissions where the system allows.
 // Until the commit only the runner may open the temporary file.
-// A target that exists and is no regular file (a device, a FIFO) is written directly. The file
-// is held through one handle from Open to Commit, and the temporary file is locked for that
-// time, so that a later run can tell it from one left by a run that died.
+// The null device (/dev/null, NUL) is written directly; any other target that is not a regular
+// file (a FIFO, a socket, another device) fails to open, without waiting. The file is held through
+// one handle from Open to Commit, and the temporary file is locked for that time, so that a later
+// run can tell it from one left by a run that died.
 //
 // A failure names the target (links resolved), never the temporary file, the step and the
 // system's reason. The first failure is kept: nothing more is written, and Commit returns it.
@@ -29,7 +30,8 @@ class OutputFile {
     ~OutputFile();
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
-    // exist yet), except a link that another user planted in a shared directory such as /tmp.
+    // exist yet), except a link, in any part of the path, that another user planted in a shared
+    // directory such as /tmp.
     // First removes this user's temporary files of the same target left by runs that ended
     // without cleaning up. Fails when neither a temporary file nor the target can be opened.
     Status Open(const std::string& path);

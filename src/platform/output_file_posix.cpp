@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "platform/files.h"
 #include "platform/primitives.h"
 
 namespace tarnvex {
@@ -50,6 +52,38 @@ mode_t Unmasked(mode_t mode) {
     return mode & ~mask;
 }
 
+constexpr const char* kNotRegular = "not a regular file";
+// Then the link's path.
+constexpr const char* kPlantedLink = "another user's link in a shared directory: ";
+
+// The null device under whatever name: other devices, FIFOs and sockets may block a run, hand
+// the data to someone else, or be a disk.
+bool IsNullDevice(const struct stat& status) {
+    struct stat null {};
+    return S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           status.st_rdev == null.st_rdev;
+}
+
+// Opens `path` with `flags` without ever waiting for a reader, and keeps what is opened only
+// when it is a regular file or the null device: the name may have been given to something
+// else since it was looked at.
+Status OpenChecked(const std::string& path, int flags, int& fd) {
+    const int opened = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (opened < 0) return ErrnoFailure(path, "open", errno);
+    struct stat status {};
+    if (fstat(opened, &status) != 0) {
+        const int error = errno;
+        close(opened);
+        return ErrnoFailure(path, "stat", error);
+    }
+    if (!S_ISREG(status.st_mode) && !IsNullDevice(status)) {
+        close(opened);
+        return Status::Failure(path, "open", kNotRegular);
+    }
+    fd = opened;
+    return Status();
+}
+
 enum class Claim { Held, Lost, Failed };
 
 // Locks a freshly created temporary file. A run removing stray files may have taken and removed
@@ -85,37 +119,55 @@ bool ClosesBeforeRenaming() {
 }
 
 Status ResolveLinks(std::string& path) {
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
+    // Every part of the path is looked at, not only the last: a directory on the way may be a
+    // link too. path[0, done) holds no link.
+    std::size_t done = 0;
+    for (int hop = 0;;) {
+        const std::size_t start = path.find_first_not_of('/', done);
+        if (start == std::string::npos) return Status();
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(0, end);
         struct stat status {};
-        if (lstat(path.c_str(), &status) != 0)
+        // What is missing is created at the end of the path, or its open says so.
+        if (lstat(part.c_str(), &status) != 0)
             return errno == ENOENT ? Status() : ErrnoFailure(path, "stat", errno);
-        if (!S_ISLNK(status.st_mode)) return Status();
+        if (!S_ISLNK(status.st_mode)) {
+            done = end;
+            continue;
+        }
+        if (++hop > kMaxLinks) return ErrnoFailure(path, "open", ELOOP);
         // The kernel's protection of shared directories such as /tmp does not reach links
         // followed here, so it is applied here.
-        const std::string directory = DirectoryPrefix(path);
+        const std::string directory = path.substr(0, start);
         struct stat place {};
         if (stat(directory.empty() ? "." : directory.c_str(), &place) != 0)
             return ErrnoFailure(path, "stat", errno);
         if (!MayFollowLink({status.st_uid, place.st_uid, place.st_mode & 07777, geteuid()}))
-            return ErrnoFailure(path, "open", EACCES);
+            return Status::Failure(path, "open", kPlantedLink + part);
         std::string link(kMaxLinkText, '\0');
-        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        const ssize_t length = readlink(part.c_str(), link.data(), link.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
             return ErrnoFailure(path, "readlink", length < 0 ? errno : ENAMETOOLONG);
         link.resize(static_cast<std::size_t>(length));
-        if (link[0] != '/') link.insert(0, DirectoryPrefix(path));
-        path = std::move(link);
+        if (end < path.size()) {
+            while (link.size() > 1 && link.back() == '/')
+                link.pop_back();
+        }
+        // A relative link counts from its own directory, which holds no link.
+        done = link[0] == '/' ? 0 : start;
+        path.replace(done, end - done, link);
     }
-    return ErrnoFailure(path, "open", ELOOP);
 }
 
 Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct) {
     struct stat old {};
     if (stat(target.c_str(), &old) != 0)
         return errno == ENOENT ? Status() : ErrnoFailure(target, "stat", errno);
+    if (S_ISDIR(old.st_mode)) return Status::Failure(target, "open", std::string(kIsADirectory));
     if (!S_ISREG(old.st_mode)) {
-        const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) return ErrnoFailure(target, "open", errno);
+        if (!IsNullDevice(old)) return Status::Failure(target, "open", kNotRegular);
+        int fd = -1;
+        if (Status opened = OpenChecked(target, O_WRONLY, fd); !opened) return opened;
         direct = fd;
         return Status();
     }
@@ -123,6 +175,21 @@ Status InspectTarget(const std::string& target, ExistingTarget& existing, Native
     existing.owner = old.st_uid;
     existing.group = old.st_gid;
     existing.mode = old.st_mode & 07777;
+    return Status();
+}
+
+Status OpenForAppending(const std::string& path, NativeFile& file) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return Status::Failure(path, "open", std::string(kIsADirectory));
+        if (!S_ISREG(old.st_mode) && !IsNullDevice(old))
+            return Status::Failure(path, "open", kNotRegular);
+    }
+    // A new file gets what the umask leaves of 0666, as from any program that appends to a log.
+    int fd = -1;
+    if (Status opened = OpenChecked(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, fd); !opened)
+        return opened;
+    file = fd;
     return Status();
 }
 

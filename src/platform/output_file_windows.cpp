@@ -43,6 +43,24 @@ std::string FullPath(const std::string& path) {
     return path;
 }
 
+constexpr const char* kNotRegular = "not a regular file";
+
+// A character device named NUL (NUL, nul:, C:\x\NUL.TXT, \\.\NUL): the system gives every
+// device the same file type, so the name tells NUL from CON or COM1.
+bool IsNulDevice(HANDLE opened, const std::string& path) {
+    if (GetFileType(opened) != FILE_TYPE_CHAR) return false;
+    std::string name = path;
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    const std::size_t separator = name.find_last_of("\\/:");
+    if (separator != std::string::npos) name.erase(0, separator + 1);
+    name = name.substr(0, name.find_first_of(". "));
+    if (name.size() != 3) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if ((name[i] & ~0x20) != "NUL"[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string_view PathSeparators() {
@@ -62,17 +80,35 @@ Status InspectTarget(const std::string& target, ExistingTarget& existing, Native
     const DWORD attributes = GetFileAttributesA(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return Status::Failure(target, "open", std::string(kIsADirectory));
-    // Devices such as NUL are written directly; they cannot be replaced.
     HANDLE opened = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened != INVALID_HANDLE_VALUE) {
         if (GetFileType(opened) != FILE_TYPE_DISK) {
+            // NUL is written directly, since it cannot be replaced; no other device or pipe.
+            if (!IsNulDevice(opened, target)) {
+                CloseHandle(opened);
+                return Status::Failure(target, "open", kNotRegular);
+            }
             direct = reinterpret_cast<NativeFile>(opened);
             return Status();
         }
         CloseHandle(opened);
     }
     existing.file = attributes != INVALID_FILE_ATTRIBUTES;
+    return Status();
+}
+
+Status OpenForAppending(const std::string& path, NativeFile& file) {
+    if (IsDirectory(path)) return Status::Failure(path, "open", std::string(kIsADirectory));
+    // Appending writes at the end as it is at each write, whoever else appends.
+    HANDLE opened = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return LastErrorFailure(path, "open");
+    if (GetFileType(opened) != FILE_TYPE_DISK && !IsNulDevice(opened, path)) {
+        CloseHandle(opened);
+        return Status::Failure(path, "open", kNotRegular);
+    }
+    file = reinterpret_cast<NativeFile>(opened);
     return Status();
 }
 

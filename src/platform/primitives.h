@@ -46,9 +46,10 @@ struct ExistingTarget {
 // temporary name is gone.
 bool ClosesBeforeRenaming();
 
-// Follows symbolic links as an open would, including a last one that names no file yet, so
-// that a dangling link gets the file it names and stays a link. A link that MayFollowLink
-// refuses is a failure.
+// Follows symbolic links as an open would, in every part of the path, including a last one
+// that names no file yet, so that a dangling link gets the file it names and stays a link. A
+// link that MayFollowLink refuses, wherever it is on the way, is a failure. Afterwards no part
+// of `path` is a link.
 Status ResolveLinks(std::string& path);
 
 // A symbolic link, where it lies and who follows it (POSIX owners and permission bits).
@@ -65,9 +66,14 @@ struct LinkPlace {
 // choice. The same holds for the links followed by ResolveLinks.
 bool MayFollowLink(const LinkPlace& place);
 
-// Looks at what `target` names. Anything but a regular file or nothing (a device, a FIFO) is
-// opened for writing in place into `direct`; a directory is a failure.
+// Looks at what `target` names. The null device is opened for writing in place into `direct`;
+// anything else but a regular file or nothing (a directory, a FIFO, another device) is a
+// failure, and nothing is opened that could block the run.
 Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct);
+
+// Opens `path`, links resolved, for appending, creating a file that is not there. As for the
+// target above, only a regular file or the null device, and without waiting.
+Status OpenForAppending(const std::string& path, NativeFile& file);
 
 // Removes the temporary files of `target` left by runs that died: those that no run holds.
 void RemoveStrayTemporaries(const std::string& target);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/console.h"
-#include "platform/files.h"
 #include "platform/native.h"
 
 namespace tarnvex {
@@ -154,18 +153,14 @@ void RunLog::Write(char level, std::string_view text) {
 void RunLog::Close() {
     if (opened_ && on_) {
         Flush();
-        if (on_) {
-            file_.close();
-            if (file_.fail()) Fail();
-        }
+        if (on_ && !file_.Close()) Fail();
     }
     on_ = false;
 }
 
 void RunLog::Open() {
     opened_ = true;
-    file_.open(FileSystemPath(path_), std::ios::out | std::ios::app | std::ios::binary);
-    if (!file_.is_open()) {
+    if (!file_.Open(path_)) {
         Fail();
         return;
     }
@@ -173,17 +168,16 @@ void RunLog::Open() {
 }
 
 void RunLog::Flush() {
-    file_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    file_.flush();
+    const Status written = file_.Write(buffer_);
     buffer_.clear();
-    if (file_.fail()) Fail();
+    if (!written) Fail();
 }
 
 void RunLog::Fail() {
     on_ = false;
     failed_ = true;
     buffer_.clear();
-    if (file_.is_open()) file_.close();
+    file_.Close();
     PrintWarning(*console_, std::string(kWarningLogBefore) + path_ + std::string(kWarningLogAfter));
 }
 

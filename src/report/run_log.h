@@ -7,12 +7,13 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "platform/append_file.h"
 
 namespace tarnvex {
 
@@ -74,8 +75,10 @@ void AppendLogLine(std::string& out, char level, std::string_view stamp, std::st
 
 // The log of one run. Lines pass the level filter, then collect in a buffer that goes to the
 // file in large pieces. The file is opened at the first line kept, so a level filter that keeps
-// nothing leaves it untouched. After the first failure to open or write, one warning goes to the
-// console and the log stays off.
+// nothing leaves it untouched; it is opened as AppendFile opens, so a log in a shared directory
+// follows no other user's link, and a FIFO or a device other than the null device is no log.
+// After the first failure to open or write, one warning goes to the console and the log stays
+// off.
 class RunLog {
   public:
     // The log that is off.
@@ -109,7 +112,7 @@ class RunLog {
     bool on_ = false;
     bool opened_ = false;
     bool failed_ = false;
-    std::ofstream file_;
+    AppendFile file_;
     std::string buffer_;
 };
 

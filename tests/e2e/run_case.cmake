@@ -12,6 +12,10 @@ cmake_minimum_required(VERSION 3.16)
 #              <<repeat N TEXT>> written as N times TEXT
 #   args       the command-line arguments, one per line (optional)
 #   env        environment variables for the run, NAME=VALUE one per line (optional)
+#   fifos      names of FIFOs made in the run directory before the run, one per line (optional,
+#              POSIX; they cannot be committed): nobody reads or writes them, and they must
+#              still be FIFOs after the run
+#   timeout    seconds after which a run that hangs fails (optional; 120 without)
 #   native-eol names of expected/ files written with the platform's line ends, one per line
 #              (optional): on Windows a line feed not after a CR stands for CR LF there
 #   stdout     the expected console output, byte for byte
@@ -84,6 +88,22 @@ foreach(name IN LISTS generated)
 endforeach()
 file(COPY "${input_dir}/" DESTINATION "${run_dir}")
 
+set(fifos "")
+if(EXISTS "${CASE_DIR}/fifos")
+  file(STRINGS "${CASE_DIR}/fifos" fifos)
+endif()
+foreach(name IN LISTS fifos)
+  execute_process(COMMAND mkfifo "${run_dir}/${name}" RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "cannot make the FIFO ${name}")
+  endif()
+endforeach()
+
+set(timeout 120)
+if(EXISTS "${CASE_DIR}/timeout")
+  file(STRINGS "${CASE_DIR}/timeout" timeout LIMIT_COUNT 1)
+endif()
+
 set(args "")
 if(EXISTS "${CASE_DIR}/args")
   file(STRINGS "${CASE_DIR}/args" args)
@@ -100,7 +120,7 @@ execute_process(
   OUTPUT_FILE "${WORK_DIR}/stdout"
   ERROR_FILE "${WORK_DIR}/stderr"
   RESULT_VARIABLE status
-  TIMEOUT 120)
+  TIMEOUT ${timeout})
 
 set(failures "")
 
@@ -182,6 +202,14 @@ endif()
 
 # Files left in the work directory
 file(GLOB_RECURSE actual_files LIST_DIRECTORIES false RELATIVE "${run_dir}" "${run_dir}/*")
+# Reading a FIFO would wait for a writer.
+foreach(name IN LISTS fifos)
+  list(REMOVE_ITEM actual_files "${name}")
+  execute_process(COMMAND test -p "${run_dir}/${name}" RESULT_VARIABLE still_fifo)
+  if(NOT still_fifo EQUAL 0)
+    string(APPEND failures "${name} is no longer a FIFO\n")
+  endif()
+endforeach()
 set(input_files "")
 set(expected_files "")
 file(GLOB_RECURSE input_files LIST_DIRECTORIES false RELATIVE "${input_dir}" "${input_dir}/*")

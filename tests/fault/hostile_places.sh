@@ -158,6 +158,39 @@ case $case in
         [[ -L $bbs/ECHOS.CTL ]] || die "the runner's own link was replaced"
         expect_no_temporary "$bbs"
         ;;
+    link-on-the-way)
+        # A directory on the way to ECHOS.CTL or to the log that another user planted as a link
+        # in a shared directory is not followed; the runner's own is.
+        need_root
+        mkdir -m 1777 "$work/shared"
+        mkdir -m 0700 "$work/private"
+        printf 'root only\n' >"$work/private/ECHOS.CTL"
+        printf 'root only\n' >"$work/private/TARNVEX.LOG"
+        cp -R "$work/private" "$work/private.before"
+        ln -s ../private "$work/shared/bbs"
+        chown -h 4321 "$work/shared/bbs"
+        cp "$bbs/TARNVEX.CFG" "$work/config"
+        printf '\nlog %s\n' "$work/shared/bbs/TARNVEX.LOG" >>"$bbs/TARNVEX.CFG"
+        run "$bbs"
+        expect_status 0
+        grep -q "^Warning: LOG $work/shared/bbs/TARNVEX.LOG kann nicht geschrieben werden !" <<<"$out" ||
+            die "no warning for the log: $out"
+        cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL was not updated"
+
+        cp "$work/config" "$bbs/TARNVEX.CFG"
+        printf '\nechoctl %s\n' "$work/shared/bbs/ECHOS.CTL" >>"$bbs/TARNVEX.CFG"
+        run "$bbs"
+        expect_status 3
+        grep -q 'ERROR : 3 ' <<<"$out" || die "no error line: $out"
+        diff -r "$work/private" "$work/private.before" >/dev/null || die "the planted link was followed"
+        expect_no_temporary "$work/private"
+
+        chown -h 0 "$work/shared/bbs"
+        run "$bbs"
+        expect_status 0
+        cmp -s "$work/private/ECHOS.CTL" "$reference" || die "the runner's own link was not followed"
+        expect_no_temporary "$work/private"
+        ;;
     *)
         die "unknown case"
         ;;

@@ -7,9 +7,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/append_file.h"
 #include "platform/files.h"
-#include "platform/full_device.h"
 #include "platform/primitives.h"
 
 #ifdef _WIN32
@@ -17,8 +18,11 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace tarnvex {
@@ -287,14 +291,18 @@ TEST_F(OutputFileTest, LinksAreFollowedAndKept) {
     }
 }
 
+// A loop as the last part or as a directory on the way.
 TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
     fs::create_symlink("LOOP.CTL", target);
     fs::create_symlink("ECHOS.CTL", directory + "/LOOP.CTL");
-    OutputFile file;
-    const Status opened = file.Open(target);
-    EXPECT_EQ(opened.Step(), "open");
-    EXPECT_EQ(opened.Reason(), "Too many levels of symbolic links");
-    EXPECT_EQ(FilesIn(directory).size(), 2u);
+    fs::create_symlink("bbs", directory + "/bbs");
+    for (const std::string& path : {target, directory + "/bbs/ECHOS.CTL"}) {
+        OutputFile file;
+        const Status opened = file.Open(path);
+        EXPECT_EQ(opened.Step(), "open") << path;
+        EXPECT_EQ(opened.Reason(), "Too many levels of symbolic links") << path;
+    }
+    EXPECT_EQ(FilesIn(directory).size(), 3u);
 }
 
 // A stray name whose file someone holds, by this program's lock or another's record lock, or
@@ -328,16 +336,180 @@ TEST_F(OutputFileTest, StrayFilesInUseOrOfOthersStay) {
     EXPECT_EQ(FilesIn(directory), expected);
 }
 
-// The first failure stays: nothing more is written, and Commit reports it.
-TEST_F(OutputFileTest, DevicesAreWrittenDirectly) {
+// The null device is written in place; a FIFO, with a reader or without, and any other device
+// are refused at once, and nothing reaches them. The log's file is opened alike.
+TEST_F(OutputFileTest, OnlyTheNullDeviceIsWrittenInPlace) {
     ASSERT_TRUE(WriteAndCommit("/dev/null", "discarded"));
-    if (FullDevice().empty()) GTEST_SKIP() << "no /dev/full";
-    OutputFile file;
-    ASSERT_TRUE(file.Open(FullDevice()));
-    const std::string full = FullDevice() + ": write: No space left on device";
-    EXPECT_EQ(file.Write(std::string(100000, 'x')).ToString(), full);
-    EXPECT_EQ(file.Write("more").ToString(), full);
-    EXPECT_EQ(file.Commit().ToString(), full);
+    AppendFile log;
+    ASSERT_TRUE(log.Open("/dev/null"));
+    ASSERT_TRUE(log.Write("discarded"));
+    ASSERT_TRUE(log.Close());
+
+    const std::string fifo = directory + "/FIFO";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> refused = {fifo};
+    for (const char* device : {"/dev/full", "/dev/zero"})
+        if (fs::exists(device)) refused.push_back(device);
+    for (const bool reading : {false, true}) {
+        const int reader = reading ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        for (const std::string& path : refused) {
+            SCOPED_TRACE(path + (reading ? " with a reader" : ""));
+            OutputFile file;
+            const Status opened = file.Open(path);
+            EXPECT_EQ(opened.ToString(), path + ": open: not a regular file");
+            EXPECT_EQ(file.Write("x").ToString(), opened.ToString());
+            EXPECT_EQ(file.Commit().ToString(), opened.ToString());
+            AppendFile appended;
+            EXPECT_EQ(appended.Open(path).ToString(), opened.ToString());
+        }
+        if (reading) {
+            char byte = 0;
+            EXPECT_EQ(read(reader, &byte, 1), 0) << "something was written to the FIFO";
+            close(reader);
+        }
+    }
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"FIFO"});
+}
+
+// The first failure stays: nothing more is written, Commit reports it, and the old file stays.
+TEST_F(OutputFileTest, FirstWriteFailureStays) {
+    Spit(target, "old");
+    // The run ignores the signal too, so that the write fails instead.
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct rlimit small = limit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Status written, more, committed;
+    {
+        OutputFile file;
+        if (file.Open(target)) {
+            written = file.Write(std::string(100000, 'x'));
+            more = file.Write("more");
+            committed = file.Commit();
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    const std::string tooLarge = target + ": write: File too large";
+    EXPECT_EQ(written.ToString(), tooLarge);
+    EXPECT_EQ(more.ToString(), tooLarge);
+    EXPECT_EQ(committed.ToString(), tooLarge);
+    EXPECT_EQ(Slurp(target), "old");
+    EXPECT_EQ(FilesIn(directory), std::set<std::string>{"ECHOS.CTL"});
+}
+
+// Goes to `directory` for the time of a test and back, so that paths may be relative.
+class InDirectory {
+  public:
+    explicit InDirectory(const std::string& directory) : previous_(fs::current_path()) {
+        fs::current_path(directory);
+    }
+    ~InDirectory() { fs::current_path(previous_); }
+
+  private:
+    fs::path previous_;
+};
+
+// A link that another user planted in a shared directory is not followed, wherever it is on
+// the path and however the path reaches it; the runner's own links and the directory owner's
+// are. The area file and the log alike.
+TEST_F(OutputFileTest, PlantedLinksOnTheWayAreNotFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may plant a link as another user";
+    constexpr uid_t kRunner = 0;
+    constexpr uid_t kOwner = 1000;  // the shared directory's
+    constexpr uid_t kStranger = 4321;
+    const InDirectory inside(directory);
+    for (const char* name : {"shared", "own", "private"})
+        fs::create_directory(name);
+    ASSERT_EQ(chmod("shared", 01777), 0);
+    ASSERT_EQ(chown("shared", kOwner, kOwner), 0);
+    ASSERT_EQ(chmod("private", 0700), 0);
+    const std::string victim = "private/ECHOS.CTL";
+
+    struct Link {
+        const char* name;
+        const char* to;  // '@' stands for the test's directory
+        uid_t owner;
+    };
+    const struct {
+        const char* name;
+        std::vector<Link> links;
+        const char* path;
+        bool follows;
+    } cases[] = {
+        {"a stranger's directory",
+         {{"shared/bbs", "@/private", kStranger}},
+         "shared/bbs/ECHOS.CTL",
+         false},
+        {"the runner's", {{"shared/bbs", "@/private", kRunner}}, "shared/bbs/ECHOS.CTL", true},
+        {"the directory owner's",
+         {{"shared/bbs", "../private", kOwner}},
+         "shared/bbs/ECHOS.CTL",
+         true},
+        {"relative, by way of ..",
+         {{"shared/bbs", "../private", kStranger}},
+         "own/../shared/./bbs/ECHOS.CTL",
+         false},
+        {"the last part",
+         {{"shared/ECHOS.CTL", "../private/ECHOS.CTL", kStranger}},
+         "shared/ECHOS.CTL",
+         false},
+        {"behind the runner's link to it",
+         {{"own/bbs", "../shared/bbs", kRunner}, {"shared/bbs", "@/private", kStranger}},
+         "own/bbs/ECHOS.CTL",
+         false},
+        {"behind an absolute link",
+         {{"own/way", "@/shared", kRunner}, {"shared/bbs", "../private", kStranger}},
+         "own/way/bbs/ECHOS.CTL",
+         false},
+        {"a link to a planted link",
+         {{"shared/bbs", "next", kRunner}, {"shared/next", "../private", kStranger}},
+         "shared/bbs/ECHOS.CTL",
+         false},
+        {"not in a shared directory",
+         {{"own/bbs", "../private", kStranger}},
+         "own/bbs/ECHOS.CTL",
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const bool log : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (log ? ", the log" : ", the area file"));
+            for (const Link& link : c.links) {
+                std::string to = link.to;
+                if (to[0] == '@') to = directory + to.substr(1);
+                fs::create_symlink(to, link.name);
+                ASSERT_EQ(lchown(link.name, link.owner, link.owner), 0);
+            }
+            Spit(victim, "secret");
+            Status opened;
+            if (log) {
+                AppendFile file;
+                opened = file.Open(c.path);
+                if (opened) opened = file.Write("new");
+            } else {
+                OutputFile file;
+                opened = file.Open(c.path);
+                if (opened) opened = file.Write("new");
+                if (opened) opened = file.Commit();
+            }
+            EXPECT_EQ(bool(opened), c.follows) << opened.ToString();
+            if (!c.follows) {
+                EXPECT_NE(opened.Reason().find("another user's link in a shared directory"),
+                          std::string::npos)
+                    << opened.Reason();
+            }
+            EXPECT_EQ(Slurp(victim), c.follows ? (log ? "secretnew" : "new") : "secret");
+            for (const Link& link : c.links) {
+                EXPECT_TRUE(fs::is_symlink(link.name)) << link.name;
+                fs::remove(link.name);
+            }
+            EXPECT_TRUE(FilesIn("shared").empty());
+            EXPECT_TRUE(FilesIn("own").empty());
+            EXPECT_EQ(FilesIn("private"), std::set<std::string>{"ECHOS.CTL"});
+        }
+    }
 }
 #else
 // A name in the system's code page (here byte E4, an a-umlaut in the Western ones) reaches the
@@ -376,9 +548,25 @@ TEST_F(OutputFileTest, StrayFileHeldOpenByALiveRunStays) {
     EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000777"}));
 }
 
-TEST_F(OutputFileTest, NulDeviceIsWrittenDirectly) {
-    ASSERT_TRUE(WriteAndCommit("NUL", "discarded"));
+// NUL under its usual spellings is written directly; another device, such as a pipe, is refused.
+TEST_F(OutputFileTest, OnlyNulIsWrittenDirectly) {
+    for (const char* name : {"NUL", "nul"}) {
+        ASSERT_TRUE(WriteAndCommit(name, "discarded")) << name;
+        AppendFile log;
+        ASSERT_TRUE(log.Open(name)) << name;
+        ASSERT_TRUE(log.Write("discarded")) << name;
+    }
     EXPECT_TRUE(FilesIn(directory).empty());
+
+    const std::string pipe = "\\\\.\\pipe\\tarnvex-output-test";
+    HANDLE server =
+        CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE, 4, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    OutputFile file;
+    EXPECT_EQ(file.Open(pipe).Reason(), "not a regular file");
+    AppendFile log;
+    EXPECT_EQ(log.Open(pipe).Reason(), "not a regular file");
+    CloseHandle(server);
 }
 #endif
 

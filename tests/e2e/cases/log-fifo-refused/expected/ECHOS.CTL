@@ -1,0 +1,23 @@
+%
+%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator
+%
+%
+AREA A1
+    MsgAccess    Normal
+    Type         Squish
+    MsgName      ONE
+    MsgInfo      Eins
+    Echomail     D:\ONE
+    Origin       0 Online User der Testbox
+End Area
+%
+%
+AREA A2
+    MsgAccess    Normal
+    Type         *.MSG
+    MsgName      TWO
+    MsgInfo      Zwei
+    Echomail     D:\TWO
+    Origin       0 Online User der Testbox
+End Area
+%
