@@ -1,12 +1,6 @@
 #include "bbsfiles/fidoconfig_syntax.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tarnvex {
 namespace {
@@ -17,36 +11,6 @@ bool IsBlank(char c) {
 
 bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
-}
-
-// The position of the lowest set bit of `bits`, which is not zero.
-unsigned LowestBit(std::uint64_t bits) {
-#if defined(__GNUC__)
-    return static_cast<unsigned>(__builtin_ctzll(bits));
-#else
-    unsigned position = 0;
-    for (; (bits & 1) == 0; bits >>= 1)
-        ++position;
-    return position;
-#endif
-}
-
-// Of up to 64 bytes, bit i set when byte i is a blank or a tab.
-std::uint64_t BlankMask(const char* bytes, std::size_t count) {
-    std::uint64_t mask = 0;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= count; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, blank), _mm_cmpeq_epi8(chunk, tab));
-        mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hits))} << i;
-    }
-#endif
-    for (; i < count; ++i)
-        mask |= std::uint64_t{IsBlank(bytes[i])} << i;
-    return mask;
 }
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
@@ -77,32 +41,12 @@ bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
     return true;
 }
 
-// Where a byte differs from the one before in being a blank, a word starts or ends: the bits
-// of such changes, 64 bytes at a time, find the words without a step per byte.
 void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words) {
     words.clear();
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::uint64_t blankBefore = 1;  // the line start acts as a blank
-    const char* start = nullptr;    // of the word being taken
-    for (std::size_t chunk = 0; chunk < size; chunk += 64) {
-        const std::size_t count = std::min<std::size_t>(64, size - chunk);
-        const std::uint64_t blanks = BlankMask(data + chunk, count);
-        std::uint64_t changes = blanks ^ ((blanks << 1) | blankBefore);
-        if (count < 64) changes &= (std::uint64_t{1} << count) - 1;
-        blankBefore = blanks >> 63;
-        for (; changes != 0; changes &= changes - 1) {
-            const char* const at = data + chunk + LowestBit(changes);
-            if (start == nullptr) {
-                start = at;
-            } else {
-                words.push_back(std::string_view(start, static_cast<std::size_t>(at - start)));
-                start = nullptr;
-            }
-        }
-    }
-    if (start != nullptr)
-        words.push_back(std::string_view(start, static_cast<std::size_t>(data + size - start)));
+    WordCursor cursor{text};
+    std::string_view word;
+    while (TakeFidoWord(cursor, word))
+        words.push_back(word);
 }
 
 std::string_view TrimFidoBlanks(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "areas/block_writer.h"
 #include "areas/worked_block.h"
 
 namespace tarnvex {
@@ -169,6 +170,27 @@ TEST(WriteAreaBlockTest, LargestBlockAppendsWhole) {
                                    "    Favored      Read-Only\n    Extra        Read-Only\n"
                                    "    Clerk        Read-Only\n    Origin       -2147483648 " +
                                    value + "\nEnd Area\n%\n"));
+}
+
+// A block that outgrows the room it was given gets more: nothing is written past the buffer
+// (which the sanitizer build would catch), and what was written before stays.
+TEST(BlockWriterTest, OutgrowingItsRoomMakesMore) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+        std::string out = "before";
+        BlockWriter writer(out, room);
+        const std::string longPiece(1000, 'x');
+        writer.Put('<');
+        writer.Put(longPiece);
+        const std::size_t mark = writer.Position();
+        writer.PutRepeated('-', 600);
+        writer.PutPaddedNumber(-42, 5);
+        EXPECT_EQ(writer.From(mark), std::string(600, '-') + "-0042") << room;
+        writer.CutTo(mark);
+        writer.PutDecimal(-9223372036854775807 - 1);
+        EXPECT_EQ(writer.Last(), '8');
+        writer.Finish();
+        EXPECT_EQ(out, "before<" + longPiece + "-9223372036854775808") << room;
+    }
 }
 
 }  // namespace

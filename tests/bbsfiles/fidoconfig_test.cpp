@@ -540,34 +540,47 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
     EXPECT_EQ(FindFidoAddress("2:240/1", {"junk", "2:240/1"}), 1U);
 }
 
-// The whole-line split must give the words that TakeFidoWord takes one by one, also across its
-// 16- and 64-byte steps and beside bytes that differ from a blank or a tab only in the high bit.
-TEST(FidoconfigTest, SplitWordsAsTakenOneByOne) {
-    const std::string cases[] = {
-        "",
-        "        ",
-        "a",
-        "  one\ttwo  three\t",
-        "EchoArea FIDO.GER.TECHNIK /var/spool/fido/technik -b msg -d \"Rund um: Technik\" 2:240/1",
-        "12345678 abcdefgh\t\t\t\t\t\t\t\tx",
-        "1234567 12345678  123456789",
-        std::string("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18),
-        // A word and a run of blanks across byte 64, a line of exactly 64 bytes, one blank at 63.
-        std::string(60, 'w') + "\t     x" + std::string(70, ' ') + std::string(65, 'v') + " z",
-        std::string(63, 'a') + 'b',
-        std::string(63, 'a') + ' ',
-        std::string(63, 'a') + " b",
-        std::string(15, 'p') + "\t" + std::string(16, 'q') + " " + std::string(127, 'r'),
+// Blanks and tabs separate words, runs of them as one; any other byte, a NUL or one that differs
+// from a blank or a tab only in the high bit among them, is part of a word.
+TEST(FidoconfigTest, SplitWords) {
+    using Words = std::vector<std::string>;
+    const std::string w60(60, 'w');
+    const std::string v65(65, 'v');
+    const std::string a63(63, 'a');
+    const std::string p15(15, 'p');
+    const std::string q16(16, 'q');
+    const std::string r127(127, 'r');
+    const std::string highBits("\xa0x\x89 y\x80\x00z \xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0", 18);
+    const struct {
+        std::string text;
+        Words words;
+    } cases[] = {
+        {"", {}},
+        {"        ", {}},
+        {"a", {"a"}},
+        {"  one\ttwo  three\t", {"one", "two", "three"}},
+        {"EchoArea FIDO.GER.TECHNIK /var/spool/fido/technik -b msg -d \"Rund um: Technik\" 2:240/1",
+         {"EchoArea", "FIDO.GER.TECHNIK", "/var/spool/fido/technik", "-b", "msg", "-d", "\"Rund",
+          "um:", "Technik\"", "2:240/1"}},
+        {"12345678 abcdefgh\t\t\t\t\t\t\t\tx", {"12345678", "abcdefgh", "x"}},
+        {"1234567 12345678  123456789", {"1234567", "12345678", "123456789"}},
+        {highBits, {highBits.substr(0, 3), highBits.substr(4, 4), highBits.substr(9)}},
+        // Long words and runs of blanks.
+        {w60 + "\t     x" + std::string(70, ' ') + v65 + " z", {w60, "x", v65, "z"}},
+        {a63 + 'b', {a63 + 'b'}},
+        {a63 + ' ', {a63}},
+        {a63 + " b", {a63, "b"}},
+        {p15 + "\t" + q16 + " " + r127, {p15, q16, r127}},
     };
-    for (const std::string& text : cases) {
-        std::vector<std::string_view> expected;
-        WordCursor cursor{text};
-        std::string_view word;
-        while (TakeFidoWord(cursor, word))
-            expected.push_back(word);
+    for (const auto& c : cases) {
         std::vector<std::string_view> words{"stale"};
-        SplitFidoWords(text, words);
-        EXPECT_EQ(words, expected) << text;
+        SplitFidoWords(c.text, words);
+        EXPECT_EQ(Words(words.begin(), words.end()), c.words) << c.text;
+        // Each word is a view into the text, not a copy.
+        for (const std::string_view word : words) {
+            EXPECT_GE(word.data(), c.text.data());
+            EXPECT_LE(word.data() + word.size(), c.text.data() + c.text.size());
+        }
     }
 }
 
