@@ -268,8 +268,8 @@ class FidoconfigReader {
     }
 
     // The next line with its continuation lines (" \" at the end joins the next one), or nothing
-    // at the end of the file. A line longer than the limit is read to its end, so that its rest
-    // is no line of its own, and comes back marked.
+    // at the end of the file. A line longer than the limit is read to the end of its last
+    // continuation, so that no piece of it is a line of its own, and comes back marked.
     static std::optional<LogicalLine> ReadLogicalLine(LineReader& reader, std::string& line,
                                                       std::string& piece) {
         line.clear();
@@ -281,21 +281,33 @@ class FidoconfigReader {
             if (first) read = LogicalLine{reader.LineNumber(), false};
             // The reader's only line feed is the line's last character.
             if (!got.empty() && got.back() == '\n') got.pop_back();
-            // The reader has passed over the rest of a longer line already.
+            // The reader has passed over the rest of a longer line already; its end says
+            // whether the next line continues it.
+            const bool cut = reader.CutLength() > 0;
             const std::size_t joined = first ? line.size() : line.size() + piece.size();
-            if (reader.CutLength() > 0 || joined > kFidoLineLimit) {
+            if (read->tooLong || cut || joined > kFidoLineLimit) {
                 read->tooLong = true;
-                break;
+                if (!IsContinued(got, cut ? reader.CutEnd() : std::string_view())) break;
+                continue;
             }
             if (!first) line += piece;
-            const std::size_t size = line.size();
-            if (!(size >= 2 && line[size - 1] == '\\' &&
-                  (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
-                break;
-            }
+            if (!IsContinued(line, {})) break;
             line.pop_back();
         }
         return read;
+    }
+
+    // Whether the line, of which the reader passed over `cutEnd` at its end, ends in a blank
+    // and a backslash.
+    static bool IsContinued(std::string_view text, std::string_view cutEnd) {
+        const auto continues = [](char blank, char last) {
+            return last == '\\' && (blank == ' ' || blank == '\t');
+        };
+        const std::string_view end = cutEnd.empty() ? text : cutEnd;
+        const std::size_t size = end.size();
+        if (size >= 2) return continues(end[size - 2], end[size - 1]);
+        // One character was passed over; the blank may be the last one read.
+        return size == 1 && !cutEnd.empty() && !text.empty() && continues(text.back(), cutEnd[0]);
     }
 
     bool Active() const { return conditions_.empty() || conditions_.back().active; }

@@ -488,6 +488,21 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
          "EchoArea A /m/a\n" + std::string(200000, 'x') + " \\\n" + std::string(100000, 'y') +
              "\nEchoArea B /m/b",
          W(2, WarningKind::FidoconfigBrokenLine)},
+        // Every piece of a cut line, continuations included, goes with it.
+        {"a cut comment continued",
+         "EchoArea A /m/a\n#" + std::string(300000, 'c') +
+             " \\\nEchoArea X /m/x \\\r\n"
+             "EchoArea Y /m/y\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"cut one character before the continuation",
+         "EchoArea A /m/a\n#" + std::string(kFidoLineLimit, 'c') +
+             "\t\\\nEchoArea X /m/x\n"
+             "EchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"a continuation past the limit, itself continued",
+         "EchoArea A /m/a\n#" + std::string(200000, 'x') + " \\\n" + std::string(100000, 'y') +
+             " \\\nEchoArea X /m/x\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
         {"binary junk", "EchoArea A /m/a\n\x01\xff\x00\xfe junk\r\x1a\nEchoArea B /m/b"s,
          W(2, WarningKind::FidoconfigBrokenLine)},
         {"a doubling variable", doubling + "EchoArea A /m/a\nEchoArea B /m/b",
