@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <streambuf>
 #include <utility>
 
 #include "bbsfiles/fidoconfig_syntax.h"
@@ -174,21 +175,74 @@ Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const Fido
     return warning;
 }
 
+// Passes reads through to a file's buffer while the run's budget of bytes lasts, so that no file
+// (a device that never ends, includes that double) is read past it.
+class BudgetBuffer : public std::streambuf {
+  public:
+    BudgetBuffer(std::streambuf& file, std::uint64_t& left) : file_(file), left_(left) {}
+
+    // True once more was there to read than the budget allowed.
+    bool Exceeded() const { return exceeded_; }
+
+  protected:
+    // The line reader reads blocks: straight into its buffer, without a copy here.
+    std::streamsize xsgetn(char* bytes, std::streamsize count) override {
+        std::streamsize taken = 0;
+        if (count > 0 && gptr() < egptr()) {
+            *bytes++ = *gptr();
+            gbump(1);
+            --count;
+            taken = 1;
+        }
+        const auto allowed = static_cast<std::streamsize>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(count), left_));
+        const std::streamsize got = file_.sgetn(bytes, allowed);
+        left_ -= static_cast<std::uint64_t>(got);
+        // A short read is the end to the stream; whether it is the file's, is asked now.
+        if (got == allowed && allowed < count) NoteExceeded();
+        return taken + got;
+    }
+
+    int_type underflow() override {
+        if (left_ == 0) {
+            NoteExceeded();
+            return traits_type::eof();
+        }
+        const int_type next = file_.sbumpc();
+        if (traits_type::eq_int_type(next, traits_type::eof())) return next;
+        --left_;
+        one_ = traits_type::to_char_type(next);
+        setg(&one_, &one_, &one_ + 1);
+        return next;
+    }
+
+  private:
+    void NoteExceeded() {
+        if (!traits_type::eq_int_type(file_.sgetc(), traits_type::eof())) exceeded_ = true;
+    }
+
+    std::streambuf& file_;
+    std::uint64_t& left_;
+    char one_ = 0;
+    bool exceeded_ = false;
+};
+
 }  // namespace
 
 // One read of a fidoconfig: the state the tosser keeps from line to line and across includes.
 class FidoconfigReader {
   public:
     FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
-        : opener_(opener), options_(options) {
+        : opener_(opener), options_(options), limits_(options.limits) {
         separator_ = options.pathSeparator;
+        bytesLeft_ = limits_.bytesRead;
         lookup_ = [this](std::string_view name) { return Lookup(name); };
     }
 
     FidoconfigResult Read(const std::string& mainFile) {
-        variables_["MODULE"] = options_.module;
-        variables_["OS"] = options_.os;
-        variables_["CONFIGDIR"] = DirectoryOf(mainFile, separator_);
+        Assign("MODULE", options_.module);
+        Assign("OS", options_.os);
+        Assign("CONFIGDIR", DirectoryOf(mainFile, separator_));
         if (!ReadFile(mainFile, 0, 0)) return std::move(*error_);
         for (const ConditionFrame& frame : conditions_)
             Warn(WarningKind::FidoconfigCondition, frame.file, frame.line, kWarningWithoutEndif);
@@ -207,44 +261,97 @@ class FidoconfigReader {
     struct LogicalLine {
         std::int64_t number;  // of its first line
         bool tooLong;
+        bool lineFeed;  // its last line ended with one; only the last line of a file may not
     };
     struct GroupPattern {
         std::string_view group;  // kept in the Fidoconfig, as its areas point to it
         std::string pattern;
     };
 
+    struct OpenFile {
+        std::uint32_t file;
+        std::int64_t includedAt;  // the line of the include in the file before; 0 for the main
+    };
+
+    // Ends the read with `error` about `name`, where `included`, at `line` of the file `from`. The
+    // warnings go along for the run to tell first; their file names point into the files. False,
+    // for the callers to return.
+    bool Fail(FidoconfigError error, std::string name, bool included, std::uint32_t from,
+              std::int64_t line) {
+        error.file = std::move(name);
+        if (included) {
+            error.includedFrom = config_.files_[from];
+            error.line = line;
+        }
+        error.warnings = std::move(config_.warnings_);
+        error.files = std::move(config_.files_);
+        error_ = std::move(error);
+        return false;
+    }
+
+    static FidoconfigError OverLimit(FidoLimit limit, std::uint64_t value, std::int64_t line) {
+        FidoconfigError error;
+        error.kind = FidoconfigError::Kind::OverLimit;
+        error.limit = limit;
+        error.limitValue = value;
+        error.lineInFile = line;
+        return error;
+    }
+
+    // A limit passed at line `number` of the file being read.
+    bool FailInFile(FidoLimit limit, std::uint64_t value, std::int64_t number) {
+        const OpenFile current = open_.back();
+        const bool included = open_.size() >= 2;
+        return Fail(OverLimit(limit, value, number), config_.files_[current.file], included,
+                    included ? open_[open_.size() - 2].file : 0, current.includedAt);
+    }
+
     // Reads `name` through the opener; false once the read has failed, with `error_` set.
     bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
         const bool included = !open_.empty();
-        // The warnings go along for the run to tell first; their file names point into the files.
-        const auto fail = [&](FidoconfigError::Kind kind, std::string reason, int readError = 0) {
-            error_ = FidoconfigError{kind,
-                                     name,
-                                     std::move(reason),
-                                     included ? config_.files_[from] : std::string(),
-                                     included ? fromLine : 0,
-                                     readError,
-                                     std::move(config_.warnings_),
-                                     std::move(config_.files_)};
-            return false;
+        const auto fail = [&](FidoconfigError error) {
+            return Fail(std::move(error), name, included, from, fromLine);
         };
-        const bool looping = open_.size() >= kFidoIncludeDepthLimit ||
-                             std::any_of(open_.begin(), open_.end(), [&](std::uint32_t file) {
-                                 return config_.files_[file] == name;
-                             });
-        if (looping) return fail(FidoconfigError::Kind::Loop, {});
+        const auto again = std::find_if(open_.begin(), open_.end(), [&](const OpenFile& open) {
+            return config_.files_[open.file] == name;
+        });
+        const bool loop = again != open_.end();
+        if (loop || open_.size() >= limits_.includeDepth) {
+            FidoconfigError error;
+            error.kind = loop ? FidoconfigError::Kind::Loop : FidoconfigError::Kind::TooDeep;
+            for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)
+                error.chain.push_back(config_.files_[open->file]);
+            error.chain.push_back(name);
+            return fail(std::move(error));
+        }
+        if (filesRead_ >= limits_.filesRead)
+            return fail(OverLimit(FidoLimit::FilesRead, limits_.filesRead, 0));
         FidoOpened opened = opener_(name);
-        if (!opened.stream) return fail(FidoconfigError::Kind::CannotOpen, opened.reason);
+        if (!opened.stream) {
+            FidoconfigError error;
+            error.reason = std::move(opened.reason);
+            return fail(std::move(error));
+        }
+        ++filesRead_;
 
         const auto file = static_cast<std::uint32_t>(config_.files_.size());
         config_.files_.push_back(name);
-        open_.push_back(file);
-        LineReader reader{*opened.stream, kFidoLineLimit + 1};
+        open_.push_back(OpenFile{file, fromLine});
+        BudgetBuffer budget(*opened.stream->rdbuf(), bytesLeft_);
+        std::istream stream(&budget);
+        LineReader reader{stream, kFidoLineLimit + 1};
         std::string line;
         std::string piece;
         bool nulSeen = false;
+        bool lineFeed = true;
         while (const std::optional<LogicalLine> read = ReadLogicalLine(reader, line, piece)) {
             const std::int64_t number = read->number;
+            lineFeed = read->lineFeed;
+            // The budget cut this line short: none of it is read, lest a cut include name
+            // another file.
+            if (!lineFeed && budget.Exceeded()) {
+                return FailInFile(FidoLimit::BytesRead, limits_.bytesRead, number);
+            }
             if (number == 1 && reader.SkippedByteOrderMark()) {
                 Warning& warning = config_.warnings_.emplace_back(ByteOrderMarkWarning());
                 warning.file = config_.files_[file];
@@ -262,14 +369,23 @@ class FidoconfigReader {
             }
             if (!ApplyLine(line, file, number)) return false;
         }
-        if (reader.Failed()) return fail(FidoconfigError::Kind::ReadFailed, {}, reader.ReadError());
+        if (reader.Failed()) {
+            FidoconfigError error;
+            error.kind = FidoconfigError::Kind::ReadFailed;
+            error.readError = reader.ReadError();
+            return fail(std::move(error));
+        }
+        if (budget.Exceeded()) {
+            return FailInFile(FidoLimit::BytesRead, limits_.bytesRead,
+                              reader.LineNumber() + (lineFeed ? 1 : 0));
+        }
         open_.pop_back();
         return true;
     }
 
     // The next line with its continuation lines (" \" at the end joins the next one), or nothing
-    // at the end of the file. A line longer than the limit is read to its end, so that its rest
-    // is no line of its own, and comes back marked.
+    // at the end of the file. A line longer than the limit is read to the end of its last
+    // continuation, so that no piece of it is a line of its own, and comes back marked.
     static std::optional<LogicalLine> ReadLogicalLine(LineReader& reader, std::string& line,
                                                       std::string& piece) {
         line.clear();
@@ -278,29 +394,42 @@ class FidoconfigReader {
         for (bool first = true;; first = false) {
             std::string& got = first ? line : piece;
             if (!reader.ReadLine(got)) break;
-            if (first) read = LogicalLine{reader.LineNumber(), false};
+            if (first) read = LogicalLine{reader.LineNumber(), false, false};
             // The reader's only line feed is the line's last character.
-            if (!got.empty() && got.back() == '\n') got.pop_back();
-            // The reader has passed over the rest of a longer line already.
+            read->lineFeed = !got.empty() && got.back() == '\n';
+            if (read->lineFeed) got.pop_back();
+            // The reader has passed over the rest of a longer line already; its end says
+            // whether the next line continues it.
+            const bool cut = reader.CutLength() > 0;
             const std::size_t joined = first ? line.size() : line.size() + piece.size();
-            if (reader.CutLength() > 0 || joined > kFidoLineLimit) {
+            if (read->tooLong || cut || joined > kFidoLineLimit) {
                 read->tooLong = true;
-                break;
+                if (!IsContinued(got, cut ? reader.CutEnd() : std::string_view())) break;
+                continue;
             }
             if (!first) line += piece;
-            const std::size_t size = line.size();
-            if (!(size >= 2 && line[size - 1] == '\\' &&
-                  (line[size - 2] == ' ' || line[size - 2] == '\t'))) {
-                break;
-            }
+            if (!IsContinued(line, {})) break;
             line.pop_back();
         }
         return read;
     }
 
+    // Whether the line, of which the reader passed over `cutEnd` at its end, ends in a blank
+    // and a backslash.
+    static bool IsContinued(std::string_view text, std::string_view cutEnd) {
+        const auto continues = [](char blank, char last) {
+            return last == '\\' && (blank == ' ' || blank == '\t');
+        };
+        const std::string_view end = cutEnd.empty() ? text : cutEnd;
+        const std::size_t size = end.size();
+        if (size >= 2) return continues(end[size - 2], end[size - 1]);
+        // One character was passed over; the blank may be the last one read.
+        return size == 1 && !cutEnd.empty() && !text.empty() && continues(text.back(), cutEnd[0]);
+    }
+
     bool Active() const { return conditions_.empty() || conditions_.back().active; }
 
-    // False once an include has failed.
+    // False once the read has failed: an include, or a limit.
     bool ApplyLine(std::string_view line, std::uint32_t file, std::int64_t number) {
         const std::string_view text = StripFidoComment(line, commentChar_);
         if (text.empty()) return true;
@@ -308,10 +437,10 @@ class FidoconfigReader {
         std::string_view keyword;
         TakeFidoWord(cursor, keyword);
         const std::string_view rest = Rest(cursor);
-        if (ApplyCondition(keyword, rest, file, number) || !Active()) return true;
+        if (ApplyCondition(keyword, rest, file, number) || !Active()) return !error_;
 
         const std::optional<std::string_view> arguments = Expand(rest, file, number);
-        if (!arguments) return true;
+        if (!arguments) return false;
         SplitFidoWords(*arguments, words_);
 
         if (IsKeyword(keyword, "echoarea")) {
@@ -321,7 +450,7 @@ class FidoconfigReader {
         } else if (IsKeyword(keyword, "include")) {
             if (!words_.empty() && !ReadFile(std::string(words_[0]), file, number)) return false;
         } else if (IsKeyword(keyword, "set")) {
-            Set(rest, *arguments, file, number);
+            if (!Set(rest, *arguments, file, number)) return false;
         } else if (IsKeyword(keyword, "address")) {
             if (!words_.empty()) config_.addresses_.emplace_back(words_[0]);
         } else if (IsKeyword(keyword, "echoareadefaults")) {
@@ -400,7 +529,7 @@ class FidoconfigReader {
     }
 
     // `text` with its variables expanded, pointing into `text` or into a buffer that the next
-    // expansion reuses; nothing when the result would be too long.
+    // expansion reuses; nothing when the result passes a limit, with `error_` set.
     std::optional<std::string_view> Expand(std::string_view text, std::uint32_t file,
                                            std::int64_t number) {
         const std::size_t first = FindFidoExpansion(text);
@@ -408,12 +537,18 @@ class FidoconfigReader {
         std::string& buffer = expanded_;
         buffer.clear();
         const FidoExpansion expansion =
-            ExpandFidoVariables(text, first, lookup_, kFidoLineLimit, buffer);
+            ExpandFidoVariables(text, first, lookup_, limits_.expandedLine, buffer);
         if (expansion.commandDropped) {
             Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
         }
         if (expansion.tooLong) {
-            Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
+            FailInFile(FidoLimit::ExpandedLine, limits_.expandedLine, number);
+            return std::nullopt;
+        }
+        // Short lines that name a long variable again and again would each pass the line limit.
+        expandedBytes_ += buffer.size();
+        if (expandedBytes_ > limits_.expanded) {
+            FailInFile(FidoLimit::Expanded, limits_.expanded, number);
             return std::nullopt;
         }
         return std::string_view(buffer);
@@ -435,12 +570,12 @@ class FidoconfigReader {
     }
 
     // `set name=value`; the value was expanded with the line, so a name in its own value gets
-    // the value it had before.
-    void Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
+    // the value it had before. False when the variables would pass their limit.
+    bool Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
              std::int64_t number) {
         const std::size_t equals = expanded.find('=');
         const std::string_view name = TrimFidoBlanks(expanded.substr(0, equals));
-        if (name.empty()) return;
+        if (name.empty()) return true;
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view()
                                            : TrimFidoBlanks(expanded.substr(equals + 1));
@@ -452,7 +587,21 @@ class FidoconfigReader {
             Warn(WarningKind::FidoconfigSelfReference, file, number, what);
         }
         lastFound_.reset();
-        variables_[UpperCased(name)] = value;
+        if (!Assign(UpperCased(name), value)) {
+            return FailInFile(FidoLimit::Variables, limits_.variables, number);
+        }
+        return true;
+    }
+
+    // Copies of one large variable would otherwise fill the memory line by line.
+    bool Assign(std::string name, std::string_view value) {
+        const auto found = variables_.find(name);
+        const std::size_t old = found == variables_.end() ? 0 : name.size() + found->second.size();
+        const std::size_t size = variablesSize_ - old + name.size() + value.size();
+        if (size > limits_.variables) return false;
+        variablesSize_ = size;
+        variables_[std::move(name)] = value;
+        return true;
     }
 
     void SetEchoAreaDefaults() {
@@ -589,12 +738,17 @@ class FidoconfigReader {
 
     const FidoOpener& opener_;
     const FidoconfigOptions& options_;
+    const FidoconfigLimits& limits_;
     char separator_;
     FidoVariableLookup lookup_;
     Fidoconfig config_;
     std::optional<FidoconfigError> error_;
 
-    std::vector<std::uint32_t> open_;  // the files being read, the including ones first
+    std::vector<OpenFile> open_;   // the files being read, the including ones first
+    std::uint64_t bytesLeft_ = 0;  // of the budget of all files
+    std::uint32_t filesRead_ = 0;
+    std::size_t variablesSize_ = 0;  // of the names and values in `variables_`
+    std::uint64_t expandedBytes_ = 0;
     char commentChar_ = '#';
     std::unordered_map<std::string, std::string> variables_;  // by upper-cased name
     std::string environmentValue_;

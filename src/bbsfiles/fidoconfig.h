@@ -54,6 +54,21 @@ struct FidoOpened {
 // relative path leads (the tosser: from the working directory) is the opener's business.
 using FidoOpener = std::function<FidoOpened(const std::string& path)>;
 
+// The bounds of one read, far above any real configuration: a file that passes one, such as
+// includes that double at every level or copies of a large variable, ends the read with an
+// error instead of taking hours or gigabytes.
+struct FidoconfigLimits {
+    // All files read, an include counted as often as it is read.
+    std::uint64_t bytesRead = std::uint64_t{1} << 30;
+    std::uint32_t filesRead = 10000;                     // the main file and every include read
+    std::size_t includeDepth = 64;                       // includes within includes
+    std::size_t expandedLine = std::size_t{256} * 1024;  // a line with its variables expanded
+    std::size_t variables = std::size_t{1} << 20;        // names and values of all variables
+    std::uint64_t expanded = std::uint64_t{256} << 20;   // all lines expanded, together
+};
+
+enum class FidoLimit : std::uint8_t { BytesRead, FilesRead, ExpandedLine, Variables, Expanded };
+
 struct FidoconfigOptions {
     std::string module = "hpt";  // [module]: the tosser's view of the file
     // The platform's, which the caller knows: UNIX and '/', or WIN and '\\'.
@@ -61,6 +76,7 @@ struct FidoconfigOptions {
     char pathSeparator = '/';  // a path token without it is no path
     // The environment, which [name] falls back to; none when empty.
     std::function<std::optional<std::string>(std::string_view name)> environment;
+    FidoconfigLimits limits;
 };
 
 // Why a fidoconfig gives no areas.
@@ -68,7 +84,9 @@ struct FidoconfigError {
     enum class Kind : std::uint8_t {
         CannotOpen,  // `reason` is the opener's
         Loop,        // `file` includes itself, directly or through others
+        TooDeep,     // `file` would nest includes deeper than the limit
         ReadFailed,
+        OverLimit,  // `limit` was passed in `file` at `lineInFile`, or by including `file`
     };
     Kind kind = Kind::CannotOpen;
     std::string file;  // the file that failed, as the include names it
@@ -76,17 +94,21 @@ struct FidoconfigError {
     std::string includedFrom;  // empty for the main file
     std::int64_t line = 0;     // of the `include` in `includedFrom`
     int readError = 0;         // ReadFailed: the errno of the read, 0 when the stream gave none
+    // Loop and TooDeep: the files from the outermost that matters to `file`, each including the
+    // next; a loop's first and last are the same.
+    std::vector<std::string> chain;
+    FidoLimit limit = FidoLimit::BytesRead;  // OverLimit: which, and its value
+    std::uint64_t limitValue = 0;
+    std::int64_t lineInFile = 0;  // OverLimit: the line of `file` that passed it; 0: the include
     // What the reader warned of before, which may explain the error, and the names of the files
     // read so far, which those warnings' file names point into.
     std::vector<Warning> warnings;
     std::deque<std::string> files;
 };
 
-// Logical lines (continuation lines joined, variables expanded) longer than this are skipped
-// with a warning, so that neither a runaway line nor a doubling variable eats the memory.
+// Logical lines (continuation lines joined) longer than this are skipped with a warning, so that
+// a runaway line does not eat the memory.
 constexpr std::size_t kFidoLineLimit = std::size_t{256} * 1024;
-// Deeper nesting of includes counts as an include loop.
-constexpr std::size_t kFidoIncludeDepthLimit = 64;
 
 // MAX.CTL's addresses, parsed once for the lookups of all areas.
 class FidoAddressTable {

@@ -36,6 +36,7 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
     static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= kChunkSize,
                   "a line's length is kept in 16 bits and a line fits a chunk");
+    static_assert(sizeof(Stored) == 16, "an index holds one per area");
     TosserIndex index;
     std::optional<int> readError;
     LineReader reader{stream, kBbsLineLimit};
@@ -53,18 +54,19 @@ ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWi
             keepLinesWithTabs && std::string_view(line).find('\t') != std::string_view::npos;
         if (!isEchoArea && !hasTab) continue;
         std::uint32_t offset = 0;
-        // Past 32 bits of text or of line numbers lies no tosser's file.
-        if (!index.StoreText(line, offset) || reader.LineNumber() > INT32_MAX) {
+        // Past 32 bits of text or 40 bits of line numbers lies no tosser's file.
+        const std::int64_t number = reader.LineNumber();
+        if (!index.StoreText(line, offset) || number > kLastLineNumber) {
             readError = EFBIG;
             break;
         }
         const auto tagOffset =
             isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
         const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
-        index.lines_.push_back(Stored{offset, static_cast<std::int32_t>(reader.LineNumber()),
-                                      static_cast<std::uint16_t>(line.size()),
-                                      static_cast<std::uint16_t>(tagOffset),
-                                      static_cast<std::uint16_t>(tagLength), false});
+        index.lines_.push_back(Stored{
+            offset, static_cast<std::uint32_t>(number), static_cast<std::uint16_t>(line.size()),
+            static_cast<std::uint16_t>(tagOffset), static_cast<std::uint16_t>(tagLength),
+            static_cast<std::uint8_t>(number >> 32), false});
         if (isEchoArea) ++tags;
         if (hasTab) index.linesWithTabs_.push_back(index.lines_.size() - 1);
     }
@@ -121,7 +123,7 @@ std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
 TosserLine TosserIndex::Line(std::size_t position) const {
     const Stored& stored = lines_[position];
     const std::string_view text = Text(position);
-    return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.number,
+    return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.Number(),
                       stored.counts};
 }
 

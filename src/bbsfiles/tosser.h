@@ -42,7 +42,7 @@ struct TosserLine {
 class TosserIndex {
   public:
     // Reads the whole configuration. A read that fails before its end leaves the lines before
-    // it, and so do kept lines past 4 GiB or lines past 2^31, which no tosser writes (EFBIG).
+    // it, and so do kept lines past 4 GiB or lines past 2^40, which no tosser writes (EFBIG).
     // The lines that hold a tab are kept only when asked for: finding them costs a search of
     // every line.
     static ReadResult<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
@@ -69,12 +69,19 @@ class TosserIndex {
     // A kept line in sixteen bytes: an index holds one per area.
     struct Stored {
         std::uint32_t offset;  // of the text: chunk * kChunkSize + position in the chunk
-        std::int32_t number;
+        // The line number in 40 bits: a file of blank lines passes 2^31 lines at 2 GiB.
+        std::uint32_t numberLow;
         std::uint16_t length;
         std::uint16_t tagOffset;  // within the line
         std::uint16_t tagLength;
+        std::uint8_t numberHigh;
         bool counts;
+
+        std::int64_t Number() const {
+            return static_cast<std::int64_t>(std::uint64_t{numberHigh} << 32 | numberLow);
+        }
     };
+    static constexpr std::int64_t kLastLineNumber = (std::int64_t{1} << 40) - 1;
     // A tag's place in the open-addressed table: its hash beside the position, so that a probe
     // reads no line unless the hashes agree.
     struct Slot {

@@ -51,6 +51,7 @@ bool LineReader::ReadLine(std::string& line) {
     line.clear();
     cutLength_ = 0;
     cutStart_.clear();
+    cutEnd_.clear();
     if (atStart_) SkipByteOrderMark();
     while (line.size() < limit_) {
         if (begin_ == end_ && !Refill()) break;
@@ -96,19 +97,36 @@ void LineReader::SkipRestOfLine() {
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', size));
         const std::size_t taken = lf != nullptr ? static_cast<std::size_t>(lf - start) : size;
         if (taken > 0) {
-            if (pendingCr) ++cutLength_;
+            if (pendingCr) {
+                ++cutLength_;
+                KeepCutEnd("\r", 1);
+            }
             pendingCr = start[taken - 1] == '\r';
             cutLength_ += taken - (pendingCr ? 1 : 0);
             const std::size_t room = kCutStartLength - std::min(kCutStartLength, cutStart_.size());
             cutStart_.append(start, std::min(room, taken));
+            KeepCutEnd(start, taken - (pendingCr ? 1 : 0));
         }
         begin_ += taken;
         ended = lf != nullptr;
         if (ended) ++begin_;
     }
-    if (!ended && pendingCr) ++cutLength_;  // a CR at the end of the file is no line end
+    if (!ended && pendingCr) {  // a CR at the end of the file is no line end
+        ++cutLength_;
+        KeepCutEnd("\r", 1);
+    }
     // The start may hold the CR of the line end, which is no character of the line.
     if (cutStart_.size() > cutLength_) cutStart_.resize(cutLength_);
+}
+
+void LineReader::KeepCutEnd(const char* bytes, std::size_t count) {
+    if (count >= kCutStartLength) {
+        cutEnd_.assign(bytes + count - kCutStartLength, kCutStartLength);
+        return;
+    }
+    const std::size_t kept = std::min(cutEnd_.size(), kCutStartLength - count);
+    cutEnd_.erase(0, cutEnd_.size() - kept);
+    cutEnd_.append(bytes, count);
 }
 
 Warning LineCutWarning(const LineReader& reader) {

@@ -33,6 +33,8 @@ class LineReader {
     std::uint64_t CutLength() const { return cutLength_; }
     // The first few of them.
     const std::string& CutStart() const { return cutStart_; }
+    // The last few of them: whether a cut line was continued shows only at its end.
+    const std::string& CutEnd() const { return cutEnd_; }
 
     // True once a read has failed: what was read is not the whole file, and no further line comes.
     bool Failed() const { return failed_; }
@@ -50,6 +52,7 @@ class LineReader {
     bool Refill();
     void SkipByteOrderMark();
     void SkipRestOfLine();
+    void KeepCutEnd(const char* bytes, std::size_t count);
 
     std::istream& stream_;
     std::size_t limit_;
@@ -63,6 +66,7 @@ class LineReader {
     std::int64_t lineNumber_ = 0;
     std::uint64_t cutLength_ = 0;
     std::string cutStart_;
+    std::string cutEnd_;
 };
 
 // What a reader of a whole file returns. After a read that failed before the end, `value` holds

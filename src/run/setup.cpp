@@ -55,6 +55,50 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     return !written && !read && FileSystemPath(path) == FileSystemPath(other);
 }
 
+// "a > b > c" for the includes of a loop or of too deep a nesting.
+std::string IncludeChain(const std::vector<std::string>& chain) {
+    std::string text;
+    for (const std::string& file : chain) {
+        if (!text.empty()) text += " > ";
+        text += file;
+    }
+    return text;
+}
+
+// The bound a fidoconfig passed, with its value.
+std::string LimitReason(FidoLimit limit, std::uint64_t value) {
+    std::string text;
+    const auto number = [&text, value] { AppendDecimal(text, static_cast<std::int64_t>(value)); };
+    switch (limit) {
+        case FidoLimit::BytesRead:
+            text = "more than ";
+            number();
+            text += " bytes read from the fidoconfig and its includes";
+            break;
+        case FidoLimit::FilesRead:
+            text = "more than ";
+            number();
+            text += " files read through includes";
+            break;
+        case FidoLimit::ExpandedLine:
+            text = "longer than ";
+            number();
+            text += " bytes with its variables expanded";
+            break;
+        case FidoLimit::Variables:
+            text = "variables hold more than ";
+            number();
+            text += " bytes";
+            break;
+        case FidoLimit::Expanded:
+            text = "lines with variables expanded to more than ";
+            number();
+            text += " bytes in all";
+            break;
+    }
+    return text;
+}
+
 // What failed, for the error line: the file, the step and the reason, and for an include where
 // the include is.
 Status FidoconfigFailure(const FidoconfigError& error) {
@@ -64,11 +108,30 @@ Status FidoconfigFailure(const FidoconfigError& error) {
             cause = Status::Failure(error.file, "open", error.reason);
             break;
         case FidoconfigError::Kind::Loop:
-            cause = Status::Failure(error.file, "include", "include loop");
+            cause = Status::Failure(error.file, "include",
+                                    "include loop: " + IncludeChain(error.chain));
             break;
+        case FidoconfigError::Kind::TooDeep: {
+            std::string reason = "includes nested deeper than ";
+            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 1);
+            reason += ": ";
+            reason += IncludeChain(error.chain);
+            cause = Status::Failure(error.file, "include", std::move(reason));
+            break;
+        }
         case FidoconfigError::Kind::ReadFailed:
             cause = ReadFailure(error.file, error.readError);
             break;
+        case FidoconfigError::Kind::OverLimit: {
+            std::string step = "include";
+            if (error.lineInFile > 0) {
+                step = "line ";
+                AppendDecimal(step, error.lineInFile);
+            }
+            cause = Status::Failure(error.file, std::move(step),
+                                    LimitReason(error.limit, error.limitValue));
+            break;
+        }
     }
     if (error.includedFrom.empty()) return cause;
     std::string reason = cause.Reason();

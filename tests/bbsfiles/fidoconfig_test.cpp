@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -396,8 +398,11 @@ TEST(FidoconfigTest, Includes) {
 
 TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
     Files chain;
-    for (int i = 0; i < 70; ++i)
+    std::vector<std::string> deepest;
+    for (int i = 0; i < 70; ++i) {
         chain["f" + std::to_string(i)] = "include f" + std::to_string(i + 1) + "\n";
+        if (i <= 64) deepest.push_back("f" + std::to_string(i));
+    }
     struct Expected {
         FidoconfigError::Kind kind;
         std::string file;
@@ -405,6 +410,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         std::string includedFrom;
         std::int64_t line;
         std::string warnings;  // found before the error
+        std::vector<std::string> chain = {};
     };
     const struct {
         const char* name;
@@ -428,13 +434,26 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         {"includes itself",
          {{"cfg", "include cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1, ""}},
+         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1, "", {"cfg", "cfg"}}},
         {"loop through another",
          {{"cfg", "include a"}, {"a", "endif\ninclude cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "cfg", "", "a", 2,
-          W(1, WarningKind::FidoconfigCondition, "a")}},
-        {"too deep", chain, "f0", {FidoconfigError::Kind::Loop, "f64", "", "f63", 1, ""}},
+         {FidoconfigError::Kind::Loop,
+          "cfg",
+          "",
+          "a",
+          2,
+          W(1, WarningKind::FidoconfigCondition, "a"),
+          {"cfg", "a", "cfg"}}},
+        // The chain starts where the loop does.
+        {"loop below the main file",
+         {{"cfg", "include a"}, {"a", "include b"}, {"b", "\ninclude a"}},
+         "cfg",
+         {FidoconfigError::Kind::Loop, "a", "", "b", 2, "", {"a", "b", "a"}}},
+        {"too deep",
+         chain,
+         "f0",
+         {FidoconfigError::Kind::TooDeep, "f64", "", "f63", 1, "", deepest}},
     };
     for (const auto& c : cases) {
         const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);
@@ -446,6 +465,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         EXPECT_EQ(error->includedFrom, c.expected.includedFrom) << c.name;
         EXPECT_EQ(error->line, c.expected.line) << c.name;
         EXPECT_EQ(WarningSummary(error->warnings), c.expected.warnings) << c.name;
+        EXPECT_EQ(error->chain, c.expected.chain) << c.name;
     }
 }
 
@@ -473,9 +493,6 @@ TEST(FidoconfigTest, ReadErrorNamesTheFileAndAnIncludeOnlyWhereThereIsOne) {
 }
 
 TEST(FidoconfigTest, BadInputLosesNothingElse) {
-    std::string doubling = "set a=" + std::string(1000, 'x') + "\n";
-    for (int i = 0; i < 10; ++i)
-        doubling += "set a=[a][a]\n";
     const struct {
         const char* name;
         std::string text;
@@ -488,24 +505,170 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
          "EchoArea A /m/a\n" + std::string(200000, 'x') + " \\\n" + std::string(100000, 'y') +
              "\nEchoArea B /m/b",
          W(2, WarningKind::FidoconfigBrokenLine)},
+        // Every piece of a cut line, continuations included, goes with it.
+        {"a cut comment continued",
+         "EchoArea A /m/a\n#" + std::string(300000, 'c') +
+             " \\\nEchoArea X /m/x \\\r\n"
+             "EchoArea Y /m/y\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"cut one character before the continuation",
+         "EchoArea A /m/a\n#" + std::string(kFidoLineLimit, 'c') +
+             "\t\\\nEchoArea X /m/x\n"
+             "EchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
+        {"a continuation past the limit, itself continued",
+         "EchoArea A /m/a\n#" + std::string(200000, 'x') + " \\\n" + std::string(100000, 'y') +
+             " \\\nEchoArea X /m/x\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
         {"binary junk", "EchoArea A /m/a\n\x01\xff\x00\xfe junk\r\x1a\nEchoArea B /m/b"s,
          W(2, WarningKind::FidoconfigBrokenLine)},
-        {"a doubling variable", doubling + "EchoArea A /m/a\nEchoArea B /m/b",
-         W(10, WarningKind::FidoconfigBrokenLine) + W(11, WarningKind::FidoconfigBrokenLine)},
     };
     for (const auto& c : cases) {
         const Files files{{"/etc/fido/config", c.text}};
         const FidoconfigResult result = ReadFiles(files);
         const Fidoconfig& config = Config(result);
         EXPECT_EQ(Summary(config), "E A /m/a Squish\nE B /m/b Squish\n") << c.name;
-        // The self-references of the doubling lines are left out of the comparison.
-        std::string warnings;
-        for (const Warning& warning : config.Warnings()) {
-            if (warning.what != WarningKind::FidoconfigSelfReference) {
-                warnings += W(warning.line, warning.what);
-            }
+        EXPECT_EQ(WarningSummary(config), c.warnings) << c.name;
+    }
+}
+
+// Serves bytes without end, as a device does.
+class EndlessBuffer : public std::streambuf {
+  public:
+    explicit EndlessBuffer(char byte) : block_(4096, byte) {}
+
+  protected:
+    int_type underflow() override {
+        setg(block_.data(), block_.data(), block_.data() + block_.size());
+        return traits_type::to_int_type(block_[0]);
+    }
+
+  private:
+    std::string block_;
+};
+
+class EndlessStream : public std::istream {
+  public:
+    explicit EndlessStream(char byte) : std::istream(nullptr), buffer_(byte) { rdbuf(&buffer_); }
+
+  private:
+    EndlessBuffer buffer_;
+};
+
+// Each limit ends the read where it is passed, naming file, line and limit; up to it, nothing.
+TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
+    Files doubling;  // forty files, each including the next twice
+    for (int i = 0; i < 40; ++i) {
+        const std::string next = "f" + std::to_string(i + 1);
+        doubling["f" + std::to_string(i)] = "include " + next + "\ninclude " + next + "\n";
+    }
+    doubling["f40"] = "EchoArea A /m/a\n";
+    const std::string large(130000, 'c');
+    std::string copies = "set c=" + large + "\n";
+    for (int i = 0; i < 4000; ++i)
+        copies += "set v" + std::to_string(i) + "=[c]\n";
+    std::string doublingVariable = "set a=" + std::string(1000, 'x') + "\n";
+    for (int i = 0; i < 10; ++i)
+        doublingVariable += "set a=[a][a]\n";
+    std::string longLines = "set c=" + std::string(1000, 'c') + "\n";
+    for (int i = 0; i < 100; ++i)
+        longLines += "EchoArea A" + std::to_string(i) + " /m/[c]\n";
+    const std::string areas = "EchoArea A /m/a\nEchoArea B /m/b\n";  // 32 bytes
+
+    FidoconfigLimits bytes;
+    bytes.bytesRead = 100;
+    FidoconfigLimits expanded;
+    expanded.expanded = 10000;
+    struct Expected {
+        FidoLimit limit;
+        std::uint64_t value;
+        std::string file;
+        std::int64_t lineInFile;
+        std::string includedFrom;
+        std::int64_t line;
+    };
+    const struct {
+        const char* name;
+        Files files;
+        FidoconfigLimits limits;
+        std::optional<Expected> expected;  // none: read to the end
+    } cases[] = {
+        {"doubling includes",
+         doubling,
+         {},
+         Expected{FidoLimit::FilesRead, 10000, "f39", 0, "f38", 1}},
+        {"copies of a large variable",
+         {{"cfg", copies}},
+         {},
+         Expected{FidoLimit::Variables, 1 << 20, "cfg", 9, "", 0}},
+        {"a doubling variable",
+         {{"cfg", doublingVariable}},
+         {},
+         Expected{FidoLimit::ExpandedLine, 256 * 1024, "cfg", 10, "", 0}},
+        {"short lines, long expansions",
+         {{"cfg", longLines}},
+         expanded,
+         Expected{FidoLimit::Expanded, 10000, "cfg", 11, "", 0}},
+        // 10 bytes of the main file and 90 of the include.
+        {"bytes: exactly the budget",
+         {{"cfg", "include a\n"}, {"a", areas + areas + areas.substr(0, 26)}},
+         bytes,
+         {}},
+        {"bytes: one more, within a line",
+         {{"cfg", "include a\n"}, {"a", areas + areas + areas.substr(0, 27)}},
+         bytes,
+         Expected{FidoLimit::BytesRead, 100, "a", 6, "cfg", 1}},
+        {"bytes: the budget ends with a line, another follows",
+         {{"cfg", "include a\n"},
+          {"a", areas + areas + "EchoArea C /m/" + std::string(11, 'c') + "\nEchoArea D /m/d\n"}},
+         bytes,
+         Expected{FidoLimit::BytesRead, 100, "a", 6, "cfg", 1}},
+    };
+    for (const auto& c : cases) {
+        FidoconfigOptions options = UnixOptions();
+        options.limits = c.limits;
+        const std::string main = c.files.count("cfg") != 0 ? "cfg" : "f0";
+        const FidoconfigResult result = ReadFiles(c.files, options, main);
+        const auto* error = std::get_if<FidoconfigError>(&result);
+        if (!c.expected) {
+            EXPECT_EQ(error, nullptr) << c.name;
+            continue;
         }
-        EXPECT_EQ(warnings, c.warnings) << c.name;
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->kind, FidoconfigError::Kind::OverLimit) << c.name;
+        EXPECT_EQ(error->limit, c.expected->limit) << c.name;
+        EXPECT_EQ(error->limitValue, c.expected->value) << c.name;
+        EXPECT_EQ(error->file, c.expected->file) << c.name;
+        EXPECT_EQ(error->lineInFile, c.expected->lineInFile) << c.name;
+        EXPECT_EQ(error->includedFrom, c.expected->includedFrom) << c.name;
+        EXPECT_EQ(error->line, c.expected->line) << c.name;
+    }
+}
+
+// A device that never ends, as an include or as the main file, ends at the budget.
+TEST(FidoconfigTest, EndlessInputEndsAtTheBudget) {
+    FidoconfigOptions options = UnixOptions();
+    options.limits.bytesRead = 1 << 20;
+    for (const char byte : {'\0', '\n', 'x'}) {
+        for (const bool included : {false, true}) {
+            const FidoOpener opener = [&](const std::string& path) {
+                FidoOpened opened;
+                if (path == "cfg" && included) {
+                    opened.stream = std::make_unique<std::istringstream>("include /dev/zero\n");
+                } else {
+                    opened.stream = std::make_unique<EndlessStream>(byte);
+                }
+                return opened;
+            };
+            const FidoconfigResult result = Fidoconfig::Read("cfg", opener, options);
+            const auto* error = std::get_if<FidoconfigError>(&result);
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->kind, FidoconfigError::Kind::OverLimit);
+            EXPECT_EQ(error->limit, FidoLimit::BytesRead);
+            EXPECT_EQ(error->file, included ? "/dev/zero" : "cfg");
+            const std::int64_t lines = byte == '\n' ? (1 << 20) - (included ? 18 : 0) + 1 : 1;
+            EXPECT_EQ(error->lineInFile, lines) << static_cast<int>(byte);
+        }
     }
 }
 

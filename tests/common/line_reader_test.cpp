@@ -133,18 +133,23 @@ TEST(LineReaderTest, CutTextShowsNoCrOfTheLineEnd) {
     struct Case {
         std::string input;
         std::string text;
+        std::string end;  // the last characters passed over
     };
     const std::string tail = " Zeichen ab \"";
     const Case cases[] = {
-        {std::string(254, 'x') + "l\r\n", "1" + tail + "l\" ignoriert !"},
-        {std::string(254, 'x') + "l\r\nnext\n", "1" + tail + "l\" ignoriert !"},
+        {std::string(254, 'x') + "l\r\n", "1" + tail + "l\" ignoriert !", "l"},
+        {std::string(254, 'x') + "l\r\nnext\n", "1" + tail + "l\" ignoriert !", "l"},
         // A CR that ends no line is part of the text.
-        {std::string(254, 'x') + "l\rm\r\n", "3" + tail + "l?m\" ignoriert !"},
+        {std::string(254, 'x') + "l\rm\r\n", "3" + tail + "l?m\" ignoriert !", "l\rm"},
         // The CR is the last byte of a read block, its line feed the first of the next.
         {std::string(65535 - 2, 'x') + "ab\r\n",
-         "65281" + tail + "xxxxxxxxxxxxxxxxxxxx...\" ignoriert !"},
-        {std::string(254 + 19, 'x') + "\r\n",
-         "19" + tail + std::string(19, 'x') + "\" ignoriert !"},
+         "65281" + tail + "xxxxxxxxxxxxxxxxxxxx...\" ignoriert !", std::string(18, 'x') + "ab"},
+        // The same CR before more text: part of it.
+        {std::string(65535 - 2, 'x') + "ab\r\\\n",
+         "65283" + tail + "xxxxxxxxxxxxxxxxxxxx...\" ignoriert !", std::string(16, 'x') + "ab\r\\"},
+        {std::string(254 + 19, 'x') + "\r\n", "19" + tail + std::string(19, 'x') + "\" ignoriert !",
+         std::string(19, 'x')},
+        {std::string(254, 'x') + " \\\r", "3" + tail + " \\?\" ignoriert !", " \\\r"},
     };
     for (const Case& c : cases) {
         std::istringstream stream(c.input);
@@ -152,6 +157,7 @@ TEST(LineReaderTest, CutTextShowsNoCrOfTheLineEnd) {
         std::string line;
         ASSERT_TRUE(reader.ReadLine(line));
         EXPECT_EQ(LineCutWarning(reader).text, "Zeile zu lang - " + c.text) << c.input.size();
+        EXPECT_EQ(reader.CutEnd(), c.end) << c.input.size();
     }
 }
 

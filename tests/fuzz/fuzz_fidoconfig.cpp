@@ -41,11 +41,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (name == "HOME") return "/home/sysop";
         return std::nullopt;
     };
+    // Small bounds, so that every one of them is within reach of a small input and doubling
+    // includes cost little.
+    options.limits.bytesRead = 64 * 1024;
+    options.limits.filesRead = 100;
+    options.limits.includeDepth = 8;
+    options.limits.expandedLine = 4096;
+    options.limits.variables = 16 * 1024;
+    options.limits.expanded = 256 * 1024;
 
     const tarnvex::FidoconfigResult result = tarnvex::Fidoconfig::Read("cfg", opener, options);
     if (const auto* error = std::get_if<tarnvex::FidoconfigError>(&result)) {
         TARNVEX_FUZZ_CHECK(!error->file.empty());
         TARNVEX_FUZZ_CHECK(error->includedFrom.empty() == (error->line == 0));
+        using Kind = tarnvex::FidoconfigError::Kind;
+        const bool included = error->kind == Kind::Loop || error->kind == Kind::TooDeep;
+        TARNVEX_FUZZ_CHECK(included == !error->chain.empty());
+        TARNVEX_FUZZ_CHECK(!included || error->chain.back() == error->file);
+        TARNVEX_FUZZ_CHECK(error->kind != Kind::Loop || error->chain.front() == error->file);
+        if (error->kind == Kind::OverLimit) {
+            const bool atInclude = error->limit == tarnvex::FidoLimit::FilesRead;
+            TARNVEX_FUZZ_CHECK(atInclude == (error->lineInFile == 0));
+        }
         return 0;
     }
     const tarnvex::Fidoconfig& config = std::get<tarnvex::Fidoconfig>(result);
