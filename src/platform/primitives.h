@@ -19,6 +19,16 @@ using NativeFile = std::intptr_t;
 // Also the value of Windows' INVALID_HANDLE_VALUE.
 constexpr NativeFile kNoFile = -1;
 
+// Opens `name` for reading without waiting for a writer to come; `waits` becomes true where a
+// read may wait for data without end (a FIFO, a device; on Windows a pipe). -1 with errno set
+// at a failure. A descriptor of POSIX, or of the C runtime on Windows.
+int OpenForReading(const std::string& name, bool& waits);
+// Reads up to `size` bytes: their count, 0 at the end, -1 with errno set at a failure, which
+// is kInputSilent where `waits` and no data came for `waitMilliseconds`.
+std::int64_t ReadInput(int descriptor, char* data, std::size_t size, bool waits,
+                       int waitMilliseconds);
+void CloseInput(int descriptor);
+
 constexpr std::string_view kTemporaryInfix = ".tmp";
 // Said when a write took nothing and gave no error.
 constexpr const char* kNothingWritten = "nothing written";

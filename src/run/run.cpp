@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -95,7 +94,7 @@ class AreaRun {
                  Status::Failure(settings_.configPath, {},
                                  "arealist fidoconfig, but no fidoconfig key names the file"));
         }
-        std::ifstream areaList;
+        InputFile areaList;
         if (!settings_.areaListFromFidoconfig) {
             Status status = OpenInputFile(settings_.areaListPath, areaList);
             if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
@@ -120,7 +119,7 @@ class AreaRun {
         Write();
         report.Findings(conversion_, tosser_ ? &*tosser_ : nullptr,
                         fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
-        areaList.close();
+        areaList.Close();
         WarnOfWhatWasLeftOut();
         // An emptied area file takes every echo area from the BBS overnight: only on purpose.
         if (reporter_.counts.blocksWritten == 0 && !force_ &&
@@ -156,7 +155,7 @@ class AreaRun {
         blocks_.clear();
     }
 
-    void ConvertAreaList(std::ifstream& areaList) {
+    void ConvertAreaList(InputFile& areaList) {
         LineReader reader{areaList, kBbsLineLimit};
         std::string line;
         AreaLine area;

@@ -240,7 +240,7 @@ Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
         return std::string(value);
     };
     const FidoOpener opener = [](const std::string& path) {
-        auto stream = std::make_unique<std::ifstream>();
+        auto stream = std::make_unique<InputFile>();
         const Status status = OpenInputFile(path, *stream);
         if (!status) return FidoOpened{nullptr, status.Reason()};
         return FidoOpened{std::move(stream), {}};
@@ -268,7 +268,7 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 bool AreaControlHoldsBlocks(const std::string& path) {
     const std::optional<FileId> id = IdentifyFile(path);
     if (!id || !id->regular) return false;
-    std::ifstream stream;
+    InputFile stream;
     if (!OpenInputFile(path, stream)) return false;
     return HoldsAreaBlocks(stream);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +31,7 @@ namespace tarnvex {
 template <typename Reader>
 auto ReadInputFile(const std::string& path, Reader read, Status& status) {
     std::optional<decltype(read(std::declval<std::istream&>()))> result;
-    std::ifstream stream;
+    InputFile stream;
     status = OpenInputFile(path, stream);
     if (!status) return result;
     result.emplace(read(stream));

@@ -18,6 +18,9 @@ cmake_minimum_required(VERSION 3.16)
 #   stderr     the expected standard error (optional; not compared for a Windows build), with
 #              @RUN_DIR@ for the directory the program runs in
 #   exit       the expected exit status
+#   fifos      names of FIFOs made in the work directory before the run and removed after it, one
+#              per line (optional; POSIX, so the case is posix-only)
+#   timeout    seconds after which a run that has not ended fails the case (optional; 120)
 #   expected/  files the run must leave behind, byte for byte
 # After the run the work directory must hold exactly the input files and those of expected/; an
 # input file that expected/ does not name must be unchanged.
@@ -84,6 +87,22 @@ foreach(name IN LISTS generated)
 endforeach()
 file(COPY "${input_dir}/" DESTINATION "${run_dir}")
 
+set(fifos "")
+if(EXISTS "${CASE_DIR}/fifos")
+  file(STRINGS "${CASE_DIR}/fifos" fifos)
+  foreach(name IN LISTS fifos)
+    execute_process(COMMAND mkfifo "${run_dir}/${name}" RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+      message(FATAL_ERROR "mkfifo ${name} failed")
+    endif()
+  endforeach()
+endif()
+
+set(timeout 120)
+if(EXISTS "${CASE_DIR}/timeout")
+  file(STRINGS "${CASE_DIR}/timeout" timeout LIMIT_COUNT 1)
+endif()
+
 set(args "")
 if(EXISTS "${CASE_DIR}/args")
   file(STRINGS "${CASE_DIR}/args" args)
@@ -100,7 +119,10 @@ execute_process(
   OUTPUT_FILE "${WORK_DIR}/stdout"
   ERROR_FILE "${WORK_DIR}/stderr"
   RESULT_VARIABLE status
-  TIMEOUT 120)
+  TIMEOUT ${timeout})
+foreach(name IN LISTS fifos)
+  file(REMOVE "${run_dir}/${name}")
+endforeach()
 
 set(failures "")
 
