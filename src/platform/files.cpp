@@ -101,6 +101,20 @@ bool SameFile(const std::string& a, const std::string& b) {
     return second && *first == *second;
 }
 
+bool SameNewFile(const std::string& a, const std::string& b) {
+    const std::string first = FileSystemPath(a);
+    const std::string second = FileSystemPath(b);
+    if (IdentifyFile(first) || IdentifyFile(second)) return false;
+    if (first == second) return true;
+    const std::string firstFolder = DirectoryPrefix(first);
+    const std::string secondFolder = DirectoryPrefix(second);
+    const std::string_view firstName = std::string_view(first).substr(firstFolder.size());
+    const std::string_view secondName = std::string_view(second).substr(secondFolder.size());
+    if (firstName.empty() || !NamesMatch(firstName, secondName)) return false;
+    const std::optional<FileId> folder = IdentifyFile(firstFolder.empty() ? "." : firstFolder);
+    return folder && folder == IdentifyFile(secondFolder.empty() ? "." : secondFolder);
+}
+
 Status ReadFailure(const std::string& path, int error) {
     if (error == kInputTooLarge) return Status::Failure(path, "read", "larger than 1 GiB");
     if (error == kInputSilent) {

@@ -108,4 +108,8 @@ std::optional<FileId> IdentifyFile(const std::string& path);
 // caller that does not mind it checks FileId::regular.
 bool SameFile(const std::string& a, const std::string& b);
 
+// True when neither path names a file yet and both would create the same one: one name in one
+// folder, however the folder is named ("./ECHOS.CTL" and "ECHOS.CTL").
+bool SameNewFile(const std::string& a, const std::string& b);
+
 }  // namespace tarnvex

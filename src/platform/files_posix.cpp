@@ -76,6 +76,10 @@ void CloseInput(int descriptor) {
     close(descriptor);
 }
 
+bool NamesMatch(std::string_view a, std::string_view b) {
+    return a == b;
+}
+
 std::optional<FileId> IdentifyFile(const std::string& path) {
     struct stat status {};
     if (stat(FileSystemPath(path).c_str(), &status) != 0) return std::nullopt;

@@ -53,6 +53,17 @@ void CloseInput(int descriptor) {
     _close(descriptor);
 }
 
+bool NamesMatch(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 std::optional<FileId> IdentifyFile(const std::string& path) {
     // No access beyond the attributes and every sharing, so that a file another program holds
     // is identified too; backup semantics open a directory as well.

@@ -37,6 +37,10 @@ constexpr const char* kNothingWritten = "nothing written";
 // files (older versions left out leading zeros).
 bool IsTemporaryName(std::string_view name, std::string_view base);
 
+// Whether two names in one folder name one file: the same bytes, or on Windows, whose file
+// systems find a name in any case, the same but for the case of ASCII letters.
+bool NamesMatch(std::string_view a, std::string_view b);
+
 // The characters that end a directory name in a path.
 std::string_view PathSeparators();
 

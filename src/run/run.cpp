@@ -78,10 +78,12 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter, bool force)
+    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, const AreaFormat& format,
+            Reporter& reporter, bool force)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
+          fidoconfigRead_(fidoconfigRead),
           conversion_(setup.configuration, setup.addresses, format) {
         conversion_.pathSeparator = PathSeparator();
         format.writeHeader(blocks_);
@@ -101,7 +103,7 @@ class AreaRun {
         }
         // The area control file never takes the place of a file the run reads: a slip of the
         // pen in `echoctl` must not destroy a hand-kept file.
-        const std::vector<NamedInput> inputs = Inputs(settings_);
+        const std::vector<NamedInput> inputs = Inputs(settings_, fidoconfigRead_.files);
         if (const NamedInput* input = InputAt(inputs, settings_.areaControlPath)) {
             Fail(report, ErrorCode::AreaControlNotWritable,
                  Status::Failure(
@@ -181,7 +183,7 @@ class AreaRun {
             if (!parsed.accepted) continue;
             // Read at the first area that needs it: a run without areas does not need it.
             if (!settings_.fidoconfigPath.empty()) {
-                if (!fidoconfig_) fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+                if (!fidoconfig_) fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
                 ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
             } else {
                 if (!tosser_) ReadTosserIndex();
@@ -197,7 +199,7 @@ class AreaRun {
 
     // The fidoconfig's areas as the area list: tag, group and description of each.
     void ConvertFidoconfigAreas() {
-        fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+        fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
         AreaLine area;
         for (const FidoArea& fido : fidoconfig_->Areas()) {
             // A tag given twice is the tosser's error, which its reader has warned of.
@@ -291,6 +293,7 @@ class AreaRun {
     const Settings& settings_;
     Reporter& reporter_;
     bool force_;
+    FidoconfigRead& fidoconfigRead_;
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
@@ -303,7 +306,7 @@ class AreaRun {
 };
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, Log TARNVEX.LOG"
-std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
+std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::string& logPath) {
     const RunCounts& counts = reporter.counts;
     std::string line(kProgramName);
     line += ": ";
@@ -314,9 +317,10 @@ std::string SummaryLine(const Reporter& reporter, const Settings& settings) {
     line += " Bereiche ausgelassen, ";
     AppendDecimal(line, reporter.warnings);
     line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
-    if (!settings.logPath.empty()) {
+    // Only a log that holds this run's lines is worth looking for.
+    if (log.Written()) {
         line += ", Log ";
-        line += settings.logPath;
+        line += logPath;
     }
     line += '\n';
     return line;
@@ -397,7 +401,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
-    const std::string logPath = ChooseLogPath(settings, setupWarnings);
+    FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
+    const std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
     RunReport report(log, setup.configuration, format);
@@ -411,10 +416,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        AreaRun(setup, format, reporter, parsed.force).Run();
+        AreaRun(setup, fidoconfig, format, reporter, parsed.force).Run();
         if (!parsed.quiet) console.Print("\n");
         if (parsed.quiet ? reporter.warnings > 0 || log.Failed() : interactive) {
-            console.Print(SummaryLine(reporter, settings));
+            console.Print(SummaryLine(reporter, log, logPath));
         }
         const int status = console.Good() ? 0 : kConsoleFailedStatus;
         report.End(status, reporter.counts);

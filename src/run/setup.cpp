@@ -52,7 +52,7 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     const std::optional<FileId> written = IdentifyFile(path);
     const std::optional<FileId> read = IdentifyFile(other);
     if (written && read) return *written == *read && written->regular;
-    return !written && !read && FileSystemPath(path) == FileSystemPath(other);
+    return !written && !read && SameNewFile(path, other);
 }
 
 // What failed, for the error line: the file, the step and the reason, and for an include where
@@ -218,19 +218,23 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
         reporter.Warn(warning);
 }
 
-std::vector<NamedInput> Inputs(const Settings& settings) {
+std::vector<NamedInput> Inputs(const Settings& settings,
+                               const std::vector<std::string>& fidoconfigFiles) {
+    // Also those this run does not read: the next run may.
     std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
-                                      {kSystemControlKey, settings.systemControlPath}};
-    if (!settings.areaListFromFidoconfig) inputs.push_back({kAreaListKey, settings.areaListPath});
-    if (settings.fidoconfigPath.empty()) {
-        inputs.push_back({kTosserConfigKey, settings.tosserConfigPath});
-    } else {
+                                      {kSystemControlKey, settings.systemControlPath},
+                                      {kAreaListKey, settings.areaListPath},
+                                      {kTosserConfigKey, settings.tosserConfigPath}};
+    if (!settings.fidoconfigPath.empty())
         inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
-    }
+    for (const std::string& file : fidoconfigFiles)
+        inputs.push_back({kFidoconfigIncludeKey, file});
     return inputs;
 }
 
-Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
+FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
+    FidoconfigRead read;
+    if (settings.fidoconfigPath.empty()) return read;
     FidoconfigOptions options;
     options.os = SystemName();
     options.pathSeparator = PathSeparator();
@@ -239,13 +243,19 @@ Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
         if (value == nullptr) return std::nullopt;
         return std::string(value);
     };
-    const FidoOpener opener = [](const std::string& path) {
+    const FidoOpener opener = [&read](const std::string& path) {
+        read.files.push_back(path);
         auto stream = std::make_unique<InputFile>();
         const Status status = OpenInputFile(path, *stream);
         if (!status) return FidoOpened{nullptr, status.Reason()};
         return FidoOpened{std::move(stream), {}};
     };
-    FidoconfigResult result = Fidoconfig::Read(settings.fidoconfigPath, opener, options);
+    read.result.emplace(Fidoconfig::Read(settings.fidoconfigPath, opener, options));
+    return read;
+}
+
+Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
+    FidoconfigResult& result = *read.result;
     if (const auto* error = std::get_if<FidoconfigError>(&result)) {
         // Before the error: a line misread may be why an include fails.
         for (const Warning& warning : error->warnings)
@@ -313,9 +323,10 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     return levels;
 }
 
-std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings) {
+std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          std::vector<Warning>& warnings) {
     if (settings.logPath.empty()) return {};
-    std::vector<NamedInput> files = Inputs(settings);
+    std::vector<NamedInput> files = Inputs(settings, fidoconfigFiles);
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;

@@ -170,6 +170,17 @@ TEST(IdentifyFileTest, NamesOfOneFileAgree) {
     EXPECT_FALSE(SameFile(missing, missing));
     EXPECT_FALSE(SameFile(file, missing));
     EXPECT_FALSE(SameFile(missing, file));
+    // A name not there yet is one new file by its folder, however the folder is named.
+    EXPECT_TRUE(SameNewFile(missing, missing));
+    EXPECT_TRUE(SameNewFile(missing, (base / "sub" / ".." / "MISSING.CTL").string()));
+    EXPECT_FALSE(SameNewFile(missing, (base / "sub" / "MISSING.CTL").string()));
+    EXPECT_FALSE(SameNewFile(missing, (base / "OTHER.CTL").string()));
+    EXPECT_FALSE(SameNewFile(file, file));
+#ifdef _WIN32
+    EXPECT_TRUE(SameNewFile(missing, (base / "missing.ctl").string()));
+#else
+    EXPECT_FALSE(SameNewFile(missing, (base / "missing.ctl").string()));
+#endif
     const std::optional<FileId> directory = IdentifyFile((base / "sub").string());
     ASSERT_TRUE(directory);
     EXPECT_FALSE(directory->regular);
