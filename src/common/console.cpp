@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/text.h"
+
 namespace tarnvex {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr std::string_view kProgressAfter = "                                   
 }  // namespace
 
 void PrintWarning(std::ostream& console, std::string_view text) {
-    console << "\nWarning: " << text << '\n';
+    std::string shown;
+    AppendShowingTabs(shown, text);
+    console << "\nWarning: " << shown << '\n';
     console.flush();
 }
 
@@ -21,7 +25,9 @@ Console::Console(std::ostream& out, bool showProgress, Clock clock)
 
 void Console::Progress(std::string_view tag) {
     if (!showProgress_) return;
-    out_ << kProgressBefore << tag << kProgressAfter;
+    shown_.clear();
+    AppendShowingControls(shown_, tag);
+    out_ << kProgressBefore << shown_ << kProgressAfter;
     const auto now = clock_();
     if (now - lastFlush_ >= kProgressFlushInterval) {
         out_.flush();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace tarnvex {
@@ -40,6 +41,7 @@ class Console {
     bool showProgress_;
     Clock clock_;
     std::chrono::steady_clock::time_point lastFlush_;
+    std::string shown_;  // the tag as shown, reused from area to area
 };
 
 }  // namespace tarnvex

@@ -157,6 +157,15 @@ void AppendShowingTabs(std::string& out, std::string_view text) {
     }
 }
 
+void AppendShowingControls(std::string& out, std::string_view text) {
+    const std::size_t at = out.size();
+    out += text;
+    for (std::size_t i = at; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c < 0x20 || c == 0x7f) out[i] = '?';
+    }
+}
+
 namespace {
 
 enum class Slip { None, Equal, Dropped, Wrong, Swapped };

@@ -71,6 +71,10 @@ void UnderscoresToSpaces(std::string& text);
 // character, and every other control character as "?", so that junk cannot steer a terminal.
 void AppendShowingTabs(std::string& out, std::string_view text);
 
+// `text` with every control character (below 32, and 127) as "?": what the console and the log
+// show of the data must not steer a terminal. Bytes from 128 up are the code page's text.
+void AppendShowingControls(std::string& out, std::string_view text);
+
 // The number in plain decimal, as printf's %d writes it.
 void AppendDecimal(std::string& out, std::int64_t number);
 

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/primitives.h"
@@ -11,12 +14,86 @@ std::string FileSystemPath(const std::string& path) {
     return path.substr(0, path.find('\0'));
 }
 
-Status OpenInputFile(const std::string& path, std::ifstream& stream) {
+namespace {
+
+constexpr std::size_t kInputBlockSize = std::size_t{64} * 1024;
+
+// Thrown by the buffer at a failed read, so that the stream sets its bad bit; the stream
+// catches it and never rethrows, as its exception mask is clear.
+struct InputReadFailed {};
+
+}  // namespace
+
+InputBuffer::~InputBuffer() {
+    Close();
+}
+
+void InputBuffer::Attach(int descriptor, bool waits, int waitMilliseconds) {
+    Close();
+    descriptor_ = descriptor;
+    waits_ = waits;
+    waitMilliseconds_ = waitMilliseconds;
+    total_ = 0;
+    data_.resize(kInputBlockSize);
+    setg(data_.data(), data_.data(), data_.data());
+}
+
+void InputBuffer::Close() {
+    if (descriptor_ >= 0) CloseInput(descriptor_);
+    descriptor_ = -1;
+    setg(nullptr, nullptr, nullptr);
+}
+
+InputBuffer::int_type InputBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (descriptor_ < 0) return traits_type::eof();
+    const std::int64_t count =
+        ReadInput(descriptor_, data_.data(), data_.size(), waits_, waitMilliseconds_);
+    if (count < 0) throw InputReadFailed{};
+    if (count == 0) return traits_type::eof();
+    total_ += static_cast<std::uint64_t>(count);
+    if (total_ > kInputSizeLimit) {
+        errno = kInputTooLarge;
+        throw InputReadFailed{};
+    }
+    setg(data_.data(), data_.data(), data_.data() + count);
+    return traits_type::to_int_type(*gptr());
+}
+
+InputBuffer::pos_type InputBuffer::seekoff(off_type offset, std::ios_base::seekdir direction,
+                                           std::ios_base::openmode which) {
+    const pos_type failed = pos_type(off_type(-1));
+    if (descriptor_ < 0 || waits_ || (which & std::ios_base::in) == 0) return failed;
+    int whence = SEEK_SET;
+    if (direction == std::ios_base::cur) {
+        whence = SEEK_CUR;
+        offset -= egptr() - gptr();  // read from the file, not yet taken from the buffer
+    } else if (direction == std::ios_base::end) {
+        whence = SEEK_END;
+    }
+    const std::int64_t at = SeekInput(descriptor_, offset, whence);
+    if (at < 0) return failed;
+    setg(nullptr, nullptr, nullptr);
+    total_ = static_cast<std::uint64_t>(at);
+    return pos_type(off_type(at));
+}
+
+InputBuffer::pos_type InputBuffer::seekpos(pos_type position, std::ios_base::openmode which) {
+    return seekoff(off_type(position), std::ios_base::beg, which);
+}
+
+Status OpenInputFile(const std::string& path, InputFile& file, int waitMilliseconds) {
     const std::string name = FileSystemPath(path);
+    file.Close();
+    file.clear();
     if (IsDirectory(name)) return Status::Failure(name, "open", std::string(kIsADirectory));
     errno = 0;
-    stream.open(name, std::ios::in | std::ios::binary);
-    if (stream.is_open()) return Status();
+    bool waits = false;
+    const int descriptor = OpenForReading(name, waits);
+    if (descriptor >= 0) {
+        file.buffer_.Attach(descriptor, waits, waitMilliseconds);
+        return Status();
+    }
     const int error = errno;
     Status status = ErrnoFailure(name, "open", error);
     if (error != ENOENT) return status;
@@ -47,7 +124,28 @@ bool SameFile(const std::string& a, const std::string& b) {
     return second && *first == *second;
 }
 
+bool SameNewFile(const std::string& a, const std::string& b) {
+    const std::string first = FileSystemPath(a);
+    const std::string second = FileSystemPath(b);
+    if (IdentifyFile(first) || IdentifyFile(second)) return false;
+    if (first == second) return true;
+    const std::string firstFolder = DirectoryPrefix(first);
+    const std::string secondFolder = DirectoryPrefix(second);
+    const std::string_view firstName = std::string_view(first).substr(firstFolder.size());
+    const std::string_view secondName = std::string_view(second).substr(secondFolder.size());
+    if (firstName.empty() || !NamesMatch(firstName, secondName)) return false;
+    const std::optional<FileId> folder = IdentifyFile(firstFolder.empty() ? "." : firstFolder);
+    return folder && folder == IdentifyFile(secondFolder.empty() ? "." : secondFolder);
+}
+
 Status ReadFailure(const std::string& path, int error) {
+    if (error == kInputTooLarge) return Status::Failure(path, "read", "larger than 1 GiB");
+    if (error == kInputSilent) {
+        std::string reason = "no data for ";
+        reason += std::to_string(kInputWaitMilliseconds / 1000);
+        reason += " s";
+        return Status::Failure(path, "read", std::move(reason));
+    }
     return ErrnoFailure(path, "read", error);
 }
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,72 @@ constexpr std::string_view kIsADirectory = "Is a directory";
 // A path as the file system sees it: cut at its first NUL byte, which no file name can hold.
 std::string FileSystemPath(const std::string& path);
 
+// No input of a BBS comes near this size: a larger one is a device or a pipe without end.
+constexpr std::uint64_t kInputSizeLimit = std::uint64_t{1} << 30;
+// How long a pipe or a device may leave a read without data before the run gives up on it.
+constexpr int kInputWaitMilliseconds = 10000;
+
+// What a read of an input fails with where the system gives no error, in place of an errno
+// value (which is never negative): ReadFailure names the limit.
+constexpr int kInputTooLarge = -1;
+constexpr int kInputSilent = -2;
+
+// Reads a file opened by OpenInputFile in blocks, within the limits above. A read that fails
+// sets the stream's bad bit with errno set, as a failed read of a std::ifstream does.
+class InputBuffer : public std::streambuf {
+  public:
+    InputBuffer() = default;
+    InputBuffer(const InputBuffer&) = delete;
+    InputBuffer& operator=(const InputBuffer&) = delete;
+    ~InputBuffer() override;
+
+    // Takes over `descriptor`; `waits` for a pipe or a device, whose data may never come.
+    void Attach(int descriptor, bool waits, int waitMilliseconds);
+    void Close();
+    bool IsOpen() const { return descriptor_ >= 0; }
+
+  protected:
+    int_type underflow() override;
+    // A regular file can be read again from a position (the change report reads the old area
+    // file twice); a pipe or a device cannot.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
+                     std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
+
+  private:
+    int descriptor_ = -1;  // POSIX's, or the C runtime's on Windows
+    bool waits_ = false;
+    int waitMilliseconds_ = kInputWaitMilliseconds;
+    std::uint64_t total_ = 0;
+    std::string data_;
+};
+
+// An input file as a std::istream, so that every reader reads it as any other stream.
+class InputFile : public std::istream {
+  public:
+    InputFile() : std::istream(nullptr) { rdbuf(&buffer_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile() override = default;
+
+    bool IsOpen() const { return buffer_.IsOpen(); }
+    void Close() { buffer_.Close(); }
+
+  private:
+    friend Status OpenInputFile(const std::string& path, InputFile& file, int waitMilliseconds);
+    InputBuffer buffer_;
+};
+
 // Opens a file for reading in binary mode. A directory counts as a file that cannot be opened,
 // on every platform alike. A failure is the step "open" on `path`; a missing file's reason names
-// the files that have its name in another case.
-Status OpenInputFile(const std::string& path, std::ifstream& stream);
+// the files that have its name in another case. Nothing an input can be makes the run wait
+// without end: a FIFO opens at once, with or without a writer, and a read waits for data of a
+// FIFO or a device at most `waitMilliseconds`.
+Status OpenInputFile(const std::string& path, InputFile& file,
+                     int waitMilliseconds = kInputWaitMilliseconds);
 
 // The failure of a read from the input file `path`, with `error` the errno value taken right
-// after the failed read (std::ifstream leaves the read's there).
+// after the failed read (InputFile leaves the read's there), or kInputTooLarge or kInputSilent.
 Status ReadFailure(const std::string& path, int error);
 
 // Where `path` names nothing, the files in its folder whose names differ from its last part in
@@ -52,5 +112,9 @@ std::optional<FileId> IdentifyFile(const std::string& path);
 // True when both paths name one existing file. A device such as /dev/null is one file too: a
 // caller that does not mind it checks FileId::regular.
 bool SameFile(const std::string& a, const std::string& b);
+
+// True when neither path names a file yet and both would create the same one: one name in one
+// folder, however the folder is named ("./ECHOS.CTL" and "ECHOS.CTL").
+bool SameNewFile(const std::string& a, const std::string& b);
 
 }  // namespace tarnvex

@@ -1,8 +1,12 @@
 #include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/files.h"
 #include "platform/primitives.h"
@@ -25,6 +29,59 @@ bool EqualButCase(std::string_view a, std::string_view b) {
 bool IsDirectory(const std::string& name) {
     struct stat status {};
     return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int OpenForReading(const std::string& name, bool& waits) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, which may never come.
+    const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    waits = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode);
+    return descriptor;
+}
+
+std::int64_t ReadInput(int descriptor, char* data, std::size_t size, bool waits,
+                       int waitMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    for (;;) {
+        if (waits) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd wanted{descriptor, POLLIN, 0};
+            const int ready =
+                left.count() > 0 ? poll(&wanted, 1, static_cast<int>(left.count())) : 0;
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) return -1;
+            if (ready == 0) {
+                errno = kInputSilent;
+                return -1;
+            }
+        }
+        const ssize_t count = read(descriptor, data, size);
+        if (count >= 0) return count;
+        // Ready to poll is not always ready to read; the deadline stays.
+        if (errno == EINTR || (waits && (errno == EAGAIN || errno == EWOULDBLOCK))) continue;
+        return -1;
+    }
+}
+
+void CloseInput(int descriptor) {
+    close(descriptor);
+}
+
+std::int64_t SeekInput(int descriptor, std::int64_t offset, int whence) {
+    return lseek(descriptor, static_cast<off_t>(offset), whence);
+}
+
+bool NamesMatch(std::string_view a, std::string_view b) {
+    return a == b;
 }
 
 std::optional<FileId> IdentifyFile(const std::string& path) {

@@ -1,5 +1,11 @@
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+#include <climits>
+
 #include "platform/files.h"
 #include "platform/primitives.h"
 
@@ -8,6 +14,58 @@ namespace tarnvex {
 bool IsDirectory(const std::string& name) {
     const DWORD attributes = GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+int OpenForReading(const std::string& name, bool& waits) {
+    const int descriptor = _open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) return -1;
+    // NUL and the console are read as ever; a named pipe's writer may never write.
+    waits = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) == FILE_TYPE_PIPE;
+    return descriptor;
+}
+
+std::int64_t ReadInput(int descriptor, char* data, std::size_t size, bool waits,
+                       int waitMilliseconds) {
+    if (waits) {
+        // A pipe has no poll: its data is looked at until the time is up.
+        const HANDLE pipe = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+        constexpr DWORD kStep = 50;
+        for (DWORD waited = 0;; waited += kStep) {
+            DWORD available = 0;
+            if (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) == 0) {
+                if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+                errno = EIO;
+                return -1;
+            }
+            if (available > 0) break;
+            if (waited >= static_cast<DWORD>(waitMilliseconds)) {
+                errno = kInputSilent;
+                return -1;
+            }
+            Sleep(kStep);
+        }
+    }
+    const unsigned int wanted = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
+    return _read(descriptor, data, wanted);
+}
+
+void CloseInput(int descriptor) {
+    _close(descriptor);
+}
+
+std::int64_t SeekInput(int descriptor, std::int64_t offset, int whence) {
+    return _lseeki64(descriptor, offset, whence);
+}
+
+bool NamesMatch(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
 }
 
 std::optional<FileId> IdentifyFile(const std::string& path) {

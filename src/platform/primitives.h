@@ -19,6 +19,19 @@ using NativeFile = std::intptr_t;
 // Also the value of Windows' INVALID_HANDLE_VALUE.
 constexpr NativeFile kNoFile = -1;
 
+// Opens `name` for reading without waiting for a writer to come; `waits` becomes true where a
+// read may wait for data without end (a FIFO, a device; on Windows a pipe). -1 with errno set
+// at a failure. A descriptor of POSIX, or of the C runtime on Windows.
+int OpenForReading(const std::string& name, bool& waits);
+// Reads up to `size` bytes: their count, 0 at the end, -1 with errno set at a failure, which
+// is kInputSilent where `waits` and no data came for `waitMilliseconds`.
+std::int64_t ReadInput(int descriptor, char* data, std::size_t size, bool waits,
+                       int waitMilliseconds);
+void CloseInput(int descriptor);
+// Moves a file's position as lseek does (`whence` SEEK_SET, SEEK_CUR or SEEK_END): the new
+// position, or -1 with errno set.
+std::int64_t SeekInput(int descriptor, std::int64_t offset, int whence);
+
 constexpr std::string_view kTemporaryInfix = ".tmp";
 // Said when a write took nothing and gave no error.
 constexpr const char* kNothingWritten = "nothing written";
@@ -26,6 +39,10 @@ constexpr const char* kNothingWritten = "nothing written";
 // True for `<base>.tmp` and one to six digits: the names this program gives its temporary
 // files (older versions left out leading zeros).
 bool IsTemporaryName(std::string_view name, std::string_view base);
+
+// Whether two names in one folder name one file: the same bytes, or on Windows, whose file
+// systems find a name in any case, the same but for the case of ASCII letters.
+bool NamesMatch(std::string_view a, std::string_view b);
 
 // The characters that end a directory name in a path.
 std::string_view PathSeparators();

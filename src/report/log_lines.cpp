@@ -77,7 +77,7 @@ void AppendWarningLine(std::string& out, const Warning& warning) {
         AppendFileLine(out, warning.file, warning.line);
         out += ": ";
     }
-    out += warning.text;
+    AppendShowingTabs(out, warning.text);
 }
 
 std::string_view TosserPath(const Settings& settings) {

@@ -96,6 +96,8 @@ class RunLog {
     void Close();
     // True once the console has heard of a failure.
     bool Failed() const { return failed_; }
+    // True once lines have gone to the file, and no failure since.
+    bool Written() const { return opened_ && !failed_; }
 
   private:
     void Open();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/text.h"
+
 namespace tarnvex {
 
 std::string_view FatalErrorMessage(ErrorCode code) {
@@ -77,7 +79,11 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
     const bool namesFile = !key.empty() || !cause.Path().empty();
     if (namesFile) {
         // An empty path, as from a bare -v, is shown as such.
-        line += cause.Path().empty() ? std::string("\"\"") : cause.Path();
+        if (cause.Path().empty()) {
+            line += "\"\"";
+        } else {
+            AppendShowingControls(line, cause.Path());
+        }
         line += ": ";
     }
     // Opening is what a missing file fails at: the reason alone says enough.
@@ -85,10 +91,10 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
         line += cause.Step();
         line += ": ";
     }
-    line += cause.Reason();
+    AppendShowingControls(line, cause.Reason());
     if (namesFile && !pathIsAbsolute && !workingDirectory.empty()) {
         line += " (working directory ";
-        line += workingDirectory;
+        AppendShowingControls(line, workingDirectory);
         line += ')';
     }
     line += '\n';

@@ -39,6 +39,8 @@ constexpr std::string_view kAreaListKey = "ZEBCFG";
 constexpr std::string_view kAreaControlKey = "ECHOCTL";
 constexpr std::string_view kTosserConfigKey = "SQUISHCFG";
 constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
+// A file the fidoconfig includes.
+constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
 
 // Thrown by the run when it cannot go on; caught once, in main.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -88,12 +87,13 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, const AreaFormat& format, Reporter& reporter, bool force,
-            bool dryRun)
+    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, const AreaFormat& format,
+            Reporter& reporter, bool force, bool dryRun)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
           dryRun_(dryRun),
+          fidoconfigRead_(fidoconfigRead),
           conversion_(setup.configuration, setup.addresses, format) {
         conversion_.pathSeparator = PathSeparator();
         format.writeHeader(blocks_);
@@ -106,14 +106,14 @@ class AreaRun {
                  Status::Failure(settings_.configPath, {},
                                  "arealist fidoconfig, but no fidoconfig key names the file"));
         }
-        std::ifstream areaList;
+        InputFile areaList;
         if (!settings_.areaListFromFidoconfig) {
             Status status = OpenInputFile(settings_.areaListPath, areaList);
             if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
         }
         // The area control file never takes the place of a file the run reads: a slip of the
         // pen in `echoctl` must not destroy a hand-kept file.
-        const std::vector<NamedInput> inputs = Inputs(settings_);
+        const std::vector<NamedInput> inputs = Inputs(settings_, fidoconfigRead_.files);
         if (const NamedInput* input = InputAt(inputs, settings_.areaControlPath)) {
             Fail(report, ErrorCode::AreaControlNotWritable,
                  Status::Failure(
@@ -139,7 +139,7 @@ class AreaRun {
         Write();
         report.Findings(conversion_, tosser_ ? &*tosser_ : nullptr,
                         fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
-        areaList.close();
+        areaList.Close();
         WarnOfWhatWasLeftOut();
         ReportChanges();
         // An emptied area file takes every echo area from the BBS overnight: only on purpose.
@@ -224,7 +224,7 @@ class AreaRun {
         blocks_.clear();
     }
 
-    void ConvertAreaList(std::ifstream& areaList) {
+    void ConvertAreaList(InputFile& areaList) {
         LineReader reader{areaList, kBbsLineLimit};
         std::string line;
         AreaLine area;
@@ -251,7 +251,7 @@ class AreaRun {
             // Read at the first area that needs it: a run without areas does not need it.
             areaStart_ = blocks_.size();
             if (!settings_.fidoconfigPath.empty()) {
-                if (!fidoconfig_) fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+                if (!fidoconfig_) fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
                 ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
             } else {
                 if (!tosser_) ReadTosserIndex();
@@ -267,7 +267,7 @@ class AreaRun {
 
     // The fidoconfig's areas as the area list: tag, group and description of each.
     void ConvertFidoconfigAreas() {
-        fidoconfig_.emplace(ReadFidoconfigFile(settings_, reporter_));
+        fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
         AreaLine area;
         for (const FidoArea& fido : fidoconfig_->Areas()) {
             // A tag given twice is the tosser's error, which its reader has warned of.
@@ -367,6 +367,7 @@ class AreaRun {
     Reporter& reporter_;
     bool force_;
     bool dryRun_;  // reads everything, writes nothing
+    FidoconfigRead& fidoconfigRead_;
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
@@ -383,7 +384,7 @@ class AreaRun {
 
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, 3 neu, 1 entfernt,
 // 2 geaendert, Log TARNVEX.LOG"; the changes where there was a file to compare with.
-std::string SummaryLine(const Reporter& reporter, const Settings& settings,
+std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::string& logPath,
                         const AreaChanges* changes, bool dryRun) {
     const RunCounts& counts = reporter.counts;
     std::string line(kProgramName);
@@ -396,9 +397,10 @@ std::string SummaryLine(const Reporter& reporter, const Settings& settings,
     AppendDecimal(line, reporter.warnings);
     line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
     if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
-    if (!settings.logPath.empty() && !dryRun) {
+    // Only a log that holds this run's lines is worth looking for.
+    if (log.Written()) {
         line += ", Log ";
-        line += settings.logPath;
+        line += logPath;
     }
     line += '\n';
     return line;
@@ -481,7 +483,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
-    std::string logPath = ChooseLogPath(settings, setupWarnings);
+    FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
+    std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
@@ -496,7 +499,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        AreaRun run(setup, format, reporter, parsed.force, parsed.dryRun);
+        AreaRun run(setup, fidoconfig, format, reporter, parsed.force, parsed.dryRun);
         run.Run();
         const AreaChanges* changes = run.Changes();
         // Quiet, cron mails on the nights the set of areas changed, and says which.
@@ -508,7 +511,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         if (!parsed.quiet) console.Print("\n");
         if (parsed.dryRun ||
             (parsed.quiet ? reporter.warnings > 0 || log.Failed() || setChanged : interactive)) {
-            console.Print(SummaryLine(reporter, settings, changes, parsed.dryRun));
+            console.Print(SummaryLine(reporter, log, logPath, changes, parsed.dryRun));
         }
         const int status = console.Good() ? 0 : kConsoleFailedStatus;
         report.End(status, reporter.counts);

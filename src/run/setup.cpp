@@ -52,7 +52,7 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     const std::optional<FileId> written = IdentifyFile(path);
     const std::optional<FileId> read = IdentifyFile(other);
     if (written && read) return *written == *read && written->regular;
-    return !written && !read && FileSystemPath(path) == FileSystemPath(other);
+    return !written && !read && SameNewFile(path, other);
 }
 
 // "a > b > c" for the includes of a loop or of too deep a nesting.
@@ -281,19 +281,23 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
         reporter.Warn(warning);
 }
 
-std::vector<NamedInput> Inputs(const Settings& settings) {
+std::vector<NamedInput> Inputs(const Settings& settings,
+                               const std::vector<std::string>& fidoconfigFiles) {
+    // Also those this run does not read: the next run may.
     std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
-                                      {kSystemControlKey, settings.systemControlPath}};
-    if (!settings.areaListFromFidoconfig) inputs.push_back({kAreaListKey, settings.areaListPath});
-    if (settings.fidoconfigPath.empty()) {
-        inputs.push_back({kTosserConfigKey, settings.tosserConfigPath});
-    } else {
+                                      {kSystemControlKey, settings.systemControlPath},
+                                      {kAreaListKey, settings.areaListPath},
+                                      {kTosserConfigKey, settings.tosserConfigPath}};
+    if (!settings.fidoconfigPath.empty())
         inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
-    }
+    for (const std::string& file : fidoconfigFiles)
+        inputs.push_back({kFidoconfigIncludeKey, file});
     return inputs;
 }
 
-Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
+FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
+    FidoconfigRead read;
+    if (settings.fidoconfigPath.empty()) return read;
     FidoconfigOptions options;
     options.os = SystemName();
     options.pathSeparator = PathSeparator();
@@ -302,13 +306,19 @@ Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter) {
         if (value == nullptr) return std::nullopt;
         return std::string(value);
     };
-    const FidoOpener opener = [](const std::string& path) {
-        auto stream = std::make_unique<std::ifstream>();
+    const FidoOpener opener = [&read](const std::string& path) {
+        read.files.push_back(path);
+        auto stream = std::make_unique<InputFile>();
         const Status status = OpenInputFile(path, *stream);
         if (!status) return FidoOpened{nullptr, status.Reason()};
         return FidoOpened{std::move(stream), {}};
     };
-    FidoconfigResult result = Fidoconfig::Read(settings.fidoconfigPath, opener, options);
+    read.result.emplace(Fidoconfig::Read(settings.fidoconfigPath, opener, options));
+    return read;
+}
+
+Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
+    FidoconfigResult& result = *read.result;
     if (const auto* error = std::get_if<FidoconfigError>(&result)) {
         // Before the error: a line misread may be why an include fails.
         for (const Warning& warning : error->warnings)
@@ -331,7 +341,7 @@ const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::stri
 bool AreaControlHoldsBlocks(const std::string& path) {
     const std::optional<FileId> id = IdentifyFile(path);
     if (!id || !id->regular) return false;
-    std::ifstream stream;
+    InputFile stream;
     if (!OpenInputFile(path, stream)) return false;
     return HoldsAreaBlocks(stream);
 }
@@ -360,7 +370,7 @@ OldAreaControl OpenOldAreaControlFile(const std::string& path) {
         old.problem = "keine gewoehnliche Datei";
         return old;
     }
-    auto stream = std::make_unique<std::ifstream>();
+    auto stream = std::make_unique<InputFile>();
     if (const Status status = OpenInputFile(path, *stream); !status) {
         old.problem = "nicht lesbar (" + status.Reason() + ')';
         return old;
@@ -402,9 +412,10 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     return levels;
 }
 
-std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings) {
+std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          std::vector<Warning>& warnings) {
     if (settings.logPath.empty()) return {};
-    std::vector<NamedInput> files = Inputs(settings);
+    std::vector<NamedInput> files = Inputs(settings, fidoconfigFiles);
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <memory>
 #include <string>
@@ -33,7 +32,7 @@ namespace tarnvex {
 template <typename Reader>
 auto ReadInputFile(const std::string& path, Reader read, Status& status) {
     std::optional<decltype(read(std::declval<std::istream&>()))> result;
-    std::ifstream stream;
+    InputFile stream;
     status = OpenInputFile(path, stream);
     if (!status) return result;
     result.emplace(read(stream));
@@ -96,9 +95,18 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 // lacks are a warning, at the configuration's line or, for the default text, MAX.CTL's name.
 void ConvertOriginTexts(Setup& setup, Reporter& reporter);
 
-// The Husky tosser's configuration, read as the tosser reads it, its includes opened from the
-// working directory; error 4 naming the file that failed.
-Fidoconfig ReadFidoconfigFile(const Settings& settings, Reporter& reporter);
+// The Husky tosser's configuration, read before the area file and the log are opened, so that
+// neither is ever one of its files; what it says waits for the first area that needs it.
+struct FidoconfigRead {
+    std::optional<FidoconfigResult> result;  // none without a `fidoconfig` key
+    std::vector<std::string> files;          // every file it opened or tried to, includes too
+};
+
+// Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
+FidoconfigRead ReadFidoconfigFile(const Settings& settings);
+
+// The fidoconfig read before, its warnings told; error 4 naming the file that failed.
+Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter);
 
 // The files the run reads, by the names TARNVEX.CFG gives their keys.
 struct NamedInput {
@@ -106,7 +114,9 @@ struct NamedInput {
     const std::string& path;
 };
 
-std::vector<NamedInput> Inputs(const Settings& settings);
+// Every file a key names, read in this run or not, and the fidoconfig's includes.
+std::vector<NamedInput> Inputs(const Settings& settings,
+                               const std::vector<std::string>& fidoconfigFiles);
 
 // The input that writing `path` would write over, if any: the same regular file, also through
 // links, or while neither exists yet the same name.
@@ -138,7 +148,8 @@ const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<W
 LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings);
 
 // The log's path, or none when the log would write over a file the run reads or writes.
-std::string ChooseLogPath(const Settings& settings, std::vector<Warning>& warnings);
+std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          std::vector<Warning>& warnings);
 
 // Where `separator` is '/', a path of the configuration with a drive letter or a backslash is
 // a warning: the system takes all of it for one file name.

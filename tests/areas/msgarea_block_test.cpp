@@ -470,7 +470,7 @@ TEST(AddMsgAreaWarningsTest, OneWarningPerLoss) {
         {"dot", [](Block& b) { b.prefix = "E."; },
          "\nWarning: ECHOAREA DEMO.TALK MsgArea E.007: Name mit Punkt - nicht eingetragen !\n"},
         {"tab", [](Block& b) { b.prefix = "E\t"; },
-         "\nWarning: ECHOAREA DEMO.TALK MsgArea E\t007: Name mit Leer- oder Tabzeichen - nicht "
+         "\nWarning: ECHOAREA DEMO.TALK MsgArea E<TAB>007: Name mit Leer- oder Tabzeichen - nicht "
          "eingetragen !\n"},
         {"long name", [](Block& b) { b.padWidth = 2000000000; },
          "\nWarning: ECHOAREA DEMO.TALK MsgArea E7: Name zu lang fuer SILT - nicht eingetragen "

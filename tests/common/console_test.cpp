@@ -23,6 +23,17 @@ class CountingBuffer : public std::stringbuf {
     }
 };
 
+// A tag or a warning of the data cannot steer the terminal; a tab in a warning is named.
+TEST(ConsoleTest, ControlCharactersShownAsQuestionMarks) {
+    std::ostringstream out;
+    Console console(out, true);
+    console.Progress("A\x1b[2J\t\x7f\xe4");
+    console.Warn("\x1b]0;T\x07\t\xe4\n");
+    EXPECT_EQ(out.str(),
+              "Area: A?[2J??\xe4                                        \r"
+              "\nWarning: ?]0;T?<TAB>\xe4?\n");
+}
+
 TEST(ConsoleTest, ProgressFlushedAtMostEvery50MillisecondsEverythingElseAtOnce) {
     CountingBuffer buffer;
     std::ostream out(&buffer);

@@ -22,6 +22,9 @@ cmake_minimum_required(VERSION 3.16)
 #   stderr     the expected standard error (optional; not compared for a Windows build), with
 #              @RUN_DIR@ for the directory the program runs in
 #   exit       the expected exit status
+#   fifos      names of FIFOs made in the work directory before the run and removed after it, one
+#              per line (optional; POSIX, so the case is posix-only)
+#   timeout    seconds after which a run that has not ended fails the case (optional; 120)
 #   expected/  files the run must leave behind, byte for byte
 # After the run the work directory must hold exactly the input files and those of expected/; an
 # input file that expected/ does not name must be unchanged.

@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <direct.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -20,20 +21,20 @@ namespace {
 
 // The reason is the system's, but a directory gets the same one everywhere.
 TEST(OpenInputFileTest, FailureSaysWhy) {
-    std::ifstream stream;
+    InputFile stream;
     EXPECT_EQ(OpenInputFile(".", stream).ToString(), ".: open: Is a directory");
     EXPECT_EQ(OpenInputFile(std::string("no-such-file.cfg\0.x", 19), stream).ToString(),
               "no-such-file.cfg: open: No such file or directory");
     const Status empty = OpenInputFile("", stream);
     EXPECT_EQ(empty.Step(), "open");
     EXPECT_FALSE(empty);
-    EXPECT_FALSE(stream.is_open());
+    EXPECT_FALSE(stream.IsOpen());
 }
 
 #ifndef _WIN32
 // The kernel refuses to read this file at its start: a read error as a disk would give one.
 TEST(ReadFailureTest, TheReadsOwnReason) {
-    std::ifstream stream;
+    InputFile stream;
     ASSERT_TRUE(OpenInputFile("/proc/self/mem", stream));
     std::string line;
     errno = 0;
@@ -41,6 +42,67 @@ TEST(ReadFailureTest, TheReadsOwnReason) {
     EXPECT_EQ(ReadFailure("/proc/self/mem", errno).ToString(),
               "/proc/self/mem: read: Input/output error");
 }
+#endif
+
+#ifndef _WIN32
+// What an input hands its reader: everything up to the end, or the errno of the failed read.
+struct ReadAll {
+    std::string data;
+    int error = 0;
+};
+
+ReadAll ReadToEnd(InputFile& stream) {
+    ReadAll result;
+    char block[4096];
+    errno = 0;
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        // An endless input is counted, not kept.
+        if (result.data.size() < sizeof block)
+            result.data.append(block, static_cast<std::size_t>(stream.gcount()));
+    }
+    if (stream.bad()) result.error = errno;
+    return result;
+}
+
+// Devices and FIFOs never hold a run: an endless device ends at the size limit, a FIFO without
+// a writer or with a writer that never writes at the wait, and the null device is empty.
+TEST(OpenInputFileTest, InputsWithoutEndEndInTime) {
+    InputFile stream;
+    ASSERT_TRUE(OpenInputFile("/dev/zero", stream));
+    EXPECT_EQ(ReadToEnd(stream).error, kInputTooLarge);
+    EXPECT_EQ(ReadFailure("/dev/zero", kInputTooLarge).ToString(),
+              "/dev/zero: read: larger than 1 GiB");
+    ASSERT_TRUE(OpenInputFile("/dev/null", stream));
+    const ReadAll null = ReadToEnd(stream);
+    EXPECT_EQ(null.error, 0);
+    EXPECT_EQ(null.data, "");
+
+    const std::string fifo = "tarnvex-files-fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    constexpr int kWait = 200;
+    ASSERT_TRUE(OpenInputFile(fifo, stream, kWait));  // no writer, and no wait for one
+    EXPECT_EQ(ReadToEnd(stream).error, kInputSilent);
+    EXPECT_EQ(ReadFailure(fifo, kInputSilent).ToString(), fifo + ": read: no data for 10 s");
+
+    ASSERT_TRUE(OpenInputFile(fifo, stream, kWait));
+    const int silent = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(ReadToEnd(stream).error, kInputSilent);
+    close(silent);
+
+    ASSERT_TRUE(OpenInputFile(fifo, stream, kWait));
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "maxctl MAX.CTL\r\n", 16), 16);
+    close(writer);
+    const ReadAll written = ReadToEnd(stream);
+    EXPECT_EQ(written.error, 0);
+    EXPECT_EQ(written.data, "maxctl MAX.CTL\r\n");
+    stream.Close();
+    std::remove(fifo.c_str());
+}
+
 #endif
 
 // Names with a byte of the system's code page (E4, an a-umlaut in the Western ones), made with
@@ -57,20 +119,44 @@ TEST(OpenInputFileTest, CodePageNamesAreTheBytesGiven) {
 #else
     ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
 #endif
-    std::ifstream stream;
+    InputFile stream;
     EXPECT_TRUE(OpenInputFile(file, stream));
     std::string line;
     EXPECT_TRUE(std::getline(stream, line));
     EXPECT_EQ(line, "squishcfg X\r");
-    std::ifstream other;
+    InputFile other;
     EXPECT_FALSE(OpenInputFile(directory, other));
-    stream.close();
+    stream.Close();
     std::remove(file.c_str());
 #ifdef _WIN32
     _rmdir(directory.c_str());
 #else
     rmdir(directory.c_str());
 #endif
+}
+
+// The change report reads the old area file twice: a regular file goes back to its start and
+// tells its length, partly read or not.
+TEST(OpenInputFileTest, RegularFileIsReadAgainFromItsStart) {
+    const std::string file = "tarnvex-files-seek.CFG";
+    std::FILE* created = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(created, nullptr);
+    std::fputs("first\nsecond\n", created);
+    std::fclose(created);
+    InputFile stream;
+    ASSERT_TRUE(OpenInputFile(file, stream));
+    std::string line;
+    ASSERT_TRUE(std::getline(stream, line));
+    EXPECT_EQ(stream.tellg(), std::streampos(6));
+    ASSERT_TRUE(stream.seekg(0, std::ios::end));
+    EXPECT_EQ(stream.tellg(), std::streampos(13));
+    ASSERT_TRUE(stream.seekg(0));
+    ASSERT_TRUE(std::getline(stream, line));
+    EXPECT_EQ(line, "first");
+    ASSERT_TRUE(std::getline(stream, line));
+    EXPECT_EQ(line, "second");
+    stream.Close();
+    std::remove(file.c_str());
 }
 
 // One file under several names is one identity; another file, even with the same bytes, is not.
@@ -108,6 +194,17 @@ TEST(IdentifyFileTest, NamesOfOneFileAgree) {
     EXPECT_FALSE(SameFile(missing, missing));
     EXPECT_FALSE(SameFile(file, missing));
     EXPECT_FALSE(SameFile(missing, file));
+    // A name not there yet is one new file by its folder, however the folder is named.
+    EXPECT_TRUE(SameNewFile(missing, missing));
+    EXPECT_TRUE(SameNewFile(missing, (base / "sub" / ".." / "MISSING.CTL").string()));
+    EXPECT_FALSE(SameNewFile(missing, (base / "sub" / "MISSING.CTL").string()));
+    EXPECT_FALSE(SameNewFile(missing, (base / "OTHER.CTL").string()));
+    EXPECT_FALSE(SameNewFile(file, file));
+#ifdef _WIN32
+    EXPECT_TRUE(SameNewFile(missing, (base / "missing.ctl").string()));
+#else
+    EXPECT_FALSE(SameNewFile(missing, (base / "missing.ctl").string()));
+#endif
     const std::optional<FileId> directory = IdentifyFile((base / "sub").string());
     ASSERT_TRUE(directory);
     EXPECT_FALSE(directory->regular);
@@ -137,7 +234,7 @@ TEST(FilesInAnotherCaseTest, OtherCasesOfAMissingName) {
     EXPECT_EQ(FilesInAnotherCase(at + "GONE/MAX.CTL"), Names{});
     EXPECT_EQ(FilesInAnotherCase(at), Names{});
     // With no one choice the open fails, naming them.
-    std::ifstream stream;
+    InputFile stream;
     EXPECT_EQ(
         OpenInputFile(at + "SQUISH.CFG", stream).Reason(),
         "No such file or directory (in another case: " + at + "Squish.CFG, " + at + "squish.cfg)");

@@ -521,7 +521,7 @@ TEST_F(OutputFileTest, CodePageNameNamesOneFileForOutputAndInput) {
     const std::string path = directory + "\\" + name;
     ASSERT_TRUE(WriteAndCommit(path, "first"));
     ASSERT_TRUE(WriteAndCommit(path, "second"));  // replacing an existing file, too
-    std::ifstream input;
+    InputFile input;
     ASSERT_TRUE(OpenInputFile(path, input));
     std::ostringstream text;
     text << input.rdbuf();

@@ -46,6 +46,12 @@ TEST(AppendLogLineTest, TheSharedFormat) {
         {'+', {12, 16, 17, 30, 1}, "Begin", "+ 16 Dec 17:30:01 TARN Begin\n"},
         {'!', {1, 2, 3, 4, 5}, "", "! 02 Jan 03:04:05 TARN \n"},
         {':', {7, 31, 23, 59, 60}, "x y", ": 31 Jul 23:59:60 TARN x y\n"},
+        // The data's control characters never reach a terminal that shows the log; the code
+        // page's bytes do.
+        {'-',
+         {12, 16, 17, 30, 1},
+         "\x1b]0;T\x07\t\x7f\xe4\r\n",
+         "- 16 Dec 17:30:01 TARN ?]0;T???\xe4??\n"},
     };
     for (const auto& c : cases) {
         std::string out;

@@ -1,0 +1,2 @@
+%
+old area control file, must survive
