@@ -40,6 +40,9 @@ TEST(OverrideIndexTest, PatternIsTheTextBeforeTheFirstStar) {
         EXPECT_EQ(orderedAccess(c.tag), c.access) << c.tag;
     const Configuration single = ReadConfigurationText("override DEMO\n");
     EXPECT_EQ(OverrideIndex(single.overrideRules).Find("DEM"), nullptr);
+    const Configuration sameText =
+        ReadConfigurationText("override DEMO 1\noverride DEMO* 2\noverride DEMO 3\n");
+    EXPECT_EQ(OverrideIndex(sameText.overrideRules).Find("DEMO")->access, "3");
 }
 
 TEST(OverrideIndexTest, LongestTextDecidesAmongManyOfOneLength) {
