@@ -59,14 +59,9 @@ std::string UpperCased(std::string_view text) {
 // upper-cased.
 std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules,
                                        std::unordered_map<std::string, std::size_t>& positionOf) {
-    std::vector<NumberedRule> sorted;
-    for (const NumberedRule& rule : rules) {
-        if (rule.blocks > 0) sorted.push_back(rule);
-    }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const NumberedRule& a, const NumberedRule& b) { return a.line < b.line; });
     std::vector<PrefixGroup> groups;
-    for (const NumberedRule& rule : sorted) {
+    for (const NumberedRule& rule : rules) {
+        if (rule.blocks == 0) continue;
         const auto [entry, added] = positionOf.emplace(UpperCased(rule.prefix), groups.size());
         if (added) groups.push_back(PrefixGroup{rule.prefix, {}});
         groups[entry->second].rules.push_back(rule);

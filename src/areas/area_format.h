@@ -60,9 +60,9 @@ struct DuplicateNames {
 
 bool operator==(const DuplicateNames& a, const DuplicateNames& b);
 
-// The block names (compared without case) that two or more rules wrote, as `format` names them.
-// Rules with one prefix share the names from 1 up to the second highest count; a prefix that
-// begins another can meet its numbers too ("F" with 11 and "F1" with 1).
+// The block names (compared without case) that two or more rules wrote, as `format` names them;
+// `rules` in file order. Rules with one prefix share the names from 1 up to the second highest
+// count; a prefix that begins another can meet its numbers too ("F" with 11 and "F1" with 1).
 std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,
                                                const AreaFormat& format, std::int32_t padWidth);
 

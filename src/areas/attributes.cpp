@@ -20,20 +20,21 @@ bool TagBeforeKey(std::string_view tag, std::string_view key) {
 
 }  // namespace
 
-OverrideIndex::OverrideIndex(const std::forward_list<OverrideRule>& rules) {
+OverrideIndex::OverrideIndex(const std::vector<OverrideRule>& rules) {
     std::size_t position = 0;
     for (const OverrideRule& rule : rules) {
         const std::string_view pattern = rule.pattern;
         Key key;
         key.text = pattern.substr(0, pattern.find('*'));
         UpperCaseAscii(key.text);
-        key.first = &rule;
+        key.last = &rule;
         key.position = position++;
         keys_.push_back(std::move(key));
     }
-    // Of rules with the same text the first in the list stays.
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
-        return std::string_view(a.text) < std::string_view(b.text);
+    // Of rules with the same text the last in the list stays.
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+        const int order = std::string_view(a.text).compare(b.text);
+        return order < 0 || (order == 0 && a.position > b.position);
     });
     keys_.erase(std::unique(keys_.begin(), keys_.end(),
                             [](const Key& a, const Key& b) { return a.text == b.text; }),
@@ -51,8 +52,8 @@ OverrideIndex::OverrideIndex(const std::forward_list<OverrideRule>& rules) {
         if (!prefixes.empty()) {
             const Key& parent = keys_[prefixes.back()];
             key.parent = prefixes.back();
-            if (parent.position < key.position) {
-                key.first = parent.first;
+            if (parent.position > key.position) {
+                key.last = parent.last;
                 key.position = parent.position;
             }
         }
@@ -68,7 +69,7 @@ const OverrideRule* OverrideIndex::Find(std::string_view tag) const {
     if (after == keys_.begin()) return nullptr;
     for (auto k = static_cast<std::size_t>(after - keys_.begin()) - 1; k != kNone;
          k = keys_[k].parent) {
-        if (StartsWithNoCase(tag, keys_[k].text)) return keys_[k].first;
+        if (StartsWithNoCase(tag, keys_[k].text)) return keys_[k].last;
     }
     return nullptr;
 }
@@ -77,10 +78,12 @@ void ResolveGroupAttributes(const AreaLine& area, const GroupRule& rule,
                             const OverrideRule* override, AreaAttributes& attributes) {
     attributes.access = rule.access;
     if (area.accessNumber != kNoAccessNumber) {
-        // Every entry is visited, so of equal numbers the last in the list (the leftmost on the
-        // line) wins.
+        // Of entries with the same number the leftmost wins.
         for (const AccessEntry& entry : rule.accessEntries) {
-            if (entry.number == area.accessNumber) attributes.access = entry.access;
+            if (entry.number == area.accessNumber) {
+                attributes.access = entry.access;
+                break;
+            }
         }
     }
     attributes.exclude = false;

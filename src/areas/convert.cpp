@@ -144,8 +144,10 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;
-    for (const std::size_t position : rules) {
-        GroupRuleCount& count = conversion.groupRules[position];
+    // One block per rule of the group, the last line's first: an origin or address a line sets
+    // carries over to the blocks of the lines above it that set none.
+    for (auto position = rules.rbegin(); position != rules.rend(); ++position) {
+        GroupRuleCount& count = conversion.groupRules[*position];
         const GroupRule& rule = *count.rule;
         ResolveGroupAttributes(area, rule, outcome.override, attributes);
         if (attributes.exclude) {

@@ -36,9 +36,9 @@ struct Conversion {
     std::vector<std::string> wholeAddresses;
     const AreaFormat& format;
     OverrideIndex overrides;
-    std::vector<GroupRuleCount> groupRules;  // in list order
-    // For each group letter (upper-cased byte), its positions in `groupRules`, in list order: an
-    // area visits its own rules only.
+    std::vector<GroupRuleCount> groupRules;  // in file order
+    // For each group letter (upper-cased byte), its positions in `groupRules`, ascending: an area
+    // visits its own rules only.
     std::array<std::vector<std::size_t>, 256> rulesOfLetter;
     // With groups that are words (a fidoconfig's area list): the same by the whole word,
     // upper-cased; the letters are not used then.
@@ -58,7 +58,7 @@ struct Conversion {
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
                const AreaFormat& areaFormat);
 
-    // The positions in `groupRules` of the rules for the area's group, in list order.
+    // The positions in `groupRules` of the rules for the area's group, ascending.
     const std::vector<std::size_t>& RulesFor(const AreaLine& area) const;
 };
 

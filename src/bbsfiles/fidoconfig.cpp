@@ -879,10 +879,6 @@ std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) cons
     return std::nullopt;
 }
 
-std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses) {
-    return FidoAddressTable(addresses).Find(address);
-}
-
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator) {
     return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area, kWarningNoPathBefore,

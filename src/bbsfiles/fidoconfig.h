@@ -190,12 +190,7 @@ class Fidoconfig {
     std::vector<TagSlot> tagSlots_;  // a power of two of them, at most half used
     // The slot of `tag`, of hash `hash`, or the free one where it would go.
     std::size_t SlotOf(std::string_view tag, std::uint64_t hash) const;
-    // Built at the first lookup; the lookups of one run all pass the same list.
 };
-
-// The position of `address` in `addresses`, both read as zone:net/node.point (the domain after
-// "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
-std::optional<std::size_t> FindFidoAddress(std::string_view address, const AddressList& addresses);
 
 // The warnings of an area that a lookup finds but cannot use, at the area's file and line.
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,

@@ -67,8 +67,8 @@ void ApplyReadOnlyOption(std::string_view token, bool& readOnly, char& readOnlyL
 void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
     const std::size_t equals = token.find('=');
     if (equals == std::string_view::npos) return;
-    rule.accessEntries.push_front(AccessEntry{ParseDecimal(token.substr(1, equals - 1)),
-                                              std::string(token.substr(equals + 1))});
+    rule.accessEntries.push_back(AccessEntry{ParseDecimal(token.substr(1, equals - 1)),
+                                             std::string(token.substr(equals + 1))});
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ bool IsPrivilegeName(std::string_view access) {
 }
 
 void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64_t line,
-                   std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings) {
+                   std::vector<GroupRule>& groupRules, std::vector<Warning>& warnings) {
     std::string_view access;
     std::string_view prefix;
     if (!TakeToken(options, access) || !TakeToken(options, prefix)) return;
@@ -107,23 +107,22 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64
         } else if (token[0] == '^') {
             ApplyAccessEntryOption(token, rule);
             if (!rule.accessEntries.empty()) {
-                CheckAccess(rule.accessEntries.front().access, line, warned, warnings);
+                CheckAccess(rule.accessEntries.back().access, line, warned, warnings);
             }
         }
     }
-    groupRules.push_front(std::move(rule));
+    groupRules.push_back(std::move(rule));
 }
 
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
-                      std::forward_list<OverrideRule>& overrideRules,
-                      std::vector<Warning>& warnings) {
+                      std::vector<OverrideRule>& overrideRules, std::vector<Warning>& warnings) {
     OverrideRule rule;
     rule.line = line;
     rule.pattern = pattern;
     std::string_view token;
     if (!TakeToken(options, token)) {
         rule.exclude = true;
-        overrideRules.push_front(std::move(rule));
+        overrideRules.push_back(std::move(rule));
         return;
     }
     do {
@@ -141,7 +140,7 @@ void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_
     } while (TakeToken(options, token));
     bool warned = false;
     CheckAccess(rule.access, line, warned, warnings);
-    overrideRules.push_front(std::move(rule));
+    overrideRules.push_back(std::move(rule));
 }
 
 }  // namespace tarnvex

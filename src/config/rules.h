@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <forward_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +31,7 @@ struct GroupRule {
     char readOnlyLevel = 0;  // 0: no level
     bool publicOnly = false;
     bool realName = false;
-    std::forward_list<AccessEntry> accessEntries;  // rightmost "^" option first
+    std::vector<AccessEntry> accessEntries;  // in line order
 };
 
 struct OverrideRule {
@@ -49,17 +48,16 @@ struct OverrideRule {
 };
 
 // Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
-// no prefix token) changes nothing; otherwise the new rule goes to the head of `groupRules`.
+// no prefix token) changes nothing; otherwise the new rule is appended to `groupRules`.
 // An access that names no privilege of Maximus is kept as it stands, with one warning for the
 // line.
 void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64_t line,
-                   std::forward_list<GroupRule>& groupRules, std::vector<Warning>& warnings);
+                   std::vector<GroupRule>& groupRules, std::vector<Warning>& warnings);
 
-// Reads the rest of an `override` line behind its pattern token; always adds a rule at the head.
+// Reads the rest of an `override` line behind its pattern token; always appends a rule.
 // A line with nothing behind the pattern excludes the matching areas. Warns as ReadGroupLine.
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
-                      std::forward_list<OverrideRule>& overrideRules,
-                      std::vector<Warning>& warnings);
+                      std::vector<OverrideRule>& overrideRules, std::vector<Warning>& warnings);
 
 // Whether `access` names a privilege level of Maximus 2 or 3 (without regard to case).
 bool IsPrivilegeName(std::string_view access);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <forward_list>
 #include <istream>
 #include <optional>
 #include <string>
@@ -53,12 +52,11 @@ struct PathValue {
     std::int64_t line = 0;
 };
 
-// Everything the converter configuration file yields. The rule lists hold their newest rule
-// first, the reverse of the file.
+// Everything the converter configuration file yields.
 struct Configuration {
     Settings settings;
-    std::forward_list<GroupRule> groupRules;
-    std::forward_list<OverrideRule> overrideRules;
+    std::vector<GroupRule> groupRules;        // in file order
+    std::vector<OverrideRule> overrideRules;  // in file order
     // The value of every `format` line, in file order, for the run to check.
     std::vector<std::string> formats;
     // The paths the file sets, one per key, with the line in force.

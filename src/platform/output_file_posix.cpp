@@ -277,7 +277,7 @@ Status CloseFile(NativeFile file, const std::string& target) {
 
 Status MoveIntoPlace(const std::string& temporary, const std::string& target,
                      [[maybe_unused]] bool replacesFile) {
-    // rename replaces a file in one step and keeps what TakeOverAttributes gave the new one.
+    // rename replaces a file in one step and keeps what GiveFinalAttributes gave the new one.
     if (rename(temporary.c_str(), target.c_str()) != 0)
         return ErrnoFailure(target, "rename", errno);
     return Status();

@@ -85,25 +85,18 @@ void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser
     FindDuplicates(conversion);
 }
 
-// Both rule lists run newest first: the findings are written in file order.
 void RunReport::FindRulesWithoutArea() {
-    std::vector<const GroupRule*> rules;
+    const std::vector<GroupRule>& rules = configuration_.groupRules;
     std::vector<char> letters;
-    for (const GroupRule& rule : configuration_.groupRules) {
-        rules.push_back(&rule);
+    for (const GroupRule& rule : rules)
         letters.push_back(rule.letter);
-    }
-    const std::vector<std::size_t> unmatched = RulesWithoutArea(letters, letters_);
-    for (auto position = unmatched.rbegin(); position != unmatched.rend(); ++position) {
-        AppendGroupRuleWithoutAreaLine(text_, settings_.configPath, *rules[*position]);
+    for (const std::size_t position : RulesWithoutArea(letters, letters_)) {
+        AppendGroupRuleWithoutAreaLine(text_, settings_.configPath, rules[position]);
         Write(kLogFinding);
     }
-    std::vector<const OverrideRule*> overrides;
     for (const OverrideRule& rule : configuration_.overrideRules) {
-        if (overridesUsed_.count(&rule) == 0) overrides.push_back(&rule);
-    }
-    for (auto rule = overrides.rbegin(); rule != overrides.rend(); ++rule) {
-        AppendOverrideWithoutAreaLine(text_, settings_.configPath, **rule);
+        if (overridesUsed_.count(&rule) != 0) continue;
+        AppendOverrideWithoutAreaLine(text_, settings_.configPath, rule);
         Write(kLogFinding);
     }
 }

@@ -274,7 +274,7 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
         convert(rule.originText, rule.line);
     for (OverrideRule& rule : configuration.overrideRules)
         convert(rule.originText, rule.line);
-    // The rules come newest first.
+    // Group and override lines interleave in the file.
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const Warning& a, const Warning& b) { return a.line < b.line; });
     for (const Warning& warning : warnings)

@@ -20,12 +20,12 @@ TEST(OverrideIndexTest, PatternIsTheTextBeforeTheFirstStar) {
         const OverrideRule* rule = overrides.Find(tag);
         return rule == nullptr ? std::string("none") : rule->access;
     };
-    // The last line comes first; "*X" matches every tag.
+    // The last line wins; "*X" matches every tag.
     EXPECT_EQ(access("ANY"), "3");
     const Configuration ordered =
         ReadConfigurationText("override *X 3\noverride DE*MO 1\noverride DEMO 2\n");
     const OverrideIndex orderedOverrides(ordered.overrideRules);
-    const auto first = [&](const char* tag) {
+    const auto orderedAccess = [&](const char* tag) {
         const OverrideRule* rule = orderedOverrides.Find(tag);
         return rule == nullptr ? std::string("none") : rule->access;
     };
@@ -37,13 +37,15 @@ TEST(OverrideIndexTest, PatternIsTheTextBeforeTheFirstStar) {
         {"DEM", "1"},  {"D", "3"},         {"", "3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(first(c.tag), c.access) << c.tag;
+        EXPECT_EQ(orderedAccess(c.tag), c.access) << c.tag;
     const Configuration single = ReadConfigurationText("override DEMO\n");
     EXPECT_EQ(OverrideIndex(single.overrideRules).Find("DEM"), nullptr);
+    const Configuration sameText =
+        ReadConfigurationText("override DEMO 1\noverride DEMO* 2\noverride DEMO 3\n");
+    EXPECT_EQ(OverrideIndex(sameText.overrideRules).Find("DEMO")->access, "3");
 }
 
 TEST(OverrideIndexTest, LongestTextDecidesAmongManyOfOneLength) {
-    // Rules are listed in reverse: the first line read is the last in the list.
     std::string manyOfOneLength;
     for (int i = 0; i < 100; ++i) {
         manyOfOneLength +=

@@ -133,7 +133,7 @@ TEST(ConvertAreaTest, AreasWithoutBlocksSayWhyAndMoveNoCounter) {
         "override ZZZ Extra\n",
         "echoarea PASS D:\\P -0\necho GONE D:\\G\nechoarea GONE D:\\G\nechoarea OK D:\\OK\n"
         "echoarea NOPATH\nechoarea NOPASS -0\n");
-    const OverrideRule& gone = *std::next(conversion.configuration.overrideRules.begin());
+    const OverrideRule& gone = conversion.configuration.overrideRules.front();
     const struct {
         const char* tag;
         char group;

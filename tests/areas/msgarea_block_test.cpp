@@ -342,12 +342,12 @@ TEST(WriteMsgAreaBlockTest, CarriesConfigurationOnlyWhenEveryTextIsClean) {
         Configuration configuration;
         configuration.settings.originText = "Tarnvex Box";
         configuration.settings.padWidth = 4;
-        configuration.groupRules.emplace_front().prefix = "G";
-        GroupRule& rule = configuration.groupRules.emplace_front();  // the one the cases change
+        GroupRule& rule = configuration.groupRules.emplace_back();  // the one the cases change
         rule.prefix = "F";
         rule.access = "Normal";
-        rule.accessEntries.push_front(AccessEntry{1, "Worthy"});
-        OverrideRule& override = configuration.overrideRules.emplace_front();
+        rule.accessEntries.push_back(AccessEntry{1, "Worthy"});
+        configuration.groupRules.emplace_back().prefix = "G";
+        OverrideRule& override = configuration.overrideRules.emplace_back();
         override.pattern = "FIDO.*";
         override.access = "Privil";
         override.originText = "Fido";

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "config/settings.h"
 
@@ -40,7 +41,7 @@ std::string Describe(const OverrideRule& r) {
 }
 
 template <typename Rule>
-std::string DescribeAll(const std::forward_list<Rule>& rules) {
+std::string DescribeAll(const std::vector<Rule>& rules) {
     std::string text;
     for (const Rule& rule : rules)
         text += Describe(rule) + "\n";
@@ -54,7 +55,7 @@ TEST(GroupLineTest, OptionTable) {
     } cases[] = {
         {"group E Normal E", "E access=Normal prefix=E origin=[] index=-1"},
         {"group e Normal E !2_Net_Origin r/ow pub real ^1=Privil ^2=Extra",
-         "e access=Normal prefix=E origin=[Net Origin] index=2 r/oW pub real ^2=Extra ^1=Privil"},
+         "e access=Normal prefix=E origin=[Net Origin] index=2 r/oW pub real ^1=Privil ^2=Extra"},
         {"group Echo Normal E", "E access=Normal prefix=E origin=[] index=-1"},
         {"group E Normal E ! !2 !2_", "E access=Normal prefix=E origin=[] index=-1"},
         {"group E Normal E !Local_Origin",
@@ -68,9 +69,9 @@ TEST(GroupLineTest, OptionTable) {
         {"group E Normal E r/o1", "E access=Normal prefix=E origin=[] index=-1 r/o1"},
         {"group E Normal E r/ow r/o", "E access=Normal prefix=E origin=[] index=-1 r/o-"},
         {"group E Normal E ^3= ^3 ^ ^=Extra ^x=Extra ^5=A=B ^-1=Extra",
-         "E access=Normal prefix=E origin=[] index=-1 ^-1=Extra ^5=A=B ^0=Extra ^0=Extra ^3="},
+         "E access=Normal prefix=E origin=[] index=-1 ^3= ^0=Extra ^0=Extra ^5=A=B ^-1=Extra"},
         {"group E Normal E ^1=Privil ^1=Extra",
-         "E access=Normal prefix=E origin=[] index=-1 ^1=Extra ^1=Privil"},
+         "E access=Normal prefix=E origin=[] index=-1 ^1=Privil ^1=Extra"},
         {"group E pub ! real", "E access=pub prefix=! origin=[] index=-1 real"},
         {"group E Normal E foo PUB2 realname", "E access=Normal prefix=E origin=[] index=-1"},
         {"group E Normal E PUB Real", "E access=Normal prefix=E origin=[] index=-1 pub real"},
@@ -84,7 +85,7 @@ TEST(GroupLineTest, OptionTable) {
     }
 }
 
-TEST(GroupLineTest, ListRunsInReverseLineOrderAndIncompleteLinesChangeNothing) {
+TEST(GroupLineTest, ListKeepsFileOrderAndIncompleteLinesChangeNothing) {
     const Configuration configuration = ReadConfigurationText(
         "group E Normal\n"
         "group A Normal A pub\n"
@@ -93,9 +94,9 @@ TEST(GroupLineTest, ListRunsInReverseLineOrderAndIncompleteLinesChangeNothing) {
         "group C Extra C\n"
         "group\n");
     EXPECT_EQ(DescribeAll(configuration.groupRules),
-              "C access=Extra prefix=C origin=[] index=-1\n"
+              "A access=Normal prefix=A origin=[] index=-1 pub\n"
               "B access=Worthy prefix=B origin=[] index=-1\n"
-              "A access=Normal prefix=A origin=[] index=-1 pub\n");
+              "C access=Extra prefix=C origin=[] index=-1\n");
 }
 
 TEST(OverrideLineTest, OptionTable) {
@@ -124,12 +125,12 @@ TEST(OverrideLineTest, OptionTable) {
     }
 }
 
-TEST(OverrideLineTest, ListRunsInReverseLineOrder) {
+TEST(OverrideLineTest, ListKeepsFileOrder) {
     EXPECT_EQ(
         DescribeAll(
             ReadConfigurationText("override A* pub\noverride AB* real\noverride\n").overrideRules),
-        "AB* access= origin=[] index=-1 real\n"
-        "A* access= origin=[] index=-1 pub\n");
+        "A* access= origin=[] index=-1 pub\n"
+        "AB* access= origin=[] index=-1 real\n");
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST(ReadSettingsTest, RulesKnowTheirLine) {
         lines += rule.letter + std::to_string(rule.line) + " ";
     for (const OverrideRule& rule : configuration.overrideRules)
         lines += rule.pattern + std::to_string(rule.line) + " ";
-    EXPECT_EQ(lines, "C7 A2 X5 ");
+    EXPECT_EQ(lines, "A2 C7 X5 ");
 }
 
 TEST(ReadSettingsTest, CrLfFileGivesTheSameSettings) {

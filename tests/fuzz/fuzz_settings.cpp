@@ -22,8 +22,8 @@ std::string_view PatternPrefix(const tarnvex::OverrideRule& rule) {
     return pattern.substr(0, pattern.find('*'));
 }
 
-// The indexed lookup must pick what a walk over the rules in list order picks.
-void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) {
+// The indexed lookup must pick what a walk over the rules picks: the last that matches.
+void CheckOverrideLookup(const std::vector<tarnvex::OverrideRule>& rules) {
     const tarnvex::OverrideIndex index(rules);
     std::vector<std::string> tags;
     for (const tarnvex::OverrideRule& rule : rules) {
@@ -41,10 +41,7 @@ void CheckOverrideLookup(const std::forward_list<tarnvex::OverrideRule>& rules) 
     for (const std::string& tag : tags) {
         const tarnvex::OverrideRule* expected = nullptr;
         for (const tarnvex::OverrideRule& rule : rules) {
-            if (tarnvex::StartsWithNoCase(tag, PatternPrefix(rule))) {
-                expected = &rule;
-                break;
-            }
+            if (tarnvex::StartsWithNoCase(tag, PatternPrefix(rule))) expected = &rule;
         }
         TARNVEX_FUZZ_CHECK(index.Find(tag) == expected);
     }
