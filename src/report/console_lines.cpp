@@ -9,32 +9,12 @@
 namespace tarnvex {
 namespace {
 
-// The console's short words for each reason an area got no block; the tosser's file name
-// follows some.
-struct ConsoleReason {
-    LeftOut reason;
-    std::string_view text;
-    bool namesTosserFile;
-};
-
-constexpr ConsoleReason kConsoleReasons[] = {
-    {LeftOut::NotInTosser, "nicht in ", true},
-    {LeftOut::NoPath, "ohne Pfad in ", true},
-    {LeftOut::Passthru, "Passthru", false},
-    {LeftOut::Jam, "JAM-Basis", false},
-    {LeftOut::UnknownBase, "unbekannte Basis", false},
-    {LeftOut::NoGroup, "ohne -g", false},
-    {LeftOut::NoGroupRule, "keine group-Zeile", false},
-    {LeftOut::Excluded, "durch override", false},
-};
-static_assert(std::size(kConsoleReasons) + 1 == kLeftOutReasons, "every reason has its words");
-
 std::int64_t AreasLeftOut(const RunCounts& counts, LeftOut reason) {
     return counts.areasLeftOut[static_cast<std::size_t>(reason)];
 }
 
-void AppendReason(std::string& out, const ConsoleReason& reason, const Settings& settings) {
-    out += reason.text;
+void AppendReason(std::string& out, const LeftOutWords& reason, const Settings& settings) {
+    out += reason.console;
     if (reason.namesTosserFile) out += TosserPath(settings);
 }
 
@@ -57,7 +37,7 @@ std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings
         AppendAreas(line, leftOut);
         line += " ausgelassen";
         const char* separator = ": ";
-        for (const ConsoleReason& reason : kConsoleReasons) {
+        for (const LeftOutWords& reason : kLeftOutWords) {
             const std::int64_t areas = AreasLeftOut(counts, reason.reason);
             if (areas == 0) continue;
             line += separator;
@@ -77,7 +57,7 @@ std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings
 }
 
 std::optional<Warning> MostAreasLeftOutWarning(const RunCounts& counts, const Settings& settings) {
-    for (const ConsoleReason& reason : kConsoleReasons) {
+    for (const LeftOutWords& reason : kLeftOutWords) {
         const std::int64_t areas = AreasLeftOut(counts, reason.reason);
         if (areas * 2 <= counts.areasRead) continue;
         std::string text;
@@ -151,7 +131,7 @@ void AppendRemovedReason(std::string& out, LeftOut reason, const Settings& setti
         out += AreaListPath(settings);
         return;
     }
-    for (const ConsoleReason& words : kConsoleReasons) {
+    for (const LeftOutWords& words : kLeftOutWords) {
         if (words.reason == reason) AppendReason(out, words, settings);
     }
 }
@@ -286,7 +266,7 @@ std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& setti
         line += ' ';
         AppendDecimal(line, areas);
     };
-    for (const ConsoleReason& reason : kConsoleReasons)
+    for (const LeftOutWords& reason : kLeftOutWords)
         add(reason.reason);
     add(LeftOut::None);
     return line;

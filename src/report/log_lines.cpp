@@ -4,6 +4,7 @@
 #include "common/version.h"
 
 namespace tarnvex {
+
 namespace {
 
 std::size_t Index(LeftOut reason) {
@@ -26,25 +27,6 @@ void AppendRuleWithoutAreaLine(std::string& out, std::string_view what, std::str
     AppendFileLine(out, configPath, line);
     out += ") applies to no area";
 }
-
-// How the End line counts the areas of each reason; the tosser's file name follows some.
-struct EndReason {
-    LeftOut reason;
-    std::string_view text;
-    bool namesTosserFile;
-};
-
-constexpr EndReason kEndReasons[] = {
-    {LeftOut::NotInTosser, "not in ", true},
-    {LeftOut::NoPath, "without path in ", true},
-    {LeftOut::Passthru, "passthru", false},
-    {LeftOut::Jam, "JAM message base", false},
-    {LeftOut::UnknownBase, "unknown message base", false},
-    {LeftOut::NoGroup, "without group", false},
-    {LeftOut::NoGroupRule, "without group rule", false},
-    {LeftOut::Excluded, "excluded by override", false},
-};
-static_assert(std::size(kEndReasons) + 1 == kLeftOutReasons, "every reason has its words");
 
 }  // namespace
 
@@ -193,13 +175,13 @@ void AppendEndLine(std::string& out, int status, bool failed, const RunCounts& c
     out += ", left out: ";
     AppendDecimal(out, counts.areasRead - counts.areasLeftOut[Index(LeftOut::None)]);
     const char* separator = " (";
-    for (const EndReason& reason : kEndReasons) {
+    for (const LeftOutWords& reason : kLeftOutWords) {
         const std::int64_t areas = counts.areasLeftOut[Index(reason.reason)];
         if (areas == 0) continue;
         out += separator;
         AppendDecimal(out, areas);
         out += ' ';
-        out += reason.text;
+        out += reason.log;
         if (reason.namesTosserFile) out += TosserPath(settings);
         separator = ", ";
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,26 @@
 #include "report/area_changes.h"
 
 namespace tarnvex {
+
+// The words for each reason an area got no block: the log's and the console's; the tosser's file
+// name follows where `namesTosserFile`. In the order the End line and the console count them.
+struct LeftOutWords {
+    LeftOut reason;
+    std::string_view log;
+    std::string_view console;
+    bool namesTosserFile;
+};
+inline constexpr LeftOutWords kLeftOutWords[] = {
+    {LeftOut::NotInTosser, "not in ", "nicht in ", true},
+    {LeftOut::NoPath, "without path in ", "ohne Pfad in ", true},
+    {LeftOut::Passthru, "passthru", "Passthru", false},
+    {LeftOut::Jam, "JAM message base", "JAM-Basis", false},
+    {LeftOut::UnknownBase, "unknown message base", "unbekannte Basis", false},
+    {LeftOut::NoGroup, "without group", "ohne -g", false},
+    {LeftOut::NoGroupRule, "without group rule", "keine group-Zeile", false},
+    {LeftOut::Excluded, "excluded by override", "durch override", false},
+};
+static_assert(std::size(kLeftOutWords) + 1 == kLeftOutReasons, "every reason has its words");
 
 // What a run did, for its End line.
 struct RunCounts {
