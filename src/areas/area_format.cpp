@@ -49,12 +49,6 @@ struct PrefixGroup {
     std::vector<NumberedRule> rules;
 };
 
-std::string UpperCased(std::string_view text) {
-    std::string upper(text);
-    UpperCaseAscii(upper);
-    return upper;
-}
-
 // The groups in the order of their first rule's line; `positionOf` finds a group by its prefix,
 // upper-cased.
 std::vector<PrefixGroup> GroupByPrefix(const std::vector<NumberedRule>& rules,

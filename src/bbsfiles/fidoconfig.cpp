@@ -134,12 +134,6 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
     }
 }
 
-std::string UpperCased(std::string_view text) {
-    std::string upper(text);
-    UpperCaseAscii(upper);
-    return upper;
-}
-
 // True when `text` names [name] (compared without case) anywhere.
 bool NamesVariable(std::string_view text, std::string_view name) {
     for (std::size_t open = text.find('['); open != std::string_view::npos;

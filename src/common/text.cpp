@@ -70,6 +70,12 @@ std::string_view Rest(const WordCursor& cursor) {
     return cursor.text.substr(cursor.position);
 }
 
+std::string UpperCased(std::string_view text) {
+    std::string upper(text);
+    UpperCaseAscii(upper);
+    return upper;
+}
+
 void UpperCaseAscii(std::string& text) {
     for (char& c : text)
         c = ToUpperAscii(c);

@@ -32,6 +32,8 @@ inline char ToUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 void UpperCaseAscii(std::string& text);
+// A copy of `text`, upper-cased so.
+std::string UpperCased(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
