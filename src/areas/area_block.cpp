@@ -113,13 +113,14 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
     if (attributes.realName) writer.Put("    Use Realname\r\n");
     if (attributes.readOnly) {
         const std::size_t last = PrivilegeIndex(attributes.readOnlyLevel);
-        if (last == kPrivilegeNames.size()) {
+        if (last == kReadOnlyLevels) {
             writer.Put("    Read-Only\r\n");
         } else {
             for (std::size_t k = 0; k <= last; ++k) {
                 writer.Put("    ");
-                writer.Put(kPrivilegeNames[k]);
-                writer.PutRepeated(' ', 12 - static_cast<std::int64_t>(kPrivilegeNames[k].size()));
+                writer.Put(kPrivilegeNames[k].name);
+                writer.PutRepeated(' ',
+                                   12 - static_cast<std::int64_t>(kPrivilegeNames[k].name.size()));
                 writer.Put(" Read-Only\r\n");
             }
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/version.h"
+#include "config/rules.h"
 #include "config/settings.h"
 
 namespace tarnvex {
@@ -18,18 +19,14 @@ namespace tarnvex {
 // Every line of the area control file ends so, on every platform.
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Read-only levels, lowest first; a level letter names the first entry it begins with.
-constexpr std::array<std::string_view, 9> kPrivilegeNames = {
-    "Twit", "Disgrace", "Limited", "Normal", "Worthy", "Privil", "Favored", "Extra", "Clerk"};
-
-// The position in kPrivilegeNames of the level a read-only level letter names (exact case);
-// kPrivilegeNames.size() when it names none.
+// The position among the read-only levels (kPrivilegeNames) of the level a read-only level
+// letter names: the first whose name begins with it (exact case); kReadOnlyLevels when none.
 inline std::size_t PrivilegeIndex(char level) {
-    if (level == 0) return kPrivilegeNames.size();
-    for (std::size_t k = 0; k < kPrivilegeNames.size(); ++k) {
-        if (kPrivilegeNames[k][0] == level) return k;
+    if (level == 0) return kReadOnlyLevels;
+    for (std::size_t k = 0; k < kReadOnlyLevels; ++k) {
+        if (kPrivilegeNames[k].name[0] == level) return k;
     }
-    return kPrivilegeNames.size();
+    return kReadOnlyLevels;
 }
 
 // The attributes of one block. The texts point into the settings and rules, which outlive it.

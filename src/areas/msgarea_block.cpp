@@ -192,9 +192,9 @@ std::string_view LossReason(SiltLoss loss) {
 }
 
 // A read-only level that names no privilege reads as plain read-only, as in the 2.x file; the
-// size of kPrivilegeNames: no Override lines.
+// kReadOnlyLevels: no Override lines.
 std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
-    return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kPrivilegeNames.size();
+    return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kReadOnlyLevels;
 }
 
 // The room a block takes.
@@ -270,7 +270,7 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
     writer.Put(block.squishFormat ? std::string_view("        Style   Squish Echo Pub")
                                   : std::string_view("        Style   *.MSG Echo Pub"));
     if (attributes.realName) writer.Put(" RealName");
-    if (attributes.readOnly && readOnlyLevel == kPrivilegeNames.size()) writer.Put(" ReadOnly");
+    if (attributes.readOnly && readOnlyLevel == kReadOnlyLevels) writer.Put(" ReadOnly");
     writer.Put(kLineEnd);
     PutKeywordLine(writer, "        Tag     ", block.tag);
     PutKeywordLine(writer, "        Path    ", block.messageBasePath);
@@ -291,10 +291,10 @@ MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
         writer.Put(attributes.originText);
         result.originTextCut = EndCutLine(writer, lineStart, textStart, known.configuration);
     }
-    if (readOnlyLevel != kPrivilegeNames.size()) {
+    if (readOnlyLevel != kReadOnlyLevels) {
         for (std::string_view option : kWritingOptions) {
             writer.Put(option);
-            writer.Put(kPrivilegeNames[readOnlyLevel]);
+            writer.Put(kPrivilegeNames[readOnlyLevel].name);
             writer.Put(kLineEnd);
         }
     }

@@ -5,11 +5,6 @@
 namespace tarnvex {
 namespace {
 
-// Maximus 2's levels and the names Maximus 3's sample access file adds.
-constexpr std::string_view kPrivilegeNames[] = {
-    "Twit",  "Disgrace", "Limited",   "Normal", "Worthy", "Privil",    "Favored",
-    "Extra", "Clerk",    "AsstSysop", "Sysop",  "Hidden", "Transient", "Demoted"};
-
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -74,8 +69,8 @@ void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
 }  // namespace
 
 bool IsPrivilegeName(std::string_view access) {
-    for (const std::string_view name : kPrivilegeNames) {
-        if (EqualsNoCase(access, name)) return true;
+    for (const PrivilegeName& privilege : kPrivilegeNames) {
+        if (EqualsNoCase(access, privilege.name)) return true;
     }
     return false;
 }

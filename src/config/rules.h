@@ -2,6 +2,7 @@
 // tag, become area blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,23 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64
 // A line with nothing behind the pattern excludes the matching areas. Warns as ReadGroupLine.
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
                       std::vector<OverrideRule>& overrideRules, std::vector<Warning>& warnings);
+
+// The privilege levels by name, with the Maximus versions that know each. The first
+// kReadOnlyLevels are Maximus 2's levels lowest first, which an `r/oX` letter names (Maximus 3's
+// sample access file orders its classes alike, Twit and Disgrace as aliases of Transient and
+// Demoted).
+struct PrivilegeName {
+    std::string_view name;
+    bool maximus2;
+    bool maximus3;
+};
+inline constexpr PrivilegeName kPrivilegeNames[] = {
+    {"Twit", true, true},       {"Disgrace", true, true}, {"Limited", true, true},
+    {"Normal", true, true},     {"Worthy", true, true},   {"Privil", true, true},
+    {"Favored", true, true},    {"Extra", true, true},    {"Clerk", true, true},
+    {"AsstSysop", true, true},  {"Sysop", true, true},    {"Hidden", true, true},
+    {"Transient", false, true}, {"Demoted", false, true}};
+inline constexpr std::size_t kReadOnlyLevels = 9;
 
 // Whether `access` names a privilege level of Maximus 2 or 3 (without regard to case).
 bool IsPrivilegeName(std::string_view access);
