@@ -9,15 +9,9 @@ namespace {
 
 constexpr std::string_view kAreaKeyword = "echoarea";
 constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
-constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";  // then the tag and:
-constexpr std::string_view kWarningBadLine = " - Zeile fehlerhaft !";
-constexpr std::string_view kWarningNoDescription = " hat keine Beschreibung !";
-
-Warning AreaWarning(WarningKind kind, std::string_view tag, std::string_view after) {
-    std::string text(kWarningAreaBefore);
-    text += tag;
-    text += after;
-    return Warning(kind, std::move(text), tag);
+// `pattern` holds the tag.
+Warning AreaWarning(WarningKind kind, std::string_view tag, std::string_view pattern) {
+    return Warning(kind, Filled(pattern, {tag}), tag);
 }
 
 void SetDefaultDescription(AreaLine& area, ParsedAreaLine& parsed) {
@@ -66,7 +60,8 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
     parsed.hasTag = true;
 
     if (!TakeWord(cursor, " \"^", word)) {
-        parsed.warning = AreaWarning(WarningKind::AreaLineBroken, area.tag, kWarningBadLine);
+        parsed.warning =
+            AreaWarning(WarningKind::AreaLineBroken, area.tag, "ECHOAREA {} - Zeile fehlerhaft !");
         return parsed;
     }
     area.groupLetter = word[0];
@@ -91,7 +86,8 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
 }
 
 Warning MissingDescriptionWarning(std::string_view tag) {
-    return AreaWarning(WarningKind::AreaWithoutDescription, tag, kWarningNoDescription);
+    return AreaWarning(WarningKind::AreaWithoutDescription, tag,
+                       "ECHOAREA {} hat keine Beschreibung !");
 }
 
 void RemoveColonPrefix(std::string_view& description) {

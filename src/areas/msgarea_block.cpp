@@ -22,15 +22,6 @@ constexpr std::array<std::string_view, 5> kWritingOptions = {
     "        Override MESSAGE Msg_Forward >", "        Override MESSAGE Msg_Upload >",
     "        Override MESSAGE Msg_Change >"};
 
-constexpr std::string_view kWarningTagBefore = "ECHOAREA ";  // then the tag, then
-constexpr std::string_view kWarningArea = " MsgArea ";       // the name, then
-constexpr std::string_view kWarningFieldAfter = ": ";        // a field and a reason:
-constexpr std::string_view kWarningLeftOut = " - nicht eingetragen !";
-constexpr std::string_view kWarningCut = " - gekuerzt !";
-constexpr std::string_view kWarningAddressBefore = "Adresse Nr. ";  // then the index and:
-constexpr std::string_view kWarningAddressMissing = " fehlt in MAX.CTL - Origin . . !";
-constexpr std::string_view kWarningAddressUnreadable = " unlesbar fuer SILT - Origin . . !";
-
 // The first byte that ends a value for SILT: its comment marks ';' and '%', NUL (the end of a C
 // string) and ^Z (the end of a file read in DOS text mode).
 std::size_t FindValueEnd(std::string_view text) {
@@ -319,34 +310,32 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
         result.leftOutBecause == SiltLoss::Length && result.leftOutFor == MsgAreaField::Name
             ? 0
             : NamePadWidth(block.padWidth));
-    const auto add = [&](WarningKind kind, std::string_view field, std::string_view reason,
-                         std::string_view after) {
-        std::string text(kWarningTagBefore);
-        text += block.tag;
-        text += kWarningArea;
-        text += name;
-        text += kWarningFieldAfter;
-        text += field;
-        text += reason;
-        text += after;
-        warnings.emplace_back(kind, std::move(text), block.tag);
+    // `pattern` holds the tag, the block's name and two more values.
+    const auto add = [&](WarningKind kind, std::string_view pattern, std::string_view first,
+                         std::string_view second) {
+        warnings.emplace_back(kind, Filled(pattern, {block.tag, name, first, second}), block.tag);
     };
     if (!result.Written()) {
-        add(WarningKind::BlockLeftOut, FieldName(result.leftOutFor),
-            LossReason(result.leftOutBecause), kWarningLeftOut);
+        add(WarningKind::BlockLeftOut, "ECHOAREA {} MsgArea {}: {}{} - nicht eingetragen !",
+            FieldName(result.leftOutFor), LossReason(result.leftOutBecause));
         return;
     }
     if (result.descriptionCut != SiltLoss::None) {
-        add(WarningKind::BlockCut, "Desc", LossReason(result.descriptionCut), kWarningCut);
+        add(WarningKind::BlockCut, "ECHOAREA {} MsgArea {}: Desc{} - gekuerzt !",
+            LossReason(result.descriptionCut), {});
     }
     if (result.originAddressMissing) {
-        std::string index(kWarningAddressBefore);
+        std::string index;
         AppendDecimal(index, block.attributes.addressIndex);
-        add(WarningKind::OriginAddress, index, "",
-            block.originAddress.empty() ? kWarningAddressMissing : kWarningAddressUnreadable);
+        add(WarningKind::OriginAddress,
+            block.originAddress.empty()
+                ? "ECHOAREA {} MsgArea {}: Adresse Nr. {} fehlt in MAX.CTL - Origin . . !"
+                : "ECHOAREA {} MsgArea {}: Adresse Nr. {} unlesbar fuer SILT - Origin . . !",
+            index, {});
     }
     if (result.originTextCut != SiltLoss::None) {
-        add(WarningKind::BlockCut, "Origin", LossReason(result.originTextCut), kWarningCut);
+        add(WarningKind::BlockCut, "ECHOAREA {} MsgArea {}: Origin{} - gekuerzt !",
+            LossReason(result.originTextCut), {});
     }
 }
 

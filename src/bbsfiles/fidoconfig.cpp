@@ -21,21 +21,6 @@ constexpr std::string_view kWarningUnreadable = "Bedingung ohne ==, !=, =~ oder 
 constexpr std::string_view kWarningWithoutIf = " ohne if - uebergangen !";  // behind the keyword
 constexpr std::string_view kWarningWithoutEndif = "if ohne endif !";
 constexpr std::string_view kWarningInverted = "=~ und !~ wie im Tosser, umgekehrt zum Handbuch !";
-constexpr std::string_view kWarningSelfBefore = "Variable ";
-constexpr std::string_view kWarningSelfAfter = " nennt sich selbst - alter Wert eingesetzt !";
-constexpr std::string_view kWarningDuplicateBefore = "Area ";
-constexpr std::string_view kWarningDuplicateAfter = " doppelt - die erste gilt !";
-// Lookup warnings: "ECHOAREA <tag>" and then one of these, also behind the place.
-constexpr std::string_view kWarningAreaBefore = "ECHOAREA ";
-constexpr std::string_view kWarningNoPathBefore = " - Pfad ohne ";
-constexpr std::string_view kWarningNoPathAfter = " - nicht eingetragen !";
-constexpr std::string_view kWarningJam = " - JAM, fuer Maximus unlesbar - nicht eingetragen !";
-constexpr std::string_view kWarningBaseBefore = " - Typ ";
-constexpr std::string_view kWarningBaseAfter = " unbekannt - nicht eingetragen !";
-constexpr std::string_view kWarningAddressBefore = " - Adresse ";
-constexpr std::string_view kWarningAddressAfter = " fehlt in MAX.CTL - erste Adresse !";
-constexpr std::string_view kWarningNoAddress =
-    " ohne -a und kein Address in der Fidoconfig - Adresse 0, so auch fuer alle weiteren !";
 
 // What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say. The
 // texts point into the line, or for defaults into the Fidoconfig.
@@ -156,14 +141,10 @@ bool IsKeyword(std::string_view word, std::string_view keyword) {
     return EqualsNoCase(word, keyword);
 }
 
+// `pattern` holds the tag, and a value where it has a second "{}".
 Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const FidoArea& area,
-                          std::string_view before, std::string_view middle,
-                          std::string_view after) {
-    std::string text(kWarningAreaBefore);
-    text += area.tag;
-    text += before;
-    text += middle;
-    text += after;
+                          std::string_view pattern, std::string_view value = {}) {
+    std::string text = Filled(pattern, {area.tag, value});
     Warning warning = Warning::AtLine(kind, std::move(text), area.tag, area.line);
     warning.file = config.FileName(area.file);
     return warning;
@@ -575,10 +556,8 @@ class FidoconfigReader {
                                            : TrimFidoBlanks(expanded.substr(equals + 1));
         const std::size_t rawEquals = raw.find('=');
         if (rawEquals != std::string_view::npos && NamesVariable(raw.substr(rawEquals + 1), name)) {
-            std::string what(kWarningSelfBefore);
-            what += name;
-            what += kWarningSelfAfter;
-            Warn(WarningKind::FidoconfigSelfReference, file, number, what);
+            Warn(WarningKind::FidoconfigSelfReference, file, number,
+                 Filled("Variable {} nennt sich selbst - alter Wert eingesetzt !", {name}));
         }
         lastFound_.reset();
         if (!Assign(UpperCased(name), value)) {
@@ -716,10 +695,8 @@ class FidoconfigReader {
                 slot->position = static_cast<std::uint32_t>(position + 1);
                 continue;
             }
-            std::string what(kWarningDuplicateBefore);
-            what += area.tag;
-            what += kWarningDuplicateAfter;
-            Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line, what);
+            Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
+                 Filled("Area {} doppelt - die erste gilt !", {area.tag}));
             config_.warnings_.back().subject = area.tag;
         }
     }
@@ -787,8 +764,9 @@ std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
 }
 
 Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area) {
-    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, kWarningNoAddress, {},
-                             {});
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area,
+                             "ECHOAREA {} ohne -a und kein Address in der Fidoconfig - Adresse 0, "
+                             "so auch fuer alle weiteren !");
 }
 
 std::string_view Fidoconfig::Keep(std::string_view text) {
@@ -875,23 +853,26 @@ std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) cons
 
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator) {
-    return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area, kWarningNoPathBefore,
-                             std::string_view(&pathSeparator, 1), kWarningNoPathAfter);
+    return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area,
+                             "ECHOAREA {} - Pfad ohne {} - nicht eingetragen !",
+                             std::string_view(&pathSeparator, 1));
 }
 
 Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area) {
-    return AreaLookupWarning(WarningKind::FidoconfigJam, config, area, kWarningJam, {}, {});
+    return AreaLookupWarning(WarningKind::FidoconfigJam, config, area,
+                             "ECHOAREA {} - JAM, fuer Maximus unlesbar - nicht eingetragen !");
 }
 
 Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area) {
-    return AreaLookupWarning(WarningKind::FidoconfigUnknownBase, config, area, kWarningBaseBefore,
-                             area.baseName, kWarningBaseAfter);
+    return AreaLookupWarning(WarningKind::FidoconfigUnknownBase, config, area,
+                             "ECHOAREA {} - Typ {} unbekannt - nicht eingetragen !", area.baseName);
 }
 
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
                                     std::string_view address) {
-    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, kWarningAddressBefore,
-                             address, kWarningAddressAfter);
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area,
+                             "ECHOAREA {} - Adresse {} fehlt in MAX.CTL - erste Adresse !",
+                             address);
 }
 
 }  // namespace tarnvex

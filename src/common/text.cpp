@@ -70,6 +70,20 @@ std::string_view Rest(const WordCursor& cursor) {
     return cursor.text.substr(cursor.position);
 }
 
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    const std::string_view* value = values.begin();
+    for (;;) {
+        const std::size_t hole = pattern.find("{}");
+        if (hole == std::string_view::npos || value == values.end()) break;
+        text += pattern.substr(0, hole);
+        text += *value++;
+        pattern.remove_prefix(hole + 2);
+    }
+    text += pattern;
+    return text;
+}
+
 std::string UpperCased(std::string_view text) {
     std::string upper(text);
     UpperCaseAscii(upper);

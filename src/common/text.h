@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ inline char ToUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 void UpperCaseAscii(std::string& text);
+// A message written whole, its "{}" filled with `values` in order, so that a search for a
+// console line finds the place that says it.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
 // A copy of `text`, upper-cased so.
 std::string UpperCased(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);

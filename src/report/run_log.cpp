@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/console.h"
+#include "common/text.h"
 #include "platform/native.h"
 
 namespace tarnvex {
@@ -14,9 +15,6 @@ constexpr std::size_t kLogFlushSize = std::size_t{64} * 1024;
 
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-constexpr std::string_view kWarningLogBefore = "LOG ";  // then the path and:
-constexpr std::string_view kWarningLogAfter = " kann nicht geschrieben werden !";
 
 void PutTwoDigits(char* at, int value) {
     at[0] = static_cast<char>('0' + value / 10 % 10);
@@ -184,7 +182,7 @@ void RunLog::Fail() {
     failed_ = true;
     buffer_.clear();
     file_.Close();
-    PrintWarning(*console_, std::string(kWarningLogBefore) + path_ + std::string(kWarningLogAfter));
+    PrintWarning(*console_, Filled("LOG {} kann nicht geschrieben werden !", {path_}));
 }
 
 }  // namespace tarnvex

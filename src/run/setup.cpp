@@ -14,9 +14,6 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kWarningFormatBefore = "format ";  // then the value and:
-constexpr std::string_view kWarningFormatAfter = " unbekannt - max2 wird geschrieben !";
-
 // An origin option's address number that MAX.CTL has no address for: Maximus 2 writes the number
 // as it stands, Maximus 3 the main address. Said once per rule line, in file order.
 std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configuration,
@@ -384,7 +381,7 @@ const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<W
         if (FindAreaFormat(value) != nullptr) continue;
         Warning& warning = warnings.emplace_back(
             WarningKind::UnknownFormat,
-            std::string(kWarningFormatBefore) + value + std::string(kWarningFormatAfter), value);
+            Filled("format {} unbekannt - max2 wird geschrieben !", {value}), value);
         warning.file = configuration.settings.configPath;
     }
     const AreaFormat* format = FindAreaFormat(configuration.settings.format);

@@ -156,5 +156,14 @@ TEST(StripNewlineTest, CutsAtTheFirstLineFeed) {
     EXPECT_EQ(line, "no line feed");
 }
 
+// Values are set in as they stand, a "{}" in a value included; a hole without a value stays.
+TEST(FilledTest, HolesTakeTheValuesInOrder) {
+    EXPECT_EQ(Filled("format {} unbekannt !", {"max9"}), "format max9 unbekannt !");
+    EXPECT_EQ(Filled("{}{} - {}", {"A", "B", "C"}), "AB - C");
+    EXPECT_EQ(Filled("Area {} doppelt", {"{}"}), "Area {} doppelt");
+    EXPECT_EQ(Filled("ECHOAREA {} - Typ {}", {"X"}), "ECHOAREA X - Typ {}");
+    EXPECT_EQ(Filled("ohne", {"zu viel"}), "ohne");
+}
+
 }  // namespace
 }  // namespace tarnvex
