@@ -88,6 +88,7 @@ void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser
 void RunReport::FindRulesWithoutArea() {
     const std::vector<GroupRule>& rules = configuration_.groupRules;
     std::vector<char> letters;
+    letters.reserve(rules.size());
     for (const GroupRule& rule : rules)
         letters.push_back(rule.letter);
     for (const std::size_t position : RulesWithoutArea(letters, letters_)) {

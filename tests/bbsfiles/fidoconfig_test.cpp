@@ -560,7 +560,9 @@ TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
     Files doubling;  // forty files, each including the next twice
     for (int i = 0; i < 40; ++i) {
         const std::string next = "f" + std::to_string(i + 1);
-        doubling["f" + std::to_string(i)] = "include " + next + "\ninclude " + next + "\n";
+        std::string text = "include " + next + "\n";
+        text += text;
+        doubling["f" + std::to_string(i)] = text;
     }
     doubling["f40"] = "EchoArea A /m/a\n";
     const std::string large(130000, 'c');
@@ -604,7 +606,7 @@ TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
         {"a doubling variable",
          {{"cfg", doublingVariable}},
          {},
-         Expected{FidoLimit::ExpandedLine, 256 * 1024, "cfg", 10, "", 0}},
+         Expected{FidoLimit::ExpandedLine, std::uint64_t{256} * 1024, "cfg", 10, "", 0}},
         {"short lines, long expansions",
          {{"cfg", longLines}},
          expanded,
