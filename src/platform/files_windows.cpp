@@ -16,11 +16,21 @@ bool IsDirectory(const std::string& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+namespace {
+
+// The system's handle behind a C runtime descriptor, which the runtime keeps as an integer.
+HANDLE HandleOf(int descriptor) {
+    const intptr_t handle = _get_osfhandle(descriptor);
+    return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
 int OpenForReading(const std::string& name, bool& waits) {
     const int descriptor = _open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (descriptor < 0) return -1;
     // NUL and the console are read as ever; a named pipe's writer may never write.
-    waits = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) == FILE_TYPE_PIPE;
+    waits = GetFileType(HandleOf(descriptor)) == FILE_TYPE_PIPE;
     return descriptor;
 }
 
@@ -28,7 +38,7 @@ std::int64_t ReadInput(int descriptor, char* data, std::size_t size, bool waits,
                        int waitMilliseconds) {
     if (waits) {
         // A pipe has no poll: its data is looked at until the time is up.
-        const HANDLE pipe = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+        HANDLE pipe = HandleOf(descriptor);
         constexpr DWORD kStep = 50;
         for (DWORD waited = 0;; waited += kStep) {
             DWORD available = 0;
