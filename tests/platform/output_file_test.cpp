@@ -564,8 +564,13 @@ TEST_F(OutputFileTest, OnlyNulIsWrittenDirectly) {
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
     OutputFile file;
     EXPECT_EQ(file.Open(pipe).Reason(), "not a regular file");
+    // An instance of a pipe takes one client: the log gets one of its own.
+    HANDLE second =
+        CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE, 4, 0, 0, 0, nullptr);
+    ASSERT_NE(second, INVALID_HANDLE_VALUE);
     AppendFile log;
     EXPECT_EQ(log.Open(pipe).Reason(), "not a regular file");
+    CloseHandle(second);
     CloseHandle(server);
 }
 #endif
