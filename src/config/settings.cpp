@@ -8,34 +8,16 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::string_view kKeys[] = {"squishcfg", "maxctl", "zebcfg",   "echoctl",    "origin",
-                                      "DPUNKT",    "DESC",   "format",   "PAD",        "group",
-                                      "override",  "log",    "loglevel", "fidoconfig", "arealist",
-                                      "codepage",  "maxdrop"};
+// What a key's line sets: the value, the words behind it, the line.
+using KeyAction = void (*)(std::string_view value, WordCursor& rest, std::int64_t lineNumber,
+                           Configuration& configuration);
 
-bool IsKey(std::string_view word) {
-    for (const std::string_view key : kKeys) {
-        if (EqualsNoCase(word, key)) return true;
-    }
-    return false;
-}
-
-// A tab is part of a word: "PAD<TAB>3" is no key. Said only where a key was meant.
-void CheckKeyForTab(std::string_view key, std::int64_t lineNumber, Configuration& configuration) {
-    const std::size_t tab = key.find('\t');
-    if (tab == std::string_view::npos || !IsKey(key.substr(0, tab))) return;
-    configuration.warnings.push_back(KeyWithTabWarning(key, lineNumber));
-}
-
-// A first word one slip away from a key was most likely meant as that key; ordinary comment words
-// are not (see LooksMisspelt).
-void CheckKeyForSlip(std::string_view word, std::int64_t lineNumber, Configuration& configuration) {
-    for (const std::string_view key : kKeys) {
-        if (!LooksMisspelt(word, key)) continue;
-        configuration.warnings.push_back(MisspeltKeyWarning(word, key, lineNumber));
-        return;
-    }
-}
+// A key names a file (`path`) or has an action of its own (`apply`).
+struct Key {
+    std::string_view name;
+    std::string Settings::*path;
+    KeyAction apply;
+};
 
 // The last line of a key is the one in force.
 void RememberPath(std::string_view key, std::string_view path, std::int64_t lineNumber,
@@ -93,7 +75,8 @@ void CapPadWidth(std::string_view value, std::int64_t lineNumber, Configuration&
         Warning::AtLine(WarningKind::PadTooWide, std::move(text), value, lineNumber));
 }
 
-void SetCodePage(std::string_view value, std::int64_t lineNumber, Configuration& configuration) {
+void SetCodePage(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                 Configuration& configuration) {
     CodePage& page = configuration.settings.codePage;
     if (value == "437" || value == "850") {
         page = value == "850" ? CodePage::Cp850 : CodePage::Cp437;
@@ -108,7 +91,8 @@ void SetCodePage(std::string_view value, std::int64_t lineNumber, Configuration&
 }
 
 // "20" or "20%", from 0 to 100; anything else is said, and there is no limit.
-void SetMaxDrop(std::string_view value, std::int64_t lineNumber, Configuration& configuration) {
+void SetMaxDrop(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                Configuration& configuration) {
     std::string_view digits = value;
     if (!digits.empty() && digits.back() == '%') digits.remove_suffix(1);
     const bool number = !digits.empty() && digits.size() <= 3 &&
@@ -123,79 +107,117 @@ void SetMaxDrop(std::string_view value, std::int64_t lineNumber, Configuration& 
         Warning::AtLine(WarningKind::MaxDropValue, std::move(text), value, lineNumber));
 }
 
+void SetArealist(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                 Configuration& configuration) {
+    Settings& settings = configuration.settings;
+    settings.areaListFromFidoconfig = EqualsNoCase(value, "fidoconfig");
+    if (settings.areaListFromFidoconfig || EqualsNoCase(value, "zebverw")) return;
+    std::string text = "arealist ";
+    AppendShowingTabs(text, value);
+    text += " unbekannt - ZEBCFG wird gelesen !";
+    configuration.warnings.push_back(
+        Warning::AtLine(WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
+}
+
+// The keys of the file, in the order a misspelt word is compared with them.
+constexpr Key kKeys[] = {
+    {"squishcfg", &Settings::tosserConfigPath, nullptr},
+    {"maxctl", &Settings::systemControlPath, nullptr},
+    {"zebcfg", &Settings::areaListPath, nullptr},
+    {"echoctl", &Settings::areaControlPath, nullptr},
+    {"origin", nullptr,
+     [](std::string_view value, WordCursor& rest, std::int64_t lineNumber, Configuration& c) {
+         c.settings.originText = value;
+         c.settings.originLine = lineNumber;
+         UnderscoresToSpaces(c.settings.originText);
+         CheckOriginRest(value, Rest(rest), lineNumber, c);
+     }},
+    {"DPUNKT", nullptr,
+     [](std::string_view value, WordCursor&, std::int64_t, Configuration& c) {
+         // No value switches the removal off again.
+         if (EqualsNoCase(value, "KILL")) c.settings.stripColonPrefix = true;
+     }},
+    {"DESC", nullptr,
+     [](std::string_view value, WordCursor&, std::int64_t, Configuration& c) {
+         if (EqualsNoCase(value, "TAG+DESC")) {
+             c.settings.descriptionMode = DescriptionMode::TagAndDescription;
+         } else if (EqualsNoCase(value, "TAG")) {
+             c.settings.descriptionMode = DescriptionMode::Tag;
+         }
+     }},
+    {"format", nullptr,
+     [](std::string_view value, WordCursor&, std::int64_t, Configuration& c) {
+         c.settings.format = value;
+         c.formats.emplace_back(value);
+     }},
+    {"PAD", nullptr,
+     [](std::string_view value, WordCursor&, std::int64_t lineNumber, Configuration& c) {
+         c.settings.padWidth = ParseDecimal(value);
+         CapPadWidth(value, lineNumber, c);
+     }},
+    {"group", nullptr,
+     [](std::string_view value, WordCursor& rest, std::int64_t lineNumber, Configuration& c) {
+         ReadGroupLine(value, rest, lineNumber, c.groupRules, c.warnings);
+     }},
+    {"override", nullptr,
+     [](std::string_view value, WordCursor& rest, std::int64_t lineNumber, Configuration& c) {
+         ReadOverrideLine(value, rest, lineNumber, c.overrideRules, c.warnings);
+     }},
+    {"log", &Settings::logPath, nullptr},
+    {"loglevel", nullptr,
+     [](std::string_view value, WordCursor&, std::int64_t lineNumber, Configuration& c) {
+         c.settings.logLevels = value;
+         c.settings.logLevelsLine = lineNumber;
+     }},
+    {"fidoconfig", &Settings::fidoconfigPath, nullptr},
+    {"arealist", nullptr, &SetArealist},
+    {"codepage", nullptr, &SetCodePage},
+    {"maxdrop", nullptr, &SetMaxDrop},
+};
+
+const Key* FindKey(std::string_view word) {
+    for (const Key& key : kKeys) {
+        if (EqualsNoCase(word, key.name)) return &key;
+    }
+    return nullptr;
+}
+
+// A tab is part of a word: "PAD<TAB>3" is no key. Said only where a key was meant.
+void CheckKeyForTab(std::string_view key, std::int64_t lineNumber, Configuration& configuration) {
+    const std::size_t tab = key.find('\t');
+    if (tab == std::string_view::npos || FindKey(key.substr(0, tab)) == nullptr) return;
+    configuration.warnings.push_back(KeyWithTabWarning(key, lineNumber));
+}
+
+// A first word one slip away from a key was most likely meant as that key; ordinary comment words
+// are not (see LooksMisspelt).
+void CheckKeyForSlip(std::string_view word, std::int64_t lineNumber, Configuration& configuration) {
+    for (const Key& key : kKeys) {
+        if (!LooksMisspelt(word, key.name)) continue;
+        configuration.warnings.push_back(MisspeltKeyWarning(word, key.name, lineNumber));
+        return;
+    }
+}
+
 }  // namespace
 
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                        Configuration& configuration) {
     WordCursor cursor{line};
-    std::string_view key;
+    std::string_view word;
     std::string_view value;
-    if (!TakeToken(cursor, key)) return;
-    CheckKeyForTab(key, lineNumber, configuration);
-    if (!IsKey(key)) {
-        CheckKeyForSlip(key, lineNumber, configuration);
+    if (!TakeToken(cursor, word)) return;
+    CheckKeyForTab(word, lineNumber, configuration);
+    const Key* key = FindKey(word);
+    if (key == nullptr) {
+        CheckKeyForSlip(word, lineNumber, configuration);
         return;
     }
     if (!TakeToken(cursor, value)) return;
-
-    Settings& settings = configuration.settings;
-    if (EqualsNoCase(key, "squishcfg")) {
-        SetPath("squishcfg", settings.tosserConfigPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "maxctl")) {
-        SetPath("maxctl", settings.systemControlPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "zebcfg")) {
-        SetPath("zebcfg", settings.areaListPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "echoctl")) {
-        SetPath("echoctl", settings.areaControlPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "origin")) {
-        settings.originText = value;
-        settings.originLine = lineNumber;
-        UnderscoresToSpaces(settings.originText);
-        CheckOriginRest(value, Rest(cursor), lineNumber, configuration);
-    } else if (EqualsNoCase(key, "DPUNKT")) {
-        // No value switches the removal off again.
-        if (EqualsNoCase(value, "KILL")) settings.stripColonPrefix = true;
-    } else if (EqualsNoCase(key, "DESC")) {
-        if (EqualsNoCase(value, "TAG+DESC")) {
-            settings.descriptionMode = DescriptionMode::TagAndDescription;
-        } else if (EqualsNoCase(value, "TAG")) {
-            settings.descriptionMode = DescriptionMode::Tag;
-        }
-    } else if (EqualsNoCase(key, "format")) {
-        settings.format = value;
-        configuration.formats.emplace_back(value);
-    } else if (EqualsNoCase(key, "PAD")) {
-        settings.padWidth = ParseDecimal(value);
-        CapPadWidth(value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "group")) {
-        ReadGroupLine(value, cursor, lineNumber, configuration.groupRules, configuration.warnings);
-    } else if (EqualsNoCase(key, "override")) {
-        ReadOverrideLine(value, cursor, lineNumber, configuration.overrideRules,
-                         configuration.warnings);
-    } else if (EqualsNoCase(key, "fidoconfig")) {
-        SetPath("fidoconfig", settings.fidoconfigPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "arealist")) {
-        if (EqualsNoCase(value, "fidoconfig")) {
-            settings.areaListFromFidoconfig = true;
-        } else {
-            settings.areaListFromFidoconfig = false;
-            if (!EqualsNoCase(value, "zebverw")) {
-                std::string text = "arealist ";
-                AppendShowingTabs(text, value);
-                text += " unbekannt - ZEBCFG wird gelesen !";
-                configuration.warnings.push_back(Warning::AtLine(
-                    WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
-            }
-        }
-    } else if (EqualsNoCase(key, "codepage")) {
-        SetCodePage(value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "log")) {
-        SetPath("log", settings.logPath, value, lineNumber, configuration);
-    } else if (EqualsNoCase(key, "loglevel")) {
-        settings.logLevels = value;
-        settings.logLevelsLine = lineNumber;
-    } else if (EqualsNoCase(key, "maxdrop")) {
-        SetMaxDrop(value, lineNumber, configuration);
+    if (key->path != nullptr) {
+        SetPath(key->name, configuration.settings.*(key->path), value, lineNumber, configuration);
+    } else {
+        key->apply(value, cursor, lineNumber, configuration);
     }
 }
 
