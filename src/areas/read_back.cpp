@@ -34,20 +34,6 @@ std::string_view LineAt(std::string_view text, std::size_t at, std::size_t& next
     return text.substr(at, end - at);
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && IsBlank(text[start]))
-        ++start;
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(start, end - start);
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -91,7 +77,7 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
             if (line[0] == 'E' && line == words->end) {
                 if (block.tag.empty()) {
                     result.problem = AtLine(blockLine, "Block ohne ");
-                    result.problem += TrimBlanks(words->tag);
+                    result.problem += TrimWord(words->tag, kBlanks);
                     return result;
                 }
                 block.text = text.substr(blockStart, next - blockStart);
@@ -110,9 +96,9 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
             // The tag line is indented; once it is known, the lines until the End line are
             // looked at no further.
             if (!block.tag.empty()) continue;
-            const std::string_view trimmed = TrimBlanks(line);
+            const std::string_view trimmed = TrimWord(line, kBlanks);
             if (StartsWith(trimmed, words->tag))
-                block.tag = TrimBlanks(trimmed.substr(words->tag.size()));
+                block.tag = TrimWord(trimmed.substr(words->tag.size()), kBlanks);
             continue;
         }
         if (line.empty() || line[0] == ';') continue;
@@ -123,7 +109,7 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
             }
             continue;
         }
-        if (TrimBlanks(line).empty()) continue;
+        if (TrimWord(line, kBlanks).empty()) continue;
         if (!headerSeen) {
             result.problem = NotOurs();
             return result;
@@ -189,34 +175,24 @@ ReadBackFile ReadBack(std::istream& stream) {
 }
 
 BlocksByTag::BlocksByTag(const std::vector<ReadBlock>& blocks)
-    : blocks_(blocks), next_(blocks.size(), kNone) {
-    std::size_t slots = 16;
-    while (slots < blocks.size() * 2)
-        slots *= 2;
-    slots_.assign(slots, 0);
+    : blocks_(blocks), firsts_(blocks.size()), next_(blocks.size(), kNone) {
     std::vector<std::size_t> last(blocks.size(), kNone);  // per first block of a tag
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        std::size_t slot = NoCaseHash(blocks[i].tag) & (slots - 1);
-        while (slots_[slot] != 0 && blocks[slots_[slot] - 1].tag != blocks[i].tag)
-            slot = (slot + 1) & (slots - 1);
-        if (slots_[slot] == 0) {
-            slots_[slot] = static_cast<std::uint32_t>(i + 1);
+        const std::string_view tag = blocks[i].tag;
+        const std::size_t first =
+            firsts_.Add(tag, i, [&blocks, tag](std::size_t at) { return blocks[at].tag == tag; });
+        if (first == i) {
             last[i] = i;
             ++tags_;
             continue;
         }
-        const std::size_t first = slots_[slot] - 1;
         next_[last[first]] = i;
         last[first] = i;
     }
 }
 
 std::size_t BlocksByTag::First(std::string_view tag) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = NoCaseHash(tag) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        if (blocks_[slots_[slot] - 1].tag == tag) return slots_[slot] - 1;
-    }
-    return kNone;
+    return firsts_.Find(tag, [this, tag](std::size_t at) { return blocks_[at].tag == tag; });
 }
 
 bool operator==(const FieldChange& a, const FieldChange& b) {
@@ -250,10 +226,9 @@ void AddValue(std::string& field, std::string_view value, bool whole) {
         return;
     }
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const bool blank = value[i] == ' ' || value[i] == '\t';
-        if (!blank) {
+        if (!IsBlank(value[i])) {
             field += value[i];
-        } else if (value[i - 1] != ' ' && value[i - 1] != '\t') {
+        } else if (!IsBlank(value[i - 1])) {
             field += ' ';
         }
     }
@@ -275,9 +250,9 @@ std::array<std::string, kBlockFields> FieldValues(std::string_view block) {
             continue;
         }
         if (next >= block.size()) break;  // the End line
-        const std::string_view trimmed = TrimBlanks(line);
+        const std::string_view trimmed = TrimWord(line, kBlanks);
         if (trimmed.empty()) continue;
-        const std::size_t blank = trimmed.find_first_of(" \t");
+        const std::size_t blank = trimmed.find_first_of(kBlanks);
         const std::string_view word = trimmed.substr(0, blank);
         BlockField field = BlockField::Other;
         std::string_view value = trimmed;
@@ -288,7 +263,7 @@ std::array<std::string, kBlockFields> FieldValues(std::string_view block) {
             whole = candidate.whole;
             if (!whole) {
                 value = blank == std::string_view::npos ? std::string_view()
-                                                        : TrimBlanks(trimmed.substr(blank));
+                                                        : TrimWord(trimmed.substr(blank), kBlanks);
             }
             break;
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "areas/area_format.h"
+#include "common/tag_table.h"
 
 namespace tarnvex {
 
@@ -54,7 +55,7 @@ ReadBackFile ReadBack(std::istream& stream);
 // each tag, and from each block the next one of its tag.
 class BlocksByTag {
   public:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNone = TagTable::kNone;
 
     explicit BlocksByTag(const std::vector<ReadBlock>& blocks);
     std::size_t First(std::string_view tag) const;
@@ -63,7 +64,7 @@ class BlocksByTag {
 
   private:
     const std::vector<ReadBlock>& blocks_;
-    std::vector<std::uint32_t> slots_;  // a block's position + 1 per slot; 0: empty
+    TagTable firsts_;  // the first block of each tag
     std::vector<std::size_t> next_;
     std::size_t tags_ = 0;
 };

@@ -410,13 +410,13 @@ class FidoconfigReader {
         if (text.empty()) return true;
         WordCursor cursor{text};
         std::string_view keyword;
-        TakeFidoWord(cursor, keyword);
+        TakeWord(cursor, kBlanks, keyword);
         const std::string_view rest = Rest(cursor);
         if (ApplyCondition(keyword, rest, file, number) || !Active()) return !error_;
 
         const std::optional<std::string_view> arguments = Expand(rest, file, number);
         if (!arguments) return false;
-        SplitFidoWords(*arguments, words_);
+        SplitWords(*arguments, kBlanks, words_);
 
         if (IsKeyword(keyword, "echoarea")) {
             AddArea(FidoAreaKind::Echo, file, number);
@@ -500,7 +500,7 @@ class FidoconfigReader {
         if (!name) return false;
         WordCursor cursor{*name};
         std::string_view word;
-        return TakeFidoWord(cursor, word) && Lookup(word).has_value();
+        return TakeWord(cursor, kBlanks, word) && Lookup(word).has_value();
     }
 
     // `text` with its variables expanded, pointing into `text` or into a buffer that the next
@@ -549,11 +549,11 @@ class FidoconfigReader {
     bool Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
              std::int64_t number) {
         const std::size_t equals = expanded.find('=');
-        const std::string_view name = TrimFidoBlanks(expanded.substr(0, equals));
+        const std::string_view name = TrimWord(expanded.substr(0, equals), kBlanks);
         if (name.empty()) return true;
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view()
-                                           : TrimFidoBlanks(expanded.substr(equals + 1));
+                                           : TrimWord(expanded.substr(equals + 1), kBlanks);
         const std::size_t rawEquals = raw.find('=');
         if (rawEquals != std::string_view::npos && NamesVariable(raw.substr(rawEquals + 1), name)) {
             Warn(WarningKind::FidoconfigSelfReference, file, number,
@@ -682,19 +682,13 @@ class FidoconfigReader {
     }
 
     void IndexTags() {
-        std::size_t size = 16;
-        while (size < 2 * config_.areas_.size())
-            size *= 2;
-        config_.tagSlots_.assign(size, Fidoconfig::TagSlot{0, 0});
+        config_.tags_ = TagTable(config_.areas_.size());
         for (std::size_t position = 0; position < config_.areas_.size(); ++position) {
             const FidoArea& area = config_.areas_[position];
-            const std::uint64_t hash = NoCaseHash(area.tag);
-            Fidoconfig::TagSlot* slot = &config_.tagSlots_[config_.SlotOf(area.tag, hash)];
-            if (slot->position == 0) {
-                slot->hash = static_cast<std::uint32_t>(hash >> 32);
-                slot->position = static_cast<std::uint32_t>(position + 1);
-                continue;
-            }
+            const auto isTag = [this, &area](std::size_t at) {
+                return config_.IsTag(at, area.tag);
+            };
+            if (config_.tags_.Add(area.tag, position, isTag) == position) continue;
             Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
                  Filled("Area {} doppelt - die erste gilt !", {area.tag}));
             config_.warnings_.back().subject = area.tag;
@@ -743,19 +737,9 @@ FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener&
 }
 
 const FidoArea* Fidoconfig::Find(std::string_view tag) const {
-    if (tagSlots_.empty()) return nullptr;
-    const TagSlot& slot = tagSlots_[SlotOf(tag, NoCaseHash(tag))];
-    return slot.position == 0 ? nullptr : &areas_[slot.position - 1];
-}
-
-std::size_t Fidoconfig::SlotOf(std::string_view tag, std::uint64_t hash) const {
-    const auto high = static_cast<std::uint32_t>(hash >> 32);
-    const std::size_t mask = tagSlots_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
-        const TagSlot& slot = tagSlots_[i];
-        if (slot.position == 0) return i;
-        if (slot.hash == high && EqualsNoCase(areas_[slot.position - 1].tag, tag)) return i;
-    }
+    const std::size_t position =
+        tags_.Find(tag, [this, tag](std::size_t at) { return IsTag(at, tag); });
+    return position == TagTable::kNone ? nullptr : &areas_[position];
 }
 
 std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
@@ -770,25 +754,7 @@ Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area) {
 }
 
 std::string_view Fidoconfig::Keep(std::string_view text) {
-    constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
-    if (text.empty()) return {};
-    if (text.size() > textLeft_) {
-        // A text larger than a block gets one of its own; the current block stays in use.
-        const std::size_t size = std::max(kBlockSize, text.size());
-        // Not zeroed, as make_unique would: every byte handed out is copied over first.
-        textBlocks_.push_back(std::unique_ptr<char[]>(new char[size]));
-        if (size > kBlockSize) {
-            std::memcpy(textBlocks_.back().get(), text.data(), text.size());
-            return {textBlocks_.back().get(), text.size()};
-        }
-        textFree_ = textBlocks_.back().get();
-        textLeft_ = size;
-    }
-    std::memcpy(textFree_, text.data(), text.size());
-    const std::string_view kept(textFree_, text.size());
-    textFree_ += text.size();
-    textLeft_ -= text.size();
-    return kept;
+    return texts_.Keep(text);
 }
 
 namespace {

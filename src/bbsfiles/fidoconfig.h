@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "bbsfiles/system_control.h"
+#include "common/tag_table.h"
 #include "common/text.h"
+#include "common/text_store.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -173,23 +175,17 @@ class Fidoconfig {
     std::string_view Keep(std::string_view text);
 
     std::deque<std::string> files_;  // a deque, so that views of its names stay valid
-    // The areas' texts, a block at a time: a string per text would cost an allocation each and
-    // as much again in bookkeeping.
-    std::vector<std::unique_ptr<char[]>> textBlocks_;
-    char* textFree_ = nullptr;
-    std::size_t textLeft_ = 0;
+    // The areas' texts: a string per text would cost an allocation each and as much again in
+    // bookkeeping.
+    TextStore texts_;
     std::deque<FidoArea> areas_;
     std::vector<std::string> addresses_;
     std::vector<Warning> warnings_;
-    // The areas' positions by tag, compared without case as the tosser compares them: open
-    // addressing, since a node per tag would cost as much again as the areas.
-    struct TagSlot {
-        std::uint32_t hash;
-        std::uint32_t position;  // from 1; 0: free
-    };
-    std::vector<TagSlot> tagSlots_;  // a power of two of them, at most half used
-    // The slot of `tag`, of hash `hash`, or the free one where it would go.
-    std::size_t SlotOf(std::string_view tag, std::uint64_t hash) const;
+    // The areas' positions by tag, compared without case as the tosser compares them.
+    TagTable tags_;
+    bool IsTag(std::size_t position, std::string_view tag) const {
+        return EqualsNoCase(areas_[position].tag, tag);
+    }
 };
 
 // The warnings of an area that a lookup finds but cannot use, at the area's file and line.

@@ -5,10 +5,6 @@
 namespace tarnvex {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 bool SameCharacter(char textChar, char patternChar) {
     return patternChar == '?' || ToUpperAscii(textChar) == ToUpperAscii(patternChar);
 }
@@ -23,46 +19,13 @@ bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
 
 }  // namespace
 
-bool TakeFidoWord(WordCursor& cursor, std::string_view& word) {
-    const char* const begin = cursor.text.data();
-    const char* const end = begin + cursor.text.size();
-    const char* start = begin + cursor.position;
-    while (start < end && IsBlank(*start))
-        ++start;
-    if (start >= end) {
-        cursor.position = cursor.text.size();
-        return false;
-    }
-    const char* stop = start + 1;
-    while (stop < end && !IsBlank(*stop))
-        ++stop;
-    word = std::string_view(start, static_cast<std::size_t>(stop - start));
-    cursor.position = static_cast<std::size_t>(stop - begin) + (stop < end ? 1 : 0);
-    return true;
-}
-
-void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words) {
-    words.clear();
-    WordCursor cursor{text};
-    std::string_view word;
-    while (TakeFidoWord(cursor, word))
-        words.push_back(word);
-}
-
-std::string_view TrimFidoBlanks(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(kFidoBlanks);
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(kFidoBlanks);
-    return text.substr(begin, end - begin + 1);
-}
-
 std::string_view StripFidoComment(std::string_view line, char commentChar) {
-    line = TrimFidoBlanks(line);
+    line = TrimWord(line, kBlanks);
     if (line.empty() || line[0] == commentChar) return {};
     for (std::size_t at = line.find(commentChar, 1); at != std::string_view::npos;
          at = line.find(commentChar, at + 1)) {
         if (IsBlank(line[at - 1]) && (at + 1 == line.size() || IsBlank(line[at + 1]))) {
-            return TrimFidoBlanks(line.substr(0, at));
+            return TrimWord(line.substr(0, at), kBlanks);
         }
     }
     return line;
@@ -155,11 +118,11 @@ bool FidoWildcardMatch(std::string_view text, std::string_view pattern) {
 
 FidoCondition EvaluateFidoCondition(std::string_view expression) {
     FidoCondition condition;
-    expression = TrimFidoBlanks(expression);
+    expression = TrimWord(expression, kBlanks);
     bool negated = false;
     if (StartsWithNoCase(expression, "not") && (expression.size() == 3 || IsBlank(expression[3]))) {
         negated = true;
-        expression = TrimFidoBlanks(expression.substr(3));
+        expression = TrimWord(expression.substr(3), kBlanks);
     }
     // Each of "=" and "!" followed by each of "=" and "~" is one of the four operators.
     std::size_t op = 0;
@@ -170,8 +133,8 @@ FidoCondition EvaluateFidoCondition(std::string_view expression) {
     }
     if (op + 1 >= expression.size()) return condition;
     condition.readable = true;
-    const std::string_view left = TrimFidoBlanks(expression.substr(0, op));
-    const std::string_view right = TrimFidoBlanks(expression.substr(op + 2));
+    const std::string_view left = TrimWord(expression.substr(0, op), kBlanks);
+    const std::string_view right = TrimWord(expression.substr(op + 2), kBlanks);
     const bool equality = expression[op + 1] == '=';
     const bool positive = expression[op] == '=';
     condition.usesPatterns = !equality;

@@ -13,17 +13,7 @@
 
 namespace tarnvex {
 
-// Blanks and tabs separate the words of a fidoconfig line.
-constexpr std::string_view kFidoBlanks = " \t";
-
-// TakeWord with blanks and tabs as separators, in a loop of its own: it runs for every word.
-bool TakeFidoWord(WordCursor& cursor, std::string_view& word);
-
-// Every word of `text`, as TakeFidoWord takes them one after another.
-void SplitFidoWords(std::string_view text, std::vector<std::string_view>& words);
-
-// `text` without blanks and tabs at either end.
-std::string_view TrimFidoBlanks(std::string_view text);
+// Blanks and tabs (kBlanks) separate the words of a fidoconfig line.
 
 // The line without leading and trailing blanks and without its comment; empty for a line that
 // starts with the comment character. Elsewhere the comment character starts a comment only with

@@ -27,14 +27,14 @@ bool EchoAreaTag(std::string_view line, std::string_view& tag) {
 bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
     WordCursor cursor{line};
     std::string_view keyword;
-    return TakeWord(cursor, " \t", keyword) && TakeWord(cursor, " \t", tag) &&
+    return TakeWord(cursor, kBlanks, keyword) && TakeWord(cursor, kBlanks, tag) &&
            EqualsNoCase(keyword, "echoarea");
 }
 
 }  // namespace
 
 ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
-    static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= kChunkSize,
+    static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= TextStore::kChunkSize,
                   "a line's length is kept in 16 bits and a line fits a chunk");
     static_assert(sizeof(Stored) == 16, "an index holds one per area");
     TosserIndex index;
@@ -53,10 +53,11 @@ ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWi
         const bool hasTab =
             keepLinesWithTabs && std::string_view(line).find('\t') != std::string_view::npos;
         if (!isEchoArea && !hasTab) continue;
-        std::uint32_t offset = 0;
         // Past 32 bits of text or 40 bits of line numbers lies no tosser's file.
         const std::int64_t number = reader.LineNumber();
-        if (!index.StoreText(line, offset) || number > kLastLineNumber) {
+        const std::optional<std::uint32_t> offset =
+            number > kLastLineNumber ? std::nullopt : index.texts_.Add(line);
+        if (!offset) {
             readError = EFBIG;
             break;
         }
@@ -64,7 +65,7 @@ ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWi
             isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
         const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
         index.lines_.push_back(Stored{
-            offset, static_cast<std::uint32_t>(number), static_cast<std::uint16_t>(line.size()),
+            *offset, static_cast<std::uint32_t>(number), static_cast<std::uint16_t>(line.size()),
             static_cast<std::uint16_t>(tagOffset), static_cast<std::uint16_t>(tagLength),
             static_cast<std::uint8_t>(number >> 32), false});
         if (isEchoArea) ++tags;
@@ -72,52 +73,23 @@ ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWi
     }
     if (reader.Failed()) readError = reader.ReadError();
 
-    std::size_t slotCount = 16;
-    while (slotCount < 2 * tags)
-        slotCount *= 2;
-    index.slots_.assign(slotCount, Slot{0, 0});
+    index.tags_ = TagTable(tags);
     for (std::size_t position = 0; position < index.lines_.size(); ++position) {
         Stored& stored = index.lines_[position];
         if (stored.tagLength == 0) continue;
-        const std::uint64_t hash = NoCaseHash(index.TagOf(stored));
-        Slot& slot = index.slots_[index.Probe(index.TagOf(stored), hash)];
+        const std::string_view tag = index.TagOf(stored);
+        const auto isTag = [&index, tag](std::size_t at) { return index.IsTag(at, tag); };
         // The first line of a tag stays.
-        if (slot.position != 0) continue;
-        slot =
-            Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1)};
-        stored.counts = true;
+        stored.counts = index.tags_.Add(tag, position, isTag) == position;
     }
     return {std::move(index), readError};
 }
 
-bool TosserIndex::StoreText(std::string_view line, std::uint32_t& offset) {
-    if (kChunkSize - chunkUsed_ < line.size()) {
-        if (chunks_.size() >= (std::size_t{1} << (32 - kChunkBits))) return false;
-        // Not zeroed: only the pages the lines fill are ever touched.
-        chunks_.push_back(std::unique_ptr<char[]>(new char[kChunkSize]));
-        chunkUsed_ = 0;
-    }
-    offset = static_cast<std::uint32_t>(((chunks_.size() - 1) << kChunkBits) + chunkUsed_);
-    std::memcpy(chunks_.back().get() + chunkUsed_, line.data(), line.size());
-    chunkUsed_ += line.size();
-    return true;
-}
-
-std::size_t TosserIndex::Probe(std::string_view tag, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    const auto upper = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
-        if (slot.position == 0) return at;
-        if (slot.hash == upper && EqualsNoCase(TagOf(lines_[slot.position - 1]), tag)) return at;
-    }
-}
-
 std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
-    if (slots_.empty()) return std::nullopt;
-    const Slot& slot = slots_[Probe(tag, NoCaseHash(tag))];
-    if (slot.position == 0) return std::nullopt;
-    return slot.position - 1;
+    const std::size_t position =
+        tags_.Find(tag, [this, tag](std::size_t at) { return IsTag(at, tag); });
+    if (position == TagTable::kNone) return std::nullopt;
+    return position;
 }
 
 TosserLine TosserIndex::Line(std::size_t position) const {

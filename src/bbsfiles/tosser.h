@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "bbsfiles/system_control.h"
 #include "common/line_reader.h"
+#include "common/tag_table.h"
 #include "common/text.h"
+#include "common/text_store.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -62,13 +63,13 @@ class TosserIndex {
 
     // The text of a kept line: what a lookup needs.
     std::string_view Text(std::size_t position) const {
-        return std::string_view(TextAt(lines_[position].offset), lines_[position].length);
+        return std::string_view(texts_.At(lines_[position].offset), lines_[position].length);
     }
 
   private:
     // A kept line in sixteen bytes: an index holds one per area.
     struct Stored {
-        std::uint32_t offset;  // of the text: chunk * kChunkSize + position in the chunk
+        std::uint32_t offset;  // of the text in `texts_`
         // The line number in 40 bits: a file of blank lines passes 2^31 lines at 2 GiB.
         std::uint32_t numberLow;
         std::uint16_t length;
@@ -82,37 +83,20 @@ class TosserIndex {
         }
     };
     static constexpr std::int64_t kLastLineNumber = (std::int64_t{1} << 40) - 1;
-    // A tag's place in the open-addressed table: its hash beside the position, so that a probe
-    // reads no line unless the hashes agree.
-    struct Slot {
-        std::uint32_t hash;      // the upper half of the tag's hash
-        std::uint32_t position;  // in `lines_`, plus 1; 0 for an empty slot
-    };
-
-    static constexpr std::size_t kChunkBits = 18;
-    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
-
     TosserIndex() = default;
 
-    const char* TextAt(std::uint32_t offset) const {
-        return chunks_[offset >> kChunkBits].get() + (offset & (kChunkSize - 1));
-    }
-    // Appends a line's text where it fits whole; false when the offsets would pass 32 bits.
-    bool StoreText(std::string_view line, std::uint32_t& offset);
     std::string_view TagOf(const Stored& stored) const {
-        return std::string_view(TextAt(stored.offset) + stored.tagOffset, stored.tagLength);
+        return std::string_view(texts_.At(stored.offset) + stored.tagOffset, stored.tagLength);
     }
-    // The position of the slot that holds `tag`, or of the empty slot where it would go.
-    std::size_t Probe(std::string_view tag, std::uint64_t hash) const;
+    bool IsTag(std::size_t position, std::string_view tag) const {
+        return EqualsNoCase(TagOf(lines_[position]), tag);
+    }
 
-    // The lines back to back in chunks that never move, so that no text is copied as the index
-    // grows and views into it stay valid when the index moves.
-    std::vector<std::unique_ptr<char[]>> chunks_;
-    std::size_t chunkUsed_ = kChunkSize;  // of the last chunk
+    TextStore texts_;  // the kept lines back to back
     std::vector<Stored> lines_;
     std::vector<std::size_t> linesWithTabs_;
     std::vector<Warning> warnings_;
-    std::vector<Slot> slots_;  // a power of two, at most half of them used
+    TagTable tags_;  // the lines' positions by their tag
 };
 
 // The result for one matching tosser line (newline already cut off).

@@ -1,7 +1,7 @@
 #include "common/text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -17,14 +17,16 @@ namespace {
 
 // The separator sets hold one to three characters; a plain loop beats a search per byte.
 bool IsSeparator(char c, std::string_view separators) {
-    for (char separator : separators) {
+    for (const char separator : separators) {
         if (c == separator) return true;
     }
     return false;
 }
 
-template <typename Separator>
-bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparator) {
+// `findEnd(text, from)`: the position of the next separator from `from` on, or the text's size.
+template <typename Separator, typename FindEnd>
+bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparator,
+                FindEnd findEnd) {
     const std::string_view text = cursor.text;
     std::size_t start = cursor.position;
     while (start < text.size() && isSeparator(text[start]))
@@ -33,9 +35,7 @@ bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparato
         cursor.position = text.size();
         return false;
     }
-    std::size_t end = start + 1;
-    while (end < text.size() && !isSeparator(text[end]))
-        ++end;
+    const std::size_t end = findEnd(text, start + 1);
     word = text.substr(start, end - start);
     cursor.position = end < text.size() ? end + 1 : end;
     return true;
@@ -43,27 +43,52 @@ bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparato
 
 }  // namespace
 
+// Every word of every line is taken here: sets of one or two characters, the tokens' and the
+// fidoconfig's, are tested without a loop over the set, and a token's end is one search.
 bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word) {
-    return TakeWordIf(cursor, word, [separators](char c) { return IsSeparator(c, separators); });
+    const auto walk = [](auto isSeparator) {
+        return [isSeparator](std::string_view text, std::size_t end) {
+            while (end < text.size() && !isSeparator(text[end]))
+                ++end;
+            return end;
+        };
+    };
+    if (separators.size() == 1) {
+        const char only = separators[0];
+        return TakeWordIf(
+            cursor, word, [only](char c) { return c == only; },
+            [only](std::string_view text, std::size_t from) {
+                return std::min(text.find(only, from), text.size());
+            });
+    }
+    if (separators.size() == 2) {
+        const char first = separators[0];
+        const char second = separators[1];
+        const auto isBlank = [first, second](char c) { return c == first || c == second; };
+        return TakeWordIf(cursor, word, isBlank, walk(isBlank));
+    }
+    const auto isSeparator = [separators](char c) { return IsSeparator(c, separators); };
+    return TakeWordIf(cursor, word, isSeparator, walk(isSeparator));
 }
 
-// Tokens are taken for every line of every file: worth a search of its own for the end.
 bool TakeToken(WordCursor& cursor, std::string_view& token) {
-    const std::string_view text = cursor.text;
-    std::size_t start = cursor.position;
-    while (start < text.size() && text[start] == ' ')
-        ++start;
-    if (start >= text.size()) {
-        cursor.position = text.size();
-        return false;
-    }
-    const void* space = std::memchr(text.data() + start + 1, ' ', text.size() - start - 1);
-    const std::size_t end =
-        space == nullptr ? text.size()
-                         : static_cast<std::size_t>(static_cast<const char*>(space) - text.data());
-    token = text.substr(start, end - start);
-    cursor.position = end < text.size() ? end + 1 : end;
-    return true;
+    return TakeWord(cursor, " ", token);
+}
+
+void SplitWords(std::string_view text, std::string_view separators,
+                std::vector<std::string_view>& words) {
+    words.clear();
+    WordCursor cursor{text};
+    std::string_view word;
+    while (TakeWord(cursor, separators, word))
+        words.push_back(word);
+}
+
+std::string_view TrimWord(std::string_view text, std::string_view separators) {
+    const std::size_t begin = text.find_first_not_of(separators);
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = text.find_last_not_of(separators);
+    return text.substr(begin, end - begin + 1);
 }
 
 std::string_view Rest(const WordCursor& cursor) {
@@ -95,69 +120,24 @@ void UpperCaseAscii(std::string& text) {
         c = ToUpperAscii(c);
 }
 
-namespace {
-
-std::uint64_t Load8(const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-std::uint64_t Load4(const char* bytes) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Fewer than eight bytes as one word, its letters upper-cased: the words of two texts of one
-// length are equal when the texts are, without case. From four bytes on, two loads that may
-// overlap stand for a loop over the bytes.
-std::uint64_t ShortWordNoCase(const char* bytes, std::size_t count) {
-    if (count >= 4) return UpperCaseAscii8(Load4(bytes) | Load4(bytes + count - 4) << 32);
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    return UpperCaseAscii8(word);
-}
-
-// Whether the first `size` bytes of `a` and `b` are the same without case: eight bytes a step,
-// the last eight of a longer run in one load that overlaps the step before.
-bool SameNoCase(const char* a, const char* b, std::size_t size) {
-    if (size < 8) return ShortWordNoCase(a, size) == ShortWordNoCase(b, size);
-    const auto same = [](std::uint64_t x, std::uint64_t y) {
-        return x == y || UpperCaseAscii8(x) == UpperCaseAscii8(y);
-    };
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-        if (!same(Load8(a + i), Load8(b + i))) return false;
-    }
-    return same(Load8(a + size - 8), Load8(b + size - 8));
-}
-
-}  // namespace
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && SameNoCase(a.data(), b.data(), a.size());
+    return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameNoCase(text.data(), prefix.data(), prefix.size());
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (text[i] != prefix[i] && ToUpperAscii(text[i]) != ToUpperAscii(prefix[i])) return false;
+    }
+    return true;
 }
 
+// FNV-1a over the upper-cased bytes.
 std::uint64_t NoCaseHash(std::string_view text) {
-    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::uint64_t hash = size * kMultiplier;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-    };
-    if (size < 8) {
-        mix(ShortWordNoCase(data, size));
-    } else {
-        for (std::size_t i = 0; i + 8 < size; i += 8)
-            mix(UpperCaseAscii8(Load8(data + i)));
-        mix(UpperCaseAscii8(Load8(data + size - 8)));
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 0x100000001b3ull;
     }
     // The low bits pick a table slot: every input bit must reach them.
     hash ^= hash >> 29;

@@ -1,4 +1,5 @@
-// Text helpers shared by every reader: tokens, ASCII-only case folding, decimal conversion.
+// Text helpers shared by every reader: words and tokens, ASCII-only case folding, decimal
+// conversion.
 // Bytes outside A-Z and a-z are never touched and no locale is consulted.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnvex {
 
@@ -26,6 +28,19 @@ bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view&
 // A token: a word separated by runs of the space character only (a tab is part of a token).
 bool TakeToken(WordCursor& cursor, std::string_view& token);
 
+// Every word of `text`, as TakeWord takes them one after another.
+void SplitWords(std::string_view text, std::string_view separators,
+                std::vector<std::string_view>& words);
+
+// `text` without separators at either end.
+std::string_view TrimWord(std::string_view text, std::string_view separators);
+
+// The blank and the tab: the separators of the readers that take a tab for a blank.
+constexpr std::string_view kBlanks = " \t";
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // What is left of the line behind the cursor.
 std::string_view Rest(const WordCursor& cursor);
 
@@ -41,20 +56,6 @@ std::string UpperCased(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
-// Eight bytes at once, as they lie in memory, with their ASCII letters upper-cased; every other
-// byte, those above 0x7F among them, stays.
-inline std::uint64_t UpperCaseAscii8(std::uint64_t bytes) {
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const std::uint64_t low = bytes & kLow7;
-    // Per byte, the high bit tells: at least 'a' (0x61), and above 'z' (0x7a). No carry crosses
-    // a byte since `low` is at most 0x7f.
-    const std::uint64_t fromA = low + 0x1f1f1f1f1f1f1f1full;
-    const std::uint64_t aboveZ = low + 0x0505050505050505ull;
-    const std::uint64_t lower = fromA & ~aboveZ & ~bytes & kHigh;
-    return bytes - (lower >> 2);
-}
-
 // Whether `a` and `b`, compared without regard to ASCII case, differ by exactly one slip of the
 // finger: a letter missing, extra or wrong, or two neighbouring letters swapped.
 bool OneSlipApart(std::string_view a, std::string_view b);
@@ -67,7 +68,7 @@ bool OneSlipApart(std::string_view a, std::string_view b);
 constexpr std::size_t kSlipKeyMinimum = 5;
 bool LooksMisspelt(std::string_view word, std::string_view key);
 
-// A hash of the text upper-cased, so that texts equal without case hash alike; eight bytes a step.
+// A hash of the text upper-cased, so that texts equal without case hash alike.
 std::uint64_t NoCaseHash(std::string_view text);
 
 // Every "_" becomes a space: configuration values cannot hold spaces.

@@ -739,7 +739,7 @@ TEST(FidoconfigTest, SplitWords) {
     };
     for (const auto& c : cases) {
         std::vector<std::string_view> words{"stale"};
-        SplitFidoWords(c.text, words);
+        SplitWords(c.text, kBlanks, words);
         EXPECT_EQ(Words(words.begin(), words.end()), c.words) << c.text;
         // Each word is a view into the text, not a copy.
         for (const std::string_view word : words) {
