@@ -8,6 +8,16 @@
 #include "report/log_lines.h"
 
 namespace tarnvex {
+
+std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts) {
+    std::string added;
+    std::string removed;
+    std::string changed;
+    AppendDecimal(added, counts.added);
+    AppendDecimal(removed, counts.removed);
+    AppendDecimal(changed, counts.changed);
+    return Filled(pattern, {added, removed, changed});
+}
 namespace {
 
 constexpr std::string_view kFraming = "%\r\n";  // the writers' line before and after a block

@@ -53,6 +53,9 @@ struct ChangeCounts {
     std::int64_t oldAreas = 0;                               // the tags of the old file
 };
 
+// `pattern` with its three "{}" filled by the areas added, removed and changed, in that order.
+std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts);
+
 // Most nights most areas come out as the night before, in the same order: the old file is read
 // and compared byte for byte as the areas come, a piece at a time, and read whole, split into
 // blocks and indexed by tag only from the first area that differs.

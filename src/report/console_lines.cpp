@@ -192,24 +192,19 @@ std::string NoComparisonNote(std::string_view path, std::string_view problem) {
     return text;
 }
 
+constexpr std::string_view kCounts = "{} neu, {} entfernt, {} geaendert";
+
 void AppendChangeCounts(std::string& out, const ChangeCounts& counts) {
     out += ", ";
-    AppendDecimal(out, counts.added);
-    out += " neu, ";
-    AppendDecimal(out, counts.removed);
-    out += " entfernt, ";
-    AppendDecimal(out, counts.changed);
-    out += " geaendert";
+    out += FilledCounts(kCounts, counts);
 }
 
 std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
                               const AreaFormat& format, const Settings& settings) {
     std::string out = "Vergleich mit ";
     out += settings.areaControlPath;
-    out += ':';
-    std::string countsText;
-    AppendChangeCounts(countsText, counts);
-    out += std::string_view(countsText).substr(1);
+    out += ": ";
+    out += FilledCounts(kCounts, counts);
     out += '\n';
     for (const AreaChange& change : changes) {
         switch (change.kind) {

@@ -260,12 +260,7 @@ void AppendChangeCountsLine(std::string& out, std::string_view path, const Chang
     out += "compared with ";
     out += path;
     out += ": ";
-    AppendDecimal(out, counts.added);
-    out += " added, ";
-    AppendDecimal(out, counts.removed);
-    out += " removed, ";
-    AppendDecimal(out, counts.changed);
-    out += " changed";
+    out += FilledCounts("{} added, {} removed, {} changed", counts);
 }
 
 void AppendAreaChangeLine(std::string& out, const AreaChange& change, const AreaFormat& format,
