@@ -1,0 +1,236 @@
+#include "bbsfiles/toml_document.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+#if __has_include(<toml++/toml.hpp>)
+#include <toml++/toml.hpp>
+#else
+#include <toml++/toml.h>
+#endif
+
+namespace tarnvex {
+
+namespace {
+
+// A code-page byte goes through the parser as one private-use character, U+E000 plus the byte,
+// so that it stays one column wide and comes back as the byte it was.
+constexpr unsigned char kPrivateUseLead = 0xEE;
+
+std::string MapCodePageBytes(std::string_view text) {
+    std::string mapped;
+    mapped.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            mapped += c;
+            continue;
+        }
+        mapped += static_cast<char>(kPrivateUseLead);
+        mapped += static_cast<char>(0x80 | (byte >> 6));
+        mapped += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+    return mapped;
+}
+
+std::string RestoreCodePageBytes(std::string_view text) {
+    std::string restored;
+    restored.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == kPrivateUseLead && i + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (second == 0x82 || second == 0x83) {
+                const auto third = static_cast<unsigned char>(text[i + 2]);
+                restored += static_cast<char>(((second & 0x03) << 6) | (third & 0x3F));
+                i += 2;
+                continue;
+            }
+        }
+        restored += text[i];
+    }
+    return restored;
+}
+
+class Flattener {
+  public:
+    Flattener(std::string_view text, TomlRead& read) : text_(text), read_(read) {
+        lineStarts_.push_back(0);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') lineStarts_.push_back(i + 1);
+        }
+    }
+
+    void Root(const toml::table& root) {
+        AddTable(root, "", false, false);
+        auto& tables = read_.document.tables;
+        std::stable_sort(tables.begin() + 1, tables.end(),
+                         [](const TomlTable& a, const TomlTable& b) { return a.line < b.line; });
+        if (literalLine_) {
+            read_.failure = TomlFailure{TomlProblem::LiteralString, *literalLine_, {}};
+        }
+    }
+
+  private:
+    // The byte where the parser saw something begin; columns count characters, and every
+    // character of the parsed text stands for one byte of the file.
+    char ByteAt(const toml::source_position& at) const {
+        if (at.line < 1 || at.line > lineStarts_.size() || at.column < 1) return '\0';
+        const std::size_t offset = lineStarts_[at.line - 1] + at.column - 1;
+        return offset < text_.size() ? text_[offset] : '\0';
+    }
+
+    void NoteLiteral(const toml::source_region& region) {
+        if (ByteAt(region.begin) != '\'') return;
+        const auto line = static_cast<std::int64_t>(region.begin.line);
+        if (!literalLine_ || line < *literalLine_) literalLine_ = line;
+    }
+
+    void NoteSpan(const toml::source_region& region) {
+        if (region.end.line > region.begin.line) {
+            read_.document.continuedLines.emplace_back(region.begin.line + 1, region.end.line);
+        }
+    }
+
+    void AddTable(const toml::table& table, const std::string& name, bool element, bool nested) {
+        TomlTable entry;
+        entry.name = name;
+        entry.arrayElement = element;
+        entry.nested = nested;
+        entry.line = static_cast<std::int64_t>(table.source().begin.line);
+        entry.headed = !name.empty() && !table.is_inline() && ByteAt(table.source().begin) == '[';
+        if (table.is_inline()) NoteSpan(table.source());
+        const std::size_t index = read_.document.tables.size();
+        read_.document.tables.push_back(std::move(entry));
+
+        for (auto&& [key, value] : table) {
+            NoteLiteral(key.source());
+            std::string keyText = RestoreCodePageBytes(key.str());
+            const std::string below = name.empty() ? keyText : name;
+            const bool deeper = !name.empty();
+            if (const toml::table* sub = value.as_table()) {
+                AddTable(*sub, below, false, deeper);
+                continue;
+            }
+            const toml::array* array = value.as_array();
+            if (array != nullptr && !array->empty() && array->is_array_of_tables()) {
+                // Only an inline array spans lines that are not headers; `[[name]]` tables do not.
+                if (array->front().as_table()->is_inline()) NoteSpan(array->source());
+                for (auto&& element : *array)
+                    AddTable(*element.as_table(), below, true, deeper);
+                continue;
+            }
+            TomlField field;
+            field.key = std::move(keyText);
+            field.line = static_cast<std::int64_t>(value.source().begin.line);
+            if (const auto* string = value.as_string()) {
+                field.type = TomlType::String;
+                field.text = RestoreCodePageBytes(string->get());
+            } else if (const auto* integer = value.as_integer()) {
+                field.type = TomlType::Integer;
+                field.number = integer->get();
+            }
+            Scan(value);
+            read_.document.tables[index].fields.push_back(std::move(field));
+        }
+    }
+
+    // What lies inside a value that is no table of its own: its strings, keys and lines.
+    void Scan(const toml::node& node) {
+        NoteSpan(node.source());
+        if (node.is_string()) NoteLiteral(node.source());
+        if (const toml::array* array = node.as_array()) {
+            for (auto&& element : *array)
+                Scan(element);
+        } else if (const toml::table* table = node.as_table()) {
+            for (auto&& [key, value] : *table) {
+                NoteLiteral(key.source());
+                Scan(value);
+            }
+        }
+    }
+
+    std::string_view text_;
+    TomlRead& read_;
+    std::vector<std::size_t> lineStarts_;
+    std::optional<std::int64_t> literalLine_;
+};
+
+}  // namespace
+
+TomlRead ReadToml(std::string_view text) {
+    TomlRead read;
+    const std::string mapped = MapCodePageBytes(text);
+    toml::parse_result parsed = toml::parse(mapped);
+    if (!parsed) {
+        const toml::parse_error& error = parsed.error();
+        read.failure =
+            TomlFailure{TomlProblem::Syntax, static_cast<std::int64_t>(error.source().begin.line),
+                        RestoreCodePageBytes(error.description())};
+        return read;
+    }
+    Flattener(text, read).Root(parsed.table());
+    return read;
+}
+
+const TomlField* FindField(const TomlTable& table, std::string_view key) {
+    for (const TomlField& field : table.fields) {
+        if (field.key == key) return &field;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> TakeString(const TomlTable& table, std::string_view key,
+                                      std::vector<Warning>& warnings) {
+    const TomlField* field = FindField(table, key);
+    if (field == nullptr) return std::nullopt;
+    if (field->type == TomlType::String) return field->text;
+    warnings.push_back(Warning::AtLine(WarningKind::NgValueUnread,
+                                       Filled("{} ist kein Text - uebergangen !", {key}), key,
+                                       field->line));
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> TakeNumber(const TomlTable& table, std::string_view key,
+                                       std::int64_t low, std::int64_t high,
+                                       std::vector<Warning>& warnings) {
+    const TomlField* field = FindField(table, key);
+    if (field == nullptr) return std::nullopt;
+    if (field->type == TomlType::Integer && field->number >= low && field->number <= high) {
+        return field->number;
+    }
+    const std::string lowText = std::to_string(low);
+    const std::string highText = std::to_string(high);
+    warnings.push_back(Warning::AtLine(
+        WarningKind::NgValueUnread,
+        Filled("{} ist keine Zahl von {} bis {} - uebergangen !", {key, lowText, highText}), key,
+        field->line));
+    return std::nullopt;
+}
+
+namespace {
+
+void WarnIfMissing(const TomlTable& table, std::string_view key, std::vector<Warning>& warnings) {
+    if (FindField(table, key) != nullptr) return;
+    warnings.push_back(Warning::AtLine(WarningKind::NgValueUnread,
+                                       Filled("[[{}]] ohne {} - uebergangen !", {table.name, key}),
+                                       key, table.line));
+}
+
+}  // namespace
+
+std::optional<std::string> NeedString(const TomlTable& table, std::string_view key,
+                                      std::vector<Warning>& warnings) {
+    WarnIfMissing(table, key, warnings);
+    return TakeString(table, key, warnings);
+}
+
+std::optional<std::int64_t> NeedNumber(const TomlTable& table, std::string_view key,
+                                       std::int64_t low, std::int64_t high,
+                                       std::vector<Warning>& warnings) {
+    WarnIfMissing(table, key, warnings);
+    return TakeNumber(table, key, low, high, warnings);
+}
+
+}  // namespace tarnvex

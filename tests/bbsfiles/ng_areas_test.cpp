@@ -1,0 +1,162 @@
+#include "bbsfiles/ng_areas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ng_samples.h"
+
+namespace tarnvex {
+namespace {
+
+// Each part as "<kind> <line> <key fields>|<its text>", after checking that the head and the
+// parts put together are the file.
+std::vector<std::string> Parts(std::string_view file, const NgAreas& areas) {
+    std::string whole(file.substr(0, areas.headEnd));
+    std::vector<std::string> parts{"head|" + whole};
+    std::size_t at = areas.headEnd;
+    for (const NgTable& table : areas.tables) {
+        EXPECT_EQ(table.begin, at) << file;
+        EXPECT_LT(table.begin, table.end) << file;
+        at = table.end;
+        const std::string_view text = file.substr(table.begin, table.end - table.begin);
+        whole += text;
+        std::string part = table.kind == NgTableKind::Area       ? "area "
+                           : table.kind == NgTableKind::Division ? "division "
+                                                                 : "other ";
+        part += std::to_string(table.line);
+        for (const std::string* value : {&table.key, &table.name, &table.tag, &table.division}) {
+            if (!value->empty()) part += " " + *value;
+        }
+        parts.push_back(part + "|" + std::string(text));
+    }
+    EXPECT_EQ(whole, file);
+    return parts;
+}
+
+std::vector<std::string> Parts(std::string_view file) {
+    return Parts(file, ReadNgAreas(file));
+}
+
+TEST(NgAreasTest, SampleFileOfANewInstallation) {
+    const NgAreas areas = ReadNgAreas(kSample_ng_areas_toml);
+    EXPECT_FALSE(areas.failure);
+    EXPECT_TRUE(areas.warnings.empty());
+    EXPECT_EQ(areas.headEnd, 0U);
+    std::vector<std::string> heads;
+    for (const std::string& part : Parts(kSample_ng_areas_toml, areas)) {
+        heads.push_back(part.substr(0, part.find('|')));
+    }
+    EXPECT_EQ(heads, (std::vector<std::string>{"head", "area 1 EMAIL", "area 17 1 Local Areas",
+                                               "area 33 2 Local Areas", "area 49 MUF MUFFIN",
+                                               "area 65 NET", "area 81 USERS249 USERS249",
+                                               "division 97 Local Areas Local Areas"}));
+}
+
+TEST(NgAreasTest, WhereCommentsAndBlankLinesBelong) {
+    const struct {
+        std::string_view file;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"", {"head|"}},
+        {"# only a comment\n", {"head|# only a comment\n"}},
+        {"# head\n\n# about D\n[[division]]\nkey = \"d\"\n# after d\n\n  # about A\n"
+         "[[area]]\ntag = \"A\"\ndivision = \"D\"",
+         {"head|# head\n\n", "division 4 d|# about D\n[[division]]\nkey = \"d\"\n# after d\n\n",
+          "area 9 A D|  # about A\n[[area]]\ntag = \"A\"\ndivision = \"D\""}},
+        {"[[area]]\r\nname = \"A\"\r\n\r\n# x\r\n[[area]]\r\nname = \"B\"\r\n",
+         {"head|", "area 1 A|[[area]]\r\nname = \"A\"\r\n\r\n",
+          "area 5 B|# x\r\n[[area]]\r\nname = \"B\"\r\n"}},
+        // Lines inside a value that spans lines are neither comments nor headers.
+        {"[[area]]\ndescription = \"\"\"\n# not a comment\n[not a header]\n\"\"\"\n"
+         "style = [\n  # in the array\n]\n[[area]]\nname = \"B\"\n",
+         {"head|",
+          "area 1|[[area]]\ndescription = \"\"\"\n# not a comment\n[not a header]\n\"\"\"\n"
+          "style = [\n  # in the array\n]\n",
+          "area 9 B|[[area]]\nname = \"B\"\n"}},
+        // Tables below an area are its part; a table NG does not know is one of its own.
+        {"top = 1\n[[area]]\nname = \"A\"\n[area.extra]\nx = 1\n[[area.more]]\n[tool.x]\n"
+         "y = 2\n[[area]]\nname = \"B\"\n",
+         {"head|top = 1\n", "area 2 A|[[area]]\nname = \"A\"\n[area.extra]\nx = 1\n[[area.more]]\n",
+          "other 7|[tool.x]\ny = 2\n", "area 9 B|[[area]]\nname = \"B\"\n"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parts(c.file), c.parts) << c.file;
+}
+
+TEST(NgAreasTest, CodePageBytesKeepTheirPlaces) {
+    const std::string_view file =
+        "# \x8E\x99 head\n[[area]]\nname = \"\x84\x94\"\ntag = \"T\xE1\"\ndivision = \"\x8E\"\n"
+        "# \xFF\n[[division]]\nkey = \"\x8E\"\nname = \"\x81\"\n";
+    EXPECT_EQ(Parts(file),
+              (std::vector<std::string>{
+                  "head|",
+                  "area 2 \x84\x94 T\xE1 \x8E|# \x8E\x99 head\n[[area]]\nname = \"\x84\x94\"\ntag "
+                  "= \"T\xE1\"\n"
+                  "division = \"\x8E\"\n",
+                  "division 7 \x8E \x81|# \xFF\n[[division]]\nkey = \"\x8E\"\nname = \"\x81\"\n"}));
+}
+
+TEST(NgAreasTest, FilesNgWouldNotLoadOrAMergeCouldNotSplit) {
+    const std::string_view literal =
+        "[[area]]\nname = \"A\"\ntag = 'LIT'\n[[area]]\nname = \"B\"\n";
+    const NgAreas literalAreas = ReadNgAreas(literal);
+    ASSERT_TRUE(literalAreas.failure);
+    EXPECT_EQ(literalAreas.failure->problem, TomlProblem::LiteralString);
+    EXPECT_EQ(literalAreas.failure->line, 3);
+    EXPECT_EQ(Parts(literal, literalAreas).size(), 3U);
+    EXPECT_EQ(literalAreas.tables[0].tag, "LIT");
+
+    const std::string_view inlineArea = "area = [{name = \"A\"}]\n[[division]]\nkey = \"d\"\n";
+    const NgAreas inlineAreas = ReadNgAreas(inlineArea);
+    ASSERT_TRUE(inlineAreas.failure);
+    EXPECT_EQ(inlineAreas.failure->problem, TomlProblem::InlineTable);
+    EXPECT_EQ(inlineAreas.failure->line, 1);
+    EXPECT_EQ(Parts(inlineArea, inlineAreas).size(), 2U);
+
+    const std::string_view inlineOnly = "area = [{name = \"A\"}]\n";
+    const NgAreas inlineOnlyAreas = ReadNgAreas(inlineOnly);
+    ASSERT_TRUE(inlineOnlyAreas.failure);
+    EXPECT_EQ(inlineOnlyAreas.failure->problem, TomlProblem::InlineTable);
+    EXPECT_EQ(Parts(inlineOnly, inlineOnlyAreas),
+              (std::vector<std::string>{"head|area = [{name = \"A\"}]\n"}));
+
+    const struct {
+        std::string_view file;
+        std::int64_t line;
+    } brokenCases[] = {
+        {"[[area]]\nname = \"A\n", 2},
+        {"[[area]]\nname = \"A\"\nname = \"B\"\n", 3},
+        {std::string_view("[[area]]\nname = \"\0\"\n", 18), 2},
+    };
+    for (const auto& [broken, line] : brokenCases) {
+        const NgAreas areas = ReadNgAreas(broken);
+        ASSERT_TRUE(areas.failure) << broken;
+        EXPECT_EQ(areas.failure->problem, TomlProblem::Syntax) << broken;
+        EXPECT_EQ(areas.failure->line, line) << broken;
+        EXPECT_EQ(Parts(broken, areas), (std::vector<std::string>{"head|" + std::string(broken)}));
+    }
+}
+
+TEST(NgAreasTest, KeysOfTheWrongTypeAreEmpty) {
+    const NgAreas areas = ReadNgAreas("[[area]]\nname = \"A\"\ntag = 5\ndivision = [\"d\"]\n");
+    ASSERT_EQ(areas.tables.size(), 1U);
+    EXPECT_EQ(areas.tables[0].name, "A");
+    EXPECT_EQ(areas.tables[0].tag, "");
+    EXPECT_EQ(areas.tables[0].division, "");
+    ASSERT_EQ(areas.warnings.size(), 2U);
+    EXPECT_EQ(areas.warnings[0].text, "tag ist kein Text - uebergangen !");
+    EXPECT_EQ(areas.warnings[0].line, 3);
+    EXPECT_EQ(areas.warnings[1].text, "division ist kein Text - uebergangen !");
+}
+
+TEST(NgAreasTest, DivisionKeysCompareWithoutCase) {
+    EXPECT_TRUE(SameDivisionKey("Local Areas", "LOCAL areas"));
+    EXPECT_FALSE(SameDivisionKey("Local Areas", "Local Areas "));
+    EXPECT_FALSE(SameDivisionKey("\x8E", "\x84"));  // code-page letters keep their case
+}
+
+}  // namespace
+}  // namespace tarnvex

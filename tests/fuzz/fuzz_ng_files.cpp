@@ -1,0 +1,65 @@
+// The readers of Maximus NG's TOML files on arbitrary bytes: the message area file and the three
+// system files.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bbsfiles/ng_areas.h"
+#include "bbsfiles/ng_system.h"
+#include "fuzz_input.h"
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// zone:net/node.point, each a decimal number.
+bool IsAddress(std::string_view address) {
+    std::size_t at = 0;
+    for (const char separator : {':', '/', '.', '\0'}) {
+        const std::size_t start = at;
+        while (at < address.size() && IsDigit(address[at]))
+            ++at;
+        if (at == start) return false;
+        if (separator == '\0') return at == address.size();
+        if (at == address.size() || address[at] != separator) return false;
+        ++at;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // The head and the tables' parts, one after the other, are the whole file; each part holds
+    // its header line.
+    const tarnvex::NgAreas areas = tarnvex::ReadNgAreas(text);
+    std::size_t at = areas.headEnd;
+    for (const tarnvex::NgTable& table : areas.tables) {
+        TARNVEX_FUZZ_CHECK(table.begin == at && table.begin < table.end);
+        at = table.end;
+        const std::string_view part = text.substr(table.begin, table.end - table.begin);
+        TARNVEX_FUZZ_CHECK(part.find('[') != std::string_view::npos);
+    }
+    TARNVEX_FUZZ_CHECK(at == size);
+    if (areas.failure && areas.failure->problem == tarnvex::TomlProblem::Syntax) {
+        TARNVEX_FUZZ_CHECK(areas.tables.empty() && areas.warnings.empty());
+    }
+
+    const tarnvex::NgSystem system = tarnvex::ReadNgSystem(text);
+    TARNVEX_FUZZ_CHECK(
+        !system.failure == !areas.failure ||
+        (areas.failure && areas.failure->problem == tarnvex::TomlProblem::InlineTable));
+    const tarnvex::NgMatrix matrix = tarnvex::ReadNgMatrix(text);
+    for (const std::string& address : matrix.addresses)
+        TARNVEX_FUZZ_CHECK(IsAddress(address));
+    const tarnvex::NgAccessLevels access = tarnvex::ReadNgAccessLevels(text);
+    for (const tarnvex::NgAccessLevel& level : access.levels) {
+        TARNVEX_FUZZ_CHECK(level.level >= 0 && level.level <= 65535);
+    }
+    return 0;
+}
