@@ -1,5 +1,9 @@
 #include "areas/area_block.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "areas/area_format.h"
 #include "areas/block_writer.h"
 
@@ -138,16 +142,24 @@ void WriteAreaBlock(std::string& out, const AreaBlock& block) {
 
 namespace {
 
-bool WriteAreaBlockAlways(std::string& out, const AreaBlock& block,
-                          std::vector<Warning>& /*warnings*/) {
-    WriteAreaBlock(out, block);
-    return true;
+// Maximus 2 reads every block as it is written, and nothing needs to be kept between blocks.
+class AreaBlockWriter final : public AreaWriter {
+  public:
+    void WriteHeader(std::string& out) override { WriteControlFileHeader(out); }
+    bool WriteBlock(std::string& out, const AreaBlock& block,
+                    std::vector<Warning>& /*warnings*/) override {
+        WriteAreaBlock(out, block);
+        return true;
+    }
+};
+
+std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configuration*/,
+                                                const AddressList& /*addresses*/) {
+    return std::make_unique<AreaBlockWriter>();
 }
 
 }  // namespace
 
-// Maximus 2 reads every block as it is written.
-const AreaFormat kMaximus2Format = {
-    "max2", "AREA ", WriteControlFileHeader, WriteAreaBlockAlways, AppendAreaName, nullptr};
+const AreaFormat kMaximus2Format = {"max2", "AREA ", AppendAreaName, MakeAreaBlockWriter};
 
 }  // namespace tarnvex

@@ -3,12 +3,10 @@
 // on to the file in large pieces.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/version.h"
 #include "config/rules.h"
@@ -41,19 +39,6 @@ struct AreaAttributes {
     std::string_view originText;  // empty: no Origin line
 };
 
-// A writer's verdict on the values every block of an area shares (tag, description, path). The
-// conversion keeps it from the area's first block to its last, so that they are looked at once.
-enum class SharedValues : std::uint8_t { Unknown, Clean, Unclean };
-
-// What a writer found out about values that recur from block to block, kept by the conversion so
-// that each is looked at once.
-struct WriterMemo {
-    SharedValues areaValues = SharedValues::Unknown;  // for the area at hand
-    // The format found, at the start of the run, that it carries every name, access and origin
-    // text the configuration can put into a block as they stand.
-    bool configurationCarried = false;
-};
-
 // One block, resolved: everything a writer needs and nothing it must look up. The texts point
 // into the area line, the tosser entry, the rules and the settings, which outlive it.
 struct AreaBlock {
@@ -69,10 +54,6 @@ struct AreaBlock {
     // The address at `attributes.addressIndex` in the system control file; empty when the index
     // names none.
     std::string_view originAddress;
-    // The system control file's addresses as WholeAddressWithPoint gives them, found once per run
-    // by the conversion; null: a writer finds the one it needs itself.
-    const std::vector<std::string>* wholeAddresses = nullptr;
-    WriterMemo* memo = nullptr;  // null: a writer looks at every value of every block
 };
 
 // `address` as zone:net/node.point (".0" added for no point) when it is such an address with each

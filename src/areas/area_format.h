@@ -1,36 +1,46 @@
-// The vocabulary the area control file is written in. Each format is one value of this type in a
-// file of its own; the run chooses one by the `format` key, and the conversion and the run log
-// use it alike.
+// The formats of the area control file. Each is one file that defines its `AreaFormat`: the
+// vocabulary that the run log, the change report and the duplicate check need, and a factory of
+// its writer, made once per run; the run chooses one by the `format` key.
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "areas/area_block.h"
+#include "bbsfiles/system_control.h"
 #include "common/warning.h"
+#include "config/rules.h"
 
 namespace tarnvex {
+
+// A format at work. Whatever it learns about the configuration and the areas it keeps to itself:
+// its output for a block never depends on what the caller did before.
+class AreaWriter {
+  public:
+    virtual ~AreaWriter() = default;
+    // Appends the header of the file.
+    virtual void WriteHeader(std::string& out) = 0;
+    // Appends one block and returns true, or appends nothing and returns false when the format
+    // cannot carry the block. Adds a warning for each value it could not carry whole.
+    virtual bool WriteBlock(std::string& out, const AreaBlock& block,
+                            std::vector<Warning>& warnings) = 0;
+};
 
 struct AreaFormat {
     std::string_view name;  // the value of the `format` key that chooses it
     // The keyword that opens a block, with its blank: "AREA ".
     std::string_view blockKeyword;
-    // Appends the header of the file.
-    void (*writeHeader)(std::string& out);
-    // Appends one block and returns true, or appends nothing and returns false when the format
-    // cannot carry the block. Adds a warning for each value it could not carry whole.
-    bool (*writeBlock)(std::string& out, const AreaBlock& block, std::vector<Warning>& warnings);
     // Appends the block's name behind its keyword: the rule's prefix and number, padded to
     // `padWidth` as the format pads.
     void (*appendName)(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth);
-    // Whether the format carries every name, access and origin text the configuration can put
-    // into a block as they stand, so that its writer need not look at them block by block;
-    // null for a format that carries any text.
-    bool (*carriesConfiguration)(const Configuration& configuration);
+    // The writer of one run: every block it gets comes from `configuration` and `addresses`.
+    std::unique_ptr<AreaWriter> (*makeWriter)(const Configuration& configuration,
+                                              const AddressList& addresses);
 };
 
 extern const AreaFormat kMaximus2Format;  // the default

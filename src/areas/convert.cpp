@@ -68,12 +68,9 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
+      writer(areaFormat.makeWriter(readConfiguration, systemAddresses)),
       overrides(readConfiguration.overrideRules),
       fidoAddresses(systemAddresses) {
-    for (const std::string& address : systemAddresses)
-        wholeAddresses.push_back(WholeAddressWithPoint(address));
-    writerMemo.configurationCarried = areaFormat.carriesConfiguration != nullptr &&
-                                      areaFormat.carriesConfiguration(readConfiguration);
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
@@ -138,9 +135,6 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
     attributes.addressIndex = tosserArea.addressIndex;
-    conversion.writerMemo.areaValues = SharedValues::Unknown;
-    block.memo = &conversion.writerMemo;
-    block.wholeAddresses = &conversion.wholeAddresses;
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;
@@ -166,7 +160,7 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
         block.prefix = rule.prefix;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
-        if (conversion.format.writeBlock(out, block, outcome.warnings)) {
+        if (conversion.writer->WriteBlock(out, block, outcome.warnings)) {
             outcome.blocks.push_back(WrittenBlock{&rule, block.number});
         } else {
             ++outcome.blocksLeftOut;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -32,9 +33,9 @@ struct GroupRuleCount {
 struct Conversion {
     const Configuration& configuration;
     const AddressList& addresses;
-    // Each of `addresses` as WholeAddressWithPoint gives it, found once.
-    std::vector<std::string> wholeAddresses;
     const AreaFormat& format;
+    // The format's writer for this run, made from the configuration and the addresses.
+    std::unique_ptr<AreaWriter> writer;
     OverrideIndex overrides;
     std::vector<GroupRuleCount> groupRules;  // in file order
     // For each group letter (upper-cased byte), its positions in `groupRules`, ascending: an area
@@ -44,7 +45,6 @@ struct Conversion {
     // upper-cased; the letters are not used then.
     bool groupsAreWords = false;
     std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
-    WriterMemo writerMemo;
     // The platform's path separator, which a fidoconfig's path must hold.
     char pathSeparator = '/';
     // MAX.CTL's addresses as a fidoconfig's are compared with them, parsed once.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "areas/area_format.h"
 #include "areas/block_writer.h"
@@ -35,28 +38,12 @@ bool HoldsValueEnd(std::string_view text) {
     return FindValueEnd(text) != std::string_view::npos;
 }
 
-// Values the conversion has found to hold no value end need no look at each byte again: those of
-// the configuration (access and origin texts) once per run, those every block of an area shares
-// (tag, path, description) with the area's first block.
+// Values known to hold no value end need no look at each byte again: those of the configuration
+// (access and origin texts), those every block of an area shares (tag, path, description).
 struct KnownClean {
     bool configuration = false;
     bool area = false;
 };
-
-KnownClean LookUpClean(const AreaBlock& block) {
-    KnownClean known;
-    if (block.memo == nullptr) return known;
-    known.configuration = block.memo->configurationCarried;
-    if (block.memo->areaValues == SharedValues::Unknown) {
-        // The description shows only where the description mode shows it.
-        const bool clean =
-            !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
-            (block.descriptionMode == DescriptionMode::Tag || !HoldsValueEnd(block.description));
-        block.memo->areaValues = clean ? SharedValues::Clean : SharedValues::Unclean;
-    }
-    known.area = block.memo->areaValues == SharedValues::Clean;
-    return known;
-}
 
 SiltLoss ValueLoss(std::string_view value, std::size_t lineLimit, bool knownClean) {
     if (!knownClean && HoldsValueEnd(value)) return SiltLoss::Character;
@@ -105,15 +92,11 @@ SiltLoss NameLoss(const AreaBlock& block) {
 
 // SILT reads an origin address relative to the main one: what it leaves out, the main address
 // fills in. Only a whole zone:net/node.point is written, so it means what MAX.CTL says; empty when
-// the address is not whole. `scratch` holds it when the conversion has not found it already.
-inline std::string_view WholeOriginAddress(const AreaBlock& block, std::string& scratch) {
-    const std::int32_t index = block.attributes.addressIndex;
-    if (block.wholeAddresses != nullptr) {
-        if (index < 0 || static_cast<std::size_t>(index) >= block.wholeAddresses->size()) return {};
-        return (*block.wholeAddresses)[static_cast<std::size_t>(index)];
-    }
-    scratch = WholeAddressWithPoint(block.originAddress);
-    return scratch;
+// the address is not whole.
+std::string_view WholeOriginAddress(const std::vector<std::string>& wholeAddresses,
+                                    std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= wholeAddresses.size()) return {};
+    return wholeAddresses[static_cast<std::size_t>(index)];
 }
 
 // Ends a line whose value may hold what SILT would not read: the value is cut to what it reads
@@ -221,9 +204,39 @@ void CheckLeftOut(const AreaBlock& block, KnownClean known, MsgAreaResult& resul
     }
 }
 
+// An access SILT reads whole: no value end, and short enough for its line.
+bool AccessFits(std::string_view access) {
+    return ValueLoss(access, kSiltLineLimit, false) == SiltLoss::None;
+}
+
 }  // namespace
 
-void WriteMsgAreaHeader(std::string& out) {
+bool CarriesConfiguration(const Configuration& configuration) {
+    const Settings& settings = configuration.settings;
+    if (HoldsValueEnd(settings.originText)) return false;
+    for (const GroupRule& rule : configuration.groupRules) {
+        if (PrefixLoss(rule.prefix) != SiltLoss::None ||
+            !NameFitsAnyNumber(rule.prefix, settings.padWidth) || !AccessFits(rule.access) ||
+            HoldsValueEnd(rule.originText)) {
+            return false;
+        }
+        for (const AccessEntry& entry : rule.accessEntries) {
+            if (!AccessFits(entry.access)) return false;
+        }
+    }
+    for (const OverrideRule& rule : configuration.overrideRules) {
+        if (!AccessFits(rule.access) || HoldsValueEnd(rule.originText)) return false;
+    }
+    return true;
+}
+
+MsgAreaWriter::MsgAreaWriter(const Configuration& configuration, const AddressList& addresses)
+    : configurationCarried_(CarriesConfiguration(configuration)) {
+    for (const std::string& address : addresses)
+        wholeAddresses_.push_back(WholeAddressWithPoint(address));
+}
+
+void MsgAreaWriter::WriteHeader(std::string& out) {
     out += '%';
     out += kLineEnd;
     AppendCreatedByLine(out);
@@ -233,16 +246,42 @@ void WriteMsgAreaHeader(std::string& out) {
     out += kLineEnd;
 }
 
-MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block) {
+bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
+                               std::vector<Warning>& warnings) {
+    const MsgAreaResult result = Write(out, block);
+    if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
+    return result.Written();
+}
+
+// The blocks of one area follow each other and share these values: compared with the last ones,
+// they are looked at once per area, and a new area is never taken for the last.
+bool MsgAreaWriter::AreaValuesClean(const AreaBlock& block) {
+    if (areaKnown_ && block.descriptionMode == areaMode_ && block.tag == areaTag_ &&
+        block.messageBasePath == areaPath_ && block.description == areaDescription_) {
+        return areaClean_;
+    }
+    areaKnown_ = true;
+    areaMode_ = block.descriptionMode;
+    areaTag_ = block.tag;
+    areaPath_ = block.messageBasePath;
+    areaDescription_ = block.description;
+    // The description shows only where the description mode shows it.
+    areaClean_ =
+        !HoldsValueEnd(block.tag) && !HoldsValueEnd(block.messageBasePath) &&
+        (block.descriptionMode == DescriptionMode::Tag || !HoldsValueEnd(block.description));
+    return areaClean_;
+}
+
+MsgAreaResult MsgAreaWriter::Write(std::string& out, const AreaBlock& block) {
     MsgAreaResult result;
-    const KnownClean known = LookUpClean(block);
+    const KnownClean known{configurationCarried_, AreaValuesClean(block)};
     CheckLeftOut(block, known, result);
     if (!result.Written()) return result;
 
     const AreaAttributes& attributes = block.attributes;
-    std::string scratch;
     const std::string_view address =
-        attributes.addressIndex == 0 ? std::string_view() : WholeOriginAddress(block, scratch);
+        attributes.addressIndex == 0 ? std::string_view()
+                                     : WholeOriginAddress(wholeAddresses_, attributes.addressIndex);
     BlockWriter writer(out, BlockRoom(block, address));
     writer.Put("%\r\n");
     writer.Put(kAreaKeyword);
@@ -341,48 +380,14 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
 
 namespace {
 
-bool WriteMsgAreaBlockWithWarnings(std::string& out, const AreaBlock& block,
-                                   std::vector<Warning>& warnings) {
-    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
-    if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
-    return result.Written();
-}
-
-// An access SILT reads whole: no value end, and short enough for its line.
-bool AccessFits(std::string_view access) {
-    return ValueLoss(access, kSiltLineLimit, false) == SiltLoss::None;
-}
-
-// Whether SILT reads every name, access and origin text the configuration can put into a block
-// as it stands. An origin text's line holds the block's address too: its length is looked at
-// block by block.
-bool CarriesConfiguration(const Configuration& configuration) {
-    const Settings& settings = configuration.settings;
-    if (HoldsValueEnd(settings.originText)) return false;
-    for (const GroupRule& rule : configuration.groupRules) {
-        if (PrefixLoss(rule.prefix) != SiltLoss::None ||
-            !NameFitsAnyNumber(rule.prefix, settings.padWidth) || !AccessFits(rule.access) ||
-            HoldsValueEnd(rule.originText)) {
-            return false;
-        }
-        for (const AccessEntry& entry : rule.accessEntries) {
-            if (!AccessFits(entry.access)) return false;
-        }
-    }
-    for (const OverrideRule& rule : configuration.overrideRules) {
-        if (!AccessFits(rule.access) || HoldsValueEnd(rule.originText)) return false;
-    }
-    return true;
+std::unique_ptr<AreaWriter> MakeMsgAreaWriter(const Configuration& configuration,
+                                              const AddressList& addresses) {
+    return std::make_unique<MsgAreaWriter>(configuration, addresses);
 }
 
 }  // namespace
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
-const AreaFormat kMaximus3Format = {"max3",
-                                    "MsgArea ",
-                                    WriteMsgAreaHeader,
-                                    WriteMsgAreaBlockWithWarnings,
-                                    AppendMsgAreaName,
-                                    CarriesConfiguration};
+const AreaFormat kMaximus3Format = {"max3", "MsgArea ", AppendMsgAreaName, MakeMsgAreaWriter};
 
 }  // namespace tarnvex

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "areas/area_block.h"
+#include "areas/area_format.h"
+#include "bbsfiles/system_control.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -50,11 +52,43 @@ struct MsgAreaResult {
     }
 };
 
-void WriteMsgAreaHeader(std::string& out);
+// The Maximus 3 writer of one run. It looks at the configuration's texts once, and at the values
+// the blocks of an area share (tag, description, path) once per area: it knows a new area by
+// those values themselves, so that no caller has to say where one begins.
+class MsgAreaWriter final : public AreaWriter {
+  public:
+    // Every block it gets comes from `configuration` and `addresses`.
+    MsgAreaWriter(const Configuration& configuration, const AddressList& addresses);
 
-// Appends the block, or nothing when it is left out. Read-only levels become one `Override`
-// per menu option that writes into the current area, open to levels above the highest listed.
-MsgAreaResult WriteMsgAreaBlock(std::string& out, const AreaBlock& block);
+    void WriteHeader(std::string& out) override;
+    bool WriteBlock(std::string& out, const AreaBlock& block,
+                    std::vector<Warning>& warnings) override;
+
+    // Appends the block, or nothing when it is left out. Read-only levels become one `Override`
+    // per menu option that writes into the current area, open to levels above the highest
+    // listed.
+    MsgAreaResult Write(std::string& out, const AreaBlock& block);
+
+  private:
+    bool AreaValuesClean(const AreaBlock& block);
+
+    // Each system address as WholeAddressWithPoint gives it.
+    std::vector<std::string> wholeAddresses_;
+    // SILT reads every name, access and origin text of the configuration as it stands.
+    bool configurationCarried_ = false;
+    // The shared values last looked at, and whether they hold no value end.
+    bool areaKnown_ = false;
+    DescriptionMode areaMode_ = DescriptionMode::Description;
+    std::string areaTag_;
+    std::string areaDescription_;
+    std::string areaPath_;
+    bool areaClean_ = false;
+};
+
+// Whether SILT reads every name, access and origin text the configuration can put into a block
+// as it stands. An origin text's line holds the block's address too: its length is looked at
+// block by block.
+bool CarriesConfiguration(const Configuration& configuration);
 
 // The name on a block's MsgArea line: the rule's prefix, then its number, which a negative pad
 // width leaves unpadded.

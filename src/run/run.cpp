@@ -96,7 +96,7 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           conversion_(setup.configuration, setup.addresses, format) {
         conversion_.pathSeparator = PathSeparator();
-        format.writeHeader(blocks_);
+        conversion_.writer->WriteHeader(blocks_);
     }
 
     void Run() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,42 @@ TEST(HoldsAreaBlocksTest, ABlockKeywordOfEitherFormatAtALineStart) {
     for (const auto& c : cases) {
         std::istringstream stream(c.text);
         EXPECT_EQ(HoldsAreaBlocks(stream), c.holds) << c.text;
+    }
+}
+
+// What the log, the change report and the duplicate check know of a format agrees with what its
+// writer writes: the block opens with its keyword and the name its name rule gives, and a file of
+// its blocks holds blocks.
+TEST(AreaFormatTest, DescriptionMatchesItsWriter) {
+    Configuration configuration;
+    configuration.settings.padWidth = -3;
+    GroupRule& rule = configuration.groupRules.emplace_back();
+    rule.prefix = "F";
+    rule.access = "Normal";
+    const AddressList addresses = {"2:240/1"};
+    AreaBlock block;
+    block.prefix = rule.prefix;
+    block.number = 12;
+    block.padWidth = configuration.settings.padWidth;
+    block.tag = "DEMO";
+    block.messageBasePath = "D:\\MSGS\\DEMO";
+    block.attributes.access = rule.access;
+    for (const AreaFormat* format : {&kMaximus2Format, &kMaximus3Format}) {
+        const std::unique_ptr<AreaWriter> writer = format->makeWriter(configuration, addresses);
+        std::string header;
+        writer->WriteHeader(header);
+        std::string written;
+        std::vector<Warning> warnings;
+        ASSERT_TRUE(writer->WriteBlock(written, block, warnings)) << format->name;
+        EXPECT_TRUE(warnings.empty()) << format->name;
+        std::string name;
+        format->appendName(name, block.prefix, block.number, block.padWidth);
+        const std::string opening = "%\r\n" + std::string(format->blockKeyword) + name + "\r\n";
+        EXPECT_EQ(written.substr(0, opening.size()), opening) << format->name;
+        std::istringstream headerOnly(header);
+        EXPECT_FALSE(HoldsAreaBlocks(headerOnly)) << format->name;
+        std::istringstream file(header + written);
+        EXPECT_TRUE(HoldsAreaBlocks(file)) << format->name;
     }
 }
 

@@ -19,13 +19,38 @@ std::string_view Long(std::size_t length) {
     return std::string_view(kLongText).substr(0, length);
 }
 
+// A run whose configuration and addresses are those the block came from: its group rule, access,
+// origin text and pad width, and its origin address at its address index.
+MsgAreaWriter WriterFor(const AreaBlock& block) {
+    Configuration configuration;
+    configuration.settings.originText = std::string(block.attributes.originText);
+    configuration.settings.padWidth = block.padWidth;
+    GroupRule& rule = configuration.groupRules.emplace_back();
+    rule.prefix = std::string(block.prefix);
+    rule.access = std::string(block.attributes.access);
+    AddressList addresses;
+    if (block.attributes.addressIndex >= 0) {
+        addresses.resize(static_cast<std::size_t>(block.attributes.addressIndex) + 1);
+        addresses.back() = std::string(block.originAddress);
+    }
+    return MsgAreaWriter(configuration, addresses);
+}
+
+// The console's words for the warnings about one block.
+std::string ConsoleOf(const std::vector<Warning>& warnings) {
+    std::ostringstream console;
+    for (const Warning& warning : warnings)
+        PrintWarning(console, warning.text);
+    return console.str();
+}
+
 // The worked example of the 2.x writer's tests, with the address its index names.
 struct Block : AreaBlock {
     Block() : AreaBlock(WorkedBlock()) { originAddress = "2:240/1234.5"; }
 
     std::string Write(MsgAreaResult* result = nullptr) const {
         std::string out;
-        const MsgAreaResult written = WriteMsgAreaBlock(out, *this);
+        const MsgAreaResult written = WriterFor(*this).Write(out, *this);
         if (result != nullptr) *result = written;
         return out;
     }
@@ -33,13 +58,10 @@ struct Block : AreaBlock {
     std::string Warnings() const {
         std::string out;
         std::vector<Warning> warnings;
-        AddMsgAreaWarnings(*this, WriteMsgAreaBlock(out, *this), warnings);
-        std::ostringstream console;
-        for (const Warning& warning : warnings) {
+        AddMsgAreaWarnings(*this, WriterFor(*this).Write(out, *this), warnings);
+        for (const Warning& warning : warnings)
             EXPECT_EQ(warning.subject, tag);
-            PrintWarning(console, warning.text);
-        }
-        return console.str();
+        return ConsoleOf(warnings);
     }
 };
 
@@ -50,14 +72,14 @@ std::string LineOf(const std::string& block, const std::string& keyword) {
     return block.substr(start + 1, block.find('\r', start) - start - 1);
 }
 
-TEST(WriteMsgAreaBlockTest, Header) {
+TEST(MsgAreaWriterTest, Header) {
     std::string out;
-    WriteMsgAreaHeader(out);
+    MsgAreaWriter(Configuration{}, {}).WriteHeader(out);
     EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n"
                         "%MsgArea-Bloecke fuer Maximus 3 (SILT)\n%\n"));
 }
 
-TEST(WriteMsgAreaBlockTest, FullBlock) {
+TEST(MsgAreaWriterTest, FullBlock) {
     MsgAreaResult result;
     EXPECT_EQ(Block().Write(&result), Crlf("%\n"
                                            "MsgArea E007\n"
@@ -77,7 +99,7 @@ TEST(WriteMsgAreaBlockTest, FullBlock) {
     EXPECT_TRUE(result.Clean());
 }
 
-TEST(WriteMsgAreaBlockTest, PlainVariant) {
+TEST(MsgAreaWriterTest, PlainVariant) {
     Block block;
     block.padWidth = -3;  // SILT's name ends before the blanks
     block.descriptionMode = DescriptionMode::Description;
@@ -112,7 +134,7 @@ TEST(WriteMsgAreaBlockTest, PlainVariant) {
                                   "%\n"));
 }
 
-TEST(WriteMsgAreaBlockTest, ReadOnlyLevels) {
+TEST(MsgAreaWriterTest, ReadOnlyLevels) {
     const std::string override = "        Override MESSAGE Msg_Enter >";
     const struct {
         char level;
@@ -137,7 +159,7 @@ TEST(WriteMsgAreaBlockTest, ReadOnlyLevels) {
     }
 }
 
-TEST(WriteMsgAreaBlockTest, OriginAddresses) {
+TEST(MsgAreaWriterTest, OriginAddresses) {
     const struct {
         std::int32_t index;
         std::string address;
@@ -172,7 +194,7 @@ TEST(WriteMsgAreaBlockTest, OriginAddresses) {
 }
 
 // Description and origin text: cut to what SILT reads, the line at most 119 characters.
-TEST(WriteMsgAreaBlockTest, CutValues) {
+TEST(MsgAreaWriterTest, CutValues) {
     const std::string long103(103, 'd');
     const struct {
         std::string text;
@@ -230,7 +252,7 @@ TEST(WriteMsgAreaBlockTest, CutValues) {
 }
 
 // The description is cut at its first value end, wherever it stands in a value of any length.
-TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
+TEST(MsgAreaWriterTest, CutAtTheFirstValueEndAnywhere) {
     for (std::size_t length = 1; length <= 103; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             for (const char end : {';', '%', '\0', '\x1a'}) {
@@ -257,59 +279,113 @@ TEST(WriteMsgAreaBlockTest, CutAtTheFirstValueEndAnywhere) {
     }
 }
 
-// What the conversion keeps between blocks (the verdict on an area's shared values, the whole
-// addresses) changes no byte and no finding, whatever order the blocks come in.
-TEST(WriteMsgAreaBlockTest, MemoChangesNothing) {
-    const std::vector<std::string> wholeAddresses = {"", "2:240/1234.0", "", "1:2/3.4"};
+// What the writer keeps between blocks (the verdict on an area's shared values, the whole
+// addresses, the verdict on the configuration) changes no byte and no finding, whatever order the
+// blocks come in: one writer for the whole run writes each block as a writer of its own does.
+TEST(MsgAreaWriterTest, WhatItKeepsChangesNothing) {
     const struct {
         const char* what;
-        bool newArea;
         void (*change)(Block&);
     } blocks[] = {
-        {"clean", true, [](Block&) {}},
-        {"other access", false, [](Block& b) { b.attributes.access = "Worthy"; }},
-        {"value end in access", false, [](Block& b) { b.attributes.access = "Normal;x"; }},
-        {"origin too long", false, [](Block& b) { b.attributes.originText = Long(100); }},
-        {"no whole address", false,
+        {"clean", [](Block&) {}},
+        {"other access", [](Block& b) { b.attributes.access = "Worthy"; }},
+        {"value end in access", [](Block& b) { b.attributes.access = "Normal;x"; }},
+        {"origin too long", [](Block& b) { b.attributes.originText = Long(100); }},
+        {"no whole address",
          [](Block& b) {
              b.attributes.addressIndex = 2;
              b.originAddress = "net";
          }},
-        {"address out of range", false,
+        {"address out of range",
          [](Block& b) {
              b.attributes.addressIndex = 9;
              b.originAddress = "";
          }},
-        {"value end in description", true, [](Block& b) { b.description = "a;b"; }},
-        {"same area, clean access", false,
+        {"value end in description", [](Block& b) { b.description = "a;b"; }},
+        {"same area, clean access",
          [](Block& b) {
              b.description = "a;b";
              b.attributes.access = "Worthy";
          }},
-        {"clean again", true, [](Block&) {}},
+        {"clean again", [](Block&) {}},
+        {"tag only shown", [](Block& b) { b.descriptionMode = DescriptionMode::Tag; }},
+        {"value end in a hidden description",
+         [](Block& b) {
+             b.descriptionMode = DescriptionMode::Tag;
+             b.description = "a;b";
+         }},
+        {"and shown again", [](Block& b) { b.description = "a;b"; }},
     };
-    WriterMemo memo;
+    // The run's configuration holds every block's texts; its addresses, those the blocks name.
+    Configuration configuration;
+    configuration.settings.originText = "North Gate";
+    configuration.settings.padWidth = 3;
+    const AddressList addresses = {"", "2:240/1234", "net"};
+    std::vector<Block> run;
     for (const auto& b : blocks) {
-        Block plain;
-        plain.attributes.addressIndex = 1;
-        plain.originAddress = "2:240/1234";
-        b.change(plain);
-        Block remembering = plain;
-        if (b.newArea) memo.areaValues = SharedValues::Unknown;
-        remembering.memo = &memo;
-        remembering.wholeAddresses = &wholeAddresses;
-        MsgAreaResult plainResult;
-        MsgAreaResult rememberingResult;
-        EXPECT_EQ(remembering.Write(&rememberingResult), plain.Write(&plainResult)) << b.what;
-        EXPECT_EQ(remembering.Warnings(), plain.Warnings()) << b.what;
-        EXPECT_EQ(rememberingResult.leftOutFor, plainResult.leftOutFor) << b.what;
-        EXPECT_EQ(rememberingResult.Clean(), plainResult.Clean()) << b.what;
+        Block& block = run.emplace_back();
+        block.attributes.addressIndex = 1;
+        block.originAddress = "2:240/1234";
+        b.change(block);
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.prefix = std::string(block.prefix);
+        rule.access = std::string(block.attributes.access);
+        rule.originText = std::string(block.attributes.originText);
+    }
+    MsgAreaWriter writer(configuration, addresses);
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const Block& block = run[k];
+        std::string out;
+        std::vector<Warning> warnings;
+        const bool written = writer.WriteBlock(out, block, warnings);
+        MsgAreaResult alone;
+        EXPECT_EQ(out, block.Write(&alone)) << blocks[k].what;
+        EXPECT_EQ(ConsoleOf(warnings), block.Warnings()) << blocks[k].what;
+        EXPECT_EQ(written, alone.Written()) << blocks[k].what;
+        EXPECT_EQ(warnings.empty(), alone.Clean()) << blocks[k].what;
     }
 }
 
-// The conversion lets the writer skip the configuration's texts block by block only when every
-// one of them, wherever it sits, is written as it stands.
-TEST(WriteMsgAreaBlockTest, CarriesConfigurationOnlyWhenEveryTextIsClean) {
+// An area's blocks never carry the verdict on the area before: a clean area after one with a
+// value end, and one with a value end after a clean one, come out as each written alone, though
+// their values are as long as the last area's.
+TEST(MsgAreaWriterTest, AnAreaDoesNotDependOnThePreviousArea) {
+    const struct {
+        const char* what;
+        std::string_view tag;
+        std::string_view path;
+        std::string_view description;
+    } areas[] = {
+        {"unclean tag", "100%", "D:\\MSGS\\AB", "ABC"},
+        {"clean tag", "1000", "D:\\MSGS\\AB", "ABC"},
+        {"unclean path", "1000", "D:\\MSGS\\A;", "ABC"},
+        {"clean path", "1000", "D:\\MSGS\\AB", "ABC"},
+        {"unclean description", "1000", "D:\\MSGS\\AB", "A%C"},
+        {"clean description", "1000", "D:\\MSGS\\AB", "ABC"},
+        {"unclean tag again", "100%", "D:\\MSGS\\AB", "ABC"},
+    };
+    Block first;
+    MsgAreaWriter writer = WriterFor(first);
+    for (const auto& area : areas) {
+        // Two blocks per area, as two group rules of its letter give.
+        for (std::int32_t number : {7, 8}) {
+            Block block;
+            block.tag = area.tag;
+            block.messageBasePath = area.path;
+            block.description = area.description;
+            block.number = number;
+            std::string out;
+            std::vector<Warning> warnings;
+            writer.WriteBlock(out, block, warnings);
+            EXPECT_EQ(out, block.Write()) << area.what << " " << number;
+            EXPECT_EQ(ConsoleOf(warnings), block.Warnings()) << area.what << " " << number;
+        }
+    }
+}
+
+// The writer skips the configuration's texts block by block only when every one of them, wherever
+// it sits, is written as it stands.
+TEST(MsgAreaWriterTest, CarriesConfigurationOnlyWhenEveryTextIsClean) {
     const struct {
         const char* what;
         void (*change)(Configuration&);
@@ -352,11 +428,11 @@ TEST(WriteMsgAreaBlockTest, CarriesConfigurationOnlyWhenEveryTextIsClean) {
         override.access = "Privil";
         override.originText = "Fido";
         c.change(configuration);
-        EXPECT_EQ(kMaximus3Format.carriesConfiguration(configuration), c.carried) << c.what;
+        EXPECT_EQ(CarriesConfiguration(configuration), c.carried) << c.what;
     }
 }
 
-TEST(WriteMsgAreaBlockTest, LeftOutBlocks) {
+TEST(MsgAreaWriterTest, LeftOutBlocks) {
     const struct {
         const char* what;
         void (*change)(Block&);
@@ -402,7 +478,7 @@ TEST(WriteMsgAreaBlockTest, LeftOutBlocks) {
 }
 
 // Whatever the values, every line SILT reads inside a block is read whole.
-TEST(WriteMsgAreaBlockTest, EveryLineFitsSilt) {
+TEST(MsgAreaWriterTest, EveryLineFitsSilt) {
     const std::string pieces[] = {"", "a", "a;b", "a%b", std::string("a\0b", 3), "a\x1a", " "};
     for (std::size_t length = 95; length <= 125; ++length) {
         for (const std::string& piece : pieces) {
@@ -434,7 +510,7 @@ TEST(WriteMsgAreaBlockTest, EveryLineFitsSilt) {
 
 // The block is sized before it is written: the largest of every piece that SILT reads whole,
 // behind what the buffer already holds.
-TEST(WriteMsgAreaBlockTest, LargestBlockAppendsWhole) {
+TEST(MsgAreaWriterTest, LargestBlockAppendsWhole) {
     Block block;
     block.tag = Long(103);
     block.messageBasePath = Long(102);
@@ -445,7 +521,7 @@ TEST(WriteMsgAreaBlockTest, LargestBlockAppendsWhole) {
     block.attributes.originText = "o";
     block.originAddress = "65535:65535/65535";
     std::string out = "before";
-    const MsgAreaResult result = WriteMsgAreaBlock(out, block);
+    const MsgAreaResult result = WriterFor(block).Write(out, block);
     EXPECT_TRUE(result.Written());
     std::string overrides;
     for (const char* option : {"Enter", "Reply", "Forward", "Upload", "Change"})
