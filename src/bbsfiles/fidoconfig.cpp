@@ -791,62 +791,17 @@ std::string_view Fidoconfig::Keep(std::string_view text) {
     return kept;
 }
 
-namespace {
-
-struct FtnAddress {
-    std::uint32_t zone;
-    std::uint32_t net;
-    std::uint32_t node;
-    std::uint32_t point;
-};
-
-// zone:net/node with an optional .point, each part one or more digits within 32 bits, and
-// nothing behind but an "@" and a domain. One pass: every area's address comes here.
-std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
-    text = text.substr(0, text.find('@'));
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    std::uint32_t parts[4] = {0, 0, 0, 0};
-    constexpr char kBehind[] = {':', '/', '.'};  // what ends the zone, the net, the node
-    for (std::size_t part = 0;; ++part) {
-        const char* const digits = at;
-        std::uint64_t value = 0;
-        for (; at < end && *at >= '0' && *at <= '9'; ++at) {
-            value = value * 10 + static_cast<std::uint64_t>(*at - '0');
-            if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        }
-        if (at == digits) return std::nullopt;
-        parts[part] = static_cast<std::uint32_t>(value);
-        if (at == end) {
-            if (part < 2) return std::nullopt;
-            return FtnAddress{parts[0], parts[1], parts[2], parts[3]};
-        }
-        if (part == 3 || *at != kBehind[part]) return std::nullopt;
-        ++at;
-    }
-}
-
-}  // namespace
-
 FidoAddressTable::FidoAddressTable(const AddressList& addresses) {
     parsed_.reserve(addresses.size());
-    for (const std::string& text : addresses) {
-        const std::optional<FtnAddress> address = ParseFtnAddress(text);
-        const FtnAddress parts = address.value_or(FtnAddress{0, 0, 0, 0});
-        parsed_.push_back(
-            Parsed{parts.zone, parts.net, parts.node, parts.point, address.has_value()});
-    }
+    for (const std::string& text : addresses)
+        parsed_.push_back(ParseFtnAddress(text));
 }
 
 std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) const {
     const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
     if (!wanted) return std::nullopt;
     for (std::size_t i = 0; i < parsed_.size(); ++i) {
-        const Parsed& known = parsed_[i];
-        if (known.valid && known.zone == wanted->zone && known.net == wanted->net &&
-            known.node == wanted->node && known.point == wanted->point) {
-            return i;
-        }
+        if (parsed_[i] && SameAddress(*parsed_[i], *wanted)) return i;
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bbsfiles/system_control.h"
+#include "common/ftn_address.h"
 #include "common/text.h"
 #include "common/warning.h"
 
@@ -121,14 +122,7 @@ class FidoAddressTable {
     std::optional<std::size_t> Find(std::string_view address) const;
 
   private:
-    struct Parsed {
-        std::uint32_t zone;
-        std::uint32_t net;
-        std::uint32_t node;
-        std::uint32_t point;
-        bool valid;
-    };
-    std::vector<Parsed> parsed_;
+    std::vector<std::optional<FtnAddress>> parsed_;  // nothing: no address
 };
 
 class Fidoconfig;

@@ -1,5 +1,7 @@
 #include "bbsfiles/system_control.h"
 
+#include "common/ftn_address.h"
+
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -28,8 +30,7 @@ void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
     if (!TakeToken(cursor, keyword)) return;
     CheckKeywordForTab(keyword, lineNumber, systemControl);
     if (EqualsNoCase(keyword, "address")) {
-        if (TakeToken(cursor, value))
-            systemControl.addresses.emplace_back(value.substr(0, value.find('@')));
+        if (TakeToken(cursor, value)) systemControl.addresses.emplace_back(WithoutDomain(value));
     } else if (EqualsNoCase(keyword, "name")) {
         if (!TakeToken(cursor, value)) return;
         // Everything behind the one space that ends the first word belongs to the name, so a

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -153,7 +154,7 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
         address = address.substr(0, address.find(' '));
         area.unlistedAddress = address;
         for (std::size_t i = 0; i < addresses.size(); ++i) {
-            if (EqualsNoCase(addresses[i], address)) {
+            if (SameAddressText(addresses[i], address)) {
                 area.addressIndex = static_cast<std::int32_t>(i);
                 area.unlistedAddress.reset();
                 break;
