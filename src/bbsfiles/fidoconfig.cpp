@@ -210,6 +210,7 @@ class FidoconfigReader {
     FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
         : opener_(opener), options_(options), limits_(options.limits) {
         separator_ = options.pathSeparator;
+        config_.pathSeparator_ = options.pathSeparator;
         bytesLeft_ = limits_.bytesRead;
         lookup_ = [this](std::string_view name) { return Lookup(name); };
     }
@@ -758,6 +759,88 @@ std::size_t Fidoconfig::SlotOf(std::string_view tag, std::uint64_t hash) const {
     }
 }
 
+TosserEntry Fidoconfig::Place(const FidoArea& area) const {
+    TosserEntry entry;
+    entry.tag = area.tag;
+    entry.file = FileName(area.file);
+    entry.line = area.line;
+    entry.position = area.position;
+    entry.keyword = area.kind == FidoAreaKind::Local ? "LocalArea" : "EchoArea";
+    entry.passthroughWords = "passthrough";
+    return entry;
+}
+
+std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
+                                            const AddressTable& addresses) const {
+    const FidoArea* area = Find(tag);
+    if (area == nullptr) return std::nullopt;
+    TosserEntry entry = Place(*area);
+    entry.passthrough = area->passthrough;
+    entry.baseName = area->baseName;
+    switch (area->base) {
+        case FidoMessageBase::Squish:
+            entry.base = MessageBase::Squish;
+            break;
+        case FidoMessageBase::Msg:
+            entry.base = MessageBase::Msg;
+            break;
+        case FidoMessageBase::Jam:
+            entry.base = MessageBase::Jam;
+            entry.notes |= kNoteJam;
+            break;
+        case FidoMessageBase::Other:
+            entry.base = MessageBase::Unknown;
+            entry.notes |= kNoteUnknownBase;
+            break;
+    }
+    // Without the separator the tosser refuses the path; a passthrough area needs none.
+    if (area->pathHasSeparator && !area->passthrough) {
+        entry.path = area->path;
+    } else if (!area->passthrough) {
+        entry.notes |= kNotePathWithoutSeparator;
+    }
+    const std::string_view address = AddressOf(*area);
+    const std::optional<std::size_t> index =
+        address.empty() ? std::nullopt : addresses.Find(address);
+    if (address.empty()) {
+        entry.notes |= kNoteNoAddress;
+    } else if (!index) {
+        entry.notes |= kNoteUnlistedAddress;
+        entry.unlistedAddress = address;
+    }
+    entry.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
+    return entry;
+}
+
+std::optional<TosserEntry> Fidoconfig::FirstOfTag(std::size_t position) const {
+    const FidoArea& area = areas_[position];
+    if (Find(area.tag) != &area) return std::nullopt;
+    return Place(area);
+}
+
+Warning Fidoconfig::NoteWarning(const TosserEntry& entry, EntryNote note,
+                                std::string_view /*areaTag*/) const {
+    const FidoArea& area = areas_[entry.position];
+    switch (note) {
+        case kNoteJam:
+            return FidoJamWarning(*this, area);
+        case kNoteUnknownBase:
+            return FidoUnknownBaseWarning(*this, area);
+        case kNotePathWithoutSeparator:
+            return FidoPathWithoutSeparatorWarning(*this, area, pathSeparator_);
+        case kNoteNoAddress:
+            return FidoNoAddressWarning(*this, area);
+        case kNoteUnlistedAddress:
+        case kNotePathWithTab:
+            break;
+    }
+    return FidoAddressNotListedWarning(*this, area, entry.unlistedAddress.value_or(""));
+}
+
+std::vector<MisreadLine> Fidoconfig::MisreadLines(const AddressTable& /*addresses*/) const {
+    return {};
+}
+
 std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
     if (!area.address.empty()) return area.address;
     return addresses_.empty() ? std::string_view() : std::string_view(addresses_.front());
@@ -789,21 +872,6 @@ std::string_view Fidoconfig::Keep(std::string_view text) {
     textFree_ += text.size();
     textLeft_ -= text.size();
     return kept;
-}
-
-FidoAddressTable::FidoAddressTable(const AddressList& addresses) {
-    parsed_.reserve(addresses.size());
-    for (const std::string& text : addresses)
-        parsed_.push_back(ParseFtnAddress(text));
-}
-
-std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) const {
-    const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
-    if (!wanted) return std::nullopt;
-    for (std::size_t i = 0; i < parsed_.size(); ++i) {
-        if (parsed_[i] && SameAddress(*parsed_[i], *wanted)) return i;
-    }
-    return std::nullopt;
 }
 
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,

@@ -61,4 +61,26 @@ ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
     return result;
 }
 
+AddressTable::AddressTable(const AddressList& addresses) : texts_(addresses) {
+    parsed_.reserve(addresses.size());
+    for (const std::string& text : addresses)
+        parsed_.push_back(ParseFtnAddress(text));
+}
+
+std::optional<std::size_t> AddressTable::Find(std::string_view address) const {
+    const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
+    if (!wanted) return std::nullopt;
+    for (std::size_t i = 0; i < parsed_.size(); ++i) {
+        if (parsed_[i] && SameAddress(*parsed_[i], *wanted)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> AddressTable::FindText(std::string_view address) const {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (SameAddressText(texts_[i], address)) return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tarnvex
