@@ -9,45 +9,6 @@
 
 namespace tarnvex {
 
-namespace {
-
-bool TakeAddressNumber(std::string_view address, std::size_t& position) {
-    const std::size_t start = position;
-    std::uint32_t value = 0;
-    while (position < address.size() && address[position] >= '0' && address[position] <= '9') {
-        value = value * 10 + static_cast<std::uint32_t>(address[position] - '0');
-        if (value > 0xffff) return false;
-        ++position;
-    }
-    return position > start;
-}
-
-bool TakeAddressSeparator(std::string_view address, std::size_t& position, char separator) {
-    if (position >= address.size() || address[position] != separator) return false;
-    ++position;
-    return true;
-}
-
-}  // namespace
-
-std::string WholeAddressWithPoint(std::string_view address) {
-    std::size_t position = 0;
-    if (!TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, ':') ||
-        !TakeAddressNumber(address, position) || !TakeAddressSeparator(address, position, '/') ||
-        !TakeAddressNumber(address, position)) {
-        return {};
-    }
-    const bool hasPoint = position < address.size();
-    if (hasPoint &&
-        (!TakeAddressSeparator(address, position, '.') || !TakeAddressNumber(address, position))) {
-        return {};
-    }
-    if (position != address.size()) return {};
-    std::string whole(address);
-    if (!hasPoint) whole += ".0";
-    return whole;
-}
-
 void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth) {
     BlockWriter writer(out, PaddedNumberRoom(padWidth));
     writer.PutPaddedNumber(number, padWidth);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/ftn_address.h"
 #include "common/version.h"
 #include "config/rules.h"
 #include "config/settings.h"
@@ -55,10 +56,6 @@ struct AreaBlock {
     // names none.
     std::string_view originAddress;
 };
-
-// `address` as zone:net/node.point (".0" added for no point) when it is such an address with each
-// number a 16-bit word, as Maximus keeps it; empty when it is not.
-std::string WholeAddressWithPoint(std::string_view address);
 
 // "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
 void AppendCreatedByLine(std::string& out);

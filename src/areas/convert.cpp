@@ -10,32 +10,17 @@ std::string_view AddressAt(const AddressList& addresses, std::int32_t index) {
     return addresses[static_cast<std::size_t>(index)];
 }
 
-// What the tosser line gives that is most likely not what its author meant: said at that line.
-void CheckTosserArea(const TosserArea& tosserArea, std::string_view tag, const TosserIndex& tosser,
-                     std::size_t position, const Conversion& conversion,
-                     std::vector<Warning>& warnings) {
-    const bool pathWithTab = tosserArea.messageBasePath.find('\t') != std::string_view::npos;
-    if (!pathWithTab && !tosserArea.unlistedAddress) return;
-    const auto add = [&](WarningKind kind, std::string text) {
-        Warning& warning = warnings.emplace_back(
-            Warning::AtLine(kind, std::move(text), tag, tosser.Line(position).number));
-        warning.file = conversion.configuration.settings.tosserConfigPath;
-    };
-    if (pathWithTab) {
-        std::string text = "Pfad von ";
-        text += tag;
-        text += " \"";
-        AppendShowingTabs(text, tosserArea.messageBasePath);
-        text += "\" mit Tabulator - so eingetragen !";
-        add(WarningKind::ValueWithTab, std::move(text));
-    }
-    if (tosserArea.unlistedAddress) {
-        std::string text = "Adresse -p";
-        AppendShowingTabs(text, *tosserArea.unlistedAddress);
-        text += " von ";
-        text += tag;
-        text += " fehlt in MAX.CTL - Adresse 0 !";
-        add(WarningKind::AddressNotListed, std::move(text));
+// What the entry notes of an area that gets a block, said at the tosser's line. A file without
+// any address is said once: it holds for every area alike.
+void SayEntryNotes(const TosserSource& tosser, const TosserEntry& entry, std::string_view tag,
+                   Conversion& conversion, std::vector<Warning>& warnings) {
+    for (const EntryNote note : {kNotePathWithTab, kNoteUnlistedAddress, kNoteNoAddress}) {
+        if ((entry.notes & note) == 0) continue;
+        if (note == kNoteNoAddress) {
+            if (conversion.withoutAddressSaid) continue;
+            conversion.withoutAddressSaid = true;
+        }
+        warnings.push_back(tosser.NoteWarning(entry, note, tag));
     }
 }
 
@@ -70,7 +55,7 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       format(areaFormat),
       writer(areaFormat.makeWriter(readConfiguration, systemAddresses)),
       overrides(readConfiguration.overrideRules),
-      fidoAddresses(systemAddresses) {
+      addressTable(systemAddresses) {
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
@@ -102,20 +87,16 @@ void StartOutcome(const AreaLine& area, const Conversion& conversion, AreaOutcom
     outcome.blocks.clear();
     outcome.blocksLeftOut = 0;
     outcome.warnings.clear();
-    outcome.tosserLine.reset();
-    outcome.fidoArea = nullptr;
-    outcome.tosserFile = {};
-    outcome.tosserLineNumber = 0;
+    outcome.entry.reset();
     // The override depends on the tag alone: found once for all group rules of the area, and
     // for an area left out as well, so that the log knows which rules applied.
     outcome.override = conversion.overrides.Find(area.tag);
 }
 
-// The blocks of an area the tosser stores at `tosserArea`, one per group rule of its group.
-// `check` adds the warnings about the tosser's entry, said only when a block is written.
-template <typename Check>
-void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion& conversion,
-                 std::string& out, AreaOutcome& outcome, Check check) {
+// The blocks of an area the tosser stores at `entry`, one per group rule of its group. The
+// entry's notes are said only when a block is written.
+void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserEntry& entry,
+                 Conversion& conversion, std::string& out, AreaOutcome& outcome) {
     const std::vector<std::size_t>& rules = conversion.RulesFor(area);
     if (rules.empty()) {
         outcome.leftOut = LeftOut::NoGroupRule;
@@ -130,11 +111,11 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
     block.tag = InCodePage(area.tag, settings.codePage, conversion.tagInCodePage, missing);
     block.description =
         InCodePage(area.description, settings.codePage, conversion.descriptionInCodePage, missing);
-    block.messageBasePath = tosserArea.messageBasePath;
-    block.squishFormat = tosserArea.squishFormat;
+    block.messageBasePath = entry.path;
+    block.squishFormat = entry.base == MessageBase::Squish;
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
-    attributes.addressIndex = tosserArea.addressIndex;
+    attributes.addressIndex = entry.addressIndex;
 
     outcome.leftOut = LeftOut::None;
     bool checked = false;
@@ -150,7 +131,7 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
         }
         if (!checked) {
             // Only what goes into a block is worth a word.
-            check(outcome.warnings);
+            SayEntryNotes(tosser, entry, area.tag, conversion, outcome.warnings);
             if (missing > 0) {
                 outcome.warnings.push_back(
                     NotInCodePageWarning(area.tag, missing, settings.codePage));
@@ -170,81 +151,39 @@ void WriteBlocks(const AreaLine& area, const TosserArea& tosserArea, Conversion&
 
 }  // namespace
 
-void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
+void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome) {
     StartOutcome(area, conversion, outcome);
-    outcome.tosserLine = tosser.Find(area.tag);
-    if (!outcome.tosserLine) {
+    outcome.entry = tosser.Find(area.tag, conversion.addressTable);
+    if (!outcome.entry) {
         outcome.leftOut = LeftOut::NotInTosser;
         return;
     }
-    const std::size_t position = *outcome.tosserLine;
-    const TosserArea tosserArea = ParseTosserLine(tosser.Text(position), conversion.addresses);
-    if (tosserArea.messageBasePath.empty()) {
-        outcome.leftOut = tosserArea.passthru ? LeftOut::Passthru : LeftOut::NoPath;
-        outcome.tosserFile = conversion.configuration.settings.tosserConfigPath;
-        outcome.tosserLineNumber = tosser.Line(position).number;
-        return;
-    }
-    WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
-        CheckTosserArea(tosserArea, area.tag, tosser, position, conversion, warnings);
-    });
-}
-
-void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& conversion,
-                 std::string& out, AreaOutcome& outcome) {
-    StartOutcome(area, conversion, outcome);
-    const FidoArea* fido = tosser.Find(area.tag);
-    if (fido == nullptr) {
-        outcome.leftOut = LeftOut::NotInTosser;
-        return;
-    }
-    outcome.fidoArea = fido;
-    outcome.tosserFile = tosser.FileName(fido->file);
-    outcome.tosserLineNumber = fido->line;
+    const TosserEntry& entry = *outcome.entry;
     // Where groups are words, an area without one has no rule to look for.
     if (conversion.groupsAreWords && area.group.empty()) {
         outcome.leftOut = LeftOut::NoGroup;
         return;
     }
-    if (fido->passthrough) {
-        outcome.leftOut = LeftOut::Passthru;
-        return;
-    }
-    // Said whatever becomes of the area: the sysop's fidoconfig holds what Maximus cannot use.
-    if (fido->base == FidoMessageBase::Jam) {
-        outcome.leftOut = LeftOut::Jam;
-        outcome.warnings.push_back(FidoJamWarning(tosser, *fido));
-        return;
-    }
-    if (fido->base == FidoMessageBase::Other) {
-        outcome.leftOut = LeftOut::UnknownBase;
-        outcome.warnings.push_back(FidoUnknownBaseWarning(tosser, *fido));
-        return;
-    }
-    if (!fido->pathHasSeparator) {
-        outcome.leftOut = LeftOut::NoPath;
-        outcome.warnings.push_back(
-            FidoPathWithoutSeparatorWarning(tosser, *fido, conversion.pathSeparator));
-        return;
-    }
-    TosserArea tosserArea;
-    tosserArea.messageBasePath = fido->path;
-    tosserArea.squishFormat = fido->base == FidoMessageBase::Squish;
-    const std::string_view address = tosser.AddressOf(*fido);
-    const std::optional<std::size_t> index =
-        address.empty() ? std::nullopt : conversion.fidoAddresses.Find(address);
-    tosserArea.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
-    WriteBlocks(area, tosserArea, conversion, out, outcome, [&](std::vector<Warning>& warnings) {
-        if (address.empty()) {
-            if (!conversion.fidoWithoutAddressSaid) {
-                warnings.push_back(FidoNoAddressWarning(tosser, *fido));
-                conversion.fidoWithoutAddressSaid = true;
-            }
-        } else if (!index) {
-            warnings.push_back(FidoAddressNotListedWarning(tosser, *fido, address));
+    // What keeps the area from a block, in this order; a note is said whatever becomes of the
+    // area: the sysop's tosser holds what Maximus cannot use.
+    const auto leaveOut = [&](LeftOut reason, EntryNote note) {
+        outcome.leftOut = reason;
+        if ((entry.notes & note) != 0) {
+            outcome.warnings.push_back(tosser.NoteWarning(entry, note, area.tag));
         }
-    });
+    };
+    if (entry.passthrough) {
+        outcome.leftOut = LeftOut::Passthru;
+    } else if (entry.base == MessageBase::Jam) {
+        leaveOut(LeftOut::Jam, kNoteJam);
+    } else if (entry.base == MessageBase::Unknown) {
+        leaveOut(LeftOut::UnknownBase, kNoteUnknownBase);
+    } else if (entry.path.empty()) {
+        leaveOut(LeftOut::NoPath, kNotePathWithoutSeparator);
+    } else {
+        WriteBlocks(area, tosser, entry, conversion, out, outcome);
+    }
 }
 
 }  // namespace tarnvex

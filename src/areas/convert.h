@@ -14,9 +14,8 @@
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/attributes.h"
-#include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
-#include "bbsfiles/tosser.h"
+#include "bbsfiles/tosser_source.h"
 #include "common/warning.h"
 #include "config/settings.h"
 
@@ -45,12 +44,10 @@ struct Conversion {
     // upper-cased; the letters are not used then.
     bool groupsAreWords = false;
     std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
-    // The platform's path separator, which a fidoconfig's path must hold.
-    char pathSeparator = '/';
-    // MAX.CTL's addresses as a fidoconfig's are compared with them, parsed once.
-    FidoAddressTable fidoAddresses;
-    // A fidoconfig without any address is said once, since it holds for every area alike.
-    bool fidoWithoutAddressSaid = false;
+    // `addresses`, read once for the tosser's lookups.
+    AddressTable addressTable;
+    // A tosser file without any address is said once, since it holds for every area alike.
+    bool withoutAddressSaid = false;
     // An area's tag and description in the BBS's code page, where they came in UTF-8; reused.
     std::string tagInCodePage;
     std::string descriptionInCodePage;
@@ -85,12 +82,8 @@ struct WrittenBlock {
 // Everything that became of one area. One value is reused from area to area, so that its lists
 // keep their capacity.
 struct AreaOutcome {
-    LeftOut leftOut = LeftOut::None;        // None: it got a block per group rule of its letter
-    std::optional<std::size_t> tosserLine;  // its position in the TosserIndex
-    const FidoArea* fidoArea = nullptr;     // or its area in the fidoconfig
-    // Where the tosser keeps it, for the log of an area left out for the tosser's sake.
-    std::string_view tosserFile;
-    std::int64_t tosserLineNumber = 0;
+    LeftOut leftOut = LeftOut::None;         // None: it got a block per group rule of its letter
+    std::optional<TosserEntry> entry;        // its entry in the tosser's configuration
     const OverrideRule* override = nullptr;  // the rule for its tag, whatever became of it
     std::vector<WrittenBlock> blocks;        // in the order written
     std::int32_t blocksLeftOut = 0;  // blocks the format could not carry; they keep their number
@@ -98,17 +91,13 @@ struct AreaOutcome {
 };
 
 // Appends the blocks of one area to `out` in the conversion's format and says in `outcome` what
-// it did: no block when the tosser does not store the area, when its group has no rule, or when
-// an override rule excludes it. A tag or description in UTF-8 is written in the code page of the
-// settings, after the tosser has been searched for the tag as read. A block the format cannot carry
-// still takes its number, so that the names of the others stay as in a Maximus 2 file.
-void ConvertArea(const AreaLine& area, const TosserIndex& tosser, Conversion& conversion,
-                 std::string& out, AreaOutcome& outcome);
-
-// The same with the Husky tosser's fidoconfig as the tosser: a passthrough area, one without a
-// usable path, a JAM or unknown message base gets no block, and where groups are words, an area
-// without a group.
-void ConvertArea(const AreaLine& area, const Fidoconfig& tosser, Conversion& conversion,
+// it did: no block when the tosser does not store the area (none, passthrough, no usable path, a
+// JAM or unknown message base), where groups are words when it has no group, when its group has
+// no rule, or when an override rule excludes it. A tag or description in UTF-8 is written in the
+// code page of the settings, after the tosser has been searched for the tag as read. A block the
+// format cannot carry still takes its number, so that the names of the others stay as in a
+// Maximus 2 file.
+void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome);
 
 }  // namespace tarnvex

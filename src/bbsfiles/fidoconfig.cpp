@@ -210,6 +210,7 @@ class FidoconfigReader {
     FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
         : opener_(opener), options_(options), limits_(options.limits) {
         separator_ = options.pathSeparator;
+        config_.pathSeparator_ = options.pathSeparator;
         bytesLeft_ = limits_.bytesRead;
         lookup_ = [this](std::string_view name) { return Lookup(name); };
     }
@@ -742,6 +743,88 @@ const FidoArea* Fidoconfig::Find(std::string_view tag) const {
     return position == TagTable::kNone ? nullptr : &areas_[position];
 }
 
+TosserEntry Fidoconfig::Place(const FidoArea& area) const {
+    TosserEntry entry;
+    entry.tag = area.tag;
+    entry.file = FileName(area.file);
+    entry.line = area.line;
+    entry.position = area.position;
+    entry.keyword = area.kind == FidoAreaKind::Local ? "LocalArea" : "EchoArea";
+    entry.passthroughWords = "passthrough";
+    return entry;
+}
+
+std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
+                                            const AddressTable& addresses) const {
+    const FidoArea* area = Find(tag);
+    if (area == nullptr) return std::nullopt;
+    TosserEntry entry = Place(*area);
+    entry.passthrough = area->passthrough;
+    entry.baseName = area->baseName;
+    switch (area->base) {
+        case FidoMessageBase::Squish:
+            entry.base = MessageBase::Squish;
+            break;
+        case FidoMessageBase::Msg:
+            entry.base = MessageBase::Msg;
+            break;
+        case FidoMessageBase::Jam:
+            entry.base = MessageBase::Jam;
+            entry.notes |= kNoteJam;
+            break;
+        case FidoMessageBase::Other:
+            entry.base = MessageBase::Unknown;
+            entry.notes |= kNoteUnknownBase;
+            break;
+    }
+    // Without the separator the tosser refuses the path; a passthrough area needs none.
+    if (area->pathHasSeparator && !area->passthrough) {
+        entry.path = area->path;
+    } else if (!area->passthrough) {
+        entry.notes |= kNotePathWithoutSeparator;
+    }
+    const std::string_view address = AddressOf(*area);
+    const std::optional<std::size_t> index =
+        address.empty() ? std::nullopt : addresses.Find(address);
+    if (address.empty()) {
+        entry.notes |= kNoteNoAddress;
+    } else if (!index) {
+        entry.notes |= kNoteUnlistedAddress;
+        entry.unlistedAddress = address;
+    }
+    entry.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
+    return entry;
+}
+
+std::optional<TosserEntry> Fidoconfig::FirstOfTag(std::size_t position) const {
+    const FidoArea& area = areas_[position];
+    if (Find(area.tag) != &area) return std::nullopt;
+    return Place(area);
+}
+
+Warning Fidoconfig::NoteWarning(const TosserEntry& entry, EntryNote note,
+                                std::string_view /*areaTag*/) const {
+    const FidoArea& area = areas_[entry.position];
+    switch (note) {
+        case kNoteJam:
+            return FidoJamWarning(*this, area);
+        case kNoteUnknownBase:
+            return FidoUnknownBaseWarning(*this, area);
+        case kNotePathWithoutSeparator:
+            return FidoPathWithoutSeparatorWarning(*this, area, pathSeparator_);
+        case kNoteNoAddress:
+            return FidoNoAddressWarning(*this, area);
+        case kNoteUnlistedAddress:
+        case kNotePathWithTab:
+            break;
+    }
+    return FidoAddressNotListedWarning(*this, area, entry.unlistedAddress.value_or(""));
+}
+
+std::vector<MisreadLine> Fidoconfig::MisreadLines(const AddressTable& /*addresses*/) const {
+    return {};
+}
+
 std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
     if (!area.address.empty()) return area.address;
     return addresses_.empty() ? std::string_view() : std::string_view(addresses_.front());
@@ -755,66 +838,6 @@ Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area) {
 
 std::string_view Fidoconfig::Keep(std::string_view text) {
     return texts_.Keep(text);
-}
-
-namespace {
-
-struct FtnAddress {
-    std::uint32_t zone;
-    std::uint32_t net;
-    std::uint32_t node;
-    std::uint32_t point;
-};
-
-// zone:net/node with an optional .point, each part one or more digits within 32 bits, and
-// nothing behind but an "@" and a domain. One pass: every area's address comes here.
-std::optional<FtnAddress> ParseFtnAddress(std::string_view text) {
-    text = text.substr(0, text.find('@'));
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    std::uint32_t parts[4] = {0, 0, 0, 0};
-    constexpr char kBehind[] = {':', '/', '.'};  // what ends the zone, the net, the node
-    for (std::size_t part = 0;; ++part) {
-        const char* const digits = at;
-        std::uint64_t value = 0;
-        for (; at < end && *at >= '0' && *at <= '9'; ++at) {
-            value = value * 10 + static_cast<std::uint64_t>(*at - '0');
-            if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        }
-        if (at == digits) return std::nullopt;
-        parts[part] = static_cast<std::uint32_t>(value);
-        if (at == end) {
-            if (part < 2) return std::nullopt;
-            return FtnAddress{parts[0], parts[1], parts[2], parts[3]};
-        }
-        if (part == 3 || *at != kBehind[part]) return std::nullopt;
-        ++at;
-    }
-}
-
-}  // namespace
-
-FidoAddressTable::FidoAddressTable(const AddressList& addresses) {
-    parsed_.reserve(addresses.size());
-    for (const std::string& text : addresses) {
-        const std::optional<FtnAddress> address = ParseFtnAddress(text);
-        const FtnAddress parts = address.value_or(FtnAddress{0, 0, 0, 0});
-        parsed_.push_back(
-            Parsed{parts.zone, parts.net, parts.node, parts.point, address.has_value()});
-    }
-}
-
-std::optional<std::size_t> FidoAddressTable::Find(std::string_view address) const {
-    const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
-    if (!wanted) return std::nullopt;
-    for (std::size_t i = 0; i < parsed_.size(); ++i) {
-        const Parsed& known = parsed_[i];
-        if (known.valid && known.zone == wanted->zone && known.net == wanted->net &&
-            known.node == wanted->node && known.point == wanted->point) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,

@@ -17,6 +17,8 @@
 
 #include "bbsfiles/system_control.h"
 #include "common/tag_table.h"
+#include "bbsfiles/tosser_source.h"
+#include "common/ftn_address.h"
 #include "common/text.h"
 #include "common/text_store.h"
 #include "common/warning.h"
@@ -112,32 +114,11 @@ struct FidoconfigError {
 // a runaway line does not eat the memory.
 constexpr std::size_t kFidoLineLimit = std::size_t{256} * 1024;
 
-// MAX.CTL's addresses, parsed once for the lookups of all areas.
-class FidoAddressTable {
-  public:
-    FidoAddressTable() = default;
-    explicit FidoAddressTable(const AddressList& addresses);
-
-    // The position of `address` in the list, both read as zone:net/node.point (the domain after
-    // "@" ignored, a missing point 0); nothing when none is the same or `address` is no address.
-    std::optional<std::size_t> Find(std::string_view address) const;
-
-  private:
-    struct Parsed {
-        std::uint32_t zone;
-        std::uint32_t net;
-        std::uint32_t node;
-        std::uint32_t point;
-        bool valid;
-    };
-    std::vector<Parsed> parsed_;
-};
-
 class Fidoconfig;
 using FidoconfigResult = std::variant<Fidoconfig, FidoconfigError>;
 
 // A read fidoconfig. Move-only: its lookup table points into its own areas.
-class Fidoconfig {
+class Fidoconfig final : public TosserSource {
   public:
     // Reads `mainFile` and what it includes. The areas' and warnings' file names point into the
     // result.
@@ -148,7 +129,7 @@ class Fidoconfig {
     Fidoconfig& operator=(Fidoconfig&&) = default;
     Fidoconfig(const Fidoconfig&) = delete;
     Fidoconfig& operator=(const Fidoconfig&) = delete;
-    ~Fidoconfig() = default;
+    ~Fidoconfig() override = default;
 
     // Every `EchoArea` and `LocalArea` in the order the tosser reads them, duplicates included.
     // A deque: a growing list of 100,000 areas is never copied over.
@@ -164,6 +145,17 @@ class Fidoconfig {
 
     // The first area of `tag`, compared without case as the tosser does, or nothing.
     const FidoArea* Find(std::string_view tag) const;
+
+    // The areas as entries, in file order: a passthrough area, one with a JAM or unknown base, or
+    // one whose path lacks the separator gives the BBS no path.
+    std::optional<TosserEntry> Find(std::string_view tag,
+                                    const AddressTable& addresses) const override;
+    std::size_t EntryCount() const override { return areas_.size(); }
+    std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
+    Warning NoteWarning(const TosserEntry& entry, EntryNote note,
+                        std::string_view areaTag) const override;
+    // The tosser takes a tab for a blank: nothing reads otherwise than meant.
+    std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const override;
     // The address the area uses: its `-a`, else the first `Address`; empty when neither exists.
     std::string_view AddressOf(const FidoArea& area) const;
 
@@ -173,6 +165,7 @@ class Fidoconfig {
 
     // A copy of `text` that lives as long as this object, moves included.
     std::string_view Keep(std::string_view text);
+    TosserEntry Place(const FidoArea& area) const;
 
     std::deque<std::string> files_;  // a deque, so that views of its names stay valid
     // The areas' texts: a string per text would cost an allocation each and as much again in
@@ -181,6 +174,7 @@ class Fidoconfig {
     std::deque<FidoArea> areas_;
     std::vector<std::string> addresses_;
     std::vector<Warning> warnings_;
+    char pathSeparator_ = '/';
     // The areas' positions by tag, compared without case as the tosser compares them.
     TagTable tags_;
     bool IsTag(std::size_t position, std::string_view tag) const {

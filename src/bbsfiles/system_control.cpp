@@ -1,5 +1,7 @@
 #include "bbsfiles/system_control.h"
 
+#include "common/ftn_address.h"
+
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -28,8 +30,7 @@ void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
     if (!TakeToken(cursor, keyword)) return;
     CheckKeywordForTab(keyword, lineNumber, systemControl);
     if (EqualsNoCase(keyword, "address")) {
-        if (TakeToken(cursor, value))
-            systemControl.addresses.emplace_back(value.substr(0, value.find('@')));
+        if (TakeToken(cursor, value)) systemControl.addresses.emplace_back(WithoutDomain(value));
     } else if (EqualsNoCase(keyword, "name")) {
         if (!TakeToken(cursor, value)) return;
         // Everything behind the one space that ends the first word belongs to the name, so a
@@ -58,6 +59,28 @@ ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
     }
     if (reader.Failed()) result.readError = reader.ReadError();
     return result;
+}
+
+AddressTable::AddressTable(const AddressList& addresses) : texts_(addresses) {
+    parsed_.reserve(addresses.size());
+    for (const std::string& text : addresses)
+        parsed_.push_back(ParseFtnAddress(text));
+}
+
+std::optional<std::size_t> AddressTable::Find(std::string_view address) const {
+    const std::optional<FtnAddress> wanted = ParseFtnAddress(address);
+    if (!wanted) return std::nullopt;
+    for (std::size_t i = 0; i < parsed_.size(); ++i) {
+        if (parsed_[i] && SameAddress(*parsed_[i], *wanted)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> AddressTable::FindText(std::string_view address) const {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (SameAddressText(texts_[i], address)) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnvex

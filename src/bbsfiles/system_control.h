@@ -1,6 +1,7 @@
 // The BBS's system control file: its network addresses and its name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/warning.h"
 
@@ -15,6 +17,24 @@ namespace tarnvex {
 
 // The system's addresses in file order; an address index is a position in this list.
 using AddressList = std::vector<std::string>;
+
+// The system control file's addresses, each read once for the lookups of all areas.
+class AddressTable {
+  public:
+    AddressTable() = default;
+    explicit AddressTable(const AddressList& addresses);
+
+    // The position of `address` in the list, both read as zone:net/node.point (the domain
+    // ignored, a missing point 0); nothing when none is the same or `address` is no address.
+    std::optional<std::size_t> Find(std::string_view address) const;
+    // The position of the address written as `address`, compared without case.
+    std::optional<std::size_t> FindText(std::string_view address) const;
+    const AddressList& Texts() const { return texts_; }
+
+  private:
+    AddressList texts_;
+    std::vector<std::optional<FtnAddress>> parsed_;  // nothing: no address
+};
 
 // What the converter takes from the system control file.
 struct SystemControl {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -33,11 +34,13 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 
 }  // namespace
 
-ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs) {
+ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs,
+                                          std::string_view file) {
     static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= TextStore::kChunkSize,
                   "a line's length is kept in 16 bits and a line fits a chunk");
     static_assert(sizeof(Stored) == 16, "an index holds one per area");
     TosserIndex index;
+    index.file_ = file;
     std::optional<int> readError;
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
@@ -99,6 +102,76 @@ TosserLine TosserIndex::Line(std::size_t position) const {
                       stored.counts};
 }
 
+TosserEntry TosserIndex::Place(std::size_t position) const {
+    const TosserLine line = Line(position);
+    TosserEntry entry;
+    entry.tag = line.tag;
+    entry.file = file_;
+    entry.line = line.number;
+    entry.position = position;
+    entry.keyword = "echoarea";
+    entry.passthroughWords = "passthru (-0)";
+    return entry;
+}
+
+std::optional<TosserEntry> TosserIndex::Find(std::string_view tag,
+                                             const AddressTable& addresses) const {
+    const std::optional<std::size_t> position = Find(tag);
+    if (!position) return std::nullopt;
+    TosserEntry entry = Place(*position);
+    const TosserArea area = ParseTosserLine(Text(*position), addresses.Texts());
+    entry.path = area.messageBasePath;
+    entry.base = area.squishFormat ? MessageBase::Squish : MessageBase::Msg;
+    entry.passthrough = area.passthru;
+    entry.addressIndex = area.addressIndex;
+    entry.unlistedAddress = area.unlistedAddress;
+    if (area.messageBasePath.find('\t') != std::string_view::npos) entry.notes |= kNotePathWithTab;
+    if (area.unlistedAddress) entry.notes |= kNoteUnlistedAddress;
+    return entry;
+}
+
+std::optional<TosserEntry> TosserIndex::FirstOfTag(std::size_t position) const {
+    const Stored& stored = lines_[position];
+    if (!stored.counts || TagOf(stored).find('\t') != std::string_view::npos) return std::nullopt;
+    return Place(position);
+}
+
+Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
+                                 std::string_view areaTag) const {
+    std::string text;
+    WarningKind kind = WarningKind::ValueWithTab;
+    if (note == kNotePathWithTab) {
+        text = "Pfad von ";
+        text += areaTag;
+        text += " \"";
+        AppendShowingTabs(text, entry.path);
+        text += "\" mit Tabulator - so eingetragen !";
+    } else {
+        kind = WarningKind::AddressNotListed;
+        text = "Adresse -p";
+        AppendShowingTabs(text, entry.unlistedAddress.value_or(std::string_view()));
+        text += " von ";
+        text += areaTag;
+        text += " fehlt in MAX.CTL - Adresse 0 !";
+    }
+    Warning warning = Warning::AtLine(kind, std::move(text), areaTag, entry.line);
+    warning.file = file_;
+    return warning;
+}
+
+std::vector<MisreadLine> TosserIndex::MisreadLines(const AddressTable& addresses) const {
+    std::vector<MisreadLine> misread;
+    for (const std::size_t position : linesWithTabs_) {
+        const TosserLine line = Line(position);
+        const TabUse use = ClassifyTabs(line.text, addresses.Texts());
+        if (use == TabUse::None) continue;
+        misread.push_back(MisreadLine{
+            file_, line.number, line.tag,
+            use == TabUse::NoMatch ? MisreadLine::Kind::NoMatch : MisreadLine::Kind::Misread});
+    }
+    return misread;
+}
+
 TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
     TosserArea area;
     area.squishFormat = line.find('$') != std::string_view::npos;
@@ -125,7 +198,7 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
         address = address.substr(0, address.find(' '));
         area.unlistedAddress = address;
         for (std::size_t i = 0; i < addresses.size(); ++i) {
-            if (EqualsNoCase(addresses[i], address)) {
+            if (SameAddressText(addresses[i], address)) {
                 area.addressIndex = static_cast<std::int32_t>(i);
                 area.unlistedAddress.reset();
                 break;

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bbsfiles/system_control.h"
+#include "bbsfiles/tosser_source.h"
 #include "common/line_reader.h"
 #include "common/tag_table.h"
 #include "common/text.h"
@@ -40,13 +42,26 @@ struct TosserLine {
 // The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
 // and every lookup is answered from memory, since re-reading it per area would make a run
 // quadratic in the number of areas. Of several lines of one tag the first counts.
-class TosserIndex {
+class TosserIndex final : public TosserSource {
   public:
-    // Reads the whole configuration. A read that fails before its end leaves the lines before
-    // it, and so do kept lines past 4 GiB or lines past 2^40, which no tosser writes (EFBIG).
-    // The lines that hold a tab are kept only when asked for: finding them costs a search of
-    // every line.
-    static ReadResult<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false);
+    // Reads the whole configuration, which the entries and warnings name `file` (which outlives
+    // the index). A read that
+    // fails before its end leaves the lines before it, and so do kept lines past 4 GiB or lines
+    // past 2^40, which no tosser writes (EFBIG). The lines that hold a tab are kept only when
+    // asked for: finding them costs a search of every line.
+    static ReadResult<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false,
+                                        std::string_view file = {});
+
+    // The entry of the line `tag` finds, parsed at each lookup: the index keeps the text alone.
+    std::optional<TosserEntry> Find(std::string_view tag,
+                                    const AddressTable& addresses) const override;
+    // The kept lines count as entries; a line without tag is the first of none.
+    std::size_t EntryCount() const override { return LineCount(); }
+    // A tag that holds a tab is left to MisreadLines.
+    std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
+    Warning NoteWarning(const TosserEntry& entry, EntryNote note,
+                        std::string_view areaTag) const override;
+    std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const override;
 
     // The position of the line of `tag` (compared without case), or nothing.
     std::optional<std::size_t> Find(std::string_view tag) const;
@@ -84,6 +99,7 @@ class TosserIndex {
     };
     static constexpr std::int64_t kLastLineNumber = (std::int64_t{1} << 40) - 1;
     TosserIndex() = default;
+    TosserEntry Place(std::size_t position) const;
 
     std::string_view TagOf(const Stored& stored) const {
         return std::string_view(texts_.At(stored.offset) + stored.tagOffset, stored.tagLength);
@@ -97,6 +113,7 @@ class TosserIndex {
     std::vector<std::size_t> linesWithTabs_;
     std::vector<Warning> warnings_;
     TagTable tags_;  // the lines' positions by their tag
+    std::string_view file_;
 };
 
 // The result for one matching tosser line (newline already cut off).

@@ -88,22 +88,23 @@ void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaL
             break;
         case LeftOut::NoPath:
             out += "no path in ";
-            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            AppendFileLine(out, outcome.entry->file, outcome.entry->line);
             break;
         case LeftOut::Passthru:
-            out += outcome.fidoArea != nullptr ? "passthrough in " : "passthru (-0) in ";
-            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            out += outcome.entry->passthroughWords;
+            out += " in ";
+            AppendFileLine(out, outcome.entry->file, outcome.entry->line);
             break;
         case LeftOut::Jam:
             out += "JAM message base, which Maximus cannot read (";
-            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            AppendFileLine(out, outcome.entry->file, outcome.entry->line);
             out += ')';
             break;
         case LeftOut::UnknownBase:
             out += "message base type ";
-            out += outcome.fidoArea->baseName;
+            out += outcome.entry->baseName;
             out += ", which is unknown (";
-            AppendFileLine(out, outcome.tosserFile, outcome.tosserLineNumber);
+            AppendFileLine(out, outcome.entry->file, outcome.entry->line);
             out += ')';
             break;
         case LeftOut::NoGroup:
@@ -216,21 +217,22 @@ void AppendTosserAreaNotListedLine(std::string& out, std::string_view file, std:
     out += areaListPath;
 }
 
-void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
-                                     const TosserLine& line, std::int64_t areaLineNumber) {
-    AppendFileLine(out, settings.tosserConfigPath, line.number);
-    out += ": echoarea ";
-    out += line.tag;
+void AppendTosserAreaNotAcceptedLine(std::string& out, const TosserEntry& entry,
+                                     std::string_view areaListPath, std::int64_t areaLineNumber) {
+    AppendFileLine(out, entry.file, entry.line);
+    out += ": ";
+    out += entry.keyword;
+    out += ' ';
+    out += entry.tag;
     out += " is in ";
-    AppendFileLine(out, settings.areaListPath, areaLineNumber);
+    AppendFileLine(out, areaListPath, areaLineNumber);
     out += ", which was not accepted: no group letter";
 }
 
-void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
-                   TabUse use) {
-    AppendFileLine(out, tosserConfigPath, line.number);
+void AppendTabLine(std::string& out, const MisreadLine& line) {
+    AppendFileLine(out, line.file, line.line);
     out += " seems to separate its fields by tabs: a tab is part of a word here, so ";
-    if (use == TabUse::NoMatch) {
+    if (line.kind == MisreadLine::Kind::NoMatch) {
         out += "the line matches no area";
     } else {
         out += "the path or address of ";

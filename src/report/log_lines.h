@@ -11,7 +11,7 @@
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
-#include "bbsfiles/tosser.h"
+#include "bbsfiles/tosser_source.h"
 #include "common/warning.h"
 #include "config/settings.h"
 #include "report/area_changes.h"
@@ -90,11 +90,9 @@ void AppendTosserAreaNotListedLine(std::string& out, std::string_view file, std:
                                    std::string_view keyword, std::string_view tag,
                                    std::string_view areaListPath);
 // "... echoarea PASCAL is in ZEBVERW.CFG line 12, which was not accepted: no group letter"
-void AppendTosserAreaNotAcceptedLine(std::string& out, const Settings& settings,
-                                     const TosserLine& line, std::int64_t areaLineNumber);
-// `use` is not TabUse::None.
-void AppendTabLine(std::string& out, std::string_view tosserConfigPath, const TosserLine& line,
-                   TabUse use);
+void AppendTosserAreaNotAcceptedLine(std::string& out, const TosserEntry& entry,
+                                     std::string_view areaListPath, std::int64_t areaLineNumber);
+void AppendTabLine(std::string& out, const MisreadLine& line);
 void AppendDuplicateNamesLine(std::string& out, const AreaFormat& format,
                               std::string_view configPath, const DuplicateNames& names);
 

@@ -33,17 +33,13 @@ void RunReport::Warn(const Warning& warning) {
 
 void RunReport::NoteArea(const AreaLine& area, std::string_view areaListFile,
                          std::int64_t areaLineNumber, const AreaOutcome& outcome,
-                         std::size_t tosserLines) {
+                         std::size_t tosserEntries) {
     AddLetter(letters_, area.groupLetter);
-    if (outcome.tosserLine) {
-        if (tosserLineUsed_.size() <= *outcome.tosserLine) tosserLineUsed_.resize(tosserLines);
-        tosserLineUsed_[*outcome.tosserLine] = 1;
-    }
-    if (outcome.fidoArea != nullptr && log_.Wants(kLogFinding)) {
-        if (fidoAreasUsed_.size() <= outcome.fidoArea->position) {
-            fidoAreasUsed_.resize(outcome.fidoArea->position + std::size_t{1});
+    if (outcome.entry && log_.Wants(kLogFinding)) {
+        if (tosserEntryUsed_.size() <= outcome.entry->position) {
+            tosserEntryUsed_.resize(tosserEntries);
         }
-        fidoAreasUsed_[outcome.fidoArea->position] = 1;
+        tosserEntryUsed_[outcome.entry->position] = 1;
     }
     // An override applies to the areas of the list, whether or not the tosser stores them.
     if (outcome.override != nullptr) overridesUsed_.insert(outcome.override);
@@ -76,12 +72,10 @@ void RunReport::Changes(const AreaChanges* changes, std::string_view note) {
     }
 }
 
-void RunReport::Findings(const Conversion& conversion, const TosserIndex* tosser,
-                         const Fidoconfig* fidoconfig) {
+void RunReport::Findings(const Conversion& conversion, const TosserSource* tosser) {
     if (!log_.Wants(kLogFinding)) return;
     FindRulesWithoutArea();
-    if (tosser != nullptr) FindTosserFindings(*tosser, conversion.addresses);
-    if (fidoconfig != nullptr) FindFidoconfigFindings(*fidoconfig);
+    if (tosser != nullptr) FindTosserFindings(*tosser, conversion.addressTable);
     FindDuplicates(conversion);
 }
 
@@ -102,40 +96,26 @@ void RunReport::FindRulesWithoutArea() {
     }
 }
 
-void RunReport::FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses) {
-    tosserLineUsed_.resize(tosser.LineCount());
-    for (std::size_t position : Unused(tosserLineUsed_)) {
-        const TosserLine line = tosser.Line(position);
-        // A tab in the tag is a finding of its own, below.
-        if (!line.counts || line.tag.find('\t') != std::string_view::npos) continue;
-        std::string tag(line.tag);
+// The tosser's areas that no area of the list looked up; of a tag given twice, the first.
+void RunReport::FindTosserFindings(const TosserSource& tosser, const AddressTable& addresses) {
+    tosserEntryUsed_.resize(tosser.EntryCount());
+    for (std::size_t position : Unused(tosserEntryUsed_)) {
+        const std::optional<TosserEntry> entry = tosser.FirstOfTag(position);
+        if (!entry) continue;
+        std::string tag(entry->tag);
         UpperCaseAscii(tag);
         const auto notAccepted = tagsNotAccepted_.find(tag);
         if (notAccepted != tagsNotAccepted_.end()) {
-            AppendTosserAreaNotAcceptedLine(text_, settings_, line, notAccepted->second);
+            AppendTosserAreaNotAcceptedLine(text_, *entry, settings_.areaListPath,
+                                            notAccepted->second);
         } else {
-            AppendTosserAreaNotListedLine(text_, settings_.tosserConfigPath, line.number,
-                                          "echoarea", line.tag, settings_.areaListPath);
+            AppendTosserAreaNotListedLine(text_, entry->file, entry->line, entry->keyword,
+                                          entry->tag, settings_.areaListPath);
         }
         Write(kLogFinding);
     }
-    for (const std::size_t position : tosser.LinesWithTabs()) {
-        const TosserLine line = tosser.Line(position);
-        const TabUse use = ClassifyTabs(line.text, addresses);
-        if (use == TabUse::None) continue;
-        AppendTabLine(text_, settings_.tosserConfigPath, line, use);
-        Write(kLogFinding);
-    }
-}
-
-// The fidoconfig's areas that no area of the list looked up; of a tag given twice, the first.
-void RunReport::FindFidoconfigFindings(const Fidoconfig& fidoconfig) {
-    for (const FidoArea& area : fidoconfig.Areas()) {
-        const bool used = area.position < fidoAreasUsed_.size() && fidoAreasUsed_[area.position];
-        if (used || fidoconfig.Find(area.tag) != &area) continue;
-        AppendTosserAreaNotListedLine(text_, fidoconfig.FileName(area.file), area.line,
-                                      area.kind == FidoAreaKind::Local ? "LocalArea" : "EchoArea",
-                                      area.tag, settings_.areaListPath);
+    for (const MisreadLine& line : tosser.MisreadLines(addresses)) {
+        AppendTabLine(text_, line);
         Write(kLogFinding);
     }
 }

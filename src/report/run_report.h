@@ -14,7 +14,7 @@
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
-#include "bbsfiles/tosser.h"
+#include "bbsfiles/tosser_source.h"
 #include "common/text.h"
 #include "common/warning.h"
 #include "config/settings.h"
@@ -37,16 +37,14 @@ class RunReport {
     void Begin();
     // `warning` with its file (and line, where it has one).
     void Warn(const Warning& warning);
-    // `areaLineNumber` in `areaListFile`; `outcome` as ConvertArea left it; `tosserLines` the
-    // count of the TosserIndex's lines, 0 for a fidoconfig.
+    // `areaLineNumber` in `areaListFile`; `outcome` as ConvertArea left it; `tosserEntries` the
+    // tosser's EntryCount.
     void Area(const AreaLine& area, std::string_view areaListFile, std::int64_t areaLineNumber,
-              const AreaOutcome& outcome, std::size_t tosserLines) {
-        if (on_) NoteArea(area, areaListFile, areaLineNumber, outcome, tosserLines);
+              const AreaOutcome& outcome, std::size_t tosserEntries) {
+        if (on_) NoteArea(area, areaListFile, areaLineNumber, outcome, tosserEntries);
     }
-    // After the areas. `tosser` is null when no area needed it; `fidoconfig` when the
-    // fidoconfig was the tosser and not the area list.
-    void Findings(const Conversion& conversion, const TosserIndex* tosser,
-                  const Fidoconfig* fidoconfig);
+    // After the areas. `tosser` is null when no area needed it.
+    void Findings(const Conversion& conversion, const TosserSource* tosser);
     // The change report against the file replaced: the counts and a line per area, or where
     // `changes` is null, the note why there is none.
     void Changes(const AreaChanges* changes, std::string_view note);
@@ -56,11 +54,10 @@ class RunReport {
 
   private:
     void NoteArea(const AreaLine& area, std::string_view areaListFile, std::int64_t areaLineNumber,
-                  const AreaOutcome& outcome, std::size_t tosserLines);
-    void FindFidoconfigFindings(const Fidoconfig& fidoconfig);
+                  const AreaOutcome& outcome, std::size_t tosserEntries);
     void Write(char level);
     void FindRulesWithoutArea();
-    void FindTosserFindings(const TosserIndex& tosser, const AddressList& addresses);
+    void FindTosserFindings(const TosserSource& tosser, const AddressTable& addresses);
     void FindDuplicates(const Conversion& conversion);
 
     RunLog& log_;
@@ -71,8 +68,7 @@ class RunReport {
     bool failed_ = false;
     LetterSet letters_;  // of the areas read
     std::unordered_set<const OverrideRule*> overridesUsed_;
-    UseMarks tosserLineUsed_;  // by position in the TosserIndex
-    UseMarks fidoAreasUsed_;   // by position in the fidoconfig's areas
+    UseMarks tosserEntryUsed_;  // by the entries' positions
     // The tags of area list lines that were not accepted, with their line numbers.
     std::unordered_map<std::string, std::int64_t> tagsNotAccepted_;  // upper-cased
     std::string text_;                                               // reused for each line

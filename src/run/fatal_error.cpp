@@ -32,9 +32,6 @@ std::string_view FatalErrorMessage(ErrorCode code) {
 
 std::string_view FatalErrorMessage(const FatalError& error) {
     if (!error.message.empty()) return error.message;
-    if (error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound) {
-        return "FIDOCONFIG nicht gefunden!";
-    }
     return FatalErrorMessage(error.code);
 }
 
@@ -69,9 +66,7 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
     const Status& cause = error.cause;
     if (cause.Ok()) return {};
     std::string line = "tarnvex: ";
-    const std::string_view key = error.fidoconfig && error.code == ErrorCode::TosserConfigNotFound
-                                     ? kFidoconfigKey
-                                     : FileKey(error.code);
+    const std::string_view key = error.fileKey.empty() ? FileKey(error.code) : error.fileKey;
     if (!key.empty()) {
         line += key;
         line += ' ';

@@ -39,6 +39,7 @@ constexpr std::string_view kAreaListKey = "ZEBCFG";
 constexpr std::string_view kAreaControlKey = "ECHOCTL";
 constexpr std::string_view kTosserConfigKey = "SQUISHCFG";
 constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
+constexpr std::string_view kFidoconfigNotFound = "FIDOCONFIG nicht gefunden!";
 // A file the fidoconfig includes.
 constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
@@ -48,15 +49,16 @@ struct FatalError {
     ErrorCode code;
     // What failed: the file, the step and the reason; OK where nothing more is known.
     Status cause;
-    // Error 4 of a Husky fidoconfig, which names that file instead of SQUISHCFG.
-    bool fidoconfig = false;
-    // Where the code's own message would mislead (status 8 for too many areas removed); empty:
-    // the code's.
+    // The key of the file that failed where another key than the code's names it (error 4 of
+    // a Husky fidoconfig); empty: the code's.
+    std::string_view fileKey = {};
+    // Where the code's own message would mislead (status 8 for too many areas removed, the
+    // fidoconfig's error 4); empty: the code's.
     std::string_view message = {};
 };
 
 std::string_view FatalErrorMessage(ErrorCode code);
-// The message of `error`: its code's, or for a fidoconfig "FIDOCONFIG nicht gefunden!".
+// The message of `error`: its own, or its code's.
 std::string_view FatalErrorMessage(const FatalError& error);
 
 // Prints "ERROR : <code> <message>" and flushes.

@@ -95,7 +95,6 @@ class AreaRun {
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
           conversion_(setup.configuration, setup.addresses, format) {
-        conversion_.pathSeparator = PathSeparator();
         conversion_.writer->WriteHeader(blocks_);
     }
 
@@ -137,8 +136,7 @@ class AreaRun {
             ConvertAreaList(areaList);
         }
         Write();
-        report.Findings(conversion_, tosser_ ? &*tosser_ : nullptr,
-                        fidoconfig_ && !settings_.areaListFromFidoconfig ? &*fidoconfig_ : nullptr);
+        report.Findings(conversion_, tosser_);
         areaList.Close();
         WarnOfWhatWasLeftOut();
         ReportChanges();
@@ -250,13 +248,8 @@ class AreaRun {
             if (!parsed.accepted) continue;
             // Read at the first area that needs it: a run without areas does not need it.
             areaStart_ = blocks_.size();
-            if (!settings_.fidoconfigPath.empty()) {
-                if (!fidoconfig_) fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
-                ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
-            } else {
-                if (!tosser_) ReadTosserIndex();
-                ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
-            }
+            if (tosser_ == nullptr) ReadTosser();
+            ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
             Finish(area, settings_.areaListPath, lineNumber);
         }
         if (reader.Failed()) {
@@ -267,7 +260,7 @@ class AreaRun {
 
     // The fidoconfig's areas as the area list: tag, group and description of each.
     void ConvertFidoconfigAreas() {
-        fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
+        ReadTosser();
         AreaLine area;
         for (const FidoArea& fido : fidoconfig_->Areas()) {
             // A tag given twice is the tosser's error, which its reader has warned of.
@@ -291,36 +284,43 @@ class AreaRun {
                 area.description = kDefaultDescription;
             }
             areaStart_ = blocks_.size();
-            ConvertArea(area, *fidoconfig_, conversion_, blocks_, outcome_);
+            ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
             Finish(area, file, fido.line);
         }
     }
 
-    void ReadTosserIndex() {
+    // The fidoconfig where one is named, else SQUISH.CFG.
+    void ReadTosser() {
+        if (!settings_.fidoconfigPath.empty()) {
+            tosser_ = &fidoconfig_.emplace(TakeFidoconfig(fidoconfigRead_, reporter_));
+        } else {
+            tosser_ = &ReadTosserIndex();
+        }
+        const std::vector<MisreadLine> misread = tosser_->MisreadLines(conversion_.addressTable);
+        if (!misread.empty()) {
+            reporter_.ShowOnConsole(TosserLinesWithTabsWarning(
+                misread.front().file, static_cast<std::int64_t>(misread.size()),
+                misread.front().line));
+        }
+    }
+
+    const TosserIndex& ReadTosserIndex() {
         Status status;
         RunReport& report = reporter_.report;
         std::optional<ReadResult<TosserIndex>> read = ReadInputFile(
             settings_.tosserConfigPath,
             // The lines with tabs are wanted by the console as well as the log's findings.
-            [](std::istream& stream) { return TosserIndex::Read(stream, true); }, status);
+            [&](std::istream& stream) {
+                return TosserIndex::Read(stream, true, settings_.tosserConfigPath);
+            },
+            status);
         if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         for (Warning warning : read->value.Warnings()) {
             warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
         if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
-        tosser_.emplace(std::move(read->value));
-        std::int64_t linesWithTabs = 0;
-        std::int64_t firstLine = 0;
-        for (const std::size_t position : tosser_->LinesWithTabs()) {
-            const TosserLine line = tosser_->Line(position);
-            if (ClassifyTabs(line.text, conversion_.addresses) == TabUse::None) continue;
-            if (linesWithTabs++ == 0) firstLine = line.number;
-        }
-        if (linesWithTabs > 0) {
-            reporter_.ShowOnConsole(
-                TosserLinesWithTabsWarning(settings_.tosserConfigPath, linesWithTabs, firstLine));
-        }
+        return squish_.emplace(std::move(read->value));
     }
 
     // What every area goes through after its conversion: its warnings, a tag listed twice, the
@@ -335,17 +335,14 @@ class AreaRun {
         }
         if (!outcome_.blocks.empty()) {
             // Whether the tag got blocks before, by its entry in the tosser: a bit per entry,
-            // since an index holds one per area.
-            std::vector<bool>& marks =
-                outcome_.tosserLine ? tosserLinesWithBlocks_ : fidoAreasWithBlocks_;
-            const std::size_t entry =
-                outcome_.tosserLine ? *outcome_.tosserLine : outcome_.fidoArea->position;
-            if (marks.size() <= entry) {
-                marks.resize(outcome_.tosserLine ? tosser_->LineCount()
-                                                 : fidoconfig_->Areas().size());
+            // since a tosser holds one per area.
+            const std::size_t entry = outcome_.entry->position;
+            if (entriesWithBlocks_.size() <= entry)
+                entriesWithBlocks_.resize(tosser_->EntryCount());
+            if (entriesWithBlocks_[entry]) {
+                reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
             }
-            if (marks[entry]) reporter_.Warn(TagListedTwiceWarning(area.tag, listFile, lineNumber));
-            marks[entry] = true;
+            entriesWithBlocks_[entry] = true;
         }
         if ((outcome_.leftOut == LeftOut::NoGroupRule || outcome_.leftOut == LeftOut::NoGroup) &&
             firstWithoutGroup_.tag.empty()) {
@@ -359,7 +356,7 @@ class AreaRun {
                            std::string_view(blocks_).substr(areaStart_), settings_);
         }
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
-                              tosser_ ? tosser_->LineCount() : 0);
+                              tosser_ != nullptr ? tosser_->EntryCount() : 0);
         if (blocks_.size() >= kWriteChunkSize) Write();
     }
 
@@ -375,10 +372,11 @@ class AreaRun {
     std::optional<AreaChanges> changes_;
     std::string noComparison_;  // why there is nothing to compare
     AreaOutcome outcome_;
-    std::optional<TosserIndex> tosser_;
+    // The tosser's configuration, read at the first area: one of the two readers.
+    std::optional<TosserIndex> squish_;
     std::optional<Fidoconfig> fidoconfig_;
-    std::vector<bool> tosserLinesWithBlocks_;
-    std::vector<bool> fidoAreasWithBlocks_;  // by position in the fidoconfig's areas
+    const TosserSource* tosser_ = nullptr;
+    std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions
     AreaWithoutGroup firstWithoutGroup_;
 };
 

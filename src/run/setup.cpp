@@ -142,10 +142,13 @@ Status FidoconfigFailure(const FidoconfigError& error) {
 
 }  // namespace
 
-[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig) {
-    report.Error(static_cast<int>(code), FatalErrorMessage(FatalError{code, {}, fidoconfig}),
-                 cause.ToString());
-    throw FatalError{code, std::move(cause), fidoconfig};
+[[noreturn]] void Fail(RunReport& report, FatalError error) {
+    report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
+    throw std::move(error);
+}
+
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause) {
+    Fail(report, FatalError{code, std::move(cause)});
 }
 
 void ShowWarning(Console& console, const Warning& warning) {
@@ -320,7 +323,8 @@ Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
         // Before the error: a line misread may be why an include fails.
         for (const Warning& warning : error->warnings)
             reporter.Warn(warning);
-        Fail(reporter.report, ErrorCode::TosserConfigNotFound, FidoconfigFailure(*error), true);
+        Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, FidoconfigFailure(*error),
+                                         kFidoconfigKey, kFidoconfigNotFound});
     }
     Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));
     for (const Warning& warning : fidoconfig.Warnings())
@@ -353,7 +357,7 @@ void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::s
     Status cause = Status::Failure(settings.areaControlPath, {}, std::move(reason));
     reporter.report.Error(static_cast<int>(ErrorCode::AreaControlWouldBeEmpty), message,
                           cause.ToString());
-    throw FatalError{ErrorCode::AreaControlWouldBeEmpty, std::move(cause), false, message};
+    throw FatalError{ErrorCode::AreaControlWouldBeEmpty, std::move(cause), {}, message};
 }
 
 OldAreaControl OpenOldAreaControlFile(const std::string& path) {

@@ -41,7 +41,9 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
 }
 
 // The run cannot go on: the log hears it, with what failed and why, before main does.
-[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause, bool fidoconfig = false);
+[[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause);
+// The same for an error that says more than its code.
+[[noreturn]] void Fail(RunReport& report, FatalError error);
 
 // The warning's console line, with file and line first where it names its place.
 void ShowWarning(Console& console, const Warning& warning);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bbsfiles/fidoconfig.h"
+#include "bbsfiles/tosser.h"
 
 #include "common/console.h"
 #include "config/configuration_text.h"
@@ -151,7 +152,9 @@ TEST(ConvertAreaTest, AreasWithoutBlocksSayWhyAndMoveNoCounter) {
     for (const auto& c : cases) {
         EXPECT_EQ(conversion.Generate(c.tag, c.group), "") << c.tag;
         EXPECT_EQ(conversion.outcome.leftOut, c.leftOut) << c.tag;
-        EXPECT_EQ(conversion.outcome.tosserLine, c.tosserLine) << c.tag;
+        const std::optional<TosserEntry>& entry = conversion.outcome.entry;
+        EXPECT_EQ(entry ? std::optional<std::size_t>(entry->position) : std::nullopt, c.tosserLine)
+            << c.tag;
         EXPECT_EQ(conversion.outcome.override, c.override) << c.tag;
     }
     EXPECT_EQ(Resolved(conversion.Generate("OK", 'A')),

@@ -701,8 +701,8 @@ TEST(FidoconfigTest, AddressesAreComparedAsFourNumbers) {
         {std::string_view("2:240/1\0", 8), std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FidoAddressTable(maxCtl).Find(c.address), c.expected) << c.address;
-    EXPECT_EQ(FidoAddressTable({"junk", "2:240/1"}).Find("2:240/1"), 1U);
+        EXPECT_EQ(AddressTable(maxCtl).Find(c.address), c.expected) << c.address;
+    EXPECT_EQ(AddressTable({"junk", "2:240/1"}).Find("2:240/1"), 1U);
 }
 
 // Blanks and tabs separate words, runs of them as one; any other byte, a NUL or one that differs
@@ -803,8 +803,7 @@ TEST(FidoconfigTest, SampleConfigurations) {
         EXPECT_TRUE(config.Find("yeti.local")->pathHasSeparator);
         EXPECT_EQ(WarningSummary(config), "");
         EXPECT_EQ(
-            FidoAddressTable({"2:5030/9999.0"}).Find(config.AddressOf(*config.Find("YETI.LOCAL"))),
-            0U);
+            AddressTable({"2:5030/9999.0"}).Find(config.AddressOf(*config.Find("YETI.LOCAL"))), 0U);
     }
 }
 

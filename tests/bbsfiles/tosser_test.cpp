@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <utility>
 
+#include "bbsfiles/fidoconfig.h"
 #include "common/failing_stream.h"
 
 namespace tarnvex {
@@ -190,6 +192,64 @@ TEST(ClassifyTabsTest, WhatATabChanges) {
     for (const auto& c : cases) {
         EXPECT_EQ(ClassifyTabs(c.line, addresses), c.use) << c.line;
     }
+}
+
+// The conversion sees one kind of entry: the same area in either tosser's file gives the same
+// one, but for the words each file uses.
+TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
+    const AddressTable addresses(kAddresses);
+    std::istringstream squishText(
+        "\nechoarea Mixed.Area D:\\MSG\\MIXED $ -p2:240/5.3\n"
+        "echoarea PASS D:\\MSG\\PASS $ -0\n"
+        "echoarea ODD D:\\MSG\\ODD -p9:9/9\n");
+    const TosserIndex squish = TosserIndex::Read(squishText, false, "SQUISH.CFG").value;
+    const FidoOpener opener = [](const std::string&) {
+        return FidoOpened{
+            std::make_unique<std::istringstream>("Address 2:240/1\nEchoArea Mixed.Area "
+                                                 "D:\\MSG\\MIXED -b Squish -a 2:240/5.3@fidonet\n"
+                                                 "EchoArea PASS D:\\MSG\\PASS -pass\n"
+                                                 "EchoArea ODD D:\\MSG\\ODD -b Msg -a 9:9/9\n"),
+            {}};
+    };
+    FidoconfigOptions options;
+    options.pathSeparator = '\\';
+    FidoconfigResult read = Fidoconfig::Read("fido.cfg", opener, options);
+    const Fidoconfig& fido = std::get<Fidoconfig>(read);
+    const TosserSource* const sources[] = {&squish, &fido};
+
+    std::vector<TosserEntry> entries[2];
+    for (int i = 0; i < 2; ++i) {
+        for (const char* tag : {"MIXED.AREA", "PASS", "ODD"}) {
+            const std::optional<TosserEntry> entry = sources[i]->Find(tag, addresses);
+            ASSERT_TRUE(entry) << tag;
+            entries[i].push_back(*entry);
+        }
+        EXPECT_FALSE(sources[i]->Find("MISSING", addresses));
+        EXPECT_EQ(sources[i]->FirstOfTag(0)->tag, "Mixed.Area");
+    }
+    for (std::size_t n = 0; n < 3; ++n) {
+        const TosserEntry& a = entries[0][n];
+        const TosserEntry& b = entries[1][n];
+        SCOPED_TRACE(a.tag);
+        EXPECT_EQ(a.tag, b.tag);
+        EXPECT_EQ(a.path, b.path);
+        EXPECT_EQ(a.base, b.base);
+        EXPECT_EQ(a.passthrough, b.passthrough);
+        EXPECT_EQ(a.addressIndex, b.addressIndex);
+        EXPECT_EQ(a.unlistedAddress, b.unlistedAddress);
+        EXPECT_EQ(a.notes, b.notes);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.position, b.position);
+    }
+    EXPECT_EQ(entries[0][0].path, "D:\\MSG\\MIXED");
+    EXPECT_EQ(entries[0][0].addressIndex, 2);
+    EXPECT_EQ(entries[0][1].path, "");
+    EXPECT_EQ(entries[0][2].unlistedAddress, "9:9/9");
+    EXPECT_EQ(entries[0][2].base, MessageBase::Msg);
+    EXPECT_EQ(entries[0][0].file, "SQUISH.CFG");
+    EXPECT_EQ(entries[1][0].file, "fido.cfg");
+    EXPECT_EQ(entries[0][1].passthroughWords, "passthru (-0)");
+    EXPECT_EQ(entries[1][1].passthroughWords, "passthrough");
 }
 
 }  // namespace

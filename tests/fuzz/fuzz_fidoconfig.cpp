@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tarnvex::FidoArea* first = firstOfTag.emplace(upper, &area).first->second;
         TARNVEX_FUZZ_CHECK(config.Find(area.tag) == first && config.Find(upper) == first);
         const std::optional<std::size_t> index =
-            tarnvex::FidoAddressTable(config.Addresses()).Find(config.AddressOf(area));
+            tarnvex::AddressTable(config.Addresses()).Find(config.AddressOf(area));
         TARNVEX_FUZZ_CHECK(!index || *index < config.Addresses().size());
     }
     return 0;

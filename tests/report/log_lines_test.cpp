@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
 
+#include "bbsfiles/fidoconfig.h"
+#include "bbsfiles/tosser.h"
 #include "config/configuration_text.h"
 
 namespace tarnvex {
@@ -34,12 +38,13 @@ TEST(LogLinesTest, LeftOutNamesTheReasonAndWhereItStands) {
         {LeftOut::Excluded, "excluded by override FOO* (TARNVEX.CFG line 3)"},
         {LeftOut::NoGroup, "no group"},
     };
+    std::istringstream stream(std::string(11, '\n') + "echoarea foo.bar D:\\MSG -0\n");
+    const TosserIndex tosser = TosserIndex::Read(stream, false, "TOSS.CFG").value;
     for (const auto& c : cases) {
         AreaOutcome outcome;
         outcome.leftOut = c.reason;
         outcome.override = &configuration.overrideRules.front();
-        outcome.tosserFile = "TOSS.CFG";
-        outcome.tosserLineNumber = 12;
+        outcome.entry = tosser.Find(area.tag, AddressTable());
         EXPECT_EQ(Line([&](std::string& out) {
                       AppendLeftOutLine(out, configuration.settings, "AREAS.LST", area, 7, outcome);
                   }),
@@ -52,8 +57,13 @@ TEST(LogLinesTest, LeftOutForTheFidoconfigsReasons) {
     AreaLine area;
     area.tag = "LINUX.GER";
     area.group = "Linux";
-    FidoArea fido;
-    fido.baseName = "Hudson";
+    const FidoOpener opener = [](const std::string&) {
+        return FidoOpened{std::make_unique<std::istringstream>(
+                              "\n\n\nEchoArea linux.ger /m/linux -b Hudson -pass\n"),
+                          {}};
+    };
+    FidoconfigResult read = Fidoconfig::Read("areas", opener, FidoconfigOptions{});
+    const Fidoconfig& fidoconfig = std::get<Fidoconfig>(read);
     const struct {
         LeftOut reason;
         const char* text;
@@ -67,9 +77,7 @@ TEST(LogLinesTest, LeftOutForTheFidoconfigsReasons) {
     for (const auto& c : cases) {
         AreaOutcome outcome;
         outcome.leftOut = c.reason;
-        outcome.fidoArea = &fido;
-        outcome.tosserFile = "areas";
-        outcome.tosserLineNumber = 4;
+        outcome.entry = fidoconfig.Find(area.tag, AddressTable());
         EXPECT_EQ(Line([&](std::string& out) {
                       AppendLeftOutLine(out, configuration.settings, "hpt.cfg", area, 2, outcome);
                   }),
