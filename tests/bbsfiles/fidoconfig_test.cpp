@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -274,6 +275,99 @@ TEST(FidoconfigTest, AreaLines) {
         {"the first of a tag counts", "EchoArea A /m/a1\nlocalarea a /m/a2",
          "E A /m/a1 Squish\nL a /m/a2 Squish\n", W(2, WarningKind::FidoconfigDuplicateTag)},
     });
+}
+
+TEST(FidoconfigTest, LinesAsTheTosserReadsThem) {
+    RunCases({
+        {"a quoted set value loses its quotes and what follows them",
+         "set base=\"/fido/msg\" x\nEchoArea A [base]/a", "E A /fido/msg/a Squish\n", ""},
+        {"a backslash keeps a quote in the value", "set d=\"a\\\"b\"\nEchoArea A /m/a -d [d]",
+         "E A /m/a Squish -d <a\\\"b>\n", ""},
+        {"an unclosed quote runs to the line end", "set d=\"/m/x\nEchoArea A [d]",
+         "E A /m/x Squish\n", ""},
+        {"an empty set removes the variable",
+         "set HOME=/v\nset HOME=\"\"\nifdef HOME\nEchoArea A [HOME]/a\nendif\nset x=1\nset x=\n"
+         "ifndef x\nEchoArea B [HOME]/b\nendif",
+         "E A /home/sysop/a Squish\nE B /home/sysop/b Squish\n", ""},
+        {"ifdef takes the whole rest of the line", "set a b=1\nifdef a b\nEchoArea A /m/a\nendif",
+         "E A /m/a Squish\n", ""},
+        {"CR CR LF, and a CR inside a line joins -g and X",
+         "EchoArea A /m/a -g\rX \\\r\r\n -d y\r\r\n", "E A /m/a Squish -d <y>\n",
+         W(1, WarningKind::FidoconfigRefused)},
+        {"only a blank before the backslash continues", "EchoArea A /m/a\t\\\nEchoArea B /m/b",
+         "E A /m/a Squish\nE B /m/b Squish\n", W(1, WarningKind::FidoconfigRefused)},
+        {"else and endif count whatever follows",
+         "if 1==2\nEchoArea A /m/a\nelse:\nEchoArea B /m/b\nendif.\nEchoArea C /m/c",
+         "E B /m/b Squish\nE C /m/c Squish\n", ""},
+        {"the keyword is expanded too", "set kw=EchoArea\n[kw] T1 /m/t1", "E T1 /m/t1 Squish\n",
+         ""},
+        {"quotes around a tag are dropped", "EchoArea \"FIDO.TEST\" /m/f",
+         "E FIDO.TEST /m/f Squish\n", ""},
+        {"passthrough anywhere among the defaults' words",
+         "EchoAreaDefaults -b squish passthrough\nEchoArea A /m/a", "E A /m/a Squish pass\n", ""},
+        {"CommentChar takes one of ! # $ % ;, else the old one stays",
+         "CommentChar !x\n!EchoArea A /m/a\nCommentChar :\n:EchoArea B /m/b\n!EchoArea C /m/c", "",
+         W(3, WarningKind::FidoconfigCommentChar)},
+    });
+}
+
+TEST(FidoconfigTest, IncludeTakesTheRestOfTheLine) {
+    const Files files{
+        {"fido/config", "include[configdir]my areas\ninclude  /m/x  # y\ninclude /m/x"},
+        {"fido/my areas", "EchoArea A /m/a"},
+        {"/m/x", "EchoArea B /m/b"},
+    };
+    const FidoconfigResult result = ReadFiles(files, UnixOptions(), "fido/config");
+    const Fidoconfig& config = Config(result);
+    EXPECT_EQ(Summary(config), "E A /m/a Squish\nE B /m/b Squish\nE B /m/b Squish\n");
+    EXPECT_EQ(WarningSummary(config), W(3, WarningKind::FidoconfigRefused, "fido/config") +
+                                          W(1, WarningKind::FidoconfigDuplicateTag, "/m/x"));
+}
+
+// Each file is read on as before; the warning names line and cause.
+TEST(FidoconfigTest, WhatTheTosserRefusesIsNamedAtItsLine) {
+    const struct {
+        std::string text;
+        std::string warning;  // on the last line
+    } cases[] = {
+        {"EchoArea A /m/a -foo", "Option -foo unbekannt"},
+        {"EchoArea A /m/a -Pa", "Option -Pa unbekannt"},
+        {"EchoArea A /m/a -lr", "Option -lr ohne Wert"},
+        {"EchoArea A /m/a -d Echo News", "-d Echo News ohne Anfuehrungszeichen"},
+        {"EchoArea A /m/a -d \"Echo\"News", "Text hinter dem schliessenden \" von -d"},
+        {"EchoArea A /m/a -d Echo 2:5020/1 -def 1:*/* *:*/*@fido", ""},
+        {"EchoArea A /m/a 5020/1 Node", "Node ist kein Link"},
+        {"EchoArea A /m/a 2:5020", "2:5020 ist kein Link"},
+        {"EchoArea A /m/a\nAddress 2:1/1", "Address nach der ersten Area"},
+        {"Address 2:1/1\nEchoArea A /m/a -a 2:1/2", "-a 2:1/2 ist keine Address dieser Datei"},
+        {"Address 2:1/1@fidonet\nEchoArea A /m/a -a 2:1/1@othernet", ""},
+        {"NetmailArea NET /m/n\nEchoArea net /m/e", "EchoArea net mit dem Tag einer NetmailArea"},
+        {"if 1==1\nelse\nelse", "else nach else"},
+        {"if 1==1\nelse\nelseif 1==1", "elseif nach else"},
+        {"include  ", "include ohne Dateiname"},
+        {"set\tx=1", "Tab nach set"},
+        {"if\t1==1", "Tab nach if"},
+        {"ifdef\tx", "Tab nach ifdef"},
+        {"set x", "set ohne ="},
+        {"EchoArea A m.a", "Pfad m.a ohne /"},
+        {"EchoArea A /m/a\nEchoArea a /m/b", "Area a doppelt, die erste gilt"},
+    };
+    for (const auto& c : cases) {
+        const Files files{{"cfg", c.text}};
+        const FidoconfigResult result = ReadFiles(files, UnixOptions(), "cfg");
+        const Fidoconfig& config = Config(result);
+        std::string got;
+        for (const Warning& warning : config.Warnings()) {
+            if (warning.what == WarningKind::FidoconfigCondition) continue;  // no endif
+            got += "cfg Zeile " + std::to_string(warning.line) + ": " + warning.text + '\n';
+        }
+        const std::int64_t last = std::count(c.text.begin(), c.text.end(), '\n') + 1;
+        const std::string expected = c.warning.empty()
+                                         ? ""
+                                         : "cfg Zeile " + std::to_string(last) + ": " + c.warning +
+                                               " - der Tosser verweigert diese Datei !\n";
+        EXPECT_EQ(got, expected) << c.text;
+    }
 }
 
 TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
