@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <streambuf>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "bbsfiles/fidoconfig_syntax.h"
@@ -21,6 +23,9 @@ constexpr std::string_view kWarningUnreadable = "Bedingung ohne ==, !=, =~ oder 
 constexpr std::string_view kWarningWithoutIf = " ohne if - uebergangen !";  // behind the keyword
 constexpr std::string_view kWarningWithoutEndif = "if ohne endif !";
 constexpr std::string_view kWarningInverted = "=~ und !~ wie im Tosser, umgekehrt zum Handbuch !";
+constexpr std::string_view kWarningCommentChar = "CommentChar {} nicht erlaubt - {} bleibt !";
+// Behind what the tosser refuses the whole file for; the reading goes on as before.
+constexpr std::string_view kWarningRefused = " - der Tosser verweigert diese Datei !";
 
 // What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say. The
 // texts point into the line, or for defaults into the Fidoconfig.
@@ -33,42 +38,94 @@ struct AreaOptions {
     std::optional<std::string_view> description;
 };
 
-enum class OptionKind : std::uint8_t { Other, Pass, WithArgument };
+bool IsKeyword(std::string_view word, std::string_view keyword) {
+    return EqualsNoCase(word, keyword);
+}
 
-// `-pass`, or one of the options behind the path that take an argument (which is never a path
-// or a link): -a -b -d -g -p -lr -lw -$m -dupecheck -dupehistory -scan -toonew -tooold. By
-// length first, since every option word of every area line comes here.
-OptionKind ClassifyOption(std::string_view word) {
-    const auto argumentIf = [](bool takes) {
-        return takes ? OptionKind::WithArgument : OptionKind::Other;
-    };
-    switch (word.size()) {
-        case 2:
-            switch (ToUpperAscii(word[1])) {
-                case 'A':
-                case 'B':
-                case 'D':
-                case 'G':
-                case 'P':
-                    return OptionKind::WithArgument;
-                default:
-                    return OptionKind::Other;
-            }
-        case 3:
-            return argumentIf(EqualsNoCase(word, "-lr") || EqualsNoCase(word, "-lw") ||
-                              EqualsNoCase(word, "-$m"));
-        case 5:
-            if (EqualsNoCase(word, "-pass")) return OptionKind::Pass;
-            return argumentIf(EqualsNoCase(word, "-scan"));
-        case 7:
-            return argumentIf(EqualsNoCase(word, "-toonew") || EqualsNoCase(word, "-tooold"));
-        case 10:
-            return argumentIf(EqualsNoCase(word, "-dupecheck"));
-        case 12:
-            return argumentIf(EqualsNoCase(word, "-dupehistory"));
-        default:
-            return OptionKind::Other;
+// The options of the area lines and their defaults, the links' own among them: the tosser knows
+// no other and takes none abbreviated.
+struct AreaOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr AreaOption kAreaOptions[] = {
+    {"-a", true},
+    {"-b", true},
+    {"-d", true},
+    {"-g", true},
+    {"-p", true},
+    {"-lr", true},
+    {"-lw", true},
+    {"-$m", true},
+    {"-dupecheck", true},
+    {"-dupehistory", true},
+    {"-scan", true},
+    {"-toonew", true},
+    {"-tooold", true},
+    {"-pass", false},
+    {"-0", false},
+    {"-$", false},
+    {"-mandatory", false},
+    {"-nomandatory", false},
+    {"-manual", false},
+    {"-nomanual", false},
+    {"-nopack", false},
+    {"-pack", false},
+    {"-killread", false},
+    {"-nokillread", false},
+    {"-keepunread", false},
+    {"-nokeepunread", false},
+    {"-kill", false},
+    {"-nokill", false},
+    {"-keepsb", false},
+    {"-nokeepsb", false},
+    {"-tinysb", false},
+    {"-notinysb", false},
+    {"-killsb", false},
+    {"-nokillsb", false},
+    {"-dosfile", false},
+    {"-nodosfile", false},
+    {"-hide", false},
+    {"-nohide", false},
+    {"-nopause", false},
+    {"-pause", false},
+    {"-paused", false},
+    {"-noautoareapause", false},
+    {"-autoareapause", false},
+    {"-ccoff", false},
+    {"-noccoff", false},
+    {"-ccon", false},
+    {"-nolink", false},
+    {"-link", false},
+    {"-debug", false},
+    {"-nodebug", false},
+    {"-sbkeepall", false},
+    {"-nosbkeepall", false},
+    {"-r", false},
+    {"-w", false},
+    {"-def", false},
+    {"-mn", false},
+};
+// Options whose address list in parentheses follows without a blank, and may hold blanks.
+constexpr std::string_view kAddressListOptions[] = {"-sbadd(", "-sbign(", "-sbstrip(", "-sbkeep("};
+
+const AreaOption* FindAreaOption(std::string_view word) {
+    for (const AreaOption& option : kAreaOptions) {
+        if (EqualsNoCase(word, option.name)) return &option;
     }
+    return nullptr;
+}
+
+bool StartsAddressList(std::string_view word) {
+    return std::any_of(std::begin(kAddressListOptions), std::end(kAddressListOptions),
+                       [word](std::string_view option) { return StartsWithNoCase(word, option); });
+}
+
+// A link is a node number or a mask of them, "/" always among it, a domain allowed behind "@".
+bool IsLinkWord(std::string_view word) {
+    const std::string_view address = word.substr(0, word.find('@'));
+    return address.find('/') != std::string_view::npos &&
+           address.find_first_not_of("0123456789:/.*?") == std::string_view::npos;
 }
 
 FidoMessageBase BaseNamed(std::string_view name) {
@@ -78,43 +135,81 @@ FidoMessageBase BaseNamed(std::string_view name) {
     return FidoMessageBase::Other;
 }
 
-// Reads the options from `first` on; words that do not start with "-" are links. A quoted
-// description is rebuilt in `description`, which the result may then point into.
-void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t first,
-                      AreaOptions& options, std::string& description) {
+// Whether the closing quote of a description, which TakeFidoDescription took from `first` to
+// `last`, has more text behind it in its word.
+bool TextAfterClosingQuote(const std::vector<std::string_view>& words, std::size_t first,
+                           std::size_t last) {
+    for (std::size_t i = first; i <= last; ++i) {
+        const std::size_t quote = words[i].find('"', i == first ? 1 : 0);
+        if (quote != std::string_view::npos) return quote + 1 < words[i].size();
+    }
+    return false;
+}
+
+// Reads the options from `first` on; other words must be links, or in defaults `passthrough`.
+// A quoted description is rebuilt in `description`, which the result may then point into. What
+// the tosser would refuse the file for goes to `refused`, the first of the line only.
+void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t first, bool defaults,
+                      AreaOptions& options, std::string& description, std::string& refused) {
+    const auto refuse = [&refused](std::string what) {
+        if (refused.empty()) refused = std::move(what);
+    };
     for (std::size_t i = first; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (word[0] != '-') continue;
-        const OptionKind kind = ClassifyOption(word);
-        if (kind == OptionKind::Pass) {
-            options.passthrough = true;
-        } else if (kind == OptionKind::WithArgument) {
-            if (i + 1 == words.size()) break;
-            const std::string_view argument = words[++i];
-            switch (ToUpperAscii(word[1])) {
-                case 'A':
-                    options.address.emplace(argument);
-                    break;
-                case 'B':
-                    options.base = BaseNamed(argument);
-                    options.baseName = argument;
-                    break;
-                case 'G':
-                    options.group.emplace(argument);
-                    break;
-                case 'D':
-                    if (word.size() == 2) {
-                        i = TakeFidoDescription(words, i, description,
-                                                options.description.emplace());
-                    }
-                    break;
-                default:
-                    break;
+        if (word[0] != '-') {
+            if (defaults && IsKeyword(word, "passthrough")) {
+                options.passthrough = true;
+            } else if (!IsLinkWord(word)) {
+                refuse(Filled("{} ist kein Link", {word}));
             }
-        } else if (StartsWithNoCase(word, "-sb") && word.find('(') != std::string_view::npos) {
-            // An address list in parentheses may hold blanks.
+            continue;
+        }
+        const AreaOption* option = FindAreaOption(word);
+        if (option == nullptr) {
+            if (!StartsAddressList(word)) {
+                refuse(Filled("Option {} unbekannt", {word}));
+                continue;
+            }
             while (words[i].find(')') == std::string_view::npos && i + 1 < words.size())
                 ++i;
+            continue;
+        }
+        if (!option->takesValue) {
+            if (option->name == "-pass") options.passthrough = true;
+            continue;
+        }
+        if (i + 1 == words.size()) {
+            refuse(Filled("Option {} ohne Wert", {word}));
+            break;
+        }
+        const std::string_view argument = words[++i];
+        if (option->name.size() != 2) continue;
+        switch (option->name[1]) {
+            case 'a':
+                options.address.emplace(argument);
+                break;
+            case 'b':
+                options.base = BaseNamed(argument);
+                options.baseName = argument;
+                break;
+            case 'g':
+                options.group.emplace(argument);
+                break;
+            case 'd': {
+                const std::size_t at = i;
+                i = TakeFidoDescription(words, i, description, options.description.emplace());
+                if (argument[0] == '"') {
+                    if (TextAfterClosingQuote(words, at, i))
+                        refuse("Text hinter dem schliessenden \" von -d");
+                } else if (i + 1 < words.size() && words[i + 1][0] != '-' &&
+                           !IsLinkWord(words[i + 1])) {
+                    refuse(Filled("-d {} {} ohne Anfuehrungszeichen", {argument, words[i + 1]}));
+                    ++i;
+                }
+                break;
+            }
+            default:
+                break;
         }
     }
 }
@@ -130,15 +225,19 @@ bool NamesVariable(std::string_view text, std::string_view name) {
     return false;
 }
 
+// With its separator at the end, as [configdir] gives it.
 std::string DirectoryOf(const std::string& path, char separator) {
     const char separators[] = {'/', separator, '\0'};
     const std::size_t last = path.find_last_of(separators);
-    if (last == std::string::npos) return ".";
-    return path.substr(0, last == 0 ? 1 : last);
+    if (last == std::string::npos) return std::string{'.', separator};
+    return path.substr(0, last + 1);
 }
 
-bool IsKeyword(std::string_view word, std::string_view keyword) {
-    return EqualsNoCase(word, keyword);
+// A tag without the quotes around it.
+std::string_view Unquoted(std::string_view tag) {
+    if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"')
+        return tag.substr(1, tag.size() - 2);
+    return tag;
 }
 
 // `pattern` holds the tag, and a value where it has a second "{}".
@@ -230,7 +329,8 @@ class FidoconfigReader {
     struct ConditionFrame {
         bool parentActive;
         bool active;
-        bool taken;  // a branch of this `if` has been active
+        bool taken;     // a branch of this `if` has been active
+        bool elseSeen;  // its `else` has been read
         std::uint32_t file;
         std::int64_t line;
     };
@@ -240,7 +340,7 @@ class FidoconfigReader {
         bool lineFeed;  // its last line ended with one; only the last line of a file may not
     };
     struct GroupPattern {
-        std::string_view group;  // kept in the Fidoconfig, as its areas point to it
+        std::string group;  // upper-cased
         std::string pattern;
     };
 
@@ -374,6 +474,9 @@ class FidoconfigReader {
             // The reader's only line feed is the line's last character.
             read->lineFeed = !got.empty() && got.back() == '\n';
             if (read->lineFeed) got.pop_back();
+            // The tosser drops every carriage return, wherever it stands.
+            if (got.find('\r') != std::string::npos)
+                got.erase(std::remove(got.begin(), got.end(), '\r'), got.end());
             // The reader has passed over the rest of a longer line already; its end says
             // whether the next line continues it.
             const bool cut = reader.CutLength() > 0;
@@ -391,11 +494,9 @@ class FidoconfigReader {
     }
 
     // Whether the line, of which the reader passed over `cutEnd` at its end, ends in a blank
-    // and a backslash.
+    // and a backslash; a tab does not count.
     static bool IsContinued(std::string_view text, std::string_view cutEnd) {
-        const auto continues = [](char blank, char last) {
-            return last == '\\' && (blank == ' ' || blank == '\t');
-        };
+        const auto continues = [](char blank, char last) { return last == '\\' && blank == ' '; };
         const std::string_view end = cutEnd.empty() ? text : cutEnd;
         const std::size_t size = end.size();
         if (size >= 2) return continues(end[size - 2], end[size - 1]);
@@ -412,66 +513,96 @@ class FidoconfigReader {
         WordCursor cursor{text};
         std::string_view keyword;
         TakeWord(cursor, kBlanks, keyword);
-        const std::string_view rest = Rest(cursor);
-        if (ApplyCondition(keyword, rest, file, number) || !Active()) return !error_;
+        if (ApplyCondition(text, keyword, Rest(cursor), file, number) || !Active()) return !error_;
 
-        const std::optional<std::string_view> arguments = Expand(rest, file, number);
-        if (!arguments) return false;
-        SplitWords(*arguments, kBlanks, words_);
+        // The keyword is expanded with the rest of the line.
+        const std::optional<std::string_view> expanded = Expand(text, file, number);
+        if (!expanded) return false;
+        if (StartsWithNoCase(*expanded, "include")) {
+            const std::string name(TrimWord(expanded->substr(7), kBlanks));
+            if (name.empty()) {
+                Refuse(file, number, "include ohne Dateiname");
+                return true;
+            }
+            // A file still open is a loop, which the read's error tells.
+            const bool open = std::any_of(open_.begin(), open_.end(), [&](const OpenFile& at) {
+                return config_.files_[at.file] == name;
+            });
+            if (!included_.insert(name).second && !open)
+                Refuse(file, number, Filled("{} zum zweiten Mal eingebunden", {name}));
+            return ReadFile(name, file, number);
+        }
+        cursor = WordCursor{*expanded};
+        TakeWord(cursor, kBlanks, keyword);
+        const std::string_view arguments = Rest(cursor);
+        SplitWords(arguments, kBlanks, words_);
 
         if (IsKeyword(keyword, "echoarea")) {
             AddArea(FidoAreaKind::Echo, file, number);
         } else if (IsKeyword(keyword, "localarea")) {
             AddArea(FidoAreaKind::Local, file, number);
-        } else if (IsKeyword(keyword, "include")) {
-            if (!words_.empty() && !ReadFile(std::string(words_[0]), file, number)) return false;
         } else if (IsKeyword(keyword, "set")) {
-            if (!Set(rest, *arguments, file, number)) return false;
+            if (TabFollows(*expanded, keyword)) {
+                Refuse(file, number, "Tab nach set");
+            } else if (!Set(text, arguments, file, number)) {
+                return false;
+            }
         } else if (IsKeyword(keyword, "address")) {
+            if (areaSeen_) Refuse(file, number, "Address nach der ersten Area");
             if (!words_.empty()) config_.addresses_.emplace_back(words_[0]);
         } else if (IsKeyword(keyword, "echoareadefaults")) {
-            SetEchoAreaDefaults();
+            SetEchoAreaDefaults(file, number);
         } else if (IsKeyword(keyword, "areagroup")) {
-            for (std::size_t i = 1; i < words_.size(); ++i)
-                groupPatterns_.push_back(
-                    GroupPattern{config_.Keep(words_[0]), std::string(words_[i])});
+            AddAreaGroup();
         } else if (IsKeyword(keyword, "areagroupdefaults")) {
-            if (words_.empty()) return true;
-            AreaOptions& options = groupDefaults_[UpperCased(words_[0])];
-            options = AreaOptions{};
-            ParseAreaOptions(words_, 1, options, description_);
-            KeepOptions(options);
+            SetAreaGroupDefaults(file, number);
         } else if (IsKeyword(keyword, "commentchar")) {
-            if (!words_.empty() && words_[0].size() == 1) commentChar_ = words_[0][0];
+            SetCommentChar(file, number);
+        } else if (IsKeyword(keyword, "netmailarea") || IsKeyword(keyword, "netarea")) {
+            areaSeen_ = true;
+            if (!words_.empty()) netmailTags_.emplace_back(Unquoted(words_[0]));
+        } else if (IsKeyword(keyword, "badarea") || IsKeyword(keyword, "dupearea")) {
+            areaSeen_ = true;
         }
         return true;
     }
 
-    // Handles the conditional keywords; false for any other keyword.
-    bool ApplyCondition(std::string_view keyword, std::string_view rest, std::uint32_t file,
-                        std::int64_t number) {
-        if (keyword.size() > 6) return false;  // longer than "elseif": spares every area line
+    // Whether a tab, not a blank, separates `keyword` at the start of `text` from the rest.
+    static bool TabFollows(std::string_view text, std::string_view keyword) {
+        return text.size() > keyword.size() && text[keyword.size()] == '\t';
+    }
+
+    // Handles the conditional keywords; false for any other keyword. A line that begins with
+    // `else` or `endif` is one, whatever follows.
+    bool ApplyCondition(std::string_view text, std::string_view keyword, std::string_view rest,
+                        std::uint32_t file, std::int64_t number) {
         const bool isIf = IsKeyword(keyword, "if");
         const bool isIfdef = IsKeyword(keyword, "ifdef");
         const bool isIfndef = IsKeyword(keyword, "ifndef");
+        const bool isElseif = IsKeyword(keyword, "elseif") || IsKeyword(keyword, "elif");
+        if ((isIf || isIfdef || isIfndef || isElseif) && TabFollows(text, keyword)) {
+            Refuse(file, number, Filled("Tab nach {}", {keyword}));
+            return true;
+        }
         if (isIf || isIfdef || isIfndef) {
             const bool parentActive = Active();
             const bool value = parentActive && (isIf ? Evaluate(rest, file, number)
                                                      : Defined(rest, file, number) == isIfdef);
-            conditions_.push_back(ConditionFrame{parentActive, value, value, file, number});
+            conditions_.push_back(ConditionFrame{parentActive, value, value, false, file, number});
             return true;
         }
-        const bool isElseif = IsKeyword(keyword, "elseif") || IsKeyword(keyword, "elif");
-        const bool isElse = IsKeyword(keyword, "else");
-        const bool isEndif = IsKeyword(keyword, "endif");
+        const bool isEndif = !isElseif && StartsWithNoCase(text, "endif");
+        const bool isElse = !isElseif && !isEndif && StartsWithNoCase(text, "else");
         if (!isElseif && !isElse && !isEndif) return false;
+        const std::string_view name = isEndif ? "endif" : isElse ? "else" : keyword;
         if (conditions_.empty()) {
-            std::string what(keyword);
+            std::string what(name);
             what += kWarningWithoutIf;
             Warn(WarningKind::FidoconfigCondition, file, number, what);
             return true;
         }
         ConditionFrame& frame = conditions_.back();
+        if (!isEndif && frame.elseSeen) Refuse(file, number, Filled("{} nach else", {name}));
         if (isEndif) {
             conditions_.pop_back();
         } else if (!frame.parentActive || frame.taken) {
@@ -480,6 +611,7 @@ class FidoconfigReader {
             frame.active = isElse || Evaluate(rest, file, number);
             frame.taken = frame.active;
         }
+        if (isElse) frame.elseSeen = true;
         return true;
     }
 
@@ -497,11 +629,11 @@ class FidoconfigReader {
     }
 
     bool Defined(std::string_view rest, std::uint32_t file, std::int64_t number) {
+        // The whole rest of the line is the name.
         const std::optional<std::string_view> name = Expand(rest, file, number);
         if (!name) return false;
-        WordCursor cursor{*name};
-        std::string_view word;
-        return TakeWord(cursor, kBlanks, word) && Lookup(word).has_value();
+        const std::string_view trimmed = TrimWord(*name, kBlanks);
+        return !trimmed.empty() && Lookup(trimmed).has_value();
     }
 
     // `text` with its variables expanded, pointing into `text` or into a buffer that the next
@@ -531,6 +663,12 @@ class FidoconfigReader {
     }
 
     std::optional<std::string_view> Lookup(std::string_view name) {
+        // The characters that would otherwise start a variable, a command, a quote or a comment
+        // stand for themselves: the name is the value.
+        if (name.size() == 1 && (name[0] == '[' || name[0] == '`' || name[0] == '"' ||
+                                 name[0] == '\'' || name[0] == commentChar_)) {
+            return name;
+        }
         if (lastFound_ && name == lastName_) return *lastFound_;
         const auto found = variables_.find(UpperCased(name));
         if (found != variables_.end()) {
@@ -550,21 +688,45 @@ class FidoconfigReader {
     bool Set(std::string_view raw, std::string_view expanded, std::uint32_t file,
              std::int64_t number) {
         const std::size_t equals = expanded.find('=');
+        if (equals == std::string_view::npos) {
+            Refuse(file, number, "set ohne =");
+            return true;
+        }
         const std::string_view name = TrimWord(expanded.substr(0, equals), kBlanks);
         if (name.empty()) return true;
-        const std::string_view value = equals == std::string_view::npos
-                                           ? std::string_view()
-                                           : TrimWord(expanded.substr(equals + 1), kBlanks);
+        const std::string_view value = SetValue(expanded.substr(equals + 1));
         const std::size_t rawEquals = raw.find('=');
         if (rawEquals != std::string_view::npos && NamesVariable(raw.substr(rawEquals + 1), name)) {
             Warn(WarningKind::FidoconfigSelfReference, file, number,
                  Filled("Variable {} nennt sich selbst - alter Wert eingesetzt !", {name}));
         }
         lastFound_.reset();
+        if (value.empty()) {
+            Remove(UpperCased(name));
+            return true;
+        }
         if (!Assign(UpperCased(name), value)) {
             return FailInFile(FidoLimit::Variables, limits_.variables, number);
         }
         return true;
+    }
+
+    // A value that starts with a quote ends before the next quote without a backslash before it,
+    // or at the line end; what follows that quote is dropped.
+    static std::string_view SetValue(std::string_view text) {
+        text = TrimWord(text, kBlanks);
+        if (text.empty() || text[0] != '"') return text;
+        std::size_t close = text.find('"', 1);
+        while (close != std::string_view::npos && text[close - 1] == '\\')
+            close = text.find('"', close + 1);
+        return text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    }
+
+    void Remove(const std::string& name) {
+        const auto found = variables_.find(name);
+        if (found == variables_.end()) return;
+        variablesSize_ -= name.size() + found->second.size();
+        variables_.erase(found);
     }
 
     // Copies of one large variable would otherwise fill the memory line by line.
@@ -578,17 +740,73 @@ class FidoconfigReader {
         return true;
     }
 
-    void SetEchoAreaDefaults() {
+    void SetEchoAreaDefaults(std::uint32_t file, std::int64_t number) {
         defaultsSeen_ = true;
         echoDefaults_ = AreaOptions{};
         if (words_.empty() || IsKeyword(words_[0], "off")) return;
-        std::size_t first = 0;
-        if (IsKeyword(words_[0], "passthrough")) {
-            echoDefaults_.passthrough = true;
-            first = 1;
-        }
-        ParseAreaOptions(words_, first, echoDefaults_, description_);
+        ReadOptions(0, true, echoDefaults_, file, number);
         KeepOptions(echoDefaults_);
+    }
+
+    // AreaGroup GROUP PATTERNS: the group's defaults start as a copy of the EchoAreaDefaults now.
+    void AddAreaGroup() {
+        if (words_.empty()) return;
+        std::string group = UpperCased(words_[0]);
+        groupDefaults_.try_emplace(group, GroupDefaults{echoDefaults_, echoDefaults_});
+        // Commas separate the patterns as blanks do.
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            std::string_view word = words_[i];
+            while (!word.empty()) {
+                const std::size_t comma = word.find(',');
+                const std::string_view pattern = word.substr(0, comma);
+                if (!pattern.empty())
+                    groupPatterns_.push_back(GroupPattern{group, std::string(pattern)});
+                word =
+                    comma == std::string_view::npos ? std::string_view() : word.substr(comma + 1);
+            }
+        }
+    }
+
+    void SetAreaGroupDefaults(std::uint32_t file, std::int64_t number) {
+        if (words_.empty()) return;
+        GroupDefaults& group =
+            groupDefaults_
+                .try_emplace(UpperCased(words_[0]), GroupDefaults{echoDefaults_, echoDefaults_})
+                .first->second;
+        group.options = group.copied;
+        ReadOptions(1, true, group.options, file, number);
+        KeepOptions(group.options);
+    }
+
+    void SetCommentChar(std::uint32_t file, std::int64_t number) {
+        if (words_.empty()) return;
+        const char wanted = words_[0][0];
+        if (std::string_view("!#$%;").find(wanted) != std::string_view::npos) {
+            commentChar_ = wanted;
+            return;
+        }
+        Warn(WarningKind::FidoconfigCommentChar, file, number,
+             Filled(kWarningCommentChar, {words_[0], std::string_view(&commentChar_, 1)}));
+    }
+
+    // The options of the line being applied from word `first` on, with what the tosser refuses.
+    void ReadOptions(std::size_t first, bool defaults, AreaOptions& options, std::uint32_t file,
+                     std::int64_t number) {
+        refusal_.clear();
+        ParseAreaOptions(words_, first, defaults, options, description_, refusal_);
+        if (!refusal_.empty()) {
+            Refuse(file, number, refusal_);
+        } else if (options.address && !IsAddress(*options.address)) {
+            Refuse(file, number,
+                   Filled("-a {} ist keine Address dieser Datei", {*options.address}));
+        }
+    }
+
+    bool IsAddress(std::string_view address) const {
+        return std::any_of(config_.addresses_.begin(), config_.addresses_.end(),
+                           [address](const std::string& known) {
+                               return EqualsNoCase(WithoutDomain(known), WithoutDomain(address));
+                           });
     }
 
     // Defaults outlive the line they were read from.
@@ -602,18 +820,16 @@ class FidoconfigReader {
 
     // An area's own text is copied; one from the defaults is kept already.
     std::string_view OwnOr(const std::optional<std::string_view>& own,
-                           const std::optional<std::string_view>& first,
-                           const std::optional<std::string_view>& second) {
+                           const std::optional<std::string_view>& fromDefaults) {
         if (own) return config_.Keep(*own);
-        if (first) return *first;
-        return second ? *second : std::string_view();
+        return fromDefaults.value_or(std::string_view());
     }
 
     std::optional<std::string_view> OwnOrDescription(
-        const std::optional<std::string_view>& own, const std::optional<std::string_view>& first,
-        const std::optional<std::string_view>& second) {
+        const std::optional<std::string_view>& own,
+        const std::optional<std::string_view>& fromDefaults) {
         if (own) return config_.Keep(*own);
-        return first ? first : second;
+        return fromDefaults;
     }
 
     void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
@@ -621,10 +837,11 @@ class FidoconfigReader {
             Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNoTag);
             return;
         }
+        areaSeen_ = true;
         FidoArea& area = config_.areas_.emplace_back();
         area.position = static_cast<std::uint32_t>(config_.areas_.size() - 1);
         area.kind = kind;
-        area.tag = config_.Keep(words_[0]);
+        area.tag = config_.Keep(Unquoted(words_[0]));
         area.file = file;
         area.line = number;
         AreaOptions own;
@@ -635,44 +852,39 @@ class FidoconfigReader {
             } else {
                 area.path = config_.Keep(words_[1]);
                 area.pathHasSeparator = area.path.find(separator_) != std::string_view::npos;
+                if (!area.pathHasSeparator) {
+                    Refuse(
+                        file, number,
+                        Filled("Pfad {} ohne {}", {area.path, std::string_view(&separator_, 1)}));
+                }
             }
             first = 2;
         }
-        ParseAreaOptions(words_, first, own, description_);
+        ReadOptions(first, false, own, file, number);
 
         if (kind == FidoAreaKind::Local) {
             // Of the defaults only the description reaches a local area.
             area.passthrough = own.passthrough;
             area.base = own.base.value_or(FidoMessageBase::Squish);
             area.baseName = config_.Keep(own.baseName);
-            area.address = OwnOr(own.address, std::nullopt, std::nullopt);
-            area.group = OwnOr(own.group, std::nullopt, std::nullopt);
-            area.description =
-                OwnOrDescription(own.description, echoDefaults_.description, std::nullopt);
+            area.address = OwnOr(own.address, std::nullopt);
+            area.group = OwnOr(own.group, std::nullopt);
+            area.description = OwnOrDescription(own.description, echoDefaults_.description);
             return;
         }
-        if (own.group) {
-            area.group = config_.Keep(*own.group);
-        } else if (const GroupPattern* pattern = GroupOf(area.tag)) {
-            area.group = pattern->group;
-        } else if (echoDefaults_.group) {
-            area.group = *echoDefaults_.group;
-        }
-        static const AreaOptions kNone;
-        const AreaOptions* groupDefaults = &kNone;
-        if (!groupDefaults_.empty()) {
-            const auto found = groupDefaults_.find(UpperCased(area.group));
-            if (found != groupDefaults_.end()) groupDefaults = &found->second;
-        }
-        const AreaOptions& group = *groupDefaults;
-        area.passthrough = own.passthrough || group.passthrough || echoDefaults_.passthrough;
-        const AreaOptions& baseFrom = own.base ? own : group.base ? group : echoDefaults_;
+        // An area that an AreaGroup pattern names takes its group's defaults instead, all but
+        // the description; its own -g pulls in none.
+        const AreaOptions* defaults = &echoDefaults_;
+        if (const GroupPattern* pattern = GroupOf(area.tag))
+            defaults = &groupDefaults_.find(pattern->group)->second.options;
+        area.group = OwnOr(own.group, defaults->group);
+        area.passthrough = own.passthrough || defaults->passthrough;
+        const AreaOptions& baseFrom = own.base ? own : *defaults;
         area.base =
             baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
         area.baseName = &baseFrom == &own ? config_.Keep(own.baseName) : baseFrom.baseName;
-        area.address = OwnOr(own.address, group.address, echoDefaults_.address);
-        area.description =
-            OwnOrDescription(own.description, group.description, echoDefaults_.description);
+        area.address = OwnOr(own.address, defaults->address);
+        area.description = OwnOrDescription(own.description, echoDefaults_.description);
     }
 
     const GroupPattern* GroupOf(std::string_view tag) const {
@@ -691,9 +903,26 @@ class FidoconfigReader {
             };
             if (config_.tags_.Add(area.tag, position, isTag) == position) continue;
             Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
-                 Filled("Area {} doppelt - die erste gilt !", {area.tag}));
+                 Filled("Area {} doppelt, die erste gilt", {area.tag}) +
+                     std::string(kWarningRefused));
             config_.warnings_.back().subject = area.tag;
         }
+        for (const std::string& tag : netmailTags_) {
+            const FidoArea* area = config_.Find(tag);
+            if (area == nullptr || area->kind != FidoAreaKind::Echo) continue;
+            Warn(WarningKind::FidoconfigRefused, area->file, area->line,
+                 Filled("EchoArea {} mit dem Tag einer NetmailArea", {area->tag}) +
+                     std::string(kWarningRefused));
+        }
+    }
+
+    // What the tosser would refuse the whole file for, once per line.
+    void Refuse(std::uint32_t file, std::int64_t number, std::string_view what) {
+        if (file == refusedFile_ && number == refusedLine_) return;
+        refusedFile_ = file;
+        refusedLine_ = number;
+        Warn(WarningKind::FidoconfigRefused, file, number,
+             std::string(what) + std::string(kWarningRefused));
     }
 
     void Warn(WarningKind kind, std::uint32_t file, std::int64_t number, std::string_view what) {
@@ -726,7 +955,17 @@ class FidoconfigReader {
     bool defaultsSeen_ = false;  // an `EchoAreaDefaults` line, even `OFF`, has been read
     AreaOptions echoDefaults_;
     std::vector<GroupPattern> groupPatterns_;
-    std::unordered_map<std::string, AreaOptions> groupDefaults_;  // by upper-cased group
+    struct GroupDefaults {
+        AreaOptions copied;   // the EchoAreaDefaults at the group's first line
+        AreaOptions options;  // with its AreaGroupDefaults words
+    };
+    std::unordered_map<std::string, GroupDefaults> groupDefaults_;  // by upper-cased group
+    std::unordered_set<std::string> included_;                      // the names every include gave
+    std::vector<std::string> netmailTags_;
+    bool areaSeen_ = false;  // an area line of any kind has been read
+    std::string refusal_;    // the option words' refusal of the line being applied
+    std::uint32_t refusedFile_ = 0;
+    std::int64_t refusedLine_ = 0;         // with refusedFile_, the place warned of last
     std::string expanded_;                 // the line being applied, expanded
     std::string description_;              // the quoted description of that line, rebuilt
     std::vector<std::string_view> words_;  // of the line being applied

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "bbsfiles/system_control.h"
-#include "common/tag_table.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/ftn_address.h"
+#include "common/tag_table.h"
 #include "common/text.h"
 #include "common/text_store.h"
 #include "common/warning.h"

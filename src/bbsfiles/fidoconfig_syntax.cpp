@@ -31,13 +31,13 @@ std::string_view StripFidoComment(std::string_view line, char commentChar) {
     return line;
 }
 
-// Three memchr calls, each only up to the best find so far: far fewer steps than a byte loop
+// Two memchr calls, each only up to the best find so far: far fewer steps than a byte loop
 // over a line that holds one variable or none.
 std::size_t FindFidoExpansion(std::string_view text, std::size_t from) {
     if (from >= text.size()) return std::string_view::npos;
     const char* const data = text.data();
     std::size_t end = text.size();
-    for (const char special : {'[', '`', '\\'}) {
+    for (const char special : {'[', '`'}) {
         const void* found = std::memchr(data + from, special, end - from);
         if (found != nullptr)
             end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
@@ -63,28 +63,28 @@ FidoExpansion ExpandFidoVariables(std::string_view text, std::size_t first,
          special = FindFidoExpansion(text, position)) {
         if (!append(text.substr(position, special - position))) return result;
         if (special == std::string_view::npos) break;
-        const char c = text[special];
         position = special + 1;
-        if (c == '\\') {
-            const bool escapes =
-                position < text.size() && (text[position] == '[' || text[position] == '`');
-            if (!append(text.substr(escapes ? position : special, 1))) return result;
-            if (escapes) ++position;
-        } else if (c == '`') {
-            result.commandDropped = true;
+        if (text[special] == '`') {
             const std::size_t close = text.find('`', position);
-            position = close == std::string_view::npos ? text.size() : close + 1;
-        } else {
-            const std::size_t close = text.find(']', position);
-            if (close == std::string_view::npos || close == position) {
-                if (!append("[")) return result;
+            if (close == std::string_view::npos) {
+                if (!append("`")) return result;
                 continue;
             }
+            result.commandDropped = true;
+            position = close + 1;
+            continue;
+        }
+        const std::size_t close = text.find(']', position);
+        if (close == std::string_view::npos) {
+            if (!append("[")) return result;
+            continue;
+        }
+        if (close > position) {
             const std::optional<std::string_view> value =
                 lookup(text.substr(position, close - position));
             if (value && !append(*value)) return result;
-            position = close + 1;
         }
+        position = close + 1;
     }
     return result;
 }

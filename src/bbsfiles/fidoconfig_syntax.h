@@ -28,14 +28,14 @@ struct FidoExpansion {
     bool tooLong = false;         // the result would pass the limit: `out` is incomplete
 };
 
-// The position of the first "[", "`" or "\\" from `from` on: where expansion has work to do.
+// The position of the first "[" or "`" from `from` on: where expansion has work to do.
 std::size_t FindFidoExpansion(std::string_view text, std::size_t from = 0);
 
 // Appends `text` to `out` with every [name] replaced by its value (nothing for an undefined
-// name) and every `command` dropped. A "\" before "[" or "`" makes that character plain text;
-// a "[" without a "]" behind it, and "[]", stay as they stand. Values are not expanded again,
-// so a variable that names itself cannot loop. `first` is FindFidoExpansion(text), which the
-// caller has mostly asked already.
+// name and for "[]") and every `command` dropped. There is no escape: a backslash stays as it
+// stands. A "[" without a "]" behind it and a "`" without a closing one are plain text. Values
+// are not expanded again, so a variable that names itself cannot loop. `first` is
+// FindFidoExpansion(text), which the caller has mostly asked already.
 FidoExpansion ExpandFidoVariables(std::string_view text, std::size_t first,
                                   const FidoVariableLookup& lookup, std::size_t limit,
                                   std::string& out);

@@ -37,6 +37,8 @@ enum class WarningKind : std::uint8_t {
     FidoconfigInvertedMatch,  // =~ or !~, which the tosser takes against its manual
     FidoconfigSelfReference,  // `set` of a variable from its own value
     FidoconfigDuplicateTag,   // a second area of a tag: the first counts
+    FidoconfigRefused,        // what the tosser refuses the file for: read on as before
+    FidoconfigCommentChar,    // a CommentChar the tosser does not take: the old one stays
     // Found when an area of the fidoconfig is looked up:
     FidoconfigNoPath,       // a path token without the path separator: no block
     FidoconfigJam,          // a JAM message base, which Maximus cannot read: no block

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -139,7 +140,7 @@ TEST(FidoconfigTest, CommentsAndContinuationLines) {
         {"first character, also behind blanks", "#EchoArea A /m/a\n  \t#EchoArea B /m/b\n", "", ""},
         {"comment character set, # is none then",
          "CommentChar ;\n;EchoArea A /m/a\nEchoArea B /m/b ; -g X\nEchoArea C /m/c # -g Y",
-         "E B /m/b Squish\nE C /m/c Squish -g Y\n", ""},
+         "E B /m/b Squish\nE C /m/c Squish -g Y\n", W(4, WarningKind::FidoconfigRefused)},
         {"continued", "EchoArea A /m/a \\\n  -g G \\\r\n\t-d x\r\nEchoArea B /m/b",
          "E A /m/a Squish -g G -d <x>\nE B /m/b Squish\n", ""},
         {"a backslash without a blank before it continues nothing", "EchoArea A /m/a\\\n-g G",
@@ -156,8 +157,8 @@ TEST(FidoconfigTest, VariablesAndCommands) {
     RunCases({
         {"set, case-free", "set MsgDir = /var/msg \nEchoArea A [msgdir]/a",
          "E A /var/msg/a Squish\n", ""},
-        {"predefined", "EchoArea A [ConfigDir]/[module].[os]", "E A /etc/fido/hpt.UNIX Squish\n",
-         ""},
+        {"predefined, the folder with its separator", "EchoArea A [ConfigDir][module].[os]",
+         "E A /etc/fido/hpt.UNIX Squish\n", ""},
         {"set replaces a predefined value", "set module=htick\nEchoArea A /m/[module]",
          "E A /m/htick Squish\n", ""},
         {"environment as fallback, undefined is nothing", "EchoArea A [HOME]/a[nothing]",
@@ -169,11 +170,15 @@ TEST(FidoconfigTest, VariablesAndCommands) {
          "E A /x/a Squish\nE B /a-much-longer-value/b Squish\n", ""},
         {"self-reference takes the old value", "set a=/m\nset a=[a]/n\nEchoArea A [a]",
          "E A /m/n Squish\n", W(2, WarningKind::FidoconfigSelfReference)},
-        {"escapes and stray brackets", "EchoArea A /m/\\[x] -d \\`z\\`[]/[y",
-         "E A /m/[x] Squish -d <`z`[]/[y>\n", ""},
-        {"a command never runs", "EchoArea A /m/`hostname`a -d `uname -a`\nEchoArea B /m/b `x",
-         "E A /m/a Squish\nE B /m/b Squish\n",
-         W(1, WarningKind::FidoconfigCommand) + W(2, WarningKind::FidoconfigCommand)},
+        {"no escape; [] is nothing; the special characters stand for themselves",
+         "set x=/v\nEchoArea A /m/a\\[x][\"]['][`][] -d \"[[]info] [#]\"",
+         "E A /m/a\\/v\"'` Squish -d <[info] #>\n", ""},
+        {"after CommentChar its own character stands for itself, # no longer",
+         "CommentChar ;\nEchoArea A /m/a -d \"[;][#]\"", "E A /m/a Squish -d <;>\n", ""},
+        {"a command never runs; a lone backtick is text",
+         "EchoArea A /m/`hostname`a -d \"`uname -a`x\"\nEchoArea B /m/b -d Sysop`s",
+         "E A /m/a Squish -d <x>\nE B /m/b Squish -d <Sysop`s>\n",
+         W(1, WarningKind::FidoconfigCommand)},
         {"a skipped keyword still warns about a command", "Origin `fortune`", "",
          W(1, WarningKind::FidoconfigCommand)},
     });
@@ -225,6 +230,7 @@ TEST(FidoconfigTest, AreaLines) {
          "BadArea BAD /m/bad\nDupeArea DUPE /m/dupe\nNetmailArea NET /m/net\nNetArea N2 /m/n2",
          "E A /m/a Squish\nE B /m/b Msg\nL L /m/l Squish\n", ""},
         {"defaults reach an EchoArea; of them only -d reaches a LocalArea",
+         "Address 2:1/1@fidonet\nAddress 2:1/4\n"
          "EchoAreaDefaults -b Jam -g A -a 2:1/1 -d \"Def ault\" -lr 5 2:1/2 -def\n"
          "EchoArea E /m/e 2:1/3\nLocalArea L /m/l\n"
          "EchoArea F /m/f -b squish -g Linux -d Own -a 2:1/4\nEchoAreaDefaults\nEchoArea G /m/g",
@@ -237,13 +243,16 @@ TEST(FidoconfigTest, AreaLines) {
          "E P  Squish pass\nE Q /m/q Squish pass\nE R /m/r Squish pass -g P\n"
          "L S /m/s Squish\nE T /m/t Msg pass\n",
          ""},
+        // A matching tag takes the EchoAreaDefaults of the AreaGroup line with the group's
+        // words over them, not the group's name; the description is the current defaults'.
         {"group patterns and their defaults",
-         "EchoAreaDefaults -g Z -b squish\nAreaGroup RU ru.* su.*\n"
-         "AreaGroupDefaults ru -b jam -d Russian\n"
-         "EchoArea RU.TALK /m/r\nEchoArea OTHER /m/o\nEchoArea X /m/x -g Ru -d Own\n"
-         "LocalArea RU.LOCAL /m/l",
-         "E RU.TALK /m/r Jam -g RU -d <Russian>\nE OTHER /m/o Squish -g Z\n"
-         "E X /m/x Jam -g Ru -d <Own>\nL RU.LOCAL /m/l Squish\n",
+         "EchoAreaDefaults -g Z -b squish -d Def\nAreaGroup RU ru.*,su.*\n"
+         "EchoAreaDefaults -g Y -d Later\nAreaGroupDefaults ru -b jam -d Russian\n"
+         "EchoArea RU.TALK /m/r\nEchoArea SU.X /m/s\nEchoArea OTHER /m/o\n"
+         "EchoArea X /m/x -g Ru -d Own\nLocalArea RU.LOCAL /m/l",
+         "E RU.TALK /m/r Jam -g Z -d <Later>\nE SU.X /m/s Jam -g Z -d <Later>\n"
+         "E OTHER /m/o Msg -g Y -d <Later>\nE X /m/x Msg -g Ru -d <Own>\n"
+         "L RU.LOCAL /m/l Squish -d <Later>\n",
          ""},
         {"arguments are never path, link or address",
          "EchoArea A /m/a -lr 5 -lw 7 -$m 100 -dupeCheck move -dupeHistory 11 -scan never "
@@ -252,7 +261,8 @@ TEST(FidoconfigTest, AreaLines) {
          "EchoArea D /m/d -g",
          "E A /m/a Squish\nE B  Squish -d <x y>\nE C /m/c Squish -a 2:5/5@fido\n"
          "E D /m/d Squish\n",
-         ""},
+         W(2, WarningKind::FidoconfigRefused) + W(3, WarningKind::FidoconfigRefused) +
+             W(4, WarningKind::FidoconfigRefused)},
         {"message base types, case-free keywords and options",
          "ECHOAREA A /m/a -B MSG\nechoarea B /m/b -b jam\nEchoArea C /m/c -b Opus\n"
          "EchoArea D /m/d -b squish",
@@ -261,16 +271,110 @@ TEST(FidoconfigTest, AreaLines) {
          "EchoArea\tA\t/m/a\t-d\t\"a \t  b\"\t-g\tG", "E A /m/a Squish -g G -d <a b>\n", ""},
         {"a path token without separator, a line without tag",
          "EchoArea A area.a\nEchoArea\nLocalArea B", "E A area.a Squish nopath\nL B  Squish\n",
-         W(2, WarningKind::FidoconfigBrokenLine)},
+         W(1, WarningKind::FidoconfigRefused) + W(2, WarningKind::FidoconfigBrokenLine)},
         {"the first of a tag counts", "EchoArea A /m/a1\nlocalarea a /m/a2",
          "E A /m/a1 Squish\nL a /m/a2 Squish\n", W(2, WarningKind::FidoconfigDuplicateTag)},
     });
 }
 
+TEST(FidoconfigTest, LinesAsTheTosserReadsThem) {
+    RunCases({
+        {"a quoted set value loses its quotes and what follows them",
+         "set base=\"/fido/msg\" x\nEchoArea A [base]/a", "E A /fido/msg/a Squish\n", ""},
+        {"a backslash keeps a quote in the value", "set d=\"a\\\"b\"\nEchoArea A /m/a -d [d]",
+         "E A /m/a Squish -d <a\\\"b>\n", ""},
+        {"an unclosed quote runs to the line end", "set d=\"/m/x\nEchoArea A [d]",
+         "E A /m/x Squish\n", ""},
+        {"an empty set removes the variable",
+         "set HOME=/v\nset HOME=\"\"\nifdef HOME\nEchoArea A [HOME]/a\nendif\nset x=1\nset x=\n"
+         "ifndef x\nEchoArea B [HOME]/b\nendif",
+         "E A /home/sysop/a Squish\nE B /home/sysop/b Squish\n", ""},
+        {"ifdef takes the whole rest of the line", "set a b=1\nifdef a b\nEchoArea A /m/a\nendif",
+         "E A /m/a Squish\n", ""},
+        {"CR CR LF, and a CR inside a line joins -g and X",
+         "EchoArea A /m/a -g\rX \\\r\r\n -d y\r\r\n", "E A /m/a Squish -d <y>\n",
+         W(1, WarningKind::FidoconfigRefused)},
+        {"only a blank before the backslash continues", "EchoArea A /m/a\t\\\nEchoArea B /m/b",
+         "E A /m/a Squish\nE B /m/b Squish\n", W(1, WarningKind::FidoconfigRefused)},
+        {"else and endif count whatever follows",
+         "if 1==2\nEchoArea A /m/a\nelse:\nEchoArea B /m/b\nendif.\nEchoArea C /m/c",
+         "E B /m/b Squish\nE C /m/c Squish\n", ""},
+        {"the keyword is expanded too", "set kw=EchoArea\n[kw] T1 /m/t1", "E T1 /m/t1 Squish\n",
+         ""},
+        {"quotes around a tag are dropped", "EchoArea \"FIDO.TEST\" /m/f",
+         "E FIDO.TEST /m/f Squish\n", ""},
+        {"passthrough anywhere among the defaults' words",
+         "EchoAreaDefaults -b squish passthrough\nEchoArea A /m/a", "E A /m/a Squish pass\n", ""},
+        {"CommentChar takes one of ! # $ % ;, else the old one stays",
+         "CommentChar !x\n!EchoArea A /m/a\nCommentChar :\n:EchoArea B /m/b\n!EchoArea C /m/c", "",
+         W(3, WarningKind::FidoconfigCommentChar)},
+    });
+}
+
+TEST(FidoconfigTest, IncludeTakesTheRestOfTheLine) {
+    const Files files{
+        {"fido/config", "include[configdir]my areas\ninclude  /m/x  # y\ninclude /m/x"},
+        {"fido/my areas", "EchoArea A /m/a"},
+        {"/m/x", "EchoArea B /m/b"},
+    };
+    const FidoconfigResult result = ReadFiles(files, UnixOptions(), "fido/config");
+    const Fidoconfig& config = Config(result);
+    EXPECT_EQ(Summary(config), "E A /m/a Squish\nE B /m/b Squish\nE B /m/b Squish\n");
+    EXPECT_EQ(WarningSummary(config), W(3, WarningKind::FidoconfigRefused, "fido/config") +
+                                          W(1, WarningKind::FidoconfigDuplicateTag, "/m/x"));
+}
+
+// Each file is read on as before; the warning names line and cause.
+TEST(FidoconfigTest, WhatTheTosserRefusesIsNamedAtItsLine) {
+    const struct {
+        std::string text;
+        std::string warning;  // on the last line
+    } cases[] = {
+        {"EchoArea A /m/a -foo", "Option -foo unbekannt"},
+        {"EchoArea A /m/a -Pa", "Option -Pa unbekannt"},
+        {"EchoArea A /m/a -lr", "Option -lr ohne Wert"},
+        {"EchoArea A /m/a -d Echo News", "-d Echo News ohne Anfuehrungszeichen"},
+        {"EchoArea A /m/a -d \"Echo\"News", "Text hinter dem schliessenden \" von -d"},
+        {"EchoArea A /m/a -d Echo 2:5020/1 -def 1:*/* *:*/*@fido", ""},
+        {"EchoArea A /m/a 5020/1 Node", "Node ist kein Link"},
+        {"EchoArea A /m/a 2:5020", "2:5020 ist kein Link"},
+        {"EchoArea A /m/a\nAddress 2:1/1", "Address nach der ersten Area"},
+        {"Address 2:1/1\nEchoArea A /m/a -a 2:1/2", "-a 2:1/2 ist keine Address dieser Datei"},
+        {"Address 2:1/1@fidonet\nEchoArea A /m/a -a 2:1/1@othernet", ""},
+        {"NetmailArea NET /m/n\nEchoArea net /m/e", "EchoArea net mit dem Tag einer NetmailArea"},
+        {"if 1==1\nelse\nelse", "else nach else"},
+        {"if 1==1\nelse\nelseif 1==1", "elseif nach else"},
+        {"include  ", "include ohne Dateiname"},
+        {"set\tx=1", "Tab nach set"},
+        {"if\t1==1", "Tab nach if"},
+        {"ifdef\tx", "Tab nach ifdef"},
+        {"set x", "set ohne ="},
+        {"EchoArea A m.a", "Pfad m.a ohne /"},
+        {"EchoArea A /m/a\nEchoArea a /m/b", "Area a doppelt, die erste gilt"},
+    };
+    for (const auto& c : cases) {
+        const Files files{{"cfg", c.text}};
+        const FidoconfigResult result = ReadFiles(files, UnixOptions(), "cfg");
+        const Fidoconfig& config = Config(result);
+        std::string got;
+        for (const Warning& warning : config.Warnings()) {
+            if (warning.what == WarningKind::FidoconfigCondition) continue;  // no endif
+            got += "cfg Zeile " + std::to_string(warning.line) + ": " + warning.text + '\n';
+        }
+        const std::int64_t last = std::count(c.text.begin(), c.text.end(), '\n') + 1;
+        const std::string expected = c.warning.empty()
+                                         ? ""
+                                         : "cfg Zeile " + std::to_string(last) + ": " + c.warning +
+                                               " - der Tosser verweigert diese Datei !\n";
+        EXPECT_EQ(got, expected) << c.text;
+    }
+}
+
 TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
-    const Files files{{"/etc/fido/config",
-                       "EchoArea Linux.Ger /m/l1\nAddress 2:5020/9999.99@fidonet\n"
-                       "Address 2:5020/1\nEchoArea LINUX.GER /m/l2\nEchoArea B /m/b -a 2:5020/1"}};
+    const Files files{
+        {"/etc/fido/config",
+         "Address 2:5020/9999.99@fidonet\nAddress 2:5020/1\nEchoArea Linux.Ger /m/l1\n"
+         "EchoArea LINUX.GER /m/l2\nEchoArea B /m/b -a 2:5020/1"}};
     const FidoconfigResult result = ReadFiles(files);
     const Fidoconfig& config = Config(result);
     ASSERT_NE(config.Find("linux.ger"), nullptr);
@@ -280,7 +384,8 @@ TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
     EXPECT_EQ(config.AddressOf(*config.Find("LINUX.GER")), "2:5020/9999.99@fidonet");
     EXPECT_EQ(config.AddressOf(*config.Find("b")), "2:5020/1");
     ASSERT_EQ(config.Warnings().size(), 1U);
-    EXPECT_EQ(config.Warnings()[0].text, "Area LINUX.GER doppelt - die erste gilt !");
+    EXPECT_EQ(config.Warnings()[0].text,
+              "Area LINUX.GER doppelt, die erste gilt - der Tosser verweigert diese Datei !");
     EXPECT_EQ(config.Warnings()[0].line, 4);
     EXPECT_EQ(config.Warnings()[0].subject, "LINUX.GER");
 }
@@ -353,6 +458,7 @@ TEST(FidoconfigTest, WarningTexts) {
                   "cfg Zeile 4: Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !",
                   "cfg Zeile 5: Bedingung ohne ==, !=, =~ oder !~ - falsch !",
                   "cfg Zeile 7: else ohne if - uebergangen !",
+                  "cfg Zeile 9: Pfad area.a ohne / - der Tosser verweigert diese Datei !",
                   "cfg Zeile 8: if ohne endif !",
                   "cfg Zeile 9: ECHOAREA A - Pfad ohne / - nicht eingetragen !",
                   "cfg Zeile 9: ECHOAREA A - JAM, fuer Maximus unlesbar - nicht eingetragen !",
@@ -378,7 +484,7 @@ TEST(FidoconfigTest, ByteOrderMarksAreSkippedPerFile) {
 TEST(FidoconfigTest, Includes) {
     Files files{
         {"/etc/fido/config",
-         "EchoArea M1 /m/m1\ninclude [configdir]/areas\nEchoArea M2 /m/m2 -d x\n"
+         "EchoArea M1 /m/m1\ninclude [configdir]areas\nEchoArea M2 /m/m2 -d x\n"
          "if 1==2\ninclude missing\nendif\n"},
         {"/etc/fido/areas", "CommentChar ;\nEchoArea A1 /m/a1\ninclude links\nEchoArea A2 /m/a2"},
         {"links", "EchoArea L1 /m/l1 ; # stays\n"},
@@ -423,7 +529,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
          "cfg",
          {FidoconfigError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0, ""}},
         {"include missing",
-         {{"cfg", "EchoArea A /m/a\nendif\ninclude [configdir]/gone"}},
+         {{"cfg", "EchoArea A /m/a\nendif\ninclude [configdir]gone"}},
          "cfg",
          {FidoconfigError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3,
           W(2, WarningKind::FidoconfigCondition, "cfg")}},
@@ -513,7 +619,7 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
          W(2, WarningKind::FidoconfigBrokenLine)},
         {"cut one character before the continuation",
          "EchoArea A /m/a\n#" + std::string(kFidoLineLimit, 'c') +
-             "\t\\\nEchoArea X /m/x\n"
+             " \\\nEchoArea X /m/x\n"
              "EchoArea B /m/b",
          W(2, WarningKind::FidoconfigBrokenLine)},
         {"a continuation past the limit, itself continued",
