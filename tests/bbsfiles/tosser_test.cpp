@@ -203,8 +203,8 @@ TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
         "echoarea PASS D:\\MSG\\PASS $ -0\n"
         "echoarea ODD D:\\MSG\\ODD -p9:9/9\n");
     const TosserIndex squish = TosserIndex::Read(squishText, false, "SQUISH.CFG").value;
-    const FidoOpener opener = [](const std::string&) {
-        return FidoOpened{
+    const FileOpener opener = [](const std::string&) {
+        return OpenedFile{
             std::make_unique<std::istringstream>("Address 2:240/1\nEchoArea Mixed.Area "
                                                  "D:\\MSG\\MIXED -b Squish -a 2:240/5.3@fidonet\n"
                                                  "EchoArea PASS D:\\MSG\\PASS -pass\n"
