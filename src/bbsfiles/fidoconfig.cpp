@@ -306,7 +306,7 @@ class BudgetBuffer : public std::streambuf {
 // One read of a fidoconfig: the state the tosser keeps from line to line and across includes.
 class FidoconfigReader {
   public:
-    FidoconfigReader(const FidoOpener& opener, const FidoconfigOptions& options)
+    FidoconfigReader(const FileOpener& opener, const FidoconfigOptions& options)
         : opener_(opener), options_(options), limits_(options.limits) {
         separator_ = options.pathSeparator;
         config_.pathSeparator_ = options.pathSeparator;
@@ -352,7 +352,7 @@ class FidoconfigReader {
     // Ends the read with `error` about `name`, where `included`, at `line` of the file `from`. The
     // warnings go along for the run to tell first; their file names point into the files. False,
     // for the callers to return.
-    bool Fail(FidoconfigError error, std::string name, bool included, std::uint32_t from,
+    bool Fail(IncludeError error, std::string name, bool included, std::uint32_t from,
               std::int64_t line) {
         error.file = std::move(name);
         if (included) {
@@ -365,9 +365,9 @@ class FidoconfigReader {
         return false;
     }
 
-    static FidoconfigError OverLimit(FidoLimit limit, std::uint64_t value, std::int64_t line) {
-        FidoconfigError error;
-        error.kind = FidoconfigError::Kind::OverLimit;
+    static IncludeError OverLimit(ReadLimit limit, std::uint64_t value, std::int64_t line) {
+        IncludeError error;
+        error.kind = IncludeError::Kind::OverLimit;
         error.limit = limit;
         error.limitValue = value;
         error.lineInFile = line;
@@ -375,7 +375,7 @@ class FidoconfigReader {
     }
 
     // A limit passed at line `number` of the file being read.
-    bool FailInFile(FidoLimit limit, std::uint64_t value, std::int64_t number) {
+    bool FailInFile(ReadLimit limit, std::uint64_t value, std::int64_t number) {
         const OpenFile current = open_.back();
         const bool included = open_.size() >= 2;
         return Fail(OverLimit(limit, value, number), config_.files_[current.file], included,
@@ -385,7 +385,7 @@ class FidoconfigReader {
     // Reads `name` through the opener; false once the read has failed, with `error_` set.
     bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
         const bool included = !open_.empty();
-        const auto fail = [&](FidoconfigError error) {
+        const auto fail = [&](IncludeError error) {
             return Fail(std::move(error), name, included, from, fromLine);
         };
         const auto again = std::find_if(open_.begin(), open_.end(), [&](const OpenFile& open) {
@@ -393,18 +393,18 @@ class FidoconfigReader {
         });
         const bool loop = again != open_.end();
         if (loop || open_.size() >= limits_.includeDepth) {
-            FidoconfigError error;
-            error.kind = loop ? FidoconfigError::Kind::Loop : FidoconfigError::Kind::TooDeep;
+            IncludeError error;
+            error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
             for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)
                 error.chain.push_back(config_.files_[open->file]);
             error.chain.push_back(name);
             return fail(std::move(error));
         }
         if (filesRead_ >= limits_.filesRead)
-            return fail(OverLimit(FidoLimit::FilesRead, limits_.filesRead, 0));
-        FidoOpened opened = opener_(name);
+            return fail(OverLimit(ReadLimit::FilesRead, limits_.filesRead, 0));
+        OpenedFile opened = opener_(name);
         if (!opened.stream) {
-            FidoconfigError error;
+            IncludeError error;
             error.reason = std::move(opened.reason);
             return fail(std::move(error));
         }
@@ -426,7 +426,7 @@ class FidoconfigReader {
             // The budget cut this line short: none of it is read, lest a cut include name
             // another file.
             if (!lineFeed && budget.Exceeded()) {
-                return FailInFile(FidoLimit::BytesRead, limits_.bytesRead, number);
+                return FailInFile(ReadLimit::BytesRead, limits_.bytesRead, number);
             }
             if (number == 1 && reader.SkippedByteOrderMark()) {
                 Warning& warning = config_.warnings_.emplace_back(ByteOrderMarkWarning());
@@ -446,13 +446,13 @@ class FidoconfigReader {
             if (!ApplyLine(line, file, number)) return false;
         }
         if (reader.Failed()) {
-            FidoconfigError error;
-            error.kind = FidoconfigError::Kind::ReadFailed;
+            IncludeError error;
+            error.kind = IncludeError::Kind::ReadFailed;
             error.readError = reader.ReadError();
             return fail(std::move(error));
         }
         if (budget.Exceeded()) {
-            return FailInFile(FidoLimit::BytesRead, limits_.bytesRead,
+            return FailInFile(ReadLimit::BytesRead, limits_.bytesRead,
                               reader.LineNumber() + (lineFeed ? 1 : 0));
         }
         open_.pop_back();
@@ -650,13 +650,13 @@ class FidoconfigReader {
             Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
         }
         if (expansion.tooLong) {
-            FailInFile(FidoLimit::ExpandedLine, limits_.expandedLine, number);
+            FailInFile(ReadLimit::ExpandedLine, limits_.expandedLine, number);
             return std::nullopt;
         }
         // Short lines that name a long variable again and again would each pass the line limit.
         expandedBytes_ += buffer.size();
         if (expandedBytes_ > limits_.expanded) {
-            FailInFile(FidoLimit::Expanded, limits_.expanded, number);
+            FailInFile(ReadLimit::Expanded, limits_.expanded, number);
             return std::nullopt;
         }
         return std::string_view(buffer);
@@ -706,7 +706,7 @@ class FidoconfigReader {
             return true;
         }
         if (!Assign(UpperCased(name), value)) {
-            return FailInFile(FidoLimit::Variables, limits_.variables, number);
+            return FailInFile(ReadLimit::Variables, limits_.variables, number);
         }
         return true;
     }
@@ -931,13 +931,13 @@ class FidoconfigReader {
         warning.file = config_.files_[file];
     }
 
-    const FidoOpener& opener_;
+    const FileOpener& opener_;
     const FidoconfigOptions& options_;
     const FidoconfigLimits& limits_;
     char separator_;
     FidoVariableLookup lookup_;
     Fidoconfig config_;
-    std::optional<FidoconfigError> error_;
+    std::optional<IncludeError> error_;
 
     std::vector<OpenFile> open_;   // the files being read, the including ones first
     std::uint64_t bytesLeft_ = 0;  // of the budget of all files
@@ -971,7 +971,7 @@ class FidoconfigReader {
     std::vector<std::string_view> words_;  // of the line being applied
 };
 
-FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FidoOpener& opener,
+FidoconfigResult Fidoconfig::Read(const std::string& mainFile, const FileOpener& opener,
                                   const FidoconfigOptions& options) {
     return FidoconfigReader(opener, options).Read(mainFile);
 }

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "bbsfiles/include_files.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/ftn_address.h"
@@ -49,15 +50,6 @@ struct FidoArea {
     bool pathHasSeparator = false;
 };
 
-// An opened file, or the system's reason why it could not be opened.
-struct FidoOpened {
-    std::unique_ptr<std::istream> stream;
-    std::string reason;
-};
-// Opens the main file and every `include` by the path as written after expansion; where a
-// relative path leads (the tosser: from the working directory) is the opener's business.
-using FidoOpener = std::function<FidoOpened(const std::string& path)>;
-
 // The bounds of one read, far above any real configuration: a file that passes one, such as
 // includes that double at every level or copies of a large variable, ends the read with an
 // error instead of taking hours or gigabytes.
@@ -71,8 +63,6 @@ struct FidoconfigLimits {
     std::uint64_t expanded = std::uint64_t{256} << 20;   // all lines expanded, together
 };
 
-enum class FidoLimit : std::uint8_t { BytesRead, FilesRead, ExpandedLine, Variables, Expanded };
-
 struct FidoconfigOptions {
     std::string module = "hpt";  // [module]: the tosser's view of the file
     // The platform's, which the caller knows: UNIX and '/', or WIN and '\\'.
@@ -83,46 +73,19 @@ struct FidoconfigOptions {
     FidoconfigLimits limits;
 };
 
-// Why a fidoconfig gives no areas.
-struct FidoconfigError {
-    enum class Kind : std::uint8_t {
-        CannotOpen,  // `reason` is the opener's
-        Loop,        // `file` includes itself, directly or through others
-        TooDeep,     // `file` would nest includes deeper than the limit
-        ReadFailed,
-        OverLimit,  // `limit` was passed in `file` at `lineInFile`, or by including `file`
-    };
-    Kind kind = Kind::CannotOpen;
-    std::string file;  // the file that failed, as the include names it
-    std::string reason;
-    std::string includedFrom;  // empty for the main file
-    std::int64_t line = 0;     // of the `include` in `includedFrom`
-    int readError = 0;         // ReadFailed: the errno of the read, 0 when the stream gave none
-    // Loop and TooDeep: the files from the outermost that matters to `file`, each including the
-    // next; a loop's first and last are the same.
-    std::vector<std::string> chain;
-    FidoLimit limit = FidoLimit::BytesRead;  // OverLimit: which, and its value
-    std::uint64_t limitValue = 0;
-    std::int64_t lineInFile = 0;  // OverLimit: the line of `file` that passed it; 0: the include
-    // What the reader warned of before, which may explain the error, and the names of the files
-    // read so far, which those warnings' file names point into.
-    std::vector<Warning> warnings;
-    std::deque<std::string> files;
-};
-
 // Logical lines (continuation lines joined) longer than this are skipped with a warning, so that
 // a runaway line does not eat the memory.
 constexpr std::size_t kFidoLineLimit = std::size_t{256} * 1024;
 
 class Fidoconfig;
-using FidoconfigResult = std::variant<Fidoconfig, FidoconfigError>;
+using FidoconfigResult = std::variant<Fidoconfig, IncludeError>;
 
 // A read fidoconfig. Move-only: its lookup table points into its own areas.
 class Fidoconfig final : public TosserSource {
   public:
     // Reads `mainFile` and what it includes. The areas' and warnings' file names point into the
     // result.
-    static FidoconfigResult Read(const std::string& mainFile, const FidoOpener& opener,
+    static FidoconfigResult Read(const std::string& mainFile, const FileOpener& opener,
                                  const FidoconfigOptions& options);
 
     Fidoconfig(Fidoconfig&&) = default;

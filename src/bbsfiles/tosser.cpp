@@ -32,60 +32,276 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
            EqualsNoCase(keyword, "echoarea");
 }
 
+// The index of the `-p` address `address` in `addresses`, or the address as unlisted.
+void FindAddress(std::string_view address, const AddressList& addresses, TosserArea& area) {
+    area.unlistedAddress = address;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (SameAddressText(addresses[i], address)) {
+            area.addressIndex = static_cast<std::int32_t>(i);
+            area.unlistedAddress.reset();
+            return;
+        }
+    }
+}
+
+// What an AREAS.BBS line gives the lookup, as an `echoarea` line would give it; the entry learns
+// which mark made the area passthrough.
+TosserArea AreaOfAreasBbsLine(std::string_view line, const AddressList& addresses,
+                              TosserEntry& entry) {
+    TosserArea area;
+    const std::optional<AreasBbsArea> read = ParseAreasBbsLine(line);
+    if (!read) return area;
+    area.messageBasePath = read->path;
+    area.squishFormat = read->squishFormat;
+    area.passthru = read->passthru;
+    if (read->address) FindAddress(*read->address, addresses, area);
+    if (read->passthru && !read->passthruByFlag) entry.passthroughWords = "passthru (#)";
+    return area;
+}
+
 }  // namespace
 
-ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs,
-                                          std::string_view file) {
-    static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= TextStore::kChunkSize,
-                  "a line's length is kept in 16 bits and a line fits a chunk");
-    static_assert(sizeof(Stored) == 16, "an index holds one per area");
-    TosserIndex index;
-    index.file_ = file;
-    std::optional<int> readError;
-    LineReader reader{stream, kBbsLineLimit};
-    std::string line;
-    std::string_view tag;
-    std::size_t tags = 0;
-    while (reader.ReadLine(line)) {
-        if (reader.LineNumber() == 1 && reader.SkippedByteOrderMark()) {
-            index.warnings_.push_back(ByteOrderMarkWarning());
-        }
-        if (reader.CutLength() > 0) index.warnings_.push_back(LineCutWarning(reader));
-        StripNewline(line);
-        const bool isEchoArea = EchoAreaTag(line, tag);
-        const bool hasTab =
-            keepLinesWithTabs && std::string_view(line).find('\t') != std::string_view::npos;
-        if (!isEchoArea && !hasTab) continue;
-        // Past 32 bits of text or 40 bits of line numbers lies no tosser's file.
-        const std::int64_t number = reader.LineNumber();
-        const std::optional<std::uint32_t> offset =
-            number > kLastLineNumber ? std::nullopt : index.texts_.Add(line);
-        if (!offset) {
-            readError = EFBIG;
-            break;
-        }
-        const auto tagOffset =
-            isEchoArea ? static_cast<std::uint16_t>(tag.data() - line.data()) : 0;
-        const auto tagLength = isEchoArea ? static_cast<std::uint16_t>(tag.size()) : 0;
-        index.lines_.push_back(Stored{
-            *offset, static_cast<std::uint32_t>(number), static_cast<std::uint16_t>(line.size()),
-            static_cast<std::uint16_t>(tagOffset), static_cast<std::uint16_t>(tagLength),
-            static_cast<std::uint8_t>(number >> 32), false});
-        if (isEchoArea) ++tags;
-        if (hasTab) index.linesWithTabs_.push_back(index.lines_.size() - 1);
-    }
-    if (reader.Failed()) readError = reader.ReadError();
+// Includes within includes beyond this are a loop in all but name; the Husky tosser stops there.
+constexpr std::size_t kIncludeDepth = 64;
+// Files read in all: includes that double at every level would otherwise take hours.
+constexpr std::uint32_t kFilesRead = 10000;
 
-    index.tags_ = TagTable(tags);
-    for (std::size_t position = 0; position < index.lines_.size(); ++position) {
-        Stored& stored = index.lines_[position];
-        if (stored.tagLength == 0) continue;
-        const std::string_view tag = index.TagOf(stored);
-        const auto isTag = [&index, tag](std::size_t at) { return index.IsTag(at, tag); };
-        // The first line of a tag stays.
-        stored.counts = index.tags_.Add(tag, position, isTag) == position;
+// One read of a tosser configuration with its includes and its AREAS.BBS.
+class TosserIndexReader {
+  public:
+    TosserIndexReader(bool keepLinesWithTabs, const FileOpener& opener)
+        : keepLinesWithTabs_(keepLinesWithTabs), opener_(opener) {}
+
+    ReadResult<TosserIndex> Read(std::istream& stream, std::string_view file) {
+        static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= TextStore::kChunkSize,
+                      "a line's length is kept in 16 bits and a line fits a chunk");
+        static_assert(sizeof(TosserIndex::Stored) == 16, "an index holds one per area");
+        index_.files_.emplace_back(file);
+        open_.push_back(OpenFile{0, 0});
+        const bool whole = ReadLines(stream, 0, false);
+        if (whole && areasBbs_) ReadAreasBbs();
+        IndexTags();
+        return {std::move(index_), mainReadError_};
     }
-    return {std::move(index), readError};
+
+  private:
+    struct OpenFile {
+        std::uint32_t file;
+        std::int64_t includedAt;  // the line of the include in the file before; 0 for the main
+    };
+    struct Named {
+        std::string name;
+        std::uint32_t from;
+        std::int64_t line;
+    };
+
+    // Reads the lines of file number `file`; false when the read ended early.
+    bool ReadLines(std::istream& stream, std::uint32_t file, bool areasBbs) {
+        LineReader reader{stream, kBbsLineLimit};
+        std::string line;
+        std::string_view tag;
+        bool originPossible = areasBbs;
+        StartRun(file);
+        while (reader.ReadLine(line)) {
+            if (reader.LineNumber() == 1 && reader.SkippedByteOrderMark()) {
+                Warn(ByteOrderMarkWarning(), file);
+            }
+            if (reader.CutLength() > 0) Warn(LineCutWarning(reader), file);
+            StripNewline(line);
+            const std::int64_t number = reader.LineNumber();
+            std::string_view kept = line;
+            bool isArea = false;
+            bool hasTab = false;
+            if (areasBbs) {
+                kept = AreasBbsText(line);
+                if (kept.empty()) continue;
+                const bool origin = originPossible && IsAreasBbsOriginLine(kept);
+                originPossible = false;
+                if (origin) continue;
+                const std::optional<AreasBbsArea> area = ParseAreasBbsLine(kept);
+                if (!area) continue;
+                tag = area->tag;
+                isArea = true;
+            } else {
+                isArea = EchoAreaTag(line, tag);
+                hasTab = keepLinesWithTabs_ &&
+                         std::string_view(line).find('\t') != std::string_view::npos;
+                if (!isArea && !Directive(line, file, number)) return false;
+                if (!isArea && !hasTab) continue;
+            }
+            if (!Keep(kept, isArea ? tag : std::string_view(), number, hasTab)) {
+                mainReadError_ = EFBIG;
+                return false;
+            }
+        }
+        if (!reader.Failed()) return true;
+        if (file == 0) {
+            mainReadError_ = reader.ReadError();
+        } else {
+            IncludeError error;
+            error.kind = IncludeError::Kind::ReadFailed;
+            error.readError = reader.ReadError();
+            if (areasBbs) error.includedBy = "AreasBBS";
+            Fail(std::move(error), index_.files_[file]);
+        }
+        return false;
+    }
+
+    // `Include` and `AreasBBS`, whose first word Squish takes without case; false when an
+    // include failed.
+    bool Directive(std::string_view line, std::uint32_t file, std::int64_t number) {
+        WordCursor cursor{line};
+        std::string_view keyword;
+        std::string_view name;
+        if (!TakeWord(cursor, kBlanks, keyword) || !TakeWord(cursor, kBlanks, name)) return true;
+        if (EqualsNoCase(keyword, "areasbbs")) {
+            areasBbs_ = Named{std::string(name), file, number};
+            return true;
+        }
+        if (!EqualsNoCase(keyword, "include")) return true;
+        if (!Include(Named{std::string(name), file, number}, false)) return false;
+        StartRun(file);
+        return true;
+    }
+
+    // Reads the file `named` names where its line stands.
+    bool Include(const Named& named, bool areasBbs) {
+        const std::string_view by = areasBbs ? "AreasBBS" : "include";
+        const auto again = std::find_if(open_.begin(), open_.end(), [&](const OpenFile& open) {
+            return index_.files_[open.file] == named.name;
+        });
+        const bool loop = !areasBbs && again != open_.end();
+        if (loop || open_.size() >= kIncludeDepth) {
+            IncludeError error;
+            error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
+            for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)
+                error.chain.push_back(index_.files_[open->file]);
+            error.chain.push_back(named.name);
+            return Fail(std::move(error), named.name, named.from, named.line, by);
+        }
+        if (filesRead_ >= kFilesRead) {
+            IncludeError error;
+            error.kind = IncludeError::Kind::OverLimit;
+            error.limit = ReadLimit::FilesRead;
+            error.limitValue = kFilesRead;
+            return Fail(std::move(error), named.name, named.from, named.line, by);
+        }
+        OpenedFile opened = opener_ ? opener_(named.name) : OpenedFile{nullptr, "no opener"};
+        if (!opened.stream) {
+            IncludeError error;
+            error.reason = std::move(opened.reason);
+            return Fail(std::move(error), named.name, named.from, named.line, by);
+        }
+        ++filesRead_;
+        const auto file = static_cast<std::uint32_t>(index_.files_.size());
+        index_.files_.push_back(named.name);
+        open_.push_back(OpenFile{file, named.line});
+        if (!ReadLines(*opened.stream, file, areasBbs)) return false;
+        open_.pop_back();
+        return true;
+    }
+
+    void ReadAreasBbs() {
+        index_.areasBbsStart_ = index_.lines_.size();
+        // Read after all lines: nothing includes it.
+        open_.clear();
+        open_.push_back(OpenFile{areasBbs_->from, 0});
+        Include(*areasBbs_, true);
+    }
+
+    // Ends the read with `error` about `name`, named at `line` of file `from` by `by`.
+    bool Fail(IncludeError error, std::string name, std::uint32_t from, std::int64_t line,
+              std::string_view by) {
+        error.includedFrom = index_.files_[from];
+        error.line = line;
+        error.includedBy = std::string(by);
+        return Fail(std::move(error), std::move(name));
+    }
+    // ... about the file being read, named where the open files say.
+    bool Fail(IncludeError error, std::string name) {
+        error.file = std::move(name);
+        if (error.includedFrom.empty() && open_.size() >= 2) {
+            error.includedFrom = index_.files_[open_[open_.size() - 2].file];
+            error.line = open_.back().includedAt;
+        }
+        index_.includeFailure_ = std::move(error);
+        return false;
+    }
+
+    void Warn(Warning warning, std::uint32_t file) {
+        warning.file = index_.files_[file];
+        index_.warnings_.push_back(std::move(warning));
+    }
+
+    // The kept lines from here on are of `file`.
+    void StartRun(std::uint32_t file) {
+        std::vector<TosserIndex::FileRun>& runs = index_.fileRuns_;
+        if (!runs.empty() && runs.back().start == index_.lines_.size()) runs.pop_back();
+        if (runs.empty() || runs.back().file != file) {
+            runs.push_back(TosserIndex::FileRun{index_.lines_.size(), file});
+        }
+    }
+
+    // False past 32 bits of text or 40 bits of line numbers, where no tosser's file lies.
+    bool Keep(std::string_view line, std::string_view tag, std::int64_t number, bool hasTab) {
+        const std::optional<std::uint32_t> offset =
+            number > TosserIndex::kLastLineNumber ? std::nullopt : index_.texts_.Add(line);
+        if (!offset) return false;
+        const auto tagOffset =
+            tag.empty() ? 0 : static_cast<std::uint16_t>(tag.data() - line.data());
+        index_.lines_.push_back(TosserIndex::Stored{
+            *offset, static_cast<std::uint32_t>(number), static_cast<std::uint16_t>(line.size()),
+            static_cast<std::uint16_t>(tagOffset), static_cast<std::uint16_t>(tag.size()),
+            static_cast<std::uint8_t>(number >> 32), false});
+        if (!tag.empty()) ++tags_;
+        if (hasTab) index_.linesWithTabs_.push_back(index_.lines_.size() - 1);
+        return true;
+    }
+
+    void IndexTags() {
+        index_.tags_ = TagTable(tags_);
+        for (std::size_t position = 0; position < index_.lines_.size(); ++position) {
+            TosserIndex::Stored& stored = index_.lines_[position];
+            if (stored.tagLength == 0) continue;
+            const std::string_view tag = index_.TagOf(stored);
+            const auto isTag = [this, tag](std::size_t at) { return index_.IsTag(at, tag); };
+            // The first line of a tag stays.
+            const std::size_t first = index_.tags_.Add(tag, position, isTag);
+            stored.counts = first == position;
+            // Within one file a second line has always gone unsaid.
+            const std::uint32_t file = index_.FileOf(position);
+            if (!stored.counts && index_.FileOf(first) != file) {
+                const TosserLine earlier = index_.Line(first);
+                Warning warning =
+                    Warning::AtLine(WarningKind::TosserTagTwice,
+                                    Filled("{} schon in {} Zeile {} - die erste gilt !",
+                                           {tag, earlier.file, std::to_string(earlier.number)}),
+                                    tag, stored.Number());
+                Warn(std::move(warning), file);
+            }
+        }
+    }
+
+    bool keepLinesWithTabs_;
+    const FileOpener& opener_;
+    TosserIndex index_;
+    std::vector<OpenFile> open_;
+    std::optional<Named> areasBbs_;  // the last `AreasBBS` line counts
+    std::optional<int> mainReadError_;
+    std::size_t tags_ = 0;
+    std::uint32_t filesRead_ = 0;
+};
+
+ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs,
+                                          std::string_view file, const FileOpener& opener) {
+    return TosserIndexReader(keepLinesWithTabs, opener).Read(stream, file);
+}
+
+std::uint32_t TosserIndex::FileOf(std::size_t position) const {
+    const auto after =
+        std::upper_bound(fileRuns_.begin(), fileRuns_.end(), position,
+                         [](std::size_t at, const FileRun& run) { return at < run.start; });
+    return after == fileRuns_.begin() ? 0 : std::prev(after)->file;
 }
 
 std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
@@ -98,7 +314,8 @@ std::optional<std::size_t> TosserIndex::Find(std::string_view tag) const {
 TosserLine TosserIndex::Line(std::size_t position) const {
     const Stored& stored = lines_[position];
     const std::string_view text = Text(position);
-    return TosserLine{text, text.substr(stored.tagOffset, stored.tagLength), stored.Number(),
+    return TosserLine{files_[FileOf(position)], text,
+                      text.substr(stored.tagOffset, stored.tagLength), stored.Number(),
                       stored.counts};
 }
 
@@ -106,10 +323,10 @@ TosserEntry TosserIndex::Place(std::size_t position) const {
     const TosserLine line = Line(position);
     TosserEntry entry;
     entry.tag = line.tag;
-    entry.file = file_;
+    entry.file = line.file;
     entry.line = line.number;
     entry.position = position;
-    entry.keyword = "echoarea";
+    entry.keyword = InAreasBbs(position) ? "area" : "echoarea";
     entry.passthroughWords = "passthru (-0)";
     return entry;
 }
@@ -119,7 +336,9 @@ std::optional<TosserEntry> TosserIndex::Find(std::string_view tag,
     const std::optional<std::size_t> position = Find(tag);
     if (!position) return std::nullopt;
     TosserEntry entry = Place(*position);
-    const TosserArea area = ParseTosserLine(Text(*position), addresses.Texts());
+    const TosserArea area = InAreasBbs(*position)
+                                ? AreaOfAreasBbsLine(Text(*position), addresses.Texts(), entry)
+                                : ParseTosserLine(Text(*position), addresses.Texts());
     entry.path = area.messageBasePath;
     entry.base = area.squishFormat ? MessageBase::Squish : MessageBase::Msg;
     entry.passthrough = area.passthru;
@@ -155,7 +374,7 @@ Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
         text += " fehlt in MAX.CTL - Adresse 0 !";
     }
     Warning warning = Warning::AtLine(kind, std::move(text), areaTag, entry.line);
-    warning.file = file_;
+    warning.file = entry.file;
     return warning;
 }
 
@@ -166,7 +385,7 @@ std::vector<MisreadLine> TosserIndex::MisreadLines(const AddressTable& addresses
         const TabUse use = ClassifyTabs(line.text, addresses.Texts());
         if (use == TabUse::None) continue;
         misread.push_back(MisreadLine{
-            file_, line.number, line.tag,
+            line.file, line.number, line.tag,
             use == TabUse::NoMatch ? MisreadLine::Kind::NoMatch : MisreadLine::Kind::Misread});
     }
     return misread;
@@ -195,16 +414,40 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
     if (area.passthru) area.messageBasePath = {};
     if (mark != std::string_view::npos) {
         std::string_view address = line.substr(mark + 2);
-        address = address.substr(0, address.find(' '));
-        area.unlistedAddress = address;
-        for (std::size_t i = 0; i < addresses.size(); ++i) {
-            if (SameAddressText(addresses[i], address)) {
-                area.addressIndex = static_cast<std::int32_t>(i);
-                area.unlistedAddress.reset();
-                break;
-            }
+        FindAddress(address.substr(0, address.find(' ')), addresses, area);
+    }
+    return area;
+}
+
+std::string_view AreasBbsText(std::string_view line) {
+    return TrimWord(line.substr(0, line.find(';')), kBlanks);
+}
+
+bool IsAreasBbsOriginLine(std::string_view line) {
+    return AreasBbsText(line).find('!') != std::string_view::npos;
+}
+
+std::optional<AreasBbsArea> ParseAreasBbsLine(std::string_view line) {
+    WordCursor cursor{AreasBbsText(line)};
+    AreasBbsArea area;
+    std::string_view path;
+    // `#` and `$` stand before the path, attached or as words of their own, in either order.
+    while (path.empty()) {
+        if (!TakeWord(cursor, kBlanks, path)) return std::nullopt;
+        while (!path.empty() && (path.front() == '#' || path.front() == '$')) {
+            (path.front() == '#' ? area.passthru : area.squishFormat) = true;
+            path.remove_prefix(1);
         }
     }
+    if (!TakeWord(cursor, kBlanks, area.tag)) return std::nullopt;
+    std::string_view word;
+    while (TakeWord(cursor, kBlanks, word)) {
+        if (word.size() < 2 || word[0] != '-') continue;
+        if (word[1] == '0') area.passthru = area.passthruByFlag = true;
+        if (word[1] == '$') area.squishFormat = true;
+        if (word[1] == 'p' && !area.address) area.address = word.substr(2);
+    }
+    if (!area.passthru) area.path = path;
     return area;
 }
 

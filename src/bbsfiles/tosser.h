@@ -3,12 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bbsfiles/include_files.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/line_reader.h"
@@ -31,26 +33,53 @@ struct TosserArea {
     std::optional<std::string_view> unlistedAddress;
 };
 
+// An area line of an AREAS.BBS: `[#][$]PATH TAG` and the nodes, among them the flags of an
+// `echoarea` line. Its texts point into the line.
+struct AreasBbsArea {
+    std::string_view path;  // empty for a passthrough area
+    std::string_view tag;
+    bool squishFormat = false;  // `$` before the path or a `-$` flag; else *.MSG
+    bool passthru = false;      // `#` before the path or a `-0` flag
+    bool passthruByFlag = false;
+    std::optional<std::string_view> address;  // the text of the first `-p` flag
+};
+
+// The area of one AREAS.BBS line (line end cut off; a `;` starts a comment), or nothing for a
+// line that names none. The first line that is not blank may be the origin line instead, which
+// IsAreasBbsOriginLine tells.
+std::optional<AreasBbsArea> ParseAreasBbsLine(std::string_view line);
+bool IsAreasBbsOriginLine(std::string_view line);
+// The line without its comment and trailing blanks.
+std::string_view AreasBbsText(std::string_view line);
+
 // A line the index keeps, newline cut off. Points into the TosserIndex.
 struct TosserLine {
+    std::string_view file;
     std::string_view text;
     std::string_view tag;     // empty for a line that is no `echoarea` line
     std::int64_t number = 0;  // in the file, from 1
     bool counts = false;      // the first `echoarea` line of its tag: the one lookups find
 };
 
-// The `echoarea` lines of a tosser configuration, each found by its tag: the file is read once
-// and every lookup is answered from memory, since re-reading it per area would make a run
-// quadratic in the number of areas. Of several lines of one tag the first counts.
+// The `echoarea` lines of a tosser configuration, with the files it includes and the areas of
+// its AREAS.BBS, each found by its tag: the files are read once and every lookup is answered
+// from memory, since re-reading them per area would make a run quadratic in the number of
+// areas. Of several lines of one tag the first counts; the AREAS.BBS comes after all others.
 class TosserIndex final : public TosserSource {
   public:
-    // Reads the whole configuration, which the entries and warnings name `file` (which outlives
-    // the index). A read that
+    // Reads the whole configuration, which the entries and warnings name `file`, and through
+    // `opener` the files its `Include` and `AreasBBS` lines name. A read that
     // fails before its end leaves the lines before it, and so do kept lines past 4 GiB or lines
     // past 2^40, which no tosser writes (EFBIG). The lines that hold a tab are kept only when
-    // asked for: finding them costs a search of every line.
+    // asked for: finding them costs a search of every line. Without an opener an include
+    // cannot be opened.
     static ReadResult<TosserIndex> Read(std::istream& stream, bool keepLinesWithTabs = false,
-                                        std::string_view file = {});
+                                        std::string_view file = {}, const FileOpener& opener = {});
+
+    // Why an included file or the AREAS.BBS could not be read, which ended the read there.
+    const std::optional<IncludeError>& IncludeFailure() const { return includeFailure_; }
+    // The files read, by the names their lines give them: the main file first.
+    const std::deque<std::string>& Files() const { return files_; }
 
     // The entry of the line `tag` finds, parsed at each lookup: the index keeps the text alone.
     std::optional<TosserEntry> Find(std::string_view tag,
@@ -98,8 +127,12 @@ class TosserIndex final : public TosserSource {
         }
     };
     static constexpr std::int64_t kLastLineNumber = (std::int64_t{1} << 40) - 1;
+    friend class TosserIndexReader;
     TosserIndex() = default;
     TosserEntry Place(std::size_t position) const;
+    // The number of the file that holds the kept line at `position`.
+    std::uint32_t FileOf(std::size_t position) const;
+    bool InAreasBbs(std::size_t position) const { return position >= areasBbsStart_; }
 
     std::string_view TagOf(const Stored& stored) const {
         return std::string_view(texts_.At(stored.offset) + stored.tagOffset, stored.tagLength);
@@ -112,8 +145,16 @@ class TosserIndex final : public TosserSource {
     std::vector<Stored> lines_;
     std::vector<std::size_t> linesWithTabs_;
     std::vector<Warning> warnings_;
-    TagTable tags_;  // the lines' positions by their tag
-    std::string_view file_;
+    TagTable tags_;                  // the lines' positions by their tag
+    std::deque<std::string> files_;  // a deque, so that views of its names stay valid
+    // Where each file's run of kept lines begins: a file number per run, not per line.
+    struct FileRun {
+        std::size_t start;
+        std::uint32_t file;
+    };
+    std::vector<FileRun> fileRuns_;
+    std::size_t areasBbsStart_ = static_cast<std::size_t>(-1);  // its first kept line
+    std::optional<IncludeError> includeFailure_;
 };
 
 // The result for one matching tosser line (newline already cut off).

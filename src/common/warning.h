@@ -45,9 +45,10 @@ enum class WarningKind : std::uint8_t {
     FidoconfigUnknownBase,  // a `-b` type we do not know: no block
     // What the run says on the console alone after its areas, once each, from its counts:
     TosserLinesWithTabs,  // tosser lines that seem to separate their fields by tabs
-    AreasWithoutGroup,    // areas left out for want of a group or of a group rule
-    MostAreasLeftOut,     // more than half of the areas left out for one reason
-    AreaControlKept,      // why the old area control file stays: the areas left out
+    TosserTagTwice,     // a tag the tosser's files declare again in another file: the first counts
+    AreasWithoutGroup,  // areas left out for want of a group or of a group rule
+    MostAreasLeftOut,   // more than half of the areas left out for one reason
+    AreaControlKept,    // why the old area control file stays: the areas left out
     // Slips in spelling, encoding and path form:
     MisspeltKey,      // a first word one slip away from a key: no key, the line is passed over
     ByteOrderMark,    // a UTF-8 byte-order mark at the start of a file: skipped

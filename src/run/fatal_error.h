@@ -42,6 +42,8 @@ constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
 constexpr std::string_view kFidoconfigNotFound = "FIDOCONFIG nicht gefunden!";
 // A file the fidoconfig includes.
 constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
+// A file SQUISH.CFG includes, or its AREAS.BBS.
+constexpr std::string_view kTosserIncludeKey = "SQUISHCFG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
 
 // Thrown by the run when it cannot go on; caught once, in main.

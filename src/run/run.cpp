@@ -311,15 +311,30 @@ class AreaRun {
             settings_.tosserConfigPath,
             // The lines with tabs are wanted by the console as well as the log's findings.
             [&](std::istream& stream) {
-                return TosserIndex::Read(stream, true, settings_.tosserConfigPath);
+                return TosserIndex::Read(stream, true, settings_.tosserConfigPath,
+                                         InputOpener(tosserFiles_));
             },
             status);
         if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         for (Warning warning : read->value.Warnings()) {
-            warning.file = settings_.tosserConfigPath;
+            if (warning.file.empty()) warning.file = settings_.tosserConfigPath;
             reporter_.Warn(warning);
         }
         if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
+        if (const std::optional<IncludeError>& error = read->value.IncludeFailure()) {
+            Fail(report, ErrorCode::TosserConfigNotFound, IncludeFailure(*error));
+        }
+        // The area control file never takes the place of a file the tosser reads; it is not
+        // in place before the commit.
+        std::vector<NamedInput> files;
+        for (const std::string& file : tosserFiles_)
+            files.push_back({kTosserIncludeKey, file});
+        if (const NamedInput* input = InputAt(files, settings_.areaControlPath)) {
+            Fail(report, ErrorCode::AreaControlNotWritable,
+                 Status::Failure(settings_.areaControlPath, {},
+                                 "is also " + std::string(input->key) + " " + input->path +
+                                     ", which is never overwritten"));
+        }
         return squish_.emplace(std::move(read->value));
     }
 
@@ -374,6 +389,7 @@ class AreaRun {
     AreaOutcome outcome_;
     // The tosser's configuration, read at the first area: one of the two readers.
     std::optional<TosserIndex> squish_;
+    std::vector<std::string> tosserFiles_;  // what SQUISH.CFG includes, its AREAS.BBS
     std::optional<Fidoconfig> fidoconfig_;
     const TosserSource* tosser_ = nullptr;
     std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions

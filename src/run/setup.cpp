@@ -63,31 +63,31 @@ std::string IncludeChain(const std::vector<std::string>& chain) {
 }
 
 // The bound a fidoconfig passed, with its value.
-std::string LimitReason(FidoLimit limit, std::uint64_t value) {
+std::string LimitReason(ReadLimit limit, std::uint64_t value) {
     std::string text;
     const auto number = [&text, value] { AppendDecimal(text, static_cast<std::int64_t>(value)); };
     switch (limit) {
-        case FidoLimit::BytesRead:
+        case ReadLimit::BytesRead:
             text = "more than ";
             number();
             text += " bytes read from the fidoconfig and its includes";
             break;
-        case FidoLimit::FilesRead:
+        case ReadLimit::FilesRead:
             text = "more than ";
             number();
             text += " files read through includes";
             break;
-        case FidoLimit::ExpandedLine:
+        case ReadLimit::ExpandedLine:
             text = "longer than ";
             number();
             text += " bytes with its variables expanded";
             break;
-        case FidoLimit::Variables:
+        case ReadLimit::Variables:
             text = "variables hold more than ";
             number();
             text += " bytes";
             break;
-        case FidoLimit::Expanded:
+        case ReadLimit::Expanded:
             text = "lines with variables expanded to more than ";
             number();
             text += " bytes in all";
@@ -96,19 +96,21 @@ std::string LimitReason(FidoLimit limit, std::uint64_t value) {
     return text;
 }
 
+}  // namespace
+
 // What failed, for the error line: the file, the step and the reason, and for an include where
 // the include is.
-Status FidoconfigFailure(const FidoconfigError& error) {
+Status IncludeFailure(const IncludeError& error) {
     Status cause;
     switch (error.kind) {
-        case FidoconfigError::Kind::CannotOpen:
+        case IncludeError::Kind::CannotOpen:
             cause = Status::Failure(error.file, "open", error.reason);
             break;
-        case FidoconfigError::Kind::Loop:
+        case IncludeError::Kind::Loop:
             cause = Status::Failure(error.file, "include",
                                     "include loop: " + IncludeChain(error.chain));
             break;
-        case FidoconfigError::Kind::TooDeep: {
+        case IncludeError::Kind::TooDeep: {
             std::string reason = "includes nested deeper than ";
             AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 1);
             reason += ": ";
@@ -116,10 +118,10 @@ Status FidoconfigFailure(const FidoconfigError& error) {
             cause = Status::Failure(error.file, "include", std::move(reason));
             break;
         }
-        case FidoconfigError::Kind::ReadFailed:
+        case IncludeError::Kind::ReadFailed:
             cause = ReadFailure(error.file, error.readError);
             break;
-        case FidoconfigError::Kind::OverLimit: {
+        case IncludeError::Kind::OverLimit: {
             std::string step = "include";
             if (error.lineInFile > 0) {
                 step = "line ";
@@ -132,15 +134,15 @@ Status FidoconfigFailure(const FidoconfigError& error) {
     }
     if (error.includedFrom.empty()) return cause;
     std::string reason = cause.Reason();
-    reason += " (include in ";
+    reason += " (";
+    reason += error.includedBy;
+    reason += " in ";
     reason += error.includedFrom;
     reason += " line ";
     AppendDecimal(reason, error.line);
     reason += ')';
     return Status::Failure(cause.Path(), cause.Step(), std::move(reason));
 }
-
-}  // namespace
 
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
     report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
@@ -295,6 +297,16 @@ std::vector<NamedInput> Inputs(const Settings& settings,
     return inputs;
 }
 
+FileOpener InputOpener(std::vector<std::string>& opened) {
+    return [&opened](const std::string& path) {
+        opened.push_back(path);
+        auto stream = std::make_unique<InputFile>();
+        const Status status = OpenInputFile(path, *stream);
+        if (!status) return OpenedFile{nullptr, status.Reason()};
+        return OpenedFile{std::move(stream), {}};
+    };
+}
+
 FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
     FidoconfigRead read;
     if (settings.fidoconfigPath.empty()) return read;
@@ -306,24 +318,18 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
         if (value == nullptr) return std::nullopt;
         return std::string(value);
     };
-    const FidoOpener opener = [&read](const std::string& path) {
-        read.files.push_back(path);
-        auto stream = std::make_unique<InputFile>();
-        const Status status = OpenInputFile(path, *stream);
-        if (!status) return FidoOpened{nullptr, status.Reason()};
-        return FidoOpened{std::move(stream), {}};
-    };
-    read.result.emplace(Fidoconfig::Read(settings.fidoconfigPath, opener, options));
+    read.result.emplace(
+        Fidoconfig::Read(settings.fidoconfigPath, InputOpener(read.files), options));
     return read;
 }
 
 Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
     FidoconfigResult& result = *read.result;
-    if (const auto* error = std::get_if<FidoconfigError>(&result)) {
+    if (const auto* error = std::get_if<IncludeError>(&result)) {
         // Before the error: a line misread may be why an include fails.
         for (const Warning& warning : error->warnings)
             reporter.Warn(warning);
-        Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, FidoconfigFailure(*error),
+        Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, IncludeFailure(*error),
                                          kFidoconfigKey, kFidoconfigNotFound});
     }
     Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));

@@ -104,6 +104,14 @@ struct FidoconfigRead {
     std::vector<std::string> files;          // every file it opened or tried to, includes too
 };
 
+// Opens the files a tosser's configuration names from the working directory, as the tossers
+// do, and adds each name to `opened`, which outlives the opener.
+FileOpener InputOpener(std::vector<std::string>& opened);
+
+// What failed in a read with includes, for the error line: the file, the step and the reason,
+// and for an included file where the line that names it is.
+Status IncludeFailure(const IncludeError& error);
+
 // Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
 FidoconfigRead ReadFidoconfigFile(const Settings& settings);
 

@@ -206,8 +206,8 @@ TEST(ConvertAreaTest, FidoconfigWithoutAddressWarnsOnce) {
     Fixture conversion("group B Normal G1\n", "");
     const std::string text =
         "EchoArea ONE /m/one\nEchoArea TWO /m/two\nEchoArea THREE /m/three -a 2:240/3\n";
-    const FidoOpener opener = [&text](const std::string&) {
-        return FidoOpened{std::make_unique<std::istringstream>(text), {}};
+    const FileOpener opener = [&text](const std::string&) {
+        return OpenedFile{std::make_unique<std::istringstream>(text), {}};
     };
     FidoconfigResult read = Fidoconfig::Read("fido.cfg", opener, FidoconfigOptions{});
     const Fidoconfig& fidoconfig = std::get<Fidoconfig>(read);

@@ -24,9 +24,9 @@ using namespace std::string_literals;
 constexpr std::string_view kDirectoryReason = "Is a directory";
 
 // Serves `files` by name; a name ending in "/" is a directory, which cannot be opened.
-FidoOpener MemoryOpener(const Files& files) {
+FileOpener MemoryOpener(const Files& files) {
     return [&files](const std::string& path) {
-        FidoOpened opened;
+        OpenedFile opened;
         const auto found = files.find(path);
         if (!path.empty() && path.back() == '/') {
             opened.reason = kDirectoryReason;
@@ -105,7 +105,7 @@ std::string W(std::int64_t line, WarningKind kind, const std::string& file = "/e
 }
 
 const Fidoconfig& Config(const FidoconfigResult& result) {
-    const auto* error = std::get_if<FidoconfigError>(&result);
+    const auto* error = std::get_if<IncludeError>(&result);
     EXPECT_EQ(error, nullptr) << (error != nullptr ? error->file + ": " + error->reason : "");
     return std::get<Fidoconfig>(result);  // throws, and so fails the test, after an error
 }
@@ -510,7 +510,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         if (i <= 64) deepest.push_back("f" + std::to_string(i));
     }
     struct Expected {
-        FidoconfigError::Kind kind;
+        IncludeError::Kind kind;
         std::string file;
         std::string reason;
         std::string includedFrom;
@@ -527,24 +527,24 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         {"main file missing",
          {},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0, ""}},
+         {IncludeError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0, ""}},
         {"include missing",
          {{"cfg", "EchoArea A /m/a\nendif\ninclude [configdir]gone"}},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3,
+         {IncludeError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3,
           W(2, WarningKind::FidoconfigCondition, "cfg")}},
         {"include of a directory",
          {{"cfg", "include /etc/"}},
          "cfg",
-         {FidoconfigError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1, ""}},
+         {IncludeError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1, ""}},
         {"includes itself",
          {{"cfg", "include cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "cfg", "", "cfg", 1, "", {"cfg", "cfg"}}},
+         {IncludeError::Kind::Loop, "cfg", "", "cfg", 1, "", {"cfg", "cfg"}}},
         {"loop through another",
          {{"cfg", "include a"}, {"a", "endif\ninclude cfg"}},
          "cfg",
-         {FidoconfigError::Kind::Loop,
+         {IncludeError::Kind::Loop,
           "cfg",
           "",
           "a",
@@ -555,15 +555,12 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         {"loop below the main file",
          {{"cfg", "include a"}, {"a", "include b"}, {"b", "\ninclude a"}},
          "cfg",
-         {FidoconfigError::Kind::Loop, "a", "", "b", 2, "", {"a", "b", "a"}}},
-        {"too deep",
-         chain,
-         "f0",
-         {FidoconfigError::Kind::TooDeep, "f64", "", "f63", 1, "", deepest}},
+         {IncludeError::Kind::Loop, "a", "", "b", 2, "", {"a", "b", "a"}}},
+        {"too deep", chain, "f0", {IncludeError::Kind::TooDeep, "f64", "", "f63", 1, "", deepest}},
     };
     for (const auto& c : cases) {
         const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);
-        const auto* error = std::get_if<FidoconfigError>(&result);
+        const auto* error = std::get_if<IncludeError>(&result);
         ASSERT_NE(error, nullptr) << c.name;
         EXPECT_EQ(error->kind, c.expected.kind) << c.name;
         EXPECT_EQ(error->file, c.expected.file) << c.name;
@@ -578,8 +575,8 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
 TEST(FidoconfigTest, ReadErrorNamesTheFileAndAnIncludeOnlyWhereThereIsOne) {
     const std::string text = "EchoArea A /m/a\n" + std::string(100000, '#') + "\n";
     for (const bool included : {false, true}) {
-        const FidoOpener opener = [&](const std::string& path) {
-            FidoOpened opened;
+        const FileOpener opener = [&](const std::string& path) {
+            OpenedFile opened;
             if (path == "cfg" && included) {
                 opened.stream = std::make_unique<std::istringstream>("include areas\n");
             } else {
@@ -588,9 +585,9 @@ TEST(FidoconfigTest, ReadErrorNamesTheFileAndAnIncludeOnlyWhereThereIsOne) {
             return opened;
         };
         const FidoconfigResult result = Fidoconfig::Read("cfg", opener, UnixOptions());
-        const auto* error = std::get_if<FidoconfigError>(&result);
+        const auto* error = std::get_if<IncludeError>(&result);
         ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->kind, FidoconfigError::Kind::ReadFailed);
+        EXPECT_EQ(error->kind, IncludeError::Kind::ReadFailed);
         EXPECT_EQ(error->file, included ? "areas" : "cfg");
         EXPECT_EQ(error->includedFrom, included ? "cfg" : "");
         EXPECT_EQ(error->line, included ? 1 : 0);
@@ -688,7 +685,7 @@ TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
     FidoconfigLimits expanded;
     expanded.expanded = 10000;
     struct Expected {
-        FidoLimit limit;
+        ReadLimit limit;
         std::uint64_t value;
         std::string file;
         std::int64_t lineInFile;
@@ -704,19 +701,19 @@ TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
         {"doubling includes",
          doubling,
          {},
-         Expected{FidoLimit::FilesRead, 10000, "f39", 0, "f38", 1}},
+         Expected{ReadLimit::FilesRead, 10000, "f39", 0, "f38", 1}},
         {"copies of a large variable",
          {{"cfg", copies}},
          {},
-         Expected{FidoLimit::Variables, 1 << 20, "cfg", 9, "", 0}},
+         Expected{ReadLimit::Variables, 1 << 20, "cfg", 9, "", 0}},
         {"a doubling variable",
          {{"cfg", doublingVariable}},
          {},
-         Expected{FidoLimit::ExpandedLine, std::uint64_t{256} * 1024, "cfg", 10, "", 0}},
+         Expected{ReadLimit::ExpandedLine, std::uint64_t{256} * 1024, "cfg", 10, "", 0}},
         {"short lines, long expansions",
          {{"cfg", longLines}},
          expanded,
-         Expected{FidoLimit::Expanded, 10000, "cfg", 11, "", 0}},
+         Expected{ReadLimit::Expanded, 10000, "cfg", 11, "", 0}},
         // 10 bytes of the main file and 90 of the include.
         {"bytes: exactly the budget",
          {{"cfg", "include a\n"}, {"a", areas + areas + areas.substr(0, 26)}},
@@ -725,25 +722,25 @@ TEST(FidoconfigTest, LimitsEndTheReadWhereTheyArePassed) {
         {"bytes: one more, within a line",
          {{"cfg", "include a\n"}, {"a", areas + areas + areas.substr(0, 27)}},
          bytes,
-         Expected{FidoLimit::BytesRead, 100, "a", 6, "cfg", 1}},
+         Expected{ReadLimit::BytesRead, 100, "a", 6, "cfg", 1}},
         {"bytes: the budget ends with a line, another follows",
          {{"cfg", "include a\n"},
           {"a", areas + areas + "EchoArea C /m/" + std::string(11, 'c') + "\nEchoArea D /m/d\n"}},
          bytes,
-         Expected{FidoLimit::BytesRead, 100, "a", 6, "cfg", 1}},
+         Expected{ReadLimit::BytesRead, 100, "a", 6, "cfg", 1}},
     };
     for (const auto& c : cases) {
         FidoconfigOptions options = UnixOptions();
         options.limits = c.limits;
         const std::string main = c.files.count("cfg") != 0 ? "cfg" : "f0";
         const FidoconfigResult result = ReadFiles(c.files, options, main);
-        const auto* error = std::get_if<FidoconfigError>(&result);
+        const auto* error = std::get_if<IncludeError>(&result);
         if (!c.expected) {
             EXPECT_EQ(error, nullptr) << c.name;
             continue;
         }
         ASSERT_NE(error, nullptr) << c.name;
-        EXPECT_EQ(error->kind, FidoconfigError::Kind::OverLimit) << c.name;
+        EXPECT_EQ(error->kind, IncludeError::Kind::OverLimit) << c.name;
         EXPECT_EQ(error->limit, c.expected->limit) << c.name;
         EXPECT_EQ(error->limitValue, c.expected->value) << c.name;
         EXPECT_EQ(error->file, c.expected->file) << c.name;
@@ -759,8 +756,8 @@ TEST(FidoconfigTest, EndlessInputEndsAtTheBudget) {
     options.limits.bytesRead = 1 << 20;
     for (const char byte : {'\0', '\n', 'x'}) {
         for (const bool included : {false, true}) {
-            const FidoOpener opener = [&](const std::string& path) {
-                FidoOpened opened;
+            const FileOpener opener = [&](const std::string& path) {
+                OpenedFile opened;
                 if (path == "cfg" && included) {
                     opened.stream = std::make_unique<std::istringstream>("include /dev/zero\n");
                 } else {
@@ -769,10 +766,10 @@ TEST(FidoconfigTest, EndlessInputEndsAtTheBudget) {
                 return opened;
             };
             const FidoconfigResult result = Fidoconfig::Read("cfg", opener, options);
-            const auto* error = std::get_if<FidoconfigError>(&result);
+            const auto* error = std::get_if<IncludeError>(&result);
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->kind, FidoconfigError::Kind::OverLimit);
-            EXPECT_EQ(error->limit, FidoLimit::BytesRead);
+            EXPECT_EQ(error->kind, IncludeError::Kind::OverLimit);
+            EXPECT_EQ(error->limit, ReadLimit::BytesRead);
             EXPECT_EQ(error->file, included ? "/dev/zero" : "cfg");
             const std::int64_t lines = byte == '\n' ? (1 << 20) - (included ? 18 : 0) + 1 : 1;
             EXPECT_EQ(error->lineInFile, lines) << static_cast<int>(byte);

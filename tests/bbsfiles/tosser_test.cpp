@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -203,8 +204,8 @@ TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
         "echoarea PASS D:\\MSG\\PASS $ -0\n"
         "echoarea ODD D:\\MSG\\ODD -p9:9/9\n");
     const TosserIndex squish = TosserIndex::Read(squishText, false, "SQUISH.CFG").value;
-    const FidoOpener opener = [](const std::string&) {
-        return FidoOpened{
+    const FileOpener opener = [](const std::string&) {
+        return OpenedFile{
             std::make_unique<std::istringstream>("Address 2:240/1\nEchoArea Mixed.Area "
                                                  "D:\\MSG\\MIXED -b Squish -a 2:240/5.3@fidonet\n"
                                                  "EchoArea PASS D:\\MSG\\PASS -pass\n"
@@ -250,6 +251,236 @@ TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
     EXPECT_EQ(entries[1][0].file, "fido.cfg");
     EXPECT_EQ(entries[0][1].passthroughWords, "passthru (-0)");
     EXPECT_EQ(entries[1][1].passthroughWords, "passthrough");
+}
+
+}  // namespace
+}  // namespace tarnvex
+
+namespace tarnvex {
+namespace {
+
+TEST(ParseAreasBbsLineTest, PathTagMarksAndFlags) {
+    const struct {
+        const char* line;
+        bool area;
+        const char* path;
+        const char* tag;
+        bool squish;
+        bool passthru;
+        const char* address;  // null: no -p
+    } cases[] = {
+        {"D:\\MSG\\T T 2:240/2", true, "D:\\MSG\\T", "T", false, false, nullptr},
+        {"$D:\\MSG\\T\tT\t2:240/2", true, "D:\\MSG\\T", "T", true, false, nullptr},
+        {"$ D:\\MSG\\T T", true, "D:\\MSG\\T", "T", true, false, nullptr},
+        {"#$D:\\T T", true, "", "T", true, true, nullptr},
+        {"$#D:\\T T", true, "", "T", true, true, nullptr},
+        {"# $ D:\\T T", true, "", "T", true, true, nullptr},
+        {"D:\\T T 2:240/2 -$m -p95:1/1 -f -p2:240/1", true, "D:\\T", "T", true, false, "95:1/1"},
+        {"D:\\T T -0", true, "", "T", false, true, nullptr},
+        // A flag is a word of its own; in a path or tag a dash is text.
+        {"D:\\T-0 T-$", true, "D:\\T-0", "T-$", false, false, nullptr},
+        {"D:\\T T ; -0 and $ in a comment", true, "D:\\T", "T", false, false, nullptr},
+        {"  D:\\T   T  ", true, "D:\\T", "T", false, false, nullptr},
+        {"D:\\T", false, "", "", false, false, nullptr},
+        {"# $", false, "", "", false, false, nullptr},
+        {"; D:\\T T", false, "", "", false, false, nullptr},
+        {"", false, "", "", false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<AreasBbsArea> area = ParseAreasBbsLine(c.line);
+        ASSERT_EQ(area.has_value(), c.area);
+        if (!area) continue;
+        EXPECT_EQ(area->path, c.path);
+        EXPECT_EQ(area->tag, c.tag);
+        EXPECT_EQ(area->squishFormat, c.squish);
+        EXPECT_EQ(area->passthru, c.passthru);
+        ASSERT_EQ(area->address.has_value(), c.address != nullptr);
+        if (c.address) {
+            EXPECT_EQ(*area->address, c.address);
+        }
+    }
+    EXPECT_TRUE(IsAreasBbsOriginLine("2:240/1 ! Sysop Name"));
+    EXPECT_FALSE(IsAreasBbsOriginLine("D:\\T T ; not ! here"));
+}
+
+// Files by name for the index's includes; a name it lacks cannot be opened.
+struct Files {
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> opened;
+
+    FileOpener Opener() {
+        return [this](const std::string& name) {
+            opened.push_back(name);
+            const auto found = texts.find(name);
+            if (found == texts.end()) return OpenedFile{nullptr, "No such file or directory"};
+            return OpenedFile{std::make_unique<std::istringstream>(found->second), {}};
+        };
+    }
+    ReadResult<TosserIndex> Read(const std::string& main) {
+        std::istringstream stream(texts.at(main));
+        return TosserIndex::Read(stream, true, "SQUISH.CFG", Opener());
+    }
+};
+
+const AddressTable kTable{AddressList{"2:240/1.0", "2:240/5.3"}};
+
+TEST(TosserIndexIncludeTest, IncludesAndAreasBbsAreReadWhereSquishReadsThem) {
+    Files files;
+    files.texts = {
+        {"SQUISH.CFG",
+         "AreasBBS OLD.BBS\n"
+         "echoarea ONE D:\\ONE -$\n"
+         "  INCLUDE\tinc/a.cfg\n"
+         "echoarea TWO D:\\TWO\n"
+         "areasbbs AREAS.BBS\n"},
+        {"inc/a.cfg", "echoarea A D:\\A\ninclude inc/b.cfg\nEchoArea\tTAB D:\\TAB\n"},
+        {"inc/b.cfg", "\n\necho B\necho B\nechoarea B D:\\B -p2:240/5.3\n"},
+        {"AREAS.BBS",
+         "; the areas\n"
+         "\n"
+         "2:240/1 ! Sysop\n"
+         "$D:\\BBS\\X X 2:240/2 ; squish\n"
+         "# D:\\BBS\\P P 2:240/2\n"
+         "D:\\BBS\\one one -p2:240/5.3\n"
+         "D:\\BBS\\M M -p9:9/9\n"},
+    };
+    const ReadResult<TosserIndex> read = files.Read("SQUISH.CFG");
+    ASSERT_FALSE(read.readError);
+    const TosserIndex& index = read.value;
+    ASSERT_FALSE(index.IncludeFailure());
+    EXPECT_EQ(files.opened, (std::vector<std::string>{"inc/a.cfg", "inc/b.cfg", "AREAS.BBS"}));
+
+    const struct {
+        const char* tag;
+        const char* file;
+        std::int64_t line;
+        const char* path;
+        MessageBase base;
+        bool passthrough;
+        std::int32_t addressIndex;
+    } cases[] = {
+        {"one", "SQUISH.CFG", 2, "D:\\ONE", MessageBase::Squish, false, 0},
+        {"A", "inc/a.cfg", 1, "D:\\A", MessageBase::Msg, false, 0},
+        {"B", "inc/b.cfg", 5, "D:\\B", MessageBase::Msg, false, 1},
+        {"TWO", "SQUISH.CFG", 4, "D:\\TWO", MessageBase::Msg, false, 0},
+        {"x", "AREAS.BBS", 4, "D:\\BBS\\X", MessageBase::Squish, false, 0},
+        {"P", "AREAS.BBS", 5, "", MessageBase::Msg, true, 0},
+        {"M", "AREAS.BBS", 7, "D:\\BBS\\M", MessageBase::Msg, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::optional<TosserEntry> entry = index.Find(c.tag, kTable);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->file, c.file);
+        EXPECT_EQ(entry->line, c.line);
+        EXPECT_EQ(entry->path, c.path);
+        EXPECT_EQ(entry->base, c.base);
+        EXPECT_EQ(entry->passthrough, c.passthrough);
+        EXPECT_EQ(entry->addressIndex, c.addressIndex);
+    }
+    EXPECT_EQ(index.Find("P", kTable)->passthroughWords, "passthru (#)");
+    EXPECT_EQ(index.Find("M", kTable)->unlistedAddress, "9:9/9");
+    EXPECT_FALSE(index.Find("2:240/1", kTable));
+
+    // Misread lines and warnings name their own file.
+    const std::vector<MisreadLine> misread = index.MisreadLines(kTable);
+    ASSERT_EQ(misread.size(), 1U);
+    EXPECT_EQ(misread[0].file, "inc/a.cfg");
+    EXPECT_EQ(misread[0].line, 3);
+    // ONE again in AREAS.BBS: the first counts, and the second place is warned of.
+    ASSERT_EQ(index.Warnings().size(), 1U);
+    const Warning& twice = index.Warnings()[0];
+    EXPECT_EQ(twice.what, WarningKind::TosserTagTwice);
+    EXPECT_EQ(twice.file, "AREAS.BBS");
+    EXPECT_EQ(twice.line, 6);
+    EXPECT_EQ(twice.text, "one schon in SQUISH.CFG Zeile 2 - die erste gilt !");
+}
+
+TEST(TosserIndexIncludeTest, AFileThatCannotBeReadEndsTheReadNamingWhereItWasNamed) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> texts;
+        IncludeError::Kind kind;
+        const char* file;
+        const char* includedFrom;
+        std::int64_t line;
+        const char* includedBy;
+        std::vector<std::string> chain;
+    } cases[] = {
+        {"missing include",
+         {{"SQUISH.CFG", "echoarea A D:\\A\ninclude gone.cfg\n"}},
+         IncludeError::Kind::CannotOpen,
+         "gone.cfg",
+         "SQUISH.CFG",
+         2,
+         "include",
+         {}},
+        {"missing AREAS.BBS",
+         {{"SQUISH.CFG", "AreasBBS A.BBS\ninclude b.cfg\n"}, {"b.cfg", "\nAREASBBS GONE.BBS\n"}},
+         IncludeError::Kind::CannotOpen,
+         "GONE.BBS",
+         "b.cfg",
+         2,
+         "AreasBBS",
+         {}},
+        {"loop",
+         {{"SQUISH.CFG", "include a.cfg\n"},
+          {"a.cfg", "include b.cfg\n"},
+          {"b.cfg", "\ninclude a.cfg\n"}},
+         IncludeError::Kind::Loop,
+         "a.cfg",
+         "b.cfg",
+         2,
+         "include",
+         {"a.cfg", "b.cfg", "a.cfg"}},
+        {"itself",
+         {{"SQUISH.CFG", "include SQUISH.CFG\n"}},
+         IncludeError::Kind::Loop,
+         "SQUISH.CFG",
+         "SQUISH.CFG",
+         1,
+         "include",
+         {"SQUISH.CFG", "SQUISH.CFG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files files;
+        files.texts = c.texts;
+        const ReadResult<TosserIndex> read = files.Read("SQUISH.CFG");
+        const std::optional<IncludeError>& error = read.value.IncludeFailure();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, c.kind);
+        EXPECT_EQ(error->file, c.file);
+        EXPECT_EQ(error->includedFrom, c.includedFrom);
+        EXPECT_EQ(error->line, c.line);
+        EXPECT_EQ(error->includedBy, c.includedBy);
+        EXPECT_EQ(error->chain, c.chain);
+    }
+    // The lines before the failure stay; nesting stops at a depth no configuration reaches.
+    Files deep;
+    deep.texts["SQUISH.CFG"] = "echoarea A D:\\A\ninclude 1\n";
+    for (int level = 1; level <= 70; ++level)
+        deep.texts[std::to_string(level)] = "include " + std::to_string(level + 1) + "\n";
+    const ReadResult<TosserIndex> read = deep.Read("SQUISH.CFG");
+    ASSERT_TRUE(read.value.IncludeFailure());
+    EXPECT_EQ(read.value.IncludeFailure()->kind, IncludeError::Kind::TooDeep);
+    EXPECT_EQ(read.value.IncludeFailure()->chain.size(), 65U);
+    EXPECT_TRUE(read.value.Find("A"));
+}
+
+TEST(TosserIndexIncludeTest, AReadErrorInAnIncludeIsTheIncludesError) {
+    Files files;
+    files.texts["SQUISH.CFG"] = "echoarea A D:\\A\ninclude b.cfg\n";
+    const FileOpener opener = [](const std::string&) {
+        return OpenedFile{std::make_unique<FailingStream>("echoarea B D:\\B\n", 5), {}};
+    };
+    std::istringstream stream(files.texts["SQUISH.CFG"]);
+    const ReadResult<TosserIndex> read = TosserIndex::Read(stream, false, "SQUISH.CFG", opener);
+    EXPECT_FALSE(read.readError);
+    ASSERT_TRUE(read.value.IncludeFailure());
+    EXPECT_EQ(read.value.IncludeFailure()->kind, IncludeError::Kind::ReadFailed);
+    EXPECT_EQ(read.value.IncludeFailure()->includedFrom, "SQUISH.CFG");
 }
 
 }  // namespace

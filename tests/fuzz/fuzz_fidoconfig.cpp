@@ -23,8 +23,8 @@ constexpr std::string_view kNames[] = {"cfg", "a", "b", "c"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string_view> parts = tarnvex::fuzz::SplitInput(data, size, 4);
-    const tarnvex::FidoOpener opener = [&parts](const std::string& path) {
-        tarnvex::FidoOpened opened;
+    const tarnvex::FileOpener opener = [&parts](const std::string& path) {
+        tarnvex::OpenedFile opened;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (path == kNames[i]) {
                 opened.stream = std::make_unique<std::istringstream>(std::string(parts[i]));
@@ -51,16 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.limits.expanded = 256 * 1024;
 
     const tarnvex::FidoconfigResult result = tarnvex::Fidoconfig::Read("cfg", opener, options);
-    if (const auto* error = std::get_if<tarnvex::FidoconfigError>(&result)) {
+    if (const auto* error = std::get_if<tarnvex::IncludeError>(&result)) {
         TARNVEX_FUZZ_CHECK(!error->file.empty());
         TARNVEX_FUZZ_CHECK(error->includedFrom.empty() == (error->line == 0));
-        using Kind = tarnvex::FidoconfigError::Kind;
+        using Kind = tarnvex::IncludeError::Kind;
         const bool included = error->kind == Kind::Loop || error->kind == Kind::TooDeep;
         TARNVEX_FUZZ_CHECK(included == !error->chain.empty());
         TARNVEX_FUZZ_CHECK(!included || error->chain.back() == error->file);
         TARNVEX_FUZZ_CHECK(error->kind != Kind::Loop || error->chain.front() == error->file);
         if (error->kind == Kind::OverLimit) {
-            const bool atInclude = error->limit == tarnvex::FidoLimit::FilesRead;
+            const bool atInclude = error->limit == tarnvex::ReadLimit::FilesRead;
             TARNVEX_FUZZ_CHECK(atInclude == (error->lineInFile == 0));
         }
         return 0;

@@ -18,7 +18,7 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
 seconds=$2
-targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run fuzz_line_reader fuzz_fidoconfig fuzz_read_back fuzz_ng_files"}
+targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run fuzz_line_reader fuzz_fidoconfig fuzz_read_back fuzz_ng_files fuzz_areas_bbs"}
 dictionary=$here/tarnvex.dict
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tarnvex-fuzz-corpus.XXXXXX")

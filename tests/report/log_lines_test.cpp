@@ -57,8 +57,8 @@ TEST(LogLinesTest, LeftOutForTheFidoconfigsReasons) {
     AreaLine area;
     area.tag = "LINUX.GER";
     area.group = "Linux";
-    const FidoOpener opener = [](const std::string&) {
-        return FidoOpened{std::make_unique<std::istringstream>(
+    const FileOpener opener = [](const std::string&) {
+        return OpenedFile{std::make_unique<std::istringstream>(
                               "\n\n\nEchoArea linux.ger /m/linux -b Hudson -pass\n"),
                           {}};
     };
