@@ -1,10 +1,12 @@
-// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]
+// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes]
 //
 // Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
 // TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends. With --fidoconfig
 // also the same tosser areas as a Husky fidoconfig (fido/config, which includes fido/areas.1 and
 // fido/areas.2; LF line ends, as on the Unix it runs on), their groups and descriptions taken
 // from the area list, and FIDO.CFG, which reads that file as tosser configuration and area list.
+// With --squish-includes SQUISH.CFG holds a fifth of its areas and includes squish.d/1.cfg to
+// 3.cfg, which hold three more, and names an AREAS.BBS for the rest (SplitTosser).
 //
 // The output must be byte-identical on every machine and compiler, so randomness comes from a
 // hand-written splitmix64 and plain integer arithmetic (no <random> distributions, no floats).
@@ -21,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -309,6 +312,8 @@ struct TosserEntry {
     bool duplicate = false;   // a second line for a tag further up
     bool passthru = false;
     bool squish = false;
+    std::string path;           // as the echoarea line has it, also for a passthru area
+    std::string options;        // the rest of the line behind the path, with its leading blank
     std::int32_t address = -1;  // into kAddresses; -1: none
     std::uint32_t addressStyle = 0;
     std::vector<const char*> links;
@@ -351,11 +356,30 @@ std::string TosserOptions(Rng& rng, bool squish, TosserEntry& entry) {
     return options;
 }
 
-// `entries` gets the echoarea lines in file order.
-std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>& entries) {
-    Rng rng(0x7A52'0003);
+// SQUISH.CFG as lines, so that its areas can also be spread over several files.
+struct TosserConfig {
+    struct Line {
+        std::string text;
+        std::int32_t entry;  // its echoarea line in the entries; -1: a comment or a blank line
+    };
+    std::string head;  // up to the first area
+    std::vector<Line> lines;
+};
+
+std::string PlainTosserConfig(const TosserConfig& config) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(layout.count) * 110 + 4096);
+    out.reserve(config.head.size() + config.lines.size() * 110);
+    out += config.head;
+    for (const TosserConfig::Line& line : config.lines)
+        AddLine(out, line.text);
+    return out;
+}
+
+// `entries` gets the echoarea lines in file order.
+TosserConfig GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>& entries) {
+    Rng rng(0x7A52'0003);
+    TosserConfig config;
+    std::string& out = config.head;
     AddLine(out, "; SQUISH.CFG - Squish 1.11 fuer OS/2");
     AddLine(out, ";");
     for (std::uint32_t i = 0; i < kAddressCount; ++i) {
@@ -379,6 +403,11 @@ std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>&
     AddLine(out, "DupeArea        DUPES           C:\\MSGS\\DUPES -$");
     AddLine(out, "LocalArea       SYSOP.INTERN    C:\\MSGS\\INTERN -$");
     AddLine(out, "");
+    std::vector<TosserConfig::Line>& lines = config.lines;
+    lines.reserve(layout.count + layout.count / 20 + 16);
+    const auto addArea = [&](std::string text) {
+        lines.push_back({std::move(text), static_cast<std::int32_t>(entries.size() - 1)});
+    };
 
     std::vector<std::uint32_t> order(layout.count);
     for (std::uint32_t i = 0; i < layout.count; ++i)
@@ -396,7 +425,7 @@ std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>&
     for (const std::uint32_t index : order) {
         // Areas the area manager lists but the tosser was never told about.
         if (rng.Percent(5)) continue;
-        if (++written % 200 == 0) AddLine(out, Format("; Block %u", written / 200));
+        if (++written % 200 == 0) lines.push_back({Format("; Block %u", written / 200), -1});
         // Areas only the tosser knows, left over from old uplinks.
         if (rng.Percent(2)) {
             TosserEntry& entry = entries.emplace_back();
@@ -406,8 +435,10 @@ std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>&
             entry.orphan = true;
             entry.squish = true;
             entry.links.push_back("2:240/0");
-            AddLine(out, Format("EchoArea %s  G:\\ALT\\A%06u -$ 2:240/0", entry.tag.c_str(),
-                                static_cast<unsigned>(orphan)));
+            entry.path = Format("G:\\ALT\\A%06u", static_cast<unsigned>(orphan));
+            entry.options = " -$ 2:240/0";
+            addArea(Format("EchoArea %s  %s%s", entry.tag.c_str(), entry.path.c_str(),
+                           entry.options.c_str()));
             ++orphan;
         }
 
@@ -421,30 +452,99 @@ std::string GenerateTosserConfig(const Layout& layout, std::vector<TosserEntry>&
         if (rng.Percent(2)) {
             // Passthru: the message base path is a dummy.
             entry.passthru = true;
-            line = Format("%s %-32s P:\\PASSTHRU -0", keyword, tag.c_str());
-            line += TosserOptions(rng, false, entry);
+            entry.path = "P:\\PASSTHRU";
+            entry.options = " -0" + TosserOptions(rng, false, entry);
         } else {
             entry.squish = rng.Percent(70);
-            line = Format("%s %-32s %s", keyword, tag.c_str(), AreaPath(layout, index).c_str());
-            line += TosserOptions(rng, entry.squish, entry);
+            entry.path = AreaPath(layout, index);
+            entry.options = TosserOptions(rng, entry.squish, entry);
         }
-        AddLine(out, line);
+        line = Format("%s %-32s %s", keyword, tag.c_str(), entry.path.c_str());
+        line += entry.options;
+        addArea(std::move(line));
         if (rng.PerMille(1)) seen.push_back(index);
     }
 
     // A second definition further down, which the first one shadows.
-    AddLine(out, "");
-    AddLine(out, "; doppelt, bei Gelegenheit aufraeumen");
+    lines.push_back({"", -1});
+    lines.push_back({"; doppelt, bei Gelegenheit aufraeumen", -1});
     for (const std::uint32_t index : seen) {
         TosserEntry& entry = entries.emplace_back();
         entry.tag = AreaTag(layout, index);
         entry.index = index;
         entry.duplicate = true;
         entry.squish = true;
-        AddLine(out, Format("EchoArea %s G:\\DOPPELT\\D%u -$", entry.tag.c_str(),
-                            static_cast<unsigned>(index)));
+        entry.path = Format("G:\\DOPPELT\\D%u", static_cast<unsigned>(index));
+        entry.options = " -$";
+        addArea(Format("EchoArea %s %s -$", entry.tag.c_str(), entry.path.c_str()));
     }
-    return out;
+    return config;
+}
+
+// The same areas in SQUISH.CFG, three files it includes and an AREAS.BBS, read in the order of
+// the one file: SQUISH.CFG holds the first fifth and includes squish.d/1.cfg (which includes
+// 2.cfg at its end) and then squish.d/3.cfg; the AREAS.BBS, read after all of them, the last
+// fifth with the second lines of the tags listed twice, so the first line of a tag stays first.
+struct SplitTosserConfig {
+    std::string main;
+    std::string includes[3];
+    std::string areasBbs;
+};
+
+// An echoarea line as an AREAS.BBS has it: PATH TAG and the flags and nodes behind it. Where
+// the flag alone said passthru or Squish, a mark before the path says it now and then instead.
+std::string AreasBbsLine(Rng& rng, const TosserEntry& entry) {
+    std::string_view options = entry.options;
+    std::string mark;
+    const bool markOnly = rng.Percent(50);
+    if (entry.passthru && markOnly) {
+        mark = "#";
+        options.remove_prefix(3);  // " -0"
+    } else if (entry.squish && markOnly && options.substr(0, 3) == " -$" &&
+               (options.size() == 3 || options[3] == ' ')) {
+        mark = "$";
+        options.remove_prefix(3);
+    }
+    std::string line = mark + entry.path + ' ' + entry.tag;
+    line += options;
+    if (rng.PerMille(5)) line += " ; vom Uplink umbenannt";
+    return line;
+}
+
+SplitTosserConfig SplitTosser(const TosserConfig& config, const std::vector<TosserEntry>& entries) {
+    SplitTosserConfig files;
+    std::string* parts[5] = {&files.main, &files.includes[0], &files.includes[1],
+                             &files.includes[2], &files.areasBbs};
+    files.main = config.head;
+    AddLine(files.main, "AreasBBS        AREAS.BBS");
+    AddLine(files.main, "");
+    AddLine(files.areasBbs, "2:240/1234 ! Tarnvex Mailbox Hamburg");
+    AddLine(files.areasBbs, "; AREAS.BBS - die aelteren Bereiche, noch vom Vorgaenger gepflegt");
+    AddLine(files.areasBbs, ";");
+    for (int i = 0; i < 3; ++i)
+        AddLine(files.includes[i], Format("; squish.d\\%d.cfg - Bereiche, Teil %d", i + 1, i + 2));
+
+    Rng rng(0x7A52'0006);
+    const std::size_t areas = entries.size();
+    std::size_t part = 0;
+    for (const TosserConfig::Line& line : config.lines) {
+        // A comment stays with the area before it.
+        if (line.entry >= 0) {
+            while (part < 4 && static_cast<std::size_t>(line.entry) >= (part + 1) * areas / 5) {
+                ++part;
+            }
+        }
+        std::string& out = *parts[part];
+        if (part == 4 && line.entry >= 0) {
+            AddLine(out, AreasBbsLine(rng, entries[static_cast<std::size_t>(line.entry)]));
+        } else {
+            AddLine(out, line.text);
+        }
+    }
+    AddLine(files.main, "Include         squish.d/1.cfg");
+    AddLine(files.main, "Include         squish.d/3.cfg");
+    AddLine(files.includes[0], "include squish.d/2.cfg");
+    return files;
 }
 
 std::string GenerateSystemControl() {
@@ -728,10 +828,13 @@ int main(int argc, char** argv) {
     std::uint32_t count = 0;
     std::uint32_t overrides = 50;
     bool fidoconfig = false;
+    bool squishIncludes = false;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fidoconfig") == 0) {
             fidoconfig = true;
+        } else if (std::strcmp(argv[i], "--squish-includes") == 0) {
+            squishIncludes = true;
         } else {
             positional.push_back(argv[i]);
         }
@@ -739,16 +842,23 @@ int main(int argc, char** argv) {
     if (positional.size() < 2 || positional.size() > 3 || !ParseCount(positional[0], count) ||
         (positional.size() == 3 && !ParseCount(positional[2], overrides))) {
         std::fprintf(stderr,
-                     "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]\n"
+                     "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]"
+                     " [--squish-includes]\n"
                      "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
                      "  and OVERRIDES override rules (default 50) into DIR; --fidoconfig also\n"
                      "  the tosser's areas as fido/config with two includes, and FIDO.CFG,\n"
-                     "  which reads them as tosser configuration and area list\n");
+                     "  which reads them as tosser configuration and area list;\n"
+                     "  --squish-includes spreads SQUISH.CFG's areas over it, squish.d/1.cfg\n"
+                     "  to 3.cfg and AREAS.BBS\n");
         return 2;
     }
     const std::filesystem::path directory = positional[1];
     std::error_code error;
-    std::filesystem::create_directories(fidoconfig ? directory / "fido" : directory, error);
+    std::filesystem::create_directories(directory, error);
+    if (!error && fidoconfig) std::filesystem::create_directories(directory / "fido", error);
+    if (!error && squishIncludes) {
+        std::filesystem::create_directories(directory / "squish.d", error);
+    }
     if (error) {
         std::fprintf(stderr, "tarnvex-gen-bench: %s: %s\n", positional[1], error.message().c_str());
         return 1;
@@ -760,8 +870,20 @@ int main(int argc, char** argv) {
     const std::string config = GenerateConfig(layout, overrides);
     bool ok = WriteFile(directory / "TARNVEX.CFG", config) &&
               WriteFile(directory / "MAX.CTL", GenerateSystemControl()) &&
-              WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout, descriptions)) &&
-              WriteFile(directory / "SQUISH.CFG", GenerateTosserConfig(layout, entries));
+              WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout, descriptions));
+    if (ok) {
+        const TosserConfig tosser = GenerateTosserConfig(layout, entries);
+        if (squishIncludes) {
+            const SplitTosserConfig files = SplitTosser(tosser, entries);
+            ok = WriteFile(directory / "SQUISH.CFG", files.main) &&
+                 WriteFile(directory / "AREAS.BBS", files.areasBbs);
+            for (int i = 0; ok && i < 3; ++i) {
+                ok = WriteFile(directory / "squish.d" / Format("%d.cfg", i + 1), files.includes[i]);
+            }
+        } else {
+            ok = WriteFile(directory / "SQUISH.CFG", PlainTosserConfig(tosser));
+        }
+    }
     if (ok && fidoconfig) {
         const Fidoconfig files = GenerateFidoconfig(layout, entries, descriptions);
         ok = WriteFile(directory / "FIDO.CFG",
