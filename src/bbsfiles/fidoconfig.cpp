@@ -43,7 +43,8 @@ bool IsKeyword(std::string_view word, std::string_view keyword) {
 }
 
 // The options of the area lines and their defaults, the links' own among them: the tosser knows
-// no other and takes none abbreviated.
+// no other and takes none abbreviated. Shorter names first, the ones of nearly every area line
+// (-a, -b, -d, -g, -p) among the first: a word is compared only with names of its length.
 struct AreaOption {
     std::string_view name;
     bool takesValue;
@@ -54,64 +55,77 @@ constexpr AreaOption kAreaOptions[] = {
     {"-d", true},
     {"-g", true},
     {"-p", true},
-    {"-lr", true},
-    {"-lw", true},
-    {"-$m", true},
-    {"-dupecheck", true},
-    {"-dupehistory", true},
-    {"-scan", true},
-    {"-toonew", true},
-    {"-tooold", true},
-    {"-pass", false},
-    {"-0", false},
     {"-$", false},
-    {"-mandatory", false},
-    {"-nomandatory", false},
-    {"-manual", false},
-    {"-nomanual", false},
-    {"-nopack", false},
-    {"-pack", false},
-    {"-killread", false},
-    {"-nokillread", false},
-    {"-keepunread", false},
-    {"-nokeepunread", false},
-    {"-kill", false},
-    {"-nokill", false},
-    {"-keepsb", false},
-    {"-nokeepsb", false},
-    {"-tinysb", false},
-    {"-notinysb", false},
-    {"-killsb", false},
-    {"-nokillsb", false},
-    {"-dosfile", false},
-    {"-nodosfile", false},
-    {"-hide", false},
-    {"-nohide", false},
-    {"-nopause", false},
-    {"-pause", false},
-    {"-paused", false},
-    {"-noautoareapause", false},
-    {"-autoareapause", false},
-    {"-ccoff", false},
-    {"-noccoff", false},
-    {"-ccon", false},
-    {"-nolink", false},
-    {"-link", false},
-    {"-debug", false},
-    {"-nodebug", false},
-    {"-sbkeepall", false},
-    {"-nosbkeepall", false},
+    {"-0", false},
     {"-r", false},
     {"-w", false},
-    {"-def", false},
+    {"-$m", true},
+    {"-lr", true},
+    {"-lw", true},
     {"-mn", false},
+    {"-def", false},
+    {"-ccon", false},
+    {"-hide", false},
+    {"-kill", false},
+    {"-link", false},
+    {"-pack", false},
+    {"-pass", false},
+    {"-scan", true},
+    {"-ccoff", false},
+    {"-debug", false},
+    {"-pause", false},
+    {"-keepsb", false},
+    {"-killsb", false},
+    {"-manual", false},
+    {"-nohide", false},
+    {"-nokill", false},
+    {"-nolink", false},
+    {"-nopack", false},
+    {"-paused", false},
+    {"-tinysb", false},
+    {"-toonew", true},
+    {"-tooold", true},
+    {"-dosfile", false},
+    {"-noccoff", false},
+    {"-nodebug", false},
+    {"-nopause", false},
+    {"-killread", false},
+    {"-nokeepsb", false},
+    {"-nokillsb", false},
+    {"-nomanual", false},
+    {"-notinysb", false},
+    {"-dupecheck", true},
+    {"-mandatory", false},
+    {"-nodosfile", false},
+    {"-sbkeepall", false},
+    {"-keepunread", false},
+    {"-nokillread", false},
+    {"-dupehistory", true},
+    {"-nomandatory", false},
+    {"-nosbkeepall", false},
+    {"-nokeepunread", false},
+    {"-autoareapause", false},
+    {"-noautoareapause", false},
 };
 // Options whose address list in parentheses follows without a blank, and may hold blanks.
 constexpr std::string_view kAddressListOptions[] = {"-sbadd(", "-sbign(", "-sbstrip(", "-sbkeep("};
 
+constexpr bool SortedByLength(const AreaOption* begin, const AreaOption* end) {
+    for (const AreaOption* option = begin; option + 1 < end; ++option) {
+        if (option->name.size() > option[1].name.size()) return false;
+    }
+    return true;
+}
+static_assert(SortedByLength(std::begin(kAreaOptions), std::end(kAreaOptions)));
+
 const AreaOption* FindAreaOption(std::string_view word) {
     for (const AreaOption& option : kAreaOptions) {
-        if (EqualsNoCase(word, option.name)) return &option;
+        if (option.name.size() < word.size()) continue;
+        if (option.name.size() > word.size()) break;
+        std::size_t i = 0;
+        while (i < word.size() && ToUpperAscii(word[i]) == ToUpperAscii(option.name[i]))
+            ++i;
+        if (i == word.size()) return &option;
     }
     return nullptr;
 }
@@ -123,9 +137,17 @@ bool StartsAddressList(std::string_view word) {
 
 // A link is a node number or a mask of them, "/" always among it, a domain allowed behind "@".
 bool IsLinkWord(std::string_view word) {
-    const std::string_view address = word.substr(0, word.find('@'));
-    return address.find('/') != std::string_view::npos &&
-           address.find_first_not_of("0123456789:/.*?") == std::string_view::npos;
+    bool slash = false;
+    for (const char c : word) {
+        if (c >= '0' && c <= '9') continue;
+        if (c == '@') break;
+        if (c == '/') {
+            slash = true;
+        } else if (c != ':' && c != '.' && c != '*' && c != '?') {
+            return false;
+        }
+    }
+    return slash;
 }
 
 FidoMessageBase BaseNamed(std::string_view name) {
@@ -803,9 +825,10 @@ class FidoconfigReader {
     }
 
     bool IsAddress(std::string_view address) const {
+        const std::string_view wanted = WithoutDomain(address);
         return std::any_of(config_.addresses_.begin(), config_.addresses_.end(),
-                           [address](const std::string& known) {
-                               return EqualsNoCase(WithoutDomain(known), WithoutDomain(address));
+                           [wanted](const std::string& known) {
+                               return EqualsNoCase(WithoutDomain(known), wanted);
                            });
     }
 
@@ -902,6 +925,7 @@ class FidoconfigReader {
                 return config_.IsTag(at, area.tag);
             };
             if (config_.tags_.Add(area.tag, position, isTag) == position) continue;
+            config_.areas_[position].repeated = true;
             Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
                  Filled("Area {} doppelt, die erste gilt", {area.tag}) +
                      std::string(kWarningRefused));

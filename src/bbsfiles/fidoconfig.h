@@ -47,6 +47,8 @@ struct FidoArea {
     // The path token holds the platform's path separator. Without one the tosser refuses the
     // file; a passthrough area needs none.
     bool pathHasSeparator = false;
+    // Its tag stands on an earlier line too, which is the one that counts.
+    bool repeated = false;
 };
 
 // An opened file, or the system's reason why it could not be opened.
