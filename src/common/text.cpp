@@ -26,7 +26,7 @@ std::string_view NextWord(std::string_view text, std::size_t& from, IsSeparator 
     while (end < text.size() && !isSeparator(text[end]))
         ++end;
     from = end;
-    return text.substr(start, end - start);
+    return {text.data() + start, end - start};
 }
 
 // The same for a single separator, whose next place one search finds.
@@ -36,7 +36,7 @@ inline std::string_view NextWord(std::string_view text, std::size_t& from, char 
         ++start;
     const std::size_t end = std::min(text.find(separator, start), text.size());
     from = end;
-    return text.substr(start, end - start);
+    return {text.data() + start, end - start};
 }
 
 // Calls `use(separator)` with the set as one character where it is one, else with a test for
