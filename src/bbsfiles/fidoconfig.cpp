@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <streambuf>
 #include <unordered_map>
@@ -43,7 +44,8 @@ bool IsKeyword(std::string_view word, std::string_view keyword) {
 }
 
 // The options of the area lines and their defaults, the links' own among them: the tosser knows
-// no other and takes none abbreviated.
+// no other and takes none abbreviated. Shorter names first, the ones of nearly every area line
+// (-a, -b, -d, -g, -p) among the first: a word is compared only with names of its length.
 struct AreaOption {
     std::string_view name;
     bool takesValue;
@@ -54,64 +56,77 @@ constexpr AreaOption kAreaOptions[] = {
     {"-d", true},
     {"-g", true},
     {"-p", true},
-    {"-lr", true},
-    {"-lw", true},
-    {"-$m", true},
-    {"-dupecheck", true},
-    {"-dupehistory", true},
-    {"-scan", true},
-    {"-toonew", true},
-    {"-tooold", true},
-    {"-pass", false},
-    {"-0", false},
     {"-$", false},
-    {"-mandatory", false},
-    {"-nomandatory", false},
-    {"-manual", false},
-    {"-nomanual", false},
-    {"-nopack", false},
-    {"-pack", false},
-    {"-killread", false},
-    {"-nokillread", false},
-    {"-keepunread", false},
-    {"-nokeepunread", false},
-    {"-kill", false},
-    {"-nokill", false},
-    {"-keepsb", false},
-    {"-nokeepsb", false},
-    {"-tinysb", false},
-    {"-notinysb", false},
-    {"-killsb", false},
-    {"-nokillsb", false},
-    {"-dosfile", false},
-    {"-nodosfile", false},
-    {"-hide", false},
-    {"-nohide", false},
-    {"-nopause", false},
-    {"-pause", false},
-    {"-paused", false},
-    {"-noautoareapause", false},
-    {"-autoareapause", false},
-    {"-ccoff", false},
-    {"-noccoff", false},
-    {"-ccon", false},
-    {"-nolink", false},
-    {"-link", false},
-    {"-debug", false},
-    {"-nodebug", false},
-    {"-sbkeepall", false},
-    {"-nosbkeepall", false},
+    {"-0", false},
     {"-r", false},
     {"-w", false},
-    {"-def", false},
+    {"-$m", true},
+    {"-lr", true},
+    {"-lw", true},
     {"-mn", false},
+    {"-def", false},
+    {"-ccon", false},
+    {"-hide", false},
+    {"-kill", false},
+    {"-link", false},
+    {"-pack", false},
+    {"-pass", false},
+    {"-scan", true},
+    {"-ccoff", false},
+    {"-debug", false},
+    {"-pause", false},
+    {"-keepsb", false},
+    {"-killsb", false},
+    {"-manual", false},
+    {"-nohide", false},
+    {"-nokill", false},
+    {"-nolink", false},
+    {"-nopack", false},
+    {"-paused", false},
+    {"-tinysb", false},
+    {"-toonew", true},
+    {"-tooold", true},
+    {"-dosfile", false},
+    {"-noccoff", false},
+    {"-nodebug", false},
+    {"-nopause", false},
+    {"-killread", false},
+    {"-nokeepsb", false},
+    {"-nokillsb", false},
+    {"-nomanual", false},
+    {"-notinysb", false},
+    {"-dupecheck", true},
+    {"-mandatory", false},
+    {"-nodosfile", false},
+    {"-sbkeepall", false},
+    {"-keepunread", false},
+    {"-nokillread", false},
+    {"-dupehistory", true},
+    {"-nomandatory", false},
+    {"-nosbkeepall", false},
+    {"-nokeepunread", false},
+    {"-autoareapause", false},
+    {"-noautoareapause", false},
 };
 // Options whose address list in parentheses follows without a blank, and may hold blanks.
 constexpr std::string_view kAddressListOptions[] = {"-sbadd(", "-sbign(", "-sbstrip(", "-sbkeep("};
 
+constexpr bool SortedByLength(const AreaOption* begin, const AreaOption* end) {
+    for (const AreaOption* option = begin; option + 1 < end; ++option) {
+        if (option->name.size() > option[1].name.size()) return false;
+    }
+    return true;
+}
+static_assert(SortedByLength(std::begin(kAreaOptions), std::end(kAreaOptions)));
+
 const AreaOption* FindAreaOption(std::string_view word) {
     for (const AreaOption& option : kAreaOptions) {
-        if (EqualsNoCase(word, option.name)) return &option;
+        if (option.name.size() < word.size()) continue;
+        if (option.name.size() > word.size()) break;
+        std::size_t i = 0;
+        while (i < word.size() && ToUpperAscii(word[i]) == ToUpperAscii(option.name[i]))
+            ++i;
+        if (i == word.size()) return &option;
     }
     return nullptr;
 }
@@ -123,9 +138,17 @@ bool StartsAddressList(std::string_view word) {
 
 // A link is a node number or a mask of them, "/" always among it, a domain allowed behind "@".
 bool IsLinkWord(std::string_view word) {
-    const std::string_view address = word.substr(0, word.find('@'));
-    return address.find('/') != std::string_view::npos &&
-           address.find_first_not_of("0123456789:/.*?") == std::string_view::npos;
+    bool slash = false;
+    for (const char c : word) {
+        if (c >= '0' && c <= '9') continue;
+        if (c == '@') break;
+        if (c == '/') {
+            slash = true;
+        } else if (c != ':' && c != '.' && c != '*' && c != '?') {
+            return false;
+        }
+    }
+    return slash;
 }
 
 FidoMessageBase BaseNamed(std::string_view name) {
@@ -475,7 +498,7 @@ class FidoconfigReader {
             read->lineFeed = !got.empty() && got.back() == '\n';
             if (read->lineFeed) got.pop_back();
             // The tosser drops every carriage return, wherever it stands.
-            if (got.find('\r') != std::string::npos)
+            if (std::string_view(got).find('\r') != std::string_view::npos)
                 got.erase(std::remove(got.begin(), got.end(), '\r'), got.end());
             // The reader has passed over the rest of a longer line already; its end says
             // whether the next line continues it.
@@ -513,7 +536,10 @@ class FidoconfigReader {
         WordCursor cursor{text};
         std::string_view keyword;
         TakeWord(cursor, kBlanks, keyword);
-        if (ApplyCondition(text, keyword, Rest(cursor), file, number) || !Active()) return !error_;
+        // An area line, nearly every line of a large file, is no condition.
+        const bool conditional = !IsKeyword(keyword, "echoarea") &&
+                                 ApplyCondition(text, keyword, Rest(cursor), file, number);
+        if (conditional || !Active()) return !error_;
 
         // The keyword is expanded with the rest of the line.
         const std::optional<std::string_view> expanded = Expand(text, file, number);
@@ -549,7 +575,10 @@ class FidoconfigReader {
             }
         } else if (IsKeyword(keyword, "address")) {
             if (areaSeen_) Refuse(file, number, "Address nach der ersten Area");
-            if (!words_.empty()) config_.addresses_.emplace_back(words_[0]);
+            if (!words_.empty()) {
+                config_.addresses_.emplace_back(words_[0]);
+                addressesWithoutDomain_.emplace_back(WithoutDomain(words_[0]));
+            }
         } else if (IsKeyword(keyword, "echoareadefaults")) {
             SetEchoAreaDefaults(file, number);
         } else if (IsKeyword(keyword, "areagroup")) {
@@ -803,10 +832,10 @@ class FidoconfigReader {
     }
 
     bool IsAddress(std::string_view address) const {
-        return std::any_of(config_.addresses_.begin(), config_.addresses_.end(),
-                           [address](const std::string& known) {
-                               return EqualsNoCase(WithoutDomain(known), WithoutDomain(address));
-                           });
+        const std::string_view wanted = WithoutDomain(address);
+        return std::any_of(
+            addressesWithoutDomain_.begin(), addressesWithoutDomain_.end(),
+            [wanted](const std::string& known) { return EqualsNoCase(known, wanted); });
     }
 
     // Defaults outlive the line they were read from.
@@ -818,18 +847,38 @@ class FidoconfigReader {
         }
     }
 
-    // An area's own text is copied; one from the defaults is kept already.
+    // An area's own text is kept; one from the defaults is kept already.
     std::string_view OwnOr(const std::optional<std::string_view>& own,
                            const std::optional<std::string_view>& fromDefaults) {
-        if (own) return config_.Keep(*own);
+        if (own) return KeepOfArea(*own);
         return fromDefaults.value_or(std::string_view());
     }
 
     std::optional<std::string_view> OwnOrDescription(
         const std::optional<std::string_view>& own,
         const std::optional<std::string_view>& fromDefaults) {
-        if (own) return config_.Keep(*own);
+        if (own) return KeepOfArea(*own);
         return fromDefaults;
+    }
+
+    // The area's texts point into one kept copy of its words, from the tag to the last, rather
+    // than into a copy each: one copy per area line instead of five.
+    void KeepAreaWords() {
+        const char* const begin = words_.front().data();
+        const char* const end = words_.back().data() + words_.back().size();
+        areaWords_ = {begin, static_cast<std::size_t>(end - begin)};
+        keptAreaWords_ = config_.Keep(areaWords_);
+    }
+
+    // `text` in the kept copy of the area's words where it lies among them, else a copy.
+    std::string_view KeepOfArea(std::string_view text) {
+        const std::less_equal<const char*> notAfter;
+        if (notAfter(areaWords_.data(), text.data()) &&
+            notAfter(text.data() + text.size(), areaWords_.data() + areaWords_.size())) {
+            return keptAreaWords_.substr(static_cast<std::size_t>(text.data() - areaWords_.data()),
+                                         text.size());
+        }
+        return config_.Keep(text);
     }
 
     void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
@@ -838,10 +887,11 @@ class FidoconfigReader {
             return;
         }
         areaSeen_ = true;
+        KeepAreaWords();
         FidoArea& area = config_.areas_.emplace_back();
         area.position = static_cast<std::uint32_t>(config_.areas_.size() - 1);
         area.kind = kind;
-        area.tag = config_.Keep(Unquoted(words_[0]));
+        area.tag = KeepOfArea(Unquoted(words_[0]));
         area.file = file;
         area.line = number;
         AreaOptions own;
@@ -850,7 +900,7 @@ class FidoconfigReader {
             if (IsKeyword(words_[1], "passthrough")) {
                 own.passthrough = true;
             } else {
-                area.path = config_.Keep(words_[1]);
+                area.path = KeepOfArea(words_[1]);
                 area.pathHasSeparator = area.path.find(separator_) != std::string_view::npos;
                 if (!area.pathHasSeparator) {
                     Refuse(
@@ -866,7 +916,7 @@ class FidoconfigReader {
             // Of the defaults only the description reaches a local area.
             area.passthrough = own.passthrough;
             area.base = own.base.value_or(FidoMessageBase::Squish);
-            area.baseName = config_.Keep(own.baseName);
+            area.baseName = KeepOfArea(own.baseName);
             area.address = OwnOr(own.address, std::nullopt);
             area.group = OwnOr(own.group, std::nullopt);
             area.description = OwnOrDescription(own.description, echoDefaults_.description);
@@ -882,7 +932,7 @@ class FidoconfigReader {
         const AreaOptions& baseFrom = own.base ? own : *defaults;
         area.base =
             baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
-        area.baseName = &baseFrom == &own ? config_.Keep(own.baseName) : baseFrom.baseName;
+        area.baseName = &baseFrom == &own ? KeepOfArea(own.baseName) : baseFrom.baseName;
         area.address = OwnOr(own.address, defaults->address);
         area.description = OwnOrDescription(own.description, echoDefaults_.description);
     }
@@ -902,6 +952,7 @@ class FidoconfigReader {
                 return config_.IsTag(at, area.tag);
             };
             if (config_.tags_.Add(area.tag, position, isTag) == position) continue;
+            config_.areas_[position].repeated = true;
             Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
                  Filled("Area {} doppelt, die erste gilt", {area.tag}) +
                      std::string(kWarningRefused));
@@ -962,12 +1013,15 @@ class FidoconfigReader {
     std::unordered_map<std::string, GroupDefaults> groupDefaults_;  // by upper-cased group
     std::unordered_set<std::string> included_;                      // the names every include gave
     std::vector<std::string> netmailTags_;
-    bool areaSeen_ = false;  // an area line of any kind has been read
-    std::string refusal_;    // the option words' refusal of the line being applied
+    std::vector<std::string> addressesWithoutDomain_;  // of the `Address` lines, for `-a`
+    bool areaSeen_ = false;                            // an area line of any kind has been read
+    std::string refusal_;  // the option words' refusal of the line being applied
     std::uint32_t refusedFile_ = 0;
     std::int64_t refusedLine_ = 0;         // with refusedFile_, the place warned of last
     std::string expanded_;                 // the line being applied, expanded
     std::string description_;              // the quoted description of that line, rebuilt
+    std::string_view areaWords_;           // of the area line being applied, tag to last word
+    std::string_view keptAreaWords_;       // their kept copy
     std::vector<std::string_view> words_;  // of the line being applied
 };
 

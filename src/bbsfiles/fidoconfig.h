@@ -48,6 +48,8 @@ struct FidoArea {
     // The path token holds the platform's path separator. Without one the tosser refuses the
     // file; a passthrough area needs none.
     bool pathHasSeparator = false;
+    // Its tag stands on an earlier line too, which is the one that counts.
+    bool repeated = false;
 };
 
 // The bounds of one read, far above any real configuration: a file that passes one, such as

@@ -15,73 +15,73 @@ void StripNewline(std::string& line) {
 
 namespace {
 
-// The separator sets hold one to three characters; a plain loop beats a search per byte.
-bool IsSeparator(char c, std::string_view separators) {
-    for (const char separator : separators) {
-        if (c == separator) return true;
-    }
-    return false;
-}
-
-// `findEnd(text, from)`: the position of the next separator from `from` on, or the text's size.
-template <typename Separator, typename FindEnd>
-bool TakeWordIf(WordCursor& cursor, std::string_view& word, Separator isSeparator,
-                FindEnd findEnd) {
-    const std::string_view text = cursor.text;
-    std::size_t start = cursor.position;
+// The word from `from` on: separators skipped, then up to the next separator. `from` comes back
+// behind the word; an empty result means only separators were left.
+template <typename IsSeparator>
+std::string_view NextWord(std::string_view text, std::size_t& from, IsSeparator isSeparator) {
+    std::size_t start = from;
     while (start < text.size() && isSeparator(text[start]))
         ++start;
-    if (start >= text.size()) {
-        cursor.position = text.size();
-        return false;
-    }
-    const std::size_t end = findEnd(text, start + 1);
-    word = text.substr(start, end - start);
-    cursor.position = end < text.size() ? end + 1 : end;
+    std::size_t end = start;
+    while (end < text.size() && !isSeparator(text[end]))
+        ++end;
+    from = end;
+    return {text.data() + start, end - start};
+}
+
+// The same for a single separator, whose next place one search finds.
+inline std::string_view NextWord(std::string_view text, std::size_t& from, char separator) {
+    std::size_t start = from;
+    while (start < text.size() && text[start] == separator)
+        ++start;
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    from = end;
+    return {text.data() + start, end - start};
+}
+
+// Calls `use(separator)` with the set as one character where it is one, else with a test for
+// the set.
+template <typename Use>
+auto WithSeparators(std::string_view separators, Use use) {
+    if (separators.size() == 1) return use(separators[0]);
+    if (separators == kBlanks) return use([](char c) { return IsBlank(c); });
+    return use([separators](char c) { return separators.find(c) != std::string_view::npos; });
+}
+
+template <typename Separator>
+bool TakeWordWith(WordCursor& cursor, Separator separator, std::string_view& word) {
+    const std::string_view found = NextWord(cursor.text, cursor.position, separator);
+    if (found.empty()) return false;
+    word = found;
+    // The separator behind the word goes with it.
+    if (cursor.position < cursor.text.size()) ++cursor.position;
     return true;
 }
 
 }  // namespace
 
-// Every word of every line is taken here: sets of one or two characters, the tokens' and the
-// fidoconfig's, are tested without a loop over the set, and a token's end is one search.
 bool TakeWord(WordCursor& cursor, std::string_view separators, std::string_view& word) {
-    const auto walk = [](auto isSeparator) {
-        return [isSeparator](std::string_view text, std::size_t end) {
-            while (end < text.size() && !isSeparator(text[end]))
-                ++end;
-            return end;
-        };
-    };
-    if (separators.size() == 1) {
-        const char only = separators[0];
-        return TakeWordIf(
-            cursor, word, [only](char c) { return c == only; },
-            [only](std::string_view text, std::size_t from) {
-                return std::min(text.find(only, from), text.size());
-            });
-    }
-    if (separators.size() == 2) {
-        const char first = separators[0];
-        const char second = separators[1];
-        const auto isBlank = [first, second](char c) { return c == first || c == second; };
-        return TakeWordIf(cursor, word, isBlank, walk(isBlank));
-    }
-    const auto isSeparator = [separators](char c) { return IsSeparator(c, separators); };
-    return TakeWordIf(cursor, word, isSeparator, walk(isSeparator));
+    return WithSeparators(separators, [&cursor, &word](auto separator) {
+        return TakeWordWith(cursor, separator, word);
+    });
 }
 
 bool TakeToken(WordCursor& cursor, std::string_view& token) {
-    return TakeWord(cursor, " ", token);
+    return TakeWordWith(cursor, ' ', token);
 }
 
 void SplitWords(std::string_view text, std::string_view separators,
                 std::vector<std::string_view>& words) {
     words.clear();
-    WordCursor cursor{text};
-    std::string_view word;
-    while (TakeWord(cursor, separators, word))
-        words.push_back(word);
+    // Most lines hold no tab: their words end at the next blank, which one search finds.
+    if (separators == kBlanks && text.find('\t') == std::string_view::npos) separators = " ";
+    WithSeparators(separators, [text, &words](auto separator) {
+        for (std::size_t at = 0;;) {
+            const std::string_view word = NextWord(text, at, separator);
+            if (word.empty()) return;
+            words.push_back(word);
+        }
+    });
 }
 
 std::string_view TrimWord(std::string_view text, std::string_view separators) {

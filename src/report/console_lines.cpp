@@ -209,20 +209,19 @@ std::string ChangeReportLines(const std::vector<AreaChange>& changes, const Chan
     for (const AreaChange& change : changes) {
         switch (change.kind) {
             case ChangeKind::Added:
-                out += "neu:       ";
+            case ChangeKind::Removed: {
+                const bool removed = change.kind == ChangeKind::Removed;
+                out += removed ? "entfernt:  " : "neu:       ";
                 out += change.tag;
                 out += " (";
                 AppendNames(out, change.names);
                 out += ')';
+                if (removed) {
+                    out += ": ";
+                    AppendRemovedReason(out, change.reason, settings);
+                }
                 break;
-            case ChangeKind::Removed:
-                out += "entfernt:  ";
-                out += change.tag;
-                out += " (";
-                AppendNames(out, change.names);
-                out += "): ";
-                AppendRemovedReason(out, change.reason, settings);
-                break;
+            }
             case ChangeKind::Changed:
                 out += "geaendert: ";
                 out += change.tag;

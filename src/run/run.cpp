@@ -264,7 +264,7 @@ class AreaRun {
         AreaLine area;
         for (const FidoArea& fido : fidoconfig_->Areas()) {
             // A tag given twice is the tosser's error, which its reader has warned of.
-            if (fidoconfig_->Find(fido.tag) != &fido) continue;
+            if (fido.repeated) continue;
             area.tag = fido.tag;
             UpperCaseAscii(area.tag);
             area.group = fido.group;

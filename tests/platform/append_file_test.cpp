@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "platform/scratch_directory.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -15,28 +15,14 @@ namespace tarnvex {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class AppendFileTest : public ::testing::Test {
+class AppendFileTest : public ScratchDirectoryTest {
   protected:
+    AppendFileTest() : ScratchDirectoryTest("tarnvex-append-") {}
     void SetUp() override {
-        const fs::path base =
-            fs::temp_directory_path() /
-            ("tarnvex-append-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
-        fs::create_directories(base);
-        directory = base.string();
+        ScratchDirectoryTest::SetUp();
         log = directory + "/TARNVEX.LOG";
     }
-    void TearDown() override { fs::remove_all(directory); }
 
-    std::string directory;
     std::string log;
 };
 

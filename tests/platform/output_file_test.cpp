@@ -12,6 +12,7 @@
 #include "platform/append_file.h"
 #include "platform/files.h"
 #include "platform/primitives.h"
+#include "platform/scratch_directory.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -29,14 +30,6 @@ namespace tarnvex {
 namespace {
 namespace fs = std::filesystem;
 
-// Narrow names throughout, as the program uses them.
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Spit(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -53,21 +46,14 @@ bool WriteAndCommit(const std::string& path, const std::string& text) {
     return file.Open(path) && file.Write(text) && file.Commit();
 }
 
-class OutputFileTest : public ::testing::Test {
+class OutputFileTest : public ScratchDirectoryTest {
   protected:
+    OutputFileTest() : ScratchDirectoryTest("tarnvex-output-") {}
     void SetUp() override {
-        const fs::path base =
-            fs::temp_directory_path() /
-            ("tarnvex-output-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
-        fs::create_directories(base);
-        directory = base.string();
+        ScratchDirectoryTest::SetUp();
         target = directory + "/ECHOS.CTL";
     }
-    void TearDown() override { fs::remove_all(directory); }
 
-    std::string directory;
     std::string target;
 };
 
