@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::string> Texts(const std::vector<Warning>& warnings) {
     std::vector<std::string> texts;
+    texts.reserve(warnings.size());
     for (const Warning& warning : warnings) {
         texts.push_back(std::to_string(warning.line) + ": " + warning.text);
     }
