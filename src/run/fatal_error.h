@@ -43,6 +43,8 @@ constexpr std::string_view kFidoconfigNotFound = "FIDOCONFIG nicht gefunden!";
 // A file the fidoconfig includes.
 constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
+// Maximus NG's system files, which stand in for MAX.CTL.
+constexpr std::string_view kNgSystemKey = "MAXIMUSNG";
 
 // Thrown by the run when it cannot go on; caught once, in main.
 struct FatalError {
