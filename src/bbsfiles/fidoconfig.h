@@ -47,6 +47,9 @@ struct FidoArea {
     // The path token holds the platform's path separator. Without one the tosser refuses the
     // file; a passthrough area needs none.
     bool pathHasSeparator = false;
+    // The purge limits: `-$m` messages, `-p` days; 0: none.
+    std::int32_t renumMax = 0;
+    std::int32_t renumDays = 0;
 };
 
 // An opened file, or the system's reason why it could not be opened.
