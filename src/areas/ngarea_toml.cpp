@@ -252,11 +252,13 @@ void NgAreaWriter::WriteEnd(std::string& out) {
         own += areasOf_[k];
         std::string().swap(areasOf_[k]);
     }
+    // Without an old file the part stands alone, ended as one at the end of a file.
+    static const NgAreas kNoParts;
     if (old_ == nullptr) {
-        out += own;
-        return;
+        MergeNgAreas(out, {}, kNoParts, divisions_.divisions, own);
+    } else {
+        MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, own);
     }
-    MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, own);
 }
 
 bool NgAreaWriter::KeptByHand(std::string_view tag) const {
