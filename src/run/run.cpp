@@ -119,7 +119,10 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
-        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
+        // A merged file has no blocks of this program's making to compare by.
+        OldAreaControl old = conversion_.format.merges
+                                 ? OldAreaControl{nullptr, "Bereichsdatei von Maximus NG"}
+                                 : OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
             changes_.emplace(std::move(old.stream), conversion_.format, blocks_);
