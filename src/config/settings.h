@@ -85,6 +85,11 @@ struct Configuration {
     std::vector<Warning> warnings;
 };
 
+// The warnings of the rules' access levels against `levels` (names and aliases, without
+// case) in place of Maximus's privileges: one per line, in file order, at the configuration.
+std::vector<Warning> UnknownAccessWarnings(const Configuration& configuration,
+                                           const std::vector<std::string>& levels);
+
 // Applies one line of the configuration file (newline already cut off); `lineNumber` counts
 // from 1 and goes into the rules and warnings the line makes.
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,

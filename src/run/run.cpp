@@ -487,6 +487,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         warning.file = settings.configPath;
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
+    LeaveAccessToNg(settings, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
     std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);

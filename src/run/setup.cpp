@@ -205,7 +205,16 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
     Settings& settings = setup.configuration.settings;
     NgSystem system = ReadNgFile(settings.ngSystemPath, ReadNgSystem, reporter);
     NgMatrix matrix = ReadNgFile(settings.ngMatrixPath, ReadNgMatrix, reporter);
-    ReadNgFile(settings.ngAccessPath, ReadNgAccessLevels, reporter);
+    const NgAccessLevels access = ReadNgFile(settings.ngAccessPath, ReadNgAccessLevels, reporter);
+    if (EqualsNoCase(settings.format, kMaximusNgFormat.name)) {
+        std::vector<std::string> levels;
+        for (const NgAccessLevel& level : access.levels) {
+            levels.push_back(level.name);
+            if (!level.alias.empty()) levels.push_back(level.alias);
+        }
+        for (const Warning& warning : UnknownAccessWarnings(setup.configuration, levels))
+            reporter.Warn(warning);
+    }
     if (matrix.addresses.empty()) {
         Fail(reporter.report,
              FatalError{ErrorCode::NoAddresses,
@@ -517,6 +526,16 @@ OldAreaControl OpenOldAreaControlFile(const std::string& path) {
     }
     old.stream = std::move(stream);
     return old;
+}
+
+void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings) {
+    if (settings.maximusNgPath.empty() || !EqualsNoCase(settings.format, kMaximusNgFormat.name))
+        return;
+    warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                  [](const Warning& warning) {
+                                      return warning.what == WarningKind::UnknownAccess;
+                                  }),
+                   warnings.end());
 }
 
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {

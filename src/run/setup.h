@@ -158,6 +158,10 @@ struct OldAreaControl {
 };
 OldAreaControl OpenOldAreaControlFile(const std::string& path);
 
+// With `format maxng` and `maximusng` NG's own levels decide which access is unknown: the
+// configuration's warnings against Maximus's privileges go, ReadSystemControlFile says its own.
+void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings);
+
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
 
