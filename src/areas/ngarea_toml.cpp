@@ -3,35 +3,85 @@
 #include <algorithm>
 #include <utility>
 
+#include "areas/block_writer.h"
 #include "areas/msgarea_block.h"
 #include "common/text.h"
 
 namespace tarnvex {
 namespace {
 
-void PutKey(std::string& out, std::string_view key, std::string_view value, bool& nul) {
-    out += key;
-    out += " = ";
-    if (!AppendTomlString(out, value)) nul = true;
-    out += '\n';
+// Escapes a basic string as AppendTomlString says; false for a NUL in it.
+bool PutTomlString(BlockWriter& writer, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '\\' && c != '"';
+    };
+    bool clean = true;
+    writer.Put('"');
+    // Most texts need no escape: whole runs of plain bytes go in at once.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (plain(c)) continue;
+        writer.Put(text.substr(start, i - start));
+        start = i + 1;
+        switch (c) {
+            case '\\':
+                writer.Put("\\\\");
+                break;
+            case '"':
+                writer.Put("\\\"");
+                break;
+            case '\r':
+                writer.Put("\\r");
+                break;
+            case '\n':
+                writer.Put("\\n");
+                break;
+            case '\t':
+                writer.Put("\\t");
+                break;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte == 0) clean = false;
+                writer.Put("\\u00");
+                writer.Put(kHex[byte >> 4]);
+                writer.Put(kHex[byte & 15]);
+            }
+        }
+    }
+    writer.Put(text.substr(start));
+    writer.Put('"');
+    return clean;
 }
 
-void PutNumber(std::string& out, std::string_view key, std::int64_t value) {
-    out += key;
-    out += " = ";
-    AppendDecimal(out, value);
-    out += '\n';
+void PutKey(BlockWriter& writer, std::string_view key, std::string_view value, bool& nul) {
+    writer.Put(key);
+    writer.Put(" = ");
+    if (!PutTomlString(writer, value)) nul = true;
+    writer.Put('\n');
+}
+
+void PutNumber(BlockWriter& writer, std::string_view key, std::int64_t value) {
+    writer.Put(key);
+    writer.Put(" = ");
+    writer.PutDecimal(value);
+    writer.Put('\n');
 }
 
 void AppendDivision(std::string& out, const DivisionRule& division) {
     bool nul = false;  // the configuration's words hold none
-    out += "[[division]]\n";
-    PutKey(out, "name", division.name, nul);
-    PutKey(out, "key", division.key, nul);
-    PutKey(out, "description", division.name, nul);
-    PutKey(out, "acs", division.access, nul);
-    PutKey(out, "display_file", {}, nul);
-    out += "level = 0\n\n";
+    BlockWriter writer(
+        out, 256 + 2 * division.name.size() + division.key.size() + division.access.size());
+    writer.Put("[[division]]\n");
+    PutKey(writer, "name", division.name, nul);
+    PutKey(writer, "key", division.key, nul);
+    PutKey(writer, "description", division.name, nul);
+    PutKey(writer, "acs", division.access, nul);
+    PutKey(writer, "display_file", {}, nul);
+    writer.Put("level = 0\n\n");
+    writer.Finish();
 }
 
 // The read-only level whose writing Maximus 3 grants by Override lines, or kReadOnlyLevels.
@@ -55,39 +105,9 @@ Warning DottedPrefixWarning(std::string_view prefix) {
 }  // namespace
 
 bool AppendTomlString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    bool clean = true;
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    if (byte == 0) clean = false;
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    BlockWriter writer(out, text.size() + 2);
+    const bool clean = PutTomlString(writer, text);
+    writer.Finish();
     return clean;
 }
 
@@ -183,24 +203,29 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
             warnings.push_back(DottedPrefixWarning(block.prefix));
         }
     }
-    std::string info;
+    info_.clear();
     switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            info = std::string(block.tag) + " - " + std::string(block.description);
+            info_.append(block.tag).append(" - ").append(block.description);
             break;
         case DescriptionMode::Tag:
-            info = block.tag;
+            info_ = block.tag;
             break;
         case DescriptionMode::Description:
-            info = block.description;
+            info_ = block.description;
             break;
     }
 
-    std::string& out = areasOf_[static_cast<std::size_t>(index)];
+    // Every fixed text of a table takes less than this; an escape at most six bytes a byte.
+    constexpr std::size_t kFixedRoom = 400;
+    BlockWriter out(areasOf_[static_cast<std::size_t>(index)],
+                    kFixedRoom + name_.size() + division.key.size() +
+                        2 * (info_.size() + attributes.access.size() + block.tag.size() +
+                             block.messageBasePath.size() + attributes.originText.size()));
     bool nul = false;
-    out += "[[area]]\n";
+    out.Put("[[area]]\n");
     PutKey(out, "name", name_, nul);
-    PutKey(out, "description", info, nul);
+    PutKey(out, "description", info_, nul);
     PutKey(out, "acs", attributes.access, nul);
     PutKey(out, "menu", {}, nul);
     PutKey(out, "division", division.key, nul);
@@ -213,14 +238,15 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     // The nearest form of a level's write access is no write access at all: NG has no menu
     // overrides per area.
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
-    out += block.squishFormat ? "style = [\"Squish\", \"Echo\", \"Pub\""
-                              : "style = [\"*.MSG\", \"Echo\", \"Pub\"";
-    if (attributes.realName) out += ", \"RealName\"";
-    if (attributes.readOnly) out += ", \"ReadOnly\"";
-    out += "]\n";
+    out.Put(block.squishFormat ? std::string_view("style = [\"Squish\", \"Echo\", \"Pub\"")
+                               : std::string_view("style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    if (attributes.realName) out.Put(", \"RealName\"");
+    if (attributes.readOnly) out.Put(", \"ReadOnly\"");
+    out.Put("]\n");
     PutNumber(out, "renum_max", block.renumMax);
     PutNumber(out, "renum_days", block.renumDays);
-    out += '\n';
+    out.Put('\n');
+    out.Finish();
 
     if (readOnlyLevel != kReadOnlyLevels) {
         warnings.push_back(AreaWarning(block, name_,

@@ -62,6 +62,7 @@ class NgAreaWriter final : public AreaWriter {
     std::int64_t ownAreasBefore_ = 0;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // reused
+    std::string info_;  // reused
 };
 
 }  // namespace tarnvex
