@@ -1,4 +1,4 @@
-// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes]
+// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes] [--maxng]
 //
 // Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
 // TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends. With --fidoconfig
@@ -796,6 +796,52 @@ Fidoconfig GenerateFidoconfig(const Layout& layout, const std::vector<TosserEntr
     return files;
 }
 
+// Maximus NG's system files for the same system, LF line ends as NG writes them.
+struct NgFiles {
+    std::string system;
+    std::string matrix;
+    std::string access;
+    std::string areas;  // the sysop's own areas, which a run keeps
+};
+
+NgFiles GenerateNgFiles(std::uint32_t handKept) {
+    NgFiles files;
+    files.system =
+        "config_version = 2\nsystem_name = \"Tarnvex Mailbox Hamburg\"\n"
+        "sys_path = \"/var/max\"\nconfig_path = \"config\"\n";
+    for (const char* address : kAddresses) {
+        unsigned zone = 0, net = 0, node = 0, point = 0;
+        std::sscanf(address, "%u:%u/%u.%u", &zone, &net, &node, &point);
+        files.matrix += Format("[[address]]\nzone = %u\nnet = %u\nnode = %u\npoint = %u\n\n", zone,
+                               net, node, point);
+    }
+    const char* const levels[][2] = {
+        {"Transient", "Twit"}, {"Demoted", "Disgrace"}, {"Limited", ""}, {"Normal", ""},
+        {"Worthy", ""},        {"Privil", ""},          {"Favored", ""}, {"Extra", ""},
+        {"Clerk", ""},         {"AsstSysop", ""},       {"Sysop", ""},   {"Hidden", ""}};
+    std::int32_t level = 0;
+    for (const auto& named : levels) {
+        files.access += Format("[[access_level]]\nname = \"%s\"\nalias = \"%s\"\nlevel = %d\n\n",
+                               named[0], named[1], level);
+        level += 10;
+    }
+    files.areas =
+        "# Message areas of the Tarnvex Mailbox\n\n[[division]]\nname = \"Haus\"\n"
+        "key = \"haus\"\ndescription = \"Eigene Bereiche \x84\x94\x81\"\nacs = \"Normal\"\n"
+        "display_file = \"\"\nlevel = 0\n\n";
+    for (std::uint32_t i = 0; i < handKept; ++i) {
+        if (i % 100 == 0) files.areas += Format("# Block %u\n", i / 100);
+        files.areas += Format(
+            "[[area]]\nname = \"H%u\"\ndescription = \"Hausbereich %u f\x81r G\xe1ste\"\n"
+            "acs = \"Normal\"\nmenu = \"\"\ndivision = \"haus\"\ntag = \"HAUS.%05u\"\n"
+            "path = \"data/msgbase/haus%u\"\nowner = \"\"\norigin = \"\"\nattach_path = \"\"\n"
+            "barricade = \"\"\nstyle = [\"Squish\", \"Local\", \"Pub\"]\nrenum_max = 100\n"
+            "renum_days = 0\n\n",
+            i, i, i, i);
+    }
+    return files;
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
     if (file == nullptr) {
@@ -829,12 +875,15 @@ int main(int argc, char** argv) {
     std::uint32_t overrides = 50;
     bool fidoconfig = false;
     bool squishIncludes = false;
+    bool maxng = false;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fidoconfig") == 0) {
             fidoconfig = true;
         } else if (std::strcmp(argv[i], "--squish-includes") == 0) {
             squishIncludes = true;
+        } else if (std::strcmp(argv[i], "--maxng") == 0) {
+            maxng = true;
         } else {
             positional.push_back(argv[i]);
         }
@@ -843,13 +892,15 @@ int main(int argc, char** argv) {
         (positional.size() == 3 && !ParseCount(positional[2], overrides))) {
         std::fprintf(stderr,
                      "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]"
-                     " [--squish-includes]\n"
+                     " [--squish-includes] [--maxng]\n"
                      "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
                      "  and OVERRIDES override rules (default 50) into DIR; --fidoconfig also\n"
                      "  the tosser's areas as fido/config with two includes, and FIDO.CFG,\n"
                      "  which reads them as tosser configuration and area list;\n"
                      "  --squish-includes spreads SQUISH.CFG's areas over it, squish.d/1.cfg\n"
-                     "  to 3.cfg and AREAS.BBS\n");
+                     "  to 3.cfg and AREAS.BBS; --maxng also Maximus NG's files below ng/ with\n"
+                     "  N/10 hand-kept areas, and NG.CFG and MAX3.CFG, which write them as\n"
+                     "  format maxng and max3\n");
         return 2;
     }
     const std::filesystem::path directory = positional[1];
@@ -891,6 +942,21 @@ int main(int argc, char** argv) {
              WriteFile(directory / "fido" / "config", files.main) &&
              WriteFile(directory / "fido" / "areas.1", files.areas[0]) &&
              WriteFile(directory / "fido" / "areas.2", files.areas[1]);
+    }
+    if (ok && maxng) {
+        const NgFiles files = GenerateNgFiles(count / 10);
+        const std::filesystem::path ng = directory / "ng" / "config";
+        std::filesystem::create_directories(ng / "security", error);
+        std::filesystem::create_directories(ng / "areas" / "msg", error);
+        ok = !error &&
+             WriteFile(directory / "NG.CFG", config +
+                                                 "format maxng\r\nmaximusng ng\r\n"
+                                                 "echoctl ng/config/areas/msg/areas.toml\r\n") &&
+             WriteFile(directory / "MAX3.CFG", config + "format max3\r\n") &&
+             WriteFile(ng / "maximus.toml", files.system) &&
+             WriteFile(ng / "matrix.toml", files.matrix) &&
+             WriteFile(ng / "security" / "access_levels.toml", files.access) &&
+             WriteFile(ng / "areas" / "msg" / "areas.toml", files.areas);
     }
     return ok ? 0 : 1;
 }

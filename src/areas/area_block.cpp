@@ -115,12 +115,13 @@ class AreaBlockWriter final : public AreaWriter {
 };
 
 std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configuration*/,
-                                                const AddressList& /*addresses*/) {
+                                                const AddressList& /*addresses*/,
+                                                const OldAreaFile* /*old*/) {
     return std::make_unique<AreaBlockWriter>();
 }
 
 }  // namespace
 
-const AreaFormat kMaximus2Format = {"max2", "AREA ", AppendAreaName, MakeAreaBlockWriter};
+const AreaFormat kMaximus2Format = {"max2", "AREA ", AppendAreaName, MakeAreaBlockWriter, false};
 
 }  // namespace tarnvex

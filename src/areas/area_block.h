@@ -55,6 +55,10 @@ struct AreaBlock {
     // The address at `attributes.addressIndex` in the system control file; empty when the index
     // names none.
     std::string_view originAddress;
+    char groupLetter = 0;  // of the group rule
+    // The tosser's purge limits by count and by age; 0: none.
+    std::int32_t renumMax = 0;
+    std::int32_t renumDays = 0;
 };
 
 // "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.

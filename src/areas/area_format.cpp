@@ -14,7 +14,8 @@ namespace tarnvex {
 namespace {
 
 // A new format is one more entry here.
-constexpr std::array<const AreaFormat*, 2> kFormats = {&kMaximus2Format, &kMaximus3Format};
+constexpr std::array<const AreaFormat*, 3> kFormats = {&kMaximus2Format, &kMaximus3Format,
+                                                       &kMaximusNgFormat};
 
 }  // namespace
 
@@ -30,6 +31,8 @@ bool HoldsAreaBlocks(std::istream& stream) {
     std::string line;
     while (reader.ReadLine(line)) {
         for (const AreaFormat* format : kFormats) {
+            // A merged file holds the sysop's own areas too: its writer counts its own.
+            if (format->merges) continue;
             if (line.compare(0, format->blockKeyword.size(), format->blockKeyword) == 0)
                 return true;
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "areas/area_block.h"
+#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
 #include "config/rules.h"
@@ -28,6 +29,20 @@ class AreaWriter {
     // cannot carry the block. Adds a warning for each value it could not carry whole.
     virtual bool WriteBlock(std::string& out, const AreaBlock& block,
                             std::vector<Warning>& warnings) = 0;
+    // Appends what follows the last block. A format that merges with the old file writes all
+    // of it here.
+    virtual void WriteEnd(std::string& /*out*/) {}
+    // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
+    virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
+    // How many areas of this program the old file holds, for a format that merges with it;
+    // -1: the run looks at the old file itself.
+    virtual std::int64_t OwnAreasBefore() const { return -1; }
+};
+
+// The file a run replaces, for a format that merges with it: its bytes and its parts.
+struct OldAreaFile {
+    std::string_view text;  // empty for a missing file
+    NgAreas parts;
 };
 
 struct AreaFormat {
@@ -40,11 +55,15 @@ struct AreaFormat {
                        std::int32_t padWidth);
     // The writer of one run: every block it gets comes from `configuration` and `addresses`.
     std::unique_ptr<AreaWriter> (*makeWriter)(const Configuration& configuration,
-                                              const AddressList& addresses);
+                                              const AddressList& addresses, const OldAreaFile* old);
+    // Whether its writer merges with the file it replaces (OldAreaFile) instead of writing it
+    // whole.
+    bool merges;
 };
 
 extern const AreaFormat kMaximus2Format;  // the default
 extern const AreaFormat kMaximus3Format;
+extern const AreaFormat kMaximusNgFormat;
 
 // The format whose name is `name` (compared without case), or nullptr.
 const AreaFormat* FindAreaFormat(std::string_view name);

@@ -46,14 +46,22 @@ Warning NotInCodePageWarning(std::string_view tag, std::size_t missing, CodePage
     return Warning(WarningKind::NotInCodePage, std::move(text), tag);
 }
 
+// The sysop keeps the area by hand in the file this run merges with: a second would be a double.
+Warning KeptByHandWarning(std::string_view tag) {
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += " steht schon von Hand in der Bereichsdatei - kein zweiter Eintrag !";
+    return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
+}
+
 }  // namespace
 
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
-                       const AreaFormat& areaFormat)
+                       const AreaFormat& areaFormat, const OldAreaFile* old)
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
-      writer(areaFormat.makeWriter(readConfiguration, systemAddresses)),
+      writer(areaFormat.makeWriter(readConfiguration, systemAddresses, old)),
       overrides(readConfiguration.overrideRules),
       addressTable(systemAddresses) {
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
@@ -102,6 +110,11 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
         outcome.leftOut = LeftOut::NoGroupRule;
         return;
     }
+    if (conversion.writer->KeptByHand(area.tag)) {
+        outcome.leftOut = LeftOut::KeptByHand;
+        outcome.warnings.push_back(KeptByHandWarning(area.tag));
+        return;
+    }
 
     const Settings& settings = conversion.configuration.settings;
     AreaBlock block;
@@ -113,6 +126,8 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
         InCodePage(area.description, settings.codePage, conversion.descriptionInCodePage, missing);
     block.messageBasePath = entry.path;
     block.squishFormat = entry.base == MessageBase::Squish;
+    block.renumMax = entry.renumMax;
+    block.renumDays = entry.renumDays;
     AreaAttributes& attributes = block.attributes;
     attributes.originText = settings.originText;
     attributes.addressIndex = entry.addressIndex;
@@ -139,6 +154,7 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
             checked = true;
         }
         block.prefix = rule.prefix;
+        block.groupLetter = rule.letter;
         block.number = ++count.blocksWritten;
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
         if (conversion.writer->WriteBlock(out, block, outcome.warnings)) {

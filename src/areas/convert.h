@@ -52,8 +52,9 @@ struct Conversion {
     std::string tagInCodePage;
     std::string descriptionInCodePage;
 
+    // `old`: the file the run replaces, for a format that merges with it; null: none.
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
-               const AreaFormat& areaFormat);
+               const AreaFormat& areaFormat, const OldAreaFile* old = nullptr);
 
     // The positions in `groupRules` of the rules for the area's group, ascending.
     const std::vector<std::size_t>& RulesFor(const AreaLine& area) const;
@@ -70,8 +71,9 @@ enum class LeftOut : std::uint8_t {
     NoGroup,      // a fidoconfig area without a group
     Jam,          // a JAM message base, which Maximus cannot read
     UnknownBase,  // a message base type the fidoconfig names and nobody knows
+    KeptByHand,   // the file merged with holds the tag outside this program's part
 };
-constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::UnknownBase) + 1;
+constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::KeptByHand) + 1;
 
 // A block as its area control file names it: the rule that wrote it and its number.
 struct WrittenBlock {

@@ -381,13 +381,15 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
 namespace {
 
 std::unique_ptr<AreaWriter> MakeMsgAreaWriter(const Configuration& configuration,
-                                              const AddressList& addresses) {
+                                              const AddressList& addresses,
+                                              const OldAreaFile* /*old*/) {
     return std::make_unique<MsgAreaWriter>(configuration, addresses);
 }
 
 }  // namespace
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
-const AreaFormat kMaximus3Format = {"max3", "MsgArea ", AppendMsgAreaName, MakeMsgAreaWriter};
+const AreaFormat kMaximus3Format = {"max3", "MsgArea ", AppendMsgAreaName, MakeMsgAreaWriter,
+                                    false};
 
 }  // namespace tarnvex

@@ -37,6 +37,8 @@ struct AreaOptions {
     std::optional<std::string_view> address;
     std::optional<std::string_view> group;
     std::optional<std::string_view> description;
+    std::optional<std::int32_t> renumMax;   // -$m
+    std::optional<std::int32_t> renumDays;  // -p, the purge days
 };
 
 bool IsKeyword(std::string_view word, std::string_view keyword) {
@@ -206,6 +208,7 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
             break;
         }
         const std::string_view argument = words[++i];
+        if (option->name == "-$m") options.renumMax = ParseDecimal(argument);
         if (option->name.size() != 2) continue;
         switch (option->name[1]) {
             case 'a':
@@ -217,6 +220,9 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
                 break;
             case 'g':
                 options.group.emplace(argument);
+                break;
+            case 'p':
+                options.renumDays = ParseDecimal(argument);
                 break;
             case 'd': {
                 const std::size_t at = i;
@@ -920,6 +926,8 @@ class FidoconfigReader {
             area.address = OwnOr(own.address, std::nullopt);
             area.group = OwnOr(own.group, std::nullopt);
             area.description = OwnOrDescription(own.description, echoDefaults_.description);
+            area.renumMax = own.renumMax.value_or(0);
+            area.renumDays = own.renumDays.value_or(0);
             return;
         }
         // An area that an AreaGroup pattern names takes its group's defaults instead, all but
@@ -935,6 +943,8 @@ class FidoconfigReader {
         area.baseName = &baseFrom == &own ? KeepOfArea(own.baseName) : baseFrom.baseName;
         area.address = OwnOr(own.address, defaults->address);
         area.description = OwnOrDescription(own.description, echoDefaults_.description);
+        area.renumMax = own.renumMax.value_or(defaults->renumMax.value_or(0));
+        area.renumDays = own.renumDays.value_or(defaults->renumDays.value_or(0));
     }
 
     const GroupPattern* GroupOf(std::string_view tag) const {
@@ -1054,6 +1064,8 @@ std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
     TosserEntry entry = Place(*area);
     entry.passthrough = area->passthrough;
     entry.baseName = area->baseName;
+    entry.renumMax = area->renumMax;
+    entry.renumDays = area->renumDays;
     switch (area->base) {
         case FidoMessageBase::Squish:
             entry.base = MessageBase::Squish;

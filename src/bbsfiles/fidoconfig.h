@@ -50,6 +50,9 @@ struct FidoArea {
     bool pathHasSeparator = false;
     // Its tag stands on an earlier line too, which is the one that counts.
     bool repeated = false;
+    // The purge limits: `-$m` messages, `-p` days; 0: none.
+    std::int32_t renumMax = 0;
+    std::int32_t renumDays = 0;
 };
 
 // The bounds of one read, far above any real configuration: a file that passes one, such as

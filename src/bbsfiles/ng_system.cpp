@@ -46,8 +46,12 @@ NgMatrix ReadNgMatrix(std::string_view text) {
         const std::optional<std::int64_t> point =
             TakeNumber(table, "point", 0, kMaxAddressPart, matrix.warnings);
         if (!zone || !net || !node || (pointGiven && !point)) return;
-        matrix.addresses.push_back(std::to_string(*zone) + ':' + std::to_string(*net) + '/' +
-                                   std::to_string(*node) + '.' + std::to_string(point.value_or(0)));
+        // Written as a MAX.CTL address line would be, without ".0", so that a tosser's "-p" mark
+        // naming the address as sysops write it matches.
+        std::string address =
+            std::to_string(*zone) + ':' + std::to_string(*net) + '/' + std::to_string(*node);
+        if (point.value_or(0) != 0) address += '.' + std::to_string(*point);
+        matrix.addresses.push_back(std::move(address));
     });
     return matrix;
 }

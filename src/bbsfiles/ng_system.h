@@ -27,7 +27,8 @@ struct NgSystem {
 NgSystem ReadNgSystem(std::string_view text);
 
 struct NgMatrix {
-    // `zone:net/node.point` of each `[[address]]` in file order, as MAX.CTL's lines give them.
+    // `zone:net/node` and `.point` where it is not 0, of each `[[address]]` in file order, as
+    // MAX.CTL's lines give them.
     AddressList addresses;
     std::vector<Warning> warnings;
     std::optional<TomlFailure> failure;

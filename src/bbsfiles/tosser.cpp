@@ -342,6 +342,8 @@ std::optional<TosserEntry> TosserIndex::Find(std::string_view tag,
     entry.path = area.messageBasePath;
     entry.base = area.squishFormat ? MessageBase::Squish : MessageBase::Msg;
     entry.passthrough = area.passthru;
+    entry.renumMax = area.renumMax;
+    entry.renumDays = area.renumDays;
     entry.addressIndex = area.addressIndex;
     entry.unlistedAddress = area.unlistedAddress;
     if (area.messageBasePath.find('\t') != std::string_view::npos) entry.notes |= kNotePathWithTab;
@@ -412,6 +414,13 @@ TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) 
         if (area.passthru && mark != std::string_view::npos) break;
     }
     if (area.passthru) area.messageBasePath = {};
+    for (std::size_t at = line.find("-$"); at != std::string_view::npos;
+         at = line.find("-$", at + 2)) {
+        if (at + 3 >= line.size() || (line[at + 3] < '0' || line[at + 3] > '9')) continue;
+        const std::string_view digits = line.substr(at + 3);
+        if (line[at + 2] == 'm') area.renumMax = ParseDecimal(digits);
+        if (line[at + 2] == 'd') area.renumDays = ParseDecimal(digits);
+    }
     if (mark != std::string_view::npos) {
         std::string_view address = line.substr(mark + 2);
         FindAddress(address.substr(0, address.find(' ')), addresses, area);

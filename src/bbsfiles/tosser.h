@@ -31,6 +31,9 @@ struct TosserArea {
     // The text of a "-p" mark that names no address of the system control file, which leaves
     // the index at 0; empty otherwise. Points into the line.
     std::optional<std::string_view> unlistedAddress;
+    // The purge limits of `-$m<n>` and `-$d<n>`; 0: none.
+    std::int32_t renumMax = 0;
+    std::int32_t renumDays = 0;
 };
 
 // An area line of an AREAS.BBS: `[#][$]PATH TAG` and the nodes, among them the flags of an

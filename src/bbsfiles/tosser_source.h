@@ -41,6 +41,9 @@ struct TosserEntry {
     // The address the entry names where the system control file lacks it; the index is 0 then.
     std::optional<std::string_view> unlistedAddress;
     std::uint8_t notes = 0;  // EntryNote bits
+    // The purge limits the tosser keeps for the area, by count and by age; 0: none.
+    std::int32_t renumMax = 0;
+    std::int32_t renumDays = 0;
     std::string_view file;
     std::int64_t line = 0;
     std::size_t position = 0;  // among the source's entries, from 0, so that a run can mark it

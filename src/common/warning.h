@@ -63,6 +63,11 @@ enum class WarningKind : std::uint8_t {
     // Read from Maximus NG's TOML files: a value of the wrong type or range, or a table without
     // a key it needs; the value or the table is passed over.
     NgValueUnread,
+    DivisionWithoutName,  // a `division` or `echodivision` line without a name: passed over
+    // Written into Maximus NG's area file:
+    NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
+    NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form
+    NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
 };
 
 struct Warning {

@@ -1,6 +1,9 @@
 #include "config/rules.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "config/settings.h"
 
 namespace tarnvex {
 namespace {
@@ -9,25 +12,33 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// A level name, alone or with keys ("Worthy/1"), that names no privilege: most likely a slip.
-// Numbers and access expressions are left to Maximus.
-bool IsMisspeltLevel(std::string_view access) {
+// An access whose level is a word that `isLevel` does not know; a number or an ACS
+// expression is taken as it stands.
+template <typename IsLevel>
+bool IsMisspeltLevel(std::string_view access, IsLevel isLevel) {
     const std::string_view level = access.substr(0, access.find('/'));
     for (const char c : level) {
         if (!IsLetter(c)) return false;
     }
-    return !level.empty() && !IsPrivilegeName(level);
+    return !level.empty() && !isLevel(level);
+}
+
+void AddUnknownAccess(std::string_view access, std::int64_t line, std::string_view whose,
+                      std::vector<Warning>& warnings) {
+    std::string text = "Zugang \"";
+    AppendShowingTabs(text, access);
+    text += "\" ist keine Privilegstufe von ";
+    text += whose;
+    text += " - so eingetragen !";
+    warnings.push_back(Warning::AtLine(WarningKind::UnknownAccess, std::move(text), access, line));
 }
 
 // Once per line: the first access of the line that names no privilege.
 void CheckAccess(std::string_view access, std::int64_t line, bool& warned,
                  std::vector<Warning>& warnings) {
-    if (warned || !IsMisspeltLevel(access)) return;
+    if (warned || !IsMisspeltLevel(access, IsPrivilegeName)) return;
     warned = true;
-    std::string text = "Zugang \"";
-    AppendShowingTabs(text, access);
-    text += "\" ist keine Privilegstufe von Maximus - so eingetragen !";
-    warnings.push_back(Warning::AtLine(WarningKind::UnknownAccess, std::move(text), access, line));
+    AddUnknownAccess(access, line, "Maximus", warnings);
 }
 
 bool IsDigit(char c) {
@@ -136,6 +147,40 @@ void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_
     bool warned = false;
     CheckAccess(rule.access, line, warned, warnings);
     overrideRules.push_back(std::move(rule));
+}
+
+std::vector<Warning> UnknownAccessWarnings(const Configuration& configuration,
+                                           const std::vector<std::string>& levels) {
+    const auto isLevel = [&levels](std::string_view word) {
+        for (const std::string& level : levels) {
+            if (EqualsNoCase(word, level)) return true;
+        }
+        return false;
+    };
+    std::vector<Warning> warnings;
+    const auto check = [&](std::int64_t line, std::initializer_list<std::string_view> accesses,
+                           const std::vector<AccessEntry>* entries) {
+        std::vector<std::string_view> all(accesses);
+        if (entries != nullptr) {
+            for (const AccessEntry& entry : *entries)
+                all.push_back(entry.access);
+        }
+        for (const std::string_view access : all) {
+            if (!IsMisspeltLevel(access, isLevel)) continue;
+            AddUnknownAccess(access, line, "Maximus NG", warnings);
+            return;
+        }
+    };
+    for (const GroupRule& rule : configuration.groupRules)
+        check(rule.line, {rule.access}, &rule.accessEntries);
+    for (const OverrideRule& rule : configuration.overrideRules)
+        check(rule.line, {rule.access}, nullptr);
+    // Group and override lines interleave in the file.
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const Warning& a, const Warning& b) { return a.line < b.line; });
+    for (Warning& warning : warnings)
+        warning.file = configuration.settings.configPath;
+    return warnings;
 }
 
 }  // namespace tarnvex

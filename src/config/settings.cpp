@@ -119,6 +119,54 @@ void SetArealist(std::string_view value, WordCursor&, std::int64_t lineNumber,
         Warning::AtLine(WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
 }
 
+// `division LETTER KEY NAME [ACCESS]`, `echodivision KEY NAME [ACCESS]`: the name with "_" for
+// a blank, as `origin` has it. A line without a name is said and passed over.
+bool ReadDivision(std::string_view first, WordCursor& rest, std::int64_t lineNumber,
+                  DivisionRule& division, Configuration& configuration) {
+    std::string_view name;
+    std::string_view access;
+    if (!TakeToken(rest, name)) {
+        std::string text = "division \"";
+        AppendShowingTabs(text, first);
+        text += "\" ohne Namen - ignoriert !";
+        configuration.warnings.push_back(
+            Warning::AtLine(WarningKind::DivisionWithoutName, std::move(text), first, lineNumber));
+        return false;
+    }
+    division.key = first;
+    division.name = name;
+    UnderscoresToSpaces(division.name);
+    if (TakeToken(rest, access)) division.access = access;
+    division.line = lineNumber;
+    return true;
+}
+
+void SetDivision(std::string_view letter, WordCursor& rest, std::int64_t lineNumber,
+                 Configuration& configuration) {
+    std::string_view key;
+    if (!TakeToken(rest, key)) key = {};
+    DivisionRule division;
+    division.letter = ToUpperAscii(letter[0]);
+    if (!ReadDivision(key.empty() ? letter : key, rest, lineNumber, division, configuration))
+        return;
+    // The last line of a letter is the one in force.
+    std::vector<DivisionRule>& divisions = configuration.divisions;
+    for (DivisionRule& known : divisions) {
+        if (known.letter == division.letter) {
+            known = std::move(division);
+            return;
+        }
+    }
+    divisions.push_back(std::move(division));
+}
+
+void SetEchoDivision(std::string_view key, WordCursor& rest, std::int64_t lineNumber,
+                     Configuration& configuration) {
+    DivisionRule division;
+    if (ReadDivision(key, rest, lineNumber, division, configuration))
+        configuration.settings.echoDivision = std::move(division);
+}
+
 // The keys of the file, in the order a misspelt word is compared with them.
 constexpr Key kKeys[] = {
     {"squishcfg", &Settings::tosserConfigPath, nullptr},
@@ -173,6 +221,9 @@ constexpr Key kKeys[] = {
     {"arealist", nullptr, &SetArealist},
     {"codepage", nullptr, &SetCodePage},
     {"maxdrop", nullptr, &SetMaxDrop},
+    {"maximusng", &Settings::maximusNgPath, nullptr},
+    {"division", nullptr, &SetDivision},
+    {"echodivision", nullptr, &SetEchoDivision},
 };
 
 const Key* FindKey(std::string_view word) {

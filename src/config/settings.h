@@ -17,6 +17,16 @@ namespace tarnvex {
 
 enum class DescriptionMode { Description, Tag, TagAndDescription };
 
+// A division of Maximus NG's area file that takes the areas of one group letter (0: of the
+// groups without a division of their own).
+struct DivisionRule {
+    char letter = 0;
+    std::string key;
+    std::string name;
+    std::string access;  // empty: none
+    std::int64_t line = 0;
+};
+
 struct Settings {
     std::string configPath = "TARNVEX.CFG";
     std::string areaListPath = "ZEBVERW.CFG";
@@ -43,6 +53,14 @@ struct Settings {
     CodePage codePage = CodePage::Cp437;
     // The largest share, in percent, of the replaced file's areas a run may remove; -1: no limit.
     std::int32_t maxDropPercent = -1;
+    // Maximus NG's system folder, whose TOML files stand in for MAX.CTL; empty: none. The run
+    // puts the paths of those files below it.
+    std::string maximusNgPath;
+    std::string ngSystemPath;
+    std::string ngMatrixPath;
+    std::string ngAccessPath;
+    // Where Maximus NG puts the areas of groups without a `division` line.
+    DivisionRule echoDivision{0, "echomail", "Echomail", {}, 0};
 };
 
 // A path as a key of the configuration file set it, for the run to check its form.
@@ -57,6 +75,8 @@ struct Configuration {
     Settings settings;
     std::vector<GroupRule> groupRules;        // in file order
     std::vector<OverrideRule> overrideRules;  // in file order
+    // One per group letter (upper-cased), the last line of a letter in force; in file order.
+    std::vector<DivisionRule> divisions;
     // The value of every `format` line, in file order, for the run to check.
     std::vector<std::string> formats;
     // The paths the file sets, one per key, with the line in force.
@@ -64,6 +84,11 @@ struct Configuration {
     // What was read otherwise than most likely meant, in file order, each with its line.
     std::vector<Warning> warnings;
 };
+
+// The warnings of the rules' access levels against `levels` (names and aliases, without
+// case) in place of Maximus's privileges: one per line, in file order, at the configuration.
+std::vector<Warning> UnknownAccessWarnings(const Configuration& configuration,
+                                           const std::vector<std::string>& levels);
 
 // Applies one line of the configuration file (newline already cut off); `lineNumber` counts
 // from 1 and goes into the rules and warnings the line makes.

@@ -126,6 +126,10 @@ void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaL
             AppendFileLine(out, settings.configPath, outcome.override->line);
             out += ')';
             break;
+        case LeftOut::KeptByHand:
+            out += "the sysop keeps an area of this tag by hand outside TARNVEX's divisions in ";
+            out += settings.areaControlPath;
+            break;
     }
 }
 

@@ -45,6 +45,8 @@ constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
 // A file SQUISH.CFG includes, or its AREAS.BBS.
 constexpr std::string_view kTosserIncludeKey = "SQUISHCFG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
+// Maximus NG's system files, which stand in for MAX.CTL.
+constexpr std::string_view kNgSystemKey = "MAXIMUSNG";
 
 // Thrown by the run when it cannot go on; caught once, in main.
 struct FatalError {

@@ -88,13 +88,13 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 class AreaRun {
   public:
     AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, const AreaFormat& format,
-            Reporter& reporter, bool force, bool dryRun)
+            const OldAreaFile* old, Reporter& reporter, bool force, bool dryRun)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
-          conversion_(setup.configuration, setup.addresses, format) {
+          conversion_(setup.configuration, setup.addresses, format, old) {
         conversion_.writer->WriteHeader(blocks_);
     }
 
@@ -119,7 +119,10 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
-        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
+        // A merged file has no blocks of this program's making to compare by.
+        OldAreaControl old = conversion_.format.merges
+                                 ? OldAreaControl{nullptr, "Bereichsdatei von Maximus NG"}
+                                 : OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
             changes_.emplace(std::move(old.stream), conversion_.format, blocks_);
@@ -135,14 +138,17 @@ class AreaRun {
         } else {
             ConvertAreaList(areaList);
         }
+        conversion_.writer->WriteEnd(blocks_);
         Write();
         report.Findings(conversion_, tosser_);
         areaList.Close();
         WarnOfWhatWasLeftOut();
         ReportChanges();
         // An emptied area file takes every echo area from the BBS overnight: only on purpose.
+        // A merged file keeps the sysop's areas: only this program's count.
+        const std::int64_t ownBefore = conversion_.writer->OwnAreasBefore();
         if (reporter_.counts.blocksWritten == 0 && !force_ &&
-            AreaControlHoldsBlocks(settings_.areaControlPath)) {
+            (ownBefore >= 0 ? ownBefore > 0 : AreaControlHoldsBlocks(settings_.areaControlPath))) {
             KeepOldAreaControlFile(
                 reporter_, settings_,
                 LeftOutReasonsLine(reporter_.counts, settings_) + " - kein Block !",
@@ -489,6 +495,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
 
     std::vector<Warning> caseNotes;
     Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    ChooseNgPaths(setup.configuration);
     FindFilesInAnotherCase(setup.configuration.settings, caseNotes);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
@@ -496,6 +503,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         warning.file = settings.configPath;
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
     const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
+    LeaveAccessToNg(settings, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
     std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);
@@ -513,7 +521,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             report.Warn(warning);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        AreaRun run(setup, fidoconfig, format, reporter, parsed.force, parsed.dryRun);
+        const std::unique_ptr<MergeFile> merge = ReadMergeFile(settings, format, reporter);
+        AreaRun run(setup, fidoconfig, format, merge ? &merge->old : nullptr, reporter,
+                    parsed.force, parsed.dryRun);
         run.Run();
         const AreaChanges* changes = run.Changes();
         // Quiet, cron mails on the nights the set of areas changed, and says which.

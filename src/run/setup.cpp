@@ -1,12 +1,15 @@
 #include "run/setup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 
+#include "bbsfiles/ng_areas.h"
+#include "bbsfiles/ng_system.h"
 #include "common/codepage.h"
 #include "common/text.h"
 #include "platform/native.h"
@@ -144,6 +147,141 @@ Status IncludeFailure(const IncludeError& error) {
     return Status::Failure(cause.Path(), cause.Step(), std::move(reason));
 }
 
+namespace {
+
+ReadResult<std::string> ReadWhole(std::istream& stream) {
+    ReadResult<std::string> result;
+    char buffer[1 << 16];
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        result.value.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    }
+    if (stream.bad()) result.readError = errno;
+    return result;
+}
+
+// "line N: reason" of a file NG would not load.
+std::string TomlFailureReason(const TomlFailure& failure) {
+    std::string reason = "line ";
+    AppendDecimal(reason, failure.line);
+    reason += ": ";
+    switch (failure.problem) {
+        case TomlProblem::Syntax:
+            reason += failure.reason.empty() ? "no TOML" : failure.reason;
+            break;
+        case TomlProblem::LiteralString:
+            reason += "a literal string ('...'), which Maximus NG does not load";
+            break;
+        case TomlProblem::InlineTable:
+            reason += "a division or area as an inline table, whose text cannot be told apart";
+            break;
+    }
+    return reason;
+}
+
+// One of NG's system files, read and parsed by `parse`; error 5 naming it where it cannot be
+// read or NG would not load it.
+template <typename Parse>
+auto ReadNgFile(const std::string& path, Parse parse, Reporter& reporter) {
+    Status status;
+    std::optional<ReadResult<std::string>> read = ReadInputFile(path, ReadWhole, status);
+    const auto fail = [&](Status cause) {
+        Fail(reporter.report,
+             FatalError{ErrorCode::SystemControlNotFound, std::move(cause), kNgSystemKey});
+    };
+    if (!read || !status) fail(std::move(status));
+    auto parsed = parse(read->value);
+    for (Warning& warning : parsed.warnings) {
+        warning.file = path;
+        reporter.Warn(warning);
+    }
+    if (parsed.failure) fail(Status::Failure(path, {}, TomlFailureReason(*parsed.failure)));
+    return parsed;
+}
+
+std::string BelowFolder(const std::string& folder, std::string_view path) {
+    std::string joined = folder;
+    if (!joined.empty() && joined.back() != '/' && joined.back() != PathSeparator())
+        joined += PathSeparator();
+    for (const char c : path)
+        joined += c == '/' ? PathSeparator() : c;
+    return joined;
+}
+
+void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
+    Settings& settings = setup.configuration.settings;
+    NgSystem system = ReadNgFile(settings.ngSystemPath, ReadNgSystem, reporter);
+    NgMatrix matrix = ReadNgFile(settings.ngMatrixPath, ReadNgMatrix, reporter);
+    const NgAccessLevels access = ReadNgFile(settings.ngAccessPath, ReadNgAccessLevels, reporter);
+    if (EqualsNoCase(settings.format, kMaximusNgFormat.name)) {
+        std::vector<std::string> levels;
+        for (const NgAccessLevel& level : access.levels) {
+            levels.push_back(level.name);
+            if (!level.alias.empty()) levels.push_back(level.alias);
+        }
+        for (const Warning& warning : UnknownAccessWarnings(setup.configuration, levels))
+            reporter.Warn(warning);
+    }
+    if (matrix.addresses.empty()) {
+        Fail(reporter.report,
+             FatalError{ErrorCode::NoAddresses,
+                        Status::Failure(settings.ngMatrixPath, {}, "no [[address]] table"),
+                        kNgSystemKey});
+    }
+    setup.addresses = std::move(matrix.addresses);
+    if (system.systemName) settings.systemName = std::move(*system.systemName);
+}
+
+}  // namespace
+
+void ChooseNgPaths(Configuration& configuration) {
+    Settings& settings = configuration.settings;
+    if (settings.maximusNgPath.empty()) return;
+    const std::string config = BelowFolder(settings.maximusNgPath, "config");
+    settings.ngSystemPath = BelowFolder(config, "maximus.toml");
+    settings.ngMatrixPath = BelowFolder(config, "matrix.toml");
+    settings.ngAccessPath = BelowFolder(config, "security/access_levels.toml");
+    const bool areaFileNamed =
+        std::any_of(configuration.paths.begin(), configuration.paths.end(),
+                    [](const PathValue& path) { return path.key == "echoctl"; });
+    if (!areaFileNamed && EqualsNoCase(settings.format, kMaximusNgFormat.name))
+        settings.areaControlPath = BelowFolder(config, "areas/msg/areas.toml");
+}
+
+std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
+                                         Reporter& reporter) {
+    if (!format.merges) return nullptr;
+    auto merge = std::make_unique<MergeFile>();
+    const std::string& path = settings.areaControlPath;
+    const std::optional<FileId> id = IdentifyFile(path);
+    // What is no regular file the output refuses in its own words.
+    if (!id || !id->regular) return merge;
+    Status status;
+    std::optional<ReadResult<std::string>> read = ReadInputFile(path, ReadWhole, status);
+    if (!read || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+    merge->bytes = std::move(read->value);
+    merge->old.text = merge->bytes;
+    merge->old.parts = ReadNgAreas(merge->old.text);
+    for (Warning& warning : merge->old.parts.warnings) {
+        warning.file = path;
+        reporter.Warn(warning);
+    }
+    if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
+        if (failure->problem != TomlProblem::LiteralString) {
+            Fail(reporter.report, ErrorCode::AreaControlNotWritable,
+                 Status::Failure(path, {}, TomlFailureReason(*failure)));
+        }
+        // Its bytes are the sysop's: merged all the same, and said.
+        Warning warning = Warning::AtLine(
+            WarningKind::NgLiteralString,
+            "Literal-String ('...') - Maximus NG laedt die Bereichsdatei so nicht !", {},
+            failure->line);
+        warning.file = path;
+        warning.showPlace = true;
+        reporter.Warn(warning);
+    }
+    return merge;
+}
+
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
     report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
     throw std::move(error);
@@ -222,6 +360,15 @@ void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
 void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     RunReport& report = reporter.report;
     Settings& settings = setup.configuration.settings;
+    if (!settings.maximusNgPath.empty()) {
+        ReadNgSystemFiles(setup, reporter);
+        for (const Warning& warning :
+             RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
+            reporter.Warn(warning);
+        if (settings.originText.empty())
+            settings.originText = "Online User der " + settings.systemName;
+        return;
+    }
     Status status;
     std::optional<ReadResult<SystemControl>> read =
         ReadInputFile(settings.systemControlPath, ReadSystemControl, status);
@@ -292,6 +439,11 @@ std::vector<NamedInput> Inputs(const Settings& settings,
                                       {kTosserConfigKey, settings.tosserConfigPath}};
     if (!settings.fidoconfigPath.empty())
         inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
+    if (!settings.maximusNgPath.empty()) {
+        for (const std::string* path :
+             {&settings.ngSystemPath, &settings.ngMatrixPath, &settings.ngAccessPath})
+            inputs.push_back({kNgSystemKey, *path});
+    }
     for (const std::string& file : fidoconfigFiles)
         inputs.push_back({kFidoconfigIncludeKey, file});
     return inputs;
@@ -384,6 +536,16 @@ OldAreaControl OpenOldAreaControlFile(const std::string& path) {
     }
     old.stream = std::move(stream);
     return old;
+}
+
+void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings) {
+    if (settings.maximusNgPath.empty() || !EqualsNoCase(settings.format, kMaximusNgFormat.name))
+        return;
+    warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                  [](const Warning& warning) {
+                                      return warning.what == WarningKind::UnknownAccess;
+                                  }),
+                   warnings.end());
 }
 
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {

@@ -88,10 +88,25 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
 // one. The area file keeps its name: a missing one beside one in another case is a warning.
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes);
 
+// With `maximusng`: the paths of NG's system files below its folder, and with `format maxng`
+// and no `echoctl` its area file as the one to write.
+void ChooseNgPaths(Configuration& configuration);
+
 // The system control file completes the setup: the addresses, the system name and with it the
 // default origin text. Warns of what it read otherwise than meant, and of rules that name an
 // address number it does not have.
+// With `maximusng`, NG's TOML files stand in for it; a file that cannot be read or that NG
+// would not load is error 5, naming it.
 void ReadSystemControlFile(Setup& setup, Reporter& reporter);
+
+// The file a merging format replaces, read whole and split into its parts; a missing file is
+// an empty one. A file whose parts cannot be told apart is error 3: the old file stays.
+struct MergeFile {
+    std::string bytes;
+    OldAreaFile old;
+};
+std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
+                                         Reporter& reporter);
 
 // The origin texts in the BBS's code page, where they came in UTF-8; characters the code page
 // lacks are a warning, at the configuration's line or, for the default text, MAX.CTL's name.
@@ -150,6 +165,10 @@ struct OldAreaControl {
     std::string problem;
 };
 OldAreaControl OpenOldAreaControlFile(const std::string& path);
+
+// With `format maxng` and `maximusng` NG's own levels decide which access is unknown: the
+// configuration's warnings against Maximus's privileges go, ReadSystemControlFile says its own.
+void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings);
 
 // The format the configuration chooses; a value that names none is a warning each, and max2.
 const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);

@@ -55,7 +55,8 @@ TEST(AreaFormatTest, DescriptionMatchesItsWriter) {
     block.messageBasePath = "D:\\MSGS\\DEMO";
     block.attributes.access = rule.access;
     for (const AreaFormat* format : {&kMaximus2Format, &kMaximus3Format}) {
-        const std::unique_ptr<AreaWriter> writer = format->makeWriter(configuration, addresses);
+        const std::unique_ptr<AreaWriter> writer =
+            format->makeWriter(configuration, addresses, nullptr);
         std::string header;
         writer->WriteHeader(header);
         std::string written;

@@ -370,6 +370,25 @@ TEST(FidoconfigTest, WhatTheTosserRefusesIsNamedAtItsLine) {
     }
 }
 
+// The purge limits: an area's own over the defaults', -p is days.
+TEST(FidoconfigTest, PurgeLimitsFromTheAreaOrItsDefaults) {
+    const Files files{{"/etc/fido/config",
+                       "EchoAreaDefaults -p 14 -$m 500\nEchoArea A /m/a -$m 300\n"
+                       "EchoArea B /m/b -p 5\nEchoAreaDefaults\nEchoArea C /m/c"}};
+    const FidoconfigResult result = ReadFiles(files);
+    const Fidoconfig& config = Config(result);
+    const struct {
+        const char* tag;
+        std::int32_t renumMax;
+        std::int32_t renumDays;
+    } cases[] = {{"A", 300, 14}, {"B", 500, 5}, {"C", 0, 0}};
+    for (const auto& c : cases) {
+        ASSERT_NE(config.Find(c.tag), nullptr) << c.tag;
+        EXPECT_EQ(config.Find(c.tag)->renumMax, c.renumMax) << c.tag;
+        EXPECT_EQ(config.Find(c.tag)->renumDays, c.renumDays) << c.tag;
+    }
+}
+
 TEST(FidoconfigTest, FindsTagsWithoutCaseAndKnowsAddresses) {
     const Files files{
         {"/etc/fido/config",

@@ -49,12 +49,12 @@ TEST(NgSystemTest, MatrixAddresses) {
         {"", {}, {}},
         {"ctla_priv = 65535\n[[address]]\nzone = 1\nnet = 249\nnode = 106\npoint = 2\n\n"
          "[[address]]\r\nzone = 1\r\nnet = 31623\r\nnode = 2\r\npoint = 0\r\n",
-         {"1:249/106.2", "1:31623/2.0"},
+         {"1:249/106.2", "1:31623/2"},
          {}},
-        {"[[address]]\nnode = 3\nnet = 2\nzone = 1\n", {"1:2/3.0"}, {}},
-        {"address = [{zone = 2, net = 240, node = 1}]\n", {"2:240/1.0"}, {}},
+        {"[[address]]\nnode = 3\nnet = 2\nzone = 1\n", {"1:2/3"}, {}},
+        {"address = [{zone = 2, net = 240, node = 1}]\n", {"2:240/1"}, {}},
         {"[[address]]\nzone = 1\nnet = 2\n[[address]]\nzone = 2\nnet = 3\nnode = 4\n",
-         {"2:3/4.0"},
+         {"2:3/4"},
          {"1: [[address]] ohne node - uebergangen !"}},
         {"[[address]]\nzone = \"2\"\nnet = 2\nnode = 3\n"
          "[[address]]\nzone = 2\nnet = 2\nnode = 3\npoint = -1\n"

@@ -253,6 +253,24 @@ TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
     EXPECT_EQ(entries[1][1].passthroughWords, "passthrough");
 }
 
+TEST(ParseTosserLineTest, PurgeLimits) {
+    const struct {
+        const char* line;
+        std::int32_t renumMax;
+        std::int32_t renumDays;
+    } cases[] = {
+        {"echoarea T D:\\T -$m200 -$d30", 200, 30},
+        {"echoarea T D:\\T -$", 0, 0},
+        {"echoarea T D:\\T -$m", 0, 0},
+        {"echoarea T D:\\T -$d14", 0, 14},
+    };
+    for (const auto& c : cases) {
+        const TosserArea area = ParseTosserLine(c.line, kAddresses);
+        EXPECT_EQ(area.renumMax, c.renumMax) << c.line;
+        EXPECT_EQ(area.renumDays, c.renumDays) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace tarnvex
 

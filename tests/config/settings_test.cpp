@@ -114,6 +114,28 @@ TEST(ReadSettingsTest, LogKeys) {
     }
 }
 
+TEST(ReadSettingsTest, MaximusNgKeys) {
+    const Configuration configuration = ReadConfigurationText(
+        "maximusng /var/max\ndivision l lokal Lokale_Bereiche Normal\ndivision F fido FidoNet\n"
+        "division L lokal2 Lokal_neu\ndivision N nurkey\nechodivision echo Alle_Echos Worthy\n"
+        "divison X x X\n");
+    EXPECT_EQ(configuration.settings.maximusNgPath, "/var/max");
+    // One division per letter, the last line of a letter in force, at its first place.
+    ASSERT_EQ(configuration.divisions.size(), 2U);
+    const DivisionRule& lokal = configuration.divisions[0];
+    EXPECT_EQ(std::string({lokal.letter}) + " " + lokal.key + " " + lokal.name + " [" +
+                  lokal.access + "]",
+              "L lokal2 Lokal neu []");
+    EXPECT_EQ(lokal.line, 4);
+    EXPECT_EQ(configuration.divisions[1].key, "fido");
+    const DivisionRule& echo = configuration.settings.echoDivision;
+    EXPECT_EQ(echo.key + " " + echo.name + " " + echo.access, "echo Alle Echos Worthy");
+    // A line without a name, and a misspelt key, are said.
+    ASSERT_EQ(configuration.warnings.size(), 2U);
+    EXPECT_EQ(configuration.warnings[0].line, 5);
+    EXPECT_EQ(configuration.warnings[1].line, 7);
+}
+
 TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
     const struct {
         const char* file;

@@ -2,32 +2,21 @@
 // system files.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
+#include "common/ftn_address.h"
 #include "fuzz_input.h"
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// zone:net/node.point, each a decimal number.
+// zone:net/node with a point where it is not 0, and no domain.
 bool IsAddress(std::string_view address) {
-    std::size_t at = 0;
-    for (const char separator : {':', '/', '.', '\0'}) {
-        const std::size_t start = at;
-        while (at < address.size() && IsDigit(address[at]))
-            ++at;
-        if (at == start) return false;
-        if (separator == '\0') return at == address.size();
-        if (at == address.size() || address[at] != separator) return false;
-        ++at;
-    }
-    return false;
+    const std::optional<FtnAddress> parsed = ParseFtnAddress(address);
+    return parsed && !parsed->domain && parsed->hasPoint == (parsed->point != 0);
 }
 
 }  // namespace

@@ -1,0 +1,314 @@
+#include "areas/ngarea_toml.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "areas/block_writer.h"
+#include "areas/msgarea_block.h"
+#include "common/text.h"
+
+namespace tarnvex {
+namespace {
+
+// Escapes a basic string as AppendTomlString says; false for a NUL in it.
+bool PutTomlString(BlockWriter& writer, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '\\' && c != '"';
+    };
+    bool clean = true;
+    writer.Put('"');
+    // Most texts need no escape: whole runs of plain bytes go in at once.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (plain(c)) continue;
+        writer.Put(text.substr(start, i - start));
+        start = i + 1;
+        switch (c) {
+            case '\\':
+                writer.Put("\\\\");
+                break;
+            case '"':
+                writer.Put("\\\"");
+                break;
+            case '\r':
+                writer.Put("\\r");
+                break;
+            case '\n':
+                writer.Put("\\n");
+                break;
+            case '\t':
+                writer.Put("\\t");
+                break;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte == 0) clean = false;
+                writer.Put("\\u00");
+                writer.Put(kHex[byte >> 4]);
+                writer.Put(kHex[byte & 15]);
+            }
+        }
+    }
+    writer.Put(text.substr(start));
+    writer.Put('"');
+    return clean;
+}
+
+void PutKey(BlockWriter& writer, std::string_view key, std::string_view value, bool& nul) {
+    writer.Put(key);
+    writer.Put(" = ");
+    if (!PutTomlString(writer, value)) nul = true;
+    writer.Put('\n');
+}
+
+void PutNumber(BlockWriter& writer, std::string_view key, std::int64_t value) {
+    writer.Put(key);
+    writer.Put(" = ");
+    writer.PutDecimal(value);
+    writer.Put('\n');
+}
+
+void AppendDivision(std::string& out, const DivisionRule& division) {
+    bool nul = false;  // the configuration's words hold none
+    BlockWriter writer(
+        out, 256 + 2 * division.name.size() + division.key.size() + division.access.size());
+    writer.Put("[[division]]\n");
+    PutKey(writer, "name", division.name, nul);
+    PutKey(writer, "key", division.key, nul);
+    PutKey(writer, "description", division.name, nul);
+    PutKey(writer, "acs", division.access, nul);
+    PutKey(writer, "display_file", {}, nul);
+    writer.Put("level = 0\n\n");
+    writer.Finish();
+}
+
+// The read-only level whose writing Maximus 3 grants by Override lines, or kReadOnlyLevels.
+std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
+    return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kReadOnlyLevels;
+}
+
+// `pattern` holds the tag, the area's name and `value`, in this order.
+Warning AreaWarning(const AreaBlock& block, std::string_view name, std::string_view pattern,
+                    std::string_view value) {
+    return Warning(WarningKind::NgCannotSay, Filled(pattern, {block.tag, name, value}), block.tag);
+}
+
+// Said once per prefix: it holds for every area of its rules alike.
+Warning DottedPrefixWarning(std::string_view prefix) {
+    return Warning(WarningKind::NgCannotSay,
+                   Filled("group-Praefix {} mit Punkt - in areas.toml _ statt Punkt !", {prefix}),
+                   prefix);
+}
+
+}  // namespace
+
+bool AppendTomlString(std::string& out, std::string_view text) {
+    BlockWriter writer(out, text.size() + 2);
+    const bool clean = PutTomlString(writer, text);
+    writer.Finish();
+    return clean;
+}
+
+NgDivisions ChooseNgDivisions(const Configuration& configuration) {
+    NgDivisions chosen;
+    chosen.ofLetter.fill(-1);
+    for (const GroupRule& rule : configuration.groupRules) {
+        const auto letter = static_cast<unsigned char>(ToUpperAscii(rule.letter));
+        if (chosen.ofLetter[letter] >= 0) continue;
+        const DivisionRule* division = &configuration.settings.echoDivision;
+        for (const DivisionRule& line : configuration.divisions) {
+            if (static_cast<unsigned char>(line.letter) == letter) division = &line;
+        }
+        // Letters that name one key share its division, named by the first.
+        std::size_t index = 0;
+        while (index < chosen.divisions.size() &&
+               !SameDivisionKey(chosen.divisions[index]->key, division->key)) {
+            ++index;
+        }
+        if (index == chosen.divisions.size()) chosen.divisions.push_back(division);
+        chosen.ofLetter[letter] = static_cast<std::int16_t>(index);
+    }
+    return chosen;
+}
+
+bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions) {
+    if (table.kind == NgTableKind::Other) return false;
+    const std::string& key = table.kind == NgTableKind::Division ? table.key : table.division;
+    return std::any_of(divisions.begin(), divisions.end(), [&](const DivisionRule* division) {
+        return SameDivisionKey(division->key, key);
+    });
+}
+
+void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
+                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
+    // Each table of the part ends in a blank line that sets off the next; the file's last line
+    // needs none.
+    const std::string_view lastPart =
+        ownPart.size() >= 2 && ownPart.substr(ownPart.size() - 2) == "\n\n"
+            ? ownPart.substr(0, ownPart.size() - 1)
+            : ownPart;
+    out.append(oldText.substr(0, parts.headEnd));
+    std::size_t placedAt = std::string::npos;
+    for (const NgTable& table : parts.tables) {
+        if (!OwnedNgTable(table, divisions)) {
+            out.append(oldText.substr(table.begin, table.end - table.begin));
+        } else if (placedAt == std::string::npos) {
+            placedAt = out.size();
+            out.append(ownPart);
+        }
+    }
+    if (placedAt != std::string::npos) {
+        if (placedAt + ownPart.size() == out.size()) out.resize(placedAt + lastPart.size());
+        return;
+    }
+    // At the end, set off from the sysop's last table by a blank line.
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
+        out += '\n';
+    out.append(lastPart);
+}
+
+NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
+    : old_(old), divisions_(ChooseNgDivisions(configuration)) {
+    areasOf_.resize(divisions_.divisions.size());
+    if (old_ == nullptr) return;
+    for (const NgTable& table : old_->parts.tables) {
+        if (table.kind != NgTableKind::Area) continue;
+        if (OwnedNgTable(table, divisions_.divisions)) {
+            ++ownAreasBefore_;
+        } else if (!table.tag.empty()) {
+            handKeptTags_.insert(UpperCased(table.tag));
+        }
+    }
+}
+
+void NgAreaWriter::WriteHeader(std::string& /*out*/) {}
+
+bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
+                              std::vector<Warning>& warnings) {
+    const std::int16_t index =
+        divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
+    if (index < 0) return false;
+    const DivisionRule& division = *divisions_.divisions[static_cast<std::size_t>(index)];
+    const AreaAttributes& attributes = block.attributes;
+
+    // A '.' in a name is a level of NG's area names: the nearest name without one.
+    name_.clear();
+    AppendMsgAreaName(name_, block.prefix, block.number, block.padWidth);
+    if (block.prefix.find('.') != std::string_view::npos) {
+        std::replace(name_.begin(), name_.end(), '.', '_');
+        if (dottedPrefixesSaid_.emplace(block.prefix).second) {
+            warnings.push_back(DottedPrefixWarning(block.prefix));
+        }
+    }
+    info_.clear();
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            info_.append(block.tag).append(" - ").append(block.description);
+            break;
+        case DescriptionMode::Tag:
+            info_ = block.tag;
+            break;
+        case DescriptionMode::Description:
+            info_ = block.description;
+            break;
+    }
+
+    // Every fixed text of a table takes less than this; an escape at most six bytes a byte.
+    constexpr std::size_t kFixedRoom = 400;
+    BlockWriter out(areasOf_[static_cast<std::size_t>(index)],
+                    kFixedRoom + name_.size() + division.key.size() +
+                        2 * (info_.size() + attributes.access.size() + block.tag.size() +
+                             block.messageBasePath.size() + attributes.originText.size()));
+    bool nul = false;
+    out.Put("[[area]]\n");
+    PutKey(out, "name", name_, nul);
+    PutKey(out, "description", info_, nul);
+    PutKey(out, "acs", attributes.access, nul);
+    PutKey(out, "menu", {}, nul);
+    PutKey(out, "division", division.key, nul);
+    PutKey(out, "tag", block.tag, nul);
+    PutKey(out, "path", block.messageBasePath, nul);
+    PutKey(out, "owner", {}, nul);
+    PutKey(out, "origin", attributes.originText, nul);
+    PutKey(out, "attach_path", {}, nul);
+    PutKey(out, "barricade", {}, nul);
+    // The nearest form of a level's write access is no write access at all: NG has no menu
+    // overrides per area.
+    const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
+    out.Put(block.squishFormat ? std::string_view("style = [\"Squish\", \"Echo\", \"Pub\"")
+                               : std::string_view("style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    if (attributes.realName) out.Put(", \"RealName\"");
+    if (attributes.readOnly) out.Put(", \"ReadOnly\"");
+    out.Put("]\n");
+    PutNumber(out, "renum_max", block.renumMax);
+    PutNumber(out, "renum_days", block.renumDays);
+    out.Put('\n');
+    out.Finish();
+
+    if (readOnlyLevel != kReadOnlyLevels) {
+        warnings.push_back(AreaWarning(block, name_,
+                                       "ECHOAREA {} Area {}: Schreiben ab {} geht in NG "
+                                       "nicht - ReadOnly fuer alle !",
+                                       kPrivilegeNames[readOnlyLevel].name));
+    }
+    if (attributes.addressIndex > 0) {
+        std::string number;
+        AppendDecimal(number, attributes.addressIndex);
+        warnings.push_back(AreaWarning(block, name_,
+                                       "ECHOAREA {} Area {}: Adresse Nr. {} - NG nimmt fuer "
+                                       "jeden Bereich die erste !",
+                                       number));
+    }
+    if (nul) {
+        warnings.push_back(AreaWarning(block, name_,
+                                       "ECHOAREA {} Area {}: Text mit NUL - NG liest nur bis "
+                                       "dahin !",
+                                       {}));
+    }
+    return true;
+}
+
+void NgAreaWriter::WriteEnd(std::string& out) {
+    std::string own;
+    for (std::size_t k = 0; k < divisions_.divisions.size(); ++k) {
+        AppendDivision(own, *divisions_.divisions[k]);
+        own += areasOf_[k];
+        std::string().swap(areasOf_[k]);
+    }
+    // Without an old file the part stands alone, ended as one at the end of a file.
+    static const NgAreas kNoParts;
+    if (old_ == nullptr) {
+        MergeNgAreas(out, {}, kNoParts, divisions_.divisions, own);
+    } else {
+        MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, own);
+    }
+}
+
+bool NgAreaWriter::KeptByHand(std::string_view tag) const {
+    return !handKeptTags_.empty() && handKeptTags_.count(UpperCased(tag)) > 0;
+}
+
+namespace {
+
+std::unique_ptr<AreaWriter> MakeNgAreaWriter(const Configuration& configuration,
+                                             const AddressList& /*addresses*/,
+                                             const OldAreaFile* old) {
+    return std::make_unique<NgAreaWriter>(configuration, old);
+}
+
+// NG's areas have no keyword of their own: their names show as "area NAME".
+void AppendNgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                      std::int32_t padWidth) {
+    const std::size_t start = out.size();
+    AppendMsgAreaName(out, prefix, number, padWidth);
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', '_');
+}
+
+}  // namespace
+
+const AreaFormat kMaximusNgFormat = {"maxng", "area ", AppendNgAreaName, MakeNgAreaWriter, true};
+
+}  // namespace tarnvex

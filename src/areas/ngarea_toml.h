@@ -1,0 +1,68 @@
+// Maximus NG's message area file (`areas.toml`): `[[division]]` tables, each followed by the
+// `[[area]]` tables of its areas, as NG's own editor lays them out. The file is the sysop's as
+// well: this program owns the divisions it writes and every area in them, and everything else
+// of the old file stays byte for byte where it stood. Lines end in LF, as NG's files do.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "areas/area_block.h"
+#include "areas/area_format.h"
+#include "bbsfiles/ng_areas.h"
+#include "bbsfiles/system_control.h"
+#include "common/warning.h"
+#include "config/settings.h"
+
+namespace tarnvex {
+
+// Appends `text` as a basic string as NG's reader reads it: backslash, quote, CR, LF and tab
+// escaped, other control characters as \u00XX, bytes of 128 and above as they stand. Returns
+// false when `text` holds a NUL, where NG's strings end.
+bool AppendTomlString(std::string& out, std::string_view text);
+
+// The divisions this program writes, in the order of the group rules that fill them: each
+// group letter's `division` line, or the echomail division for letters without one.
+struct NgDivisions {
+    std::vector<const DivisionRule*> divisions;
+    std::array<std::int16_t, 256> ofLetter{};  // by upper-cased letter; -1: none
+};
+NgDivisions ChooseNgDivisions(const Configuration& configuration);
+
+// Whether the old file's table `table` belongs to one of `divisions`.
+bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions);
+
+// The old file with `ownPart` where its first owned table stood, or at its end (behind a blank
+// line) when it has none; the owned tables are left out, everything else is copied as it stands.
+void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
+                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
+
+class NgAreaWriter final : public AreaWriter {
+  public:
+    NgAreaWriter(const Configuration& configuration, const OldAreaFile* old);
+
+    void WriteHeader(std::string& out) override;
+    bool WriteBlock(std::string& out, const AreaBlock& block,
+                    std::vector<Warning>& warnings) override;
+    void WriteEnd(std::string& out) override;
+    bool KeptByHand(std::string_view tag) const override;
+    std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
+
+  private:
+    const OldAreaFile* old_;
+    NgDivisions divisions_;
+    std::vector<std::string> areasOf_;  // per division: its area tables, as the blocks came
+    std::unordered_set<std::string> handKeptTags_;  // upper-cased
+    std::int64_t ownAreasBefore_ = 0;
+    std::unordered_set<std::string> dottedPrefixesSaid_;
+    std::string name_;  // reused
+    std::string info_;  // reused
+};
+
+}  // namespace tarnvex

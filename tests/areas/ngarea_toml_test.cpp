@@ -1,0 +1,193 @@
+#include "areas/ngarea_toml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+
+namespace tarnvex {
+namespace {
+
+TEST(AppendTomlStringTest, EscapesWhatNgReadsAndKeepsCodePageBytes) {
+    const struct {
+        std::string text;
+        std::string written;
+        bool clean;
+    } cases[] = {
+        {"plain", "\"plain\"", true},
+        {"a\\b \"q\"", "\"a\\\\b \\\"q\\\"\"", true},
+        {"\r\n\t", "\"\\r\\n\\t\"", true},
+        {"\x01\x1f\x7f", "\"\\u0001\\u001F\\u007F\"", true},
+        {"Gr\x81\xe1"
+         "e",
+         "\"Gr\x81\xe1"
+         "e\"",
+         true},
+        {std::string("a\0b", 3), "\"a\\u0000b\"", false},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(AppendTomlString(out, c.text), c.clean) << c.text;
+        EXPECT_EQ(out, c.written) << c.text;
+    }
+}
+
+// Two group letters in two divisions, one in the echomail division; blocks come interleaved.
+Configuration TwoDivisions() {
+    Configuration configuration;
+    for (const char* letter : {"F", "L", "N"}) {
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = letter[0];
+        rule.prefix = letter;
+        rule.access = "Normal";
+    }
+    configuration.divisions.push_back(DivisionRule{'L', "lokal", "Lokal", "Worthy", 1});
+    return configuration;
+}
+
+AreaBlock Block(std::string_view tag, char letter, std::int32_t number) {
+    AreaBlock block;
+    block.tag = tag;
+    block.description = "Desc";
+    block.messageBasePath = "/m/x";
+    block.squishFormat = true;
+    block.prefix = std::string_view(letter == 'F' ? "F" : letter == 'L' ? "L" : "N");
+    block.groupLetter = letter;
+    block.number = number;
+    block.attributes.access = "Normal";
+    return block;
+}
+
+std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,
+                    std::vector<Warning>& warnings, const OldAreaFile* old = nullptr) {
+    NgAreaWriter writer(configuration, old);
+    std::string out;
+    writer.WriteHeader(out);
+    for (const AreaBlock& block : blocks)
+        EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+    writer.WriteEnd(out);
+    return out;
+}
+
+TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
+    std::vector<Warning> warnings;
+    const std::string out = Written(
+        TwoDivisions(), {Block("A", 'L', 1), Block("B", 'F', 1), Block("C", 'N', 1)}, warnings);
+    const std::vector<std::string> order = {"key = \"echomail\"", "tag = \"B\"", "tag = \"C\"",
+                                            "key = \"lokal\"", "tag = \"A\""};
+    std::size_t at = 0;
+    for (const std::string& text : order) {
+        const std::size_t found = out.find(text, at);
+        ASSERT_NE(found, std::string::npos) << text << " after " << at << " in\n" << out;
+        at = found;
+    }
+    EXPECT_NE(out.find("division = \"lokal\"\n"), std::string::npos);
+    EXPECT_NE(out.find("acs = \"Worthy\"\ndisplay_file"), std::string::npos);
+    EXPECT_EQ(out.find("\r"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 2), "0\n");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
+    const struct {
+        const char* what;
+        bool squish;
+        bool realName;
+        bool readOnly;
+        char level;
+        std::int32_t address;
+        const char* style;
+        std::size_t warnings;
+    } cases[] = {
+        {"squish", true, false, false, 0, 0, "[\"Squish\", \"Echo\", \"Pub\"]", 0},
+        {"*.MSG, real name", false, true, false, 0, 0,
+         "[\"*.MSG\", \"Echo\", \"Pub\", \"RealName\"]", 0},
+        {"read-only", true, false, true, 0, 0, "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 0},
+        // Writing for a level is a menu override NG lacks: read-only for all, said.
+        {"read-only but for Clerk", true, false, true, 'C', 0,
+         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 1},
+        {"second address", true, false, false, 0, 1, "[\"Squish\", \"Echo\", \"Pub\"]", 1},
+    };
+    for (const auto& c : cases) {
+        AreaBlock block = Block("T", 'F', 1);
+        block.squishFormat = c.squish;
+        block.attributes.realName = c.realName;
+        block.attributes.readOnly = c.readOnly;
+        block.attributes.readOnlyLevel = c.level;
+        block.attributes.addressIndex = c.address;
+        block.renumMax = 7;
+        std::vector<Warning> warnings;
+        const std::string out = Written(TwoDivisions(), {block}, warnings);
+        EXPECT_NE(out.find(std::string("style = ") + c.style + "\nrenum_max = 7\nrenum_days = 0"),
+                  std::string::npos)
+            << c.what << '\n'
+            << out;
+        EXPECT_EQ(warnings.size(), c.warnings) << c.what;
+    }
+}
+
+TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {
+    Configuration configuration = TwoDivisions();
+    configuration.groupRules[0].prefix = "F.";
+    AreaBlock first = Block("A", 'F', 1);
+    first.prefix = "F.";
+    AreaBlock second = first;
+    second.tag = "B";
+    second.number = 2;
+    std::vector<Warning> warnings;
+    const std::string out = Written(configuration, {first, second}, warnings);
+    EXPECT_NE(out.find("name = \"F_1\""), std::string::npos);
+    EXPECT_NE(out.find("name = \"F_2\""), std::string::npos);
+    EXPECT_EQ(warnings.size(), 1U);
+}
+
+TEST(MergeNgAreasTest, OwnPartTakesThePlaceOfTheFirstOwnedTable) {
+    const DivisionRule fido{0, "fido", "FidoNet", {}, 0};
+    const std::vector<const DivisionRule*> divisions = {&fido};
+    const std::string own = "OWN\n\n";
+    const std::string handDivision = "[[division]]\nkey = \"haus\"\n";
+    const std::string handArea = "# mine\n[[area]]\ntag = \"X\"\ndivision = \"haus\"\n";
+    const std::string ownedDivision = "[[division]]\nkey = \"FIDO\"\n\n";
+    const std::string ownedArea = "[[area]]\ntag = \"OLD\"\ndivision = \"Fido\"\n\n";
+    const struct {
+        const char* what;
+        std::string old;
+        std::string merged;
+    } cases[] = {
+        {"missing file", "", "OWN\n"},
+        {"none owned, blank line at the end", "# head\n\n" + handDivision + "\n",
+         "# head\n\n" + handDivision + "\nOWN\n"},
+        {"none owned, no blank line", handDivision, handDivision + "\nOWN\n"},
+        {"none owned, no line end", "# head", "# head\n\nOWN\n"},
+        {"owned in the middle",
+         "# head\n\n" + handDivision + "\n" + ownedDivision + ownedArea + handArea,
+         "# head\n\n" + handDivision + "\nOWN\n\n" + handArea},
+        {"owned scattered, last at the end",
+         ownedDivision + handDivision + "\n" + handArea + "\n" + ownedArea,
+         "OWN\n\n" + handDivision + "\n" + handArea + "\n"},
+        {"owned at the end", handArea + "\n" + ownedDivision + ownedArea, handArea + "\nOWN\n"},
+    };
+    for (const auto& c : cases) {
+        const NgAreas parts = ReadNgAreas(c.old);
+        ASSERT_FALSE(parts.failure) << c.what;
+        std::string out;
+        MergeNgAreas(out, c.old, parts, divisions, own);
+        EXPECT_EQ(out, c.merged) << c.what;
+    }
+}
+
+TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
+    const std::string text =
+        "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
+        "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
+    OldAreaFile old{text, ReadNgAreas(text)};
+    const NgAreaWriter writer(TwoDivisions(), &old);
+    EXPECT_TRUE(writer.KeptByHand("HAND"));
+    EXPECT_FALSE(writer.KeptByHand("MINE"));
+    EXPECT_EQ(writer.OwnAreasBefore(), 1);
+}
+
+}  // namespace
+}  // namespace tarnvex
