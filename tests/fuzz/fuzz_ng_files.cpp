@@ -15,7 +15,7 @@ namespace {
 
 // zone:net/node with a point where it is not 0, and no domain.
 bool IsAddress(std::string_view address) {
-    const std::optional<FtnAddress> parsed = ParseFtnAddress(address);
+    const std::optional<tarnvex::FtnAddress> parsed = tarnvex::ParseFtnAddress(address);
     return parsed && !parsed->domain && parsed->hasPoint == (parsed->point != 0);
 }
 
