@@ -18,6 +18,8 @@
 
 namespace tarnvex {
 
+class OwnBlocks;
+
 // A format at work. Whatever it learns about the configuration and the areas it keeps to itself:
 // its output for a block never depends on what the caller did before.
 class AreaWriter {
@@ -37,6 +39,13 @@ class AreaWriter {
     // How many areas of this program the old file holds, for a format that merges with it;
     // -1: the run looks at the old file itself.
     virtual std::int64_t OwnAreasBefore() const { return -1; }
+    // The text of the blocks written since the last call, for the change report; `out` from
+    // `start` is what the writer appended there meanwhile.
+    virtual std::string_view AreaText(std::string_view out, std::size_t start) {
+        return out.substr(start);
+    }
+    // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
+    virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
 };
 
 // The file a run replaces, for a format that merges with it: its bytes and its parts.

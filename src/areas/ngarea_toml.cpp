@@ -1,10 +1,12 @@
 #include "areas/ngarea_toml.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "areas/block_writer.h"
 #include "areas/msgarea_block.h"
+#include "bbsfiles/toml_document.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -170,8 +172,127 @@ void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& par
     out.append(lastPart);
 }
 
+namespace {
+
+// The keys the report names as the other formats' fields; any other key is one of the other
+// lines, told as "key = value".
+struct NgFieldKey {
+    std::string_view key;
+    BlockField field;
+};
+
+constexpr NgFieldKey kNgFieldKeys[] = {
+    {"name", BlockField::Name},
+    {"acs", BlockField::Access},
+    {"style", BlockField::Type},
+    {"tag", BlockField::Tag},
+    {"description", BlockField::Description},
+    {"path", BlockField::Path},
+    {"origin", BlockField::Origin},
+};
+
+// A value that is no string or integer as its line says it; an array of words as the words.
+std::string RawValue(std::string_view table, std::int64_t line) {
+    std::size_t at = 0;
+    for (std::int64_t i = 1; i < line && at != std::string_view::npos; ++i) {
+        at = table.find('\n', at);
+        if (at != std::string_view::npos) ++at;
+    }
+    if (at == std::string_view::npos) return {};
+    std::string_view text = table.substr(at, table.find('\n', at) - at);
+    const std::size_t equals = text.find('=');
+    text = TrimWord(equals == std::string_view::npos ? text : text.substr(equals + 1), " \t\r");
+    if (text.empty() || text.front() != '[') return std::string(text);
+    std::string words;
+    for (const char c : text) {
+        if (c != '[' && c != ']' && c != '"') words += c;
+    }
+    return words;
+}
+
+std::array<std::string, kBlockFields> NgFieldValues(std::string_view table) {
+    std::array<std::string, kBlockFields> values;
+    const TomlRead read = ReadToml(table);
+    std::vector<std::string> others;
+    for (const TomlTable& parsed : read.document.tables) {
+        if (!parsed.arrayElement || parsed.nested || parsed.name != "area") continue;
+        for (const TomlField& field : parsed.fields) {
+            std::string value;
+            if (field.type == TomlType::String) {
+                value = field.text;
+            } else if (field.type == TomlType::Integer) {
+                AppendDecimal(value, field.number);
+            } else {
+                value = RawValue(table, field.line);
+            }
+            const auto known =
+                std::find_if(std::begin(kNgFieldKeys), std::end(kNgFieldKeys),
+                             [&](const NgFieldKey& key) { return key.key == field.key; });
+            if (known != std::end(kNgFieldKeys)) {
+                values[static_cast<std::size_t>(known->field)] = std::move(value);
+            } else {
+                others.push_back(field.key + " = " + value);
+            }
+        }
+        break;
+    }
+    // NG's editor may order the keys its own way.
+    std::sort(others.begin(), others.end());
+    std::string& other = values[static_cast<std::size_t>(BlockField::Other)];
+    for (const std::string& line : others) {
+        if (!other.empty()) other += " / ";
+        other += line;
+    }
+    return values;
+}
+
+}  // namespace
+
+BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
+    BlockText result;
+    NgAreas read;
+    const NgAreas* parts = &read;
+    if (wholeFile && old_ != nullptr && text == old_->text) {
+        parts = &old_->parts;
+    } else {
+        read = ReadNgAreas(text);
+    }
+    if (parts->failure && parts->failure->problem == TomlProblem::Syntax) {
+        result.problem = "Zeile ";
+        AppendDecimal(result.problem, parts->failure->line);
+        result.problem += ": kein TOML";
+        return result;
+    }
+    result.format = &kMaximusNgFormat;
+    for (const NgTable& table : parts->tables) {
+        if (table.kind != NgTableKind::Area) continue;
+        if (wholeFile && !OwnedNgTable(table, divisions_)) continue;
+        const std::string& name = result.words.emplace_back(table.name);
+        const std::string& tag = result.words.emplace_back(UpperCased(table.tag));
+        result.blocks.push_back(
+            ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
+    }
+    return result;
+}
+
+std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
+                                              std::string_view after) const {
+    std::vector<FieldChange> changes;
+    if (before == after) return changes;
+    std::array<std::string, kBlockFields> old = NgFieldValues(before);
+    std::array<std::string, kBlockFields> now = NgFieldValues(after);
+    for (std::size_t i = 0; i < kBlockFields; ++i) {
+        if (old[i] == now[i]) continue;
+        changes.push_back(
+            FieldChange{static_cast<BlockField>(i), std::move(old[i]), std::move(now[i])});
+    }
+    return changes;
+}
+
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
-    : old_(old), divisions_(ChooseNgDivisions(configuration)) {
+    : old_(old),
+      divisions_(ChooseNgDivisions(configuration)),
+      ownBlocks_(divisions_.divisions, old) {
     areasOf_.resize(divisions_.divisions.size());
     if (old_ == nullptr) return;
     for (const NgTable& table : old_->parts.tables) {
@@ -193,6 +314,11 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     if (index < 0) return false;
     const DivisionRule& division = *divisions_.divisions[static_cast<std::size_t>(index)];
     const AreaAttributes& attributes = block.attributes;
+    if (!areaOpen_) {
+        areaOpen_ = true;
+        areaDivision_ = static_cast<std::size_t>(index);
+        areaStart_ = areasOf_[areaDivision_].size();
+    }
 
     // A '.' in a name is a level of NG's area names: the nearest name without one.
     name_.clear();
@@ -285,6 +411,13 @@ void NgAreaWriter::WriteEnd(std::string& out) {
     } else {
         MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, own);
     }
+}
+
+std::string_view NgAreaWriter::AreaText(std::string_view /*out*/, std::size_t /*start*/) {
+    if (!areaOpen_) return {};
+    // An area's tables all go into its group letter's division, one after the other.
+    areaOpen_ = false;
+    return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
 }
 
 bool NgAreaWriter::KeptByHand(std::string_view tag) const {

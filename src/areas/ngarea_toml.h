@@ -15,6 +15,7 @@
 
 #include "areas/area_block.h"
 #include "areas/area_format.h"
+#include "areas/read_back.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
@@ -43,6 +44,22 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
 
+// The change report's view of areas.toml: this program's `[[area]]` tables, named by their
+// `name`, with their tags upper-cased, compared key by key.
+class NgOwnBlocks final : public OwnBlocks {
+  public:
+    // `old`, where there is one, spares the old file a second reading.
+    NgOwnBlocks(const std::vector<const DivisionRule*>& divisions, const OldAreaFile* old)
+        : divisions_(divisions), old_(old) {}
+    BlockText Split(std::string_view text, bool wholeFile) const override;
+    std::vector<FieldChange> Compare(std::string_view before,
+                                     std::string_view after) const override;
+
+  private:
+    const std::vector<const DivisionRule*>& divisions_;
+    const OldAreaFile* old_;
+};
+
 class NgAreaWriter final : public AreaWriter {
   public:
     NgAreaWriter(const Configuration& configuration, const OldAreaFile* old);
@@ -53,10 +70,17 @@ class NgAreaWriter final : public AreaWriter {
     void WriteEnd(std::string& out) override;
     bool KeptByHand(std::string_view tag) const override;
     std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
+    std::string_view AreaText(std::string_view out, std::size_t start) override;
+    const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
 
   private:
     const OldAreaFile* old_;
     NgDivisions divisions_;
+    NgOwnBlocks ownBlocks_;
+    // Where the tables since the last AreaText began: their division and offset in it.
+    bool areaOpen_ = false;
+    std::size_t areaDivision_ = 0;
+    std::size_t areaStart_ = 0;
     std::vector<std::string> areasOf_;  // per division: its area tables, as the blocks came
     std::unordered_set<std::string> handKeptTags_;  // upper-cased
     std::int64_t ownAreasBefore_ = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ struct BlockText {
     std::vector<ReadBlock> blocks;       // in file order
     // Why the text cannot be read as blocks, with its line; empty when it can.
     std::string problem;
+    // Names and tags that are not in the text as they stand (a file's escapes resolved); a
+    // deque, so that views stay valid as it grows and when it moves.
+    std::deque<std::string> words;
 };
 
 // `requireHeader`: a whole file, which must carry this program's "%CREATED BY" line before its
@@ -96,5 +100,17 @@ bool operator==(const FieldChange& a, const FieldChange& b);
 // The fields in which two blocks (ReadBlock::text) differ, in field order; none when they say the
 // same, also where only their blanks differ.
 std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after);
+
+// How a format whose file is not made of this program's blocks alone finds its own in it, for
+// the change report; the other formats' files are read by SplitBlocks and CompareBlocks.
+class OwnBlocks {
+  public:
+    virtual ~OwnBlocks() = default;
+    // `wholeFile`: the old file, of which only this program's blocks count; else the text the
+    // writer gave for one area.
+    virtual BlockText Split(std::string_view text, bool wholeFile) const = 0;
+    virtual std::vector<FieldChange> Compare(std::string_view before,
+                                             std::string_view after) const = 0;
+};
 
 }  // namespace tarnvex

@@ -32,9 +32,9 @@ std::string KeywordName(const AreaFormat& format, std::string_view name) {
 }  // namespace
 
 AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
-                         std::string_view header)
-    : stream_(std::move(old)), format_(format) {
-    if (OldHolds(header)) {
+                         std::string_view header, const OwnBlocks* own)
+    : stream_(std::move(old)), format_(format), own_(own) {
+    if (own_ == nullptr && OldHolds(header)) {
         cursor_ = header.size();
     } else {
         Index();
@@ -78,7 +78,7 @@ void AreaChanges::Index() {
         if (old_.readFailed) problem_ = "nicht lesbar";
     }
     oldText_ = old_.Text();
-    oldBlocks_ = SplitBlocks(oldText_, true);
+    oldBlocks_ = Split(oldText_, true);
     if (!problem_.empty()) oldBlocks_.problem = problem_;
     if (!oldBlocks_.problem.empty()) {
         problem_ = std::move(oldBlocks_.problem);
@@ -169,7 +169,7 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
             change.line = line;
             ++counts_.added;
         }
-        for (const ReadBlock& block : SplitBlocks(written, false).blocks)
+        for (const ReadBlock& block : Split(written, false).blocks)
             changes_[entry->second].names.push_back(KeywordName(format_, block.name));
         return;
     }
@@ -214,7 +214,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
             break;
         }
     }
-    const BlockText now = SplitBlocks(written, false);
+    const BlockText now = Split(written, false);
     std::vector<BlockChange> blocks;
     const std::size_t paired = std::min(unused.size(), now.blocks.size());
     for (std::size_t i = 0; i < paired; ++i) {
@@ -227,7 +227,8 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
             change.nameBefore = OldName(unused[i]);
             if (change.nameBefore == change.name) change.nameBefore.clear();
         }
-        change.fields = CompareBlocks(before.text, after.text);
+        change.fields = own_ != nullptr ? own_->Compare(before.text, after.text)
+                                        : CompareBlocks(before.text, after.text);
         change.fields.erase(std::remove_if(change.fields.begin(), change.fields.end(),
                                            [](const FieldChange& field) {
                                                return field.field == BlockField::Name;
@@ -246,6 +247,10 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     AreaChange& change = ChangedEntry(first, area.tag, listFile, line);
     for (BlockChange& block : blocks)
         change.blocks.push_back(std::move(block));
+}
+
+BlockText AreaChanges::Split(std::string_view text, bool wholeFile) const {
+    return own_ != nullptr ? own_->Split(text, wholeFile) : SplitBlocks(text, wholeFile);
 }
 
 void AreaChanges::Finish() {
@@ -285,6 +290,9 @@ constexpr std::array<std::string_view, kBlockFields> kLabels2 = {
     "AREA", "MsgAccess", "Type", "MsgName", "MsgInfo", "Echomail", "Origin", "Read-Only", ""};
 constexpr std::array<std::string_view, kBlockFields> kLabels3 = {
     "MsgArea", "ACS", "Style", "Tag", "Desc", "Path", "Origin", "Override", ""};
+// Maximus NG's TOML keys; its read-only areas say so in `style`.
+constexpr std::array<std::string_view, kBlockFields> kLabelsNg = {
+    "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
 
 void AppendQuoted(std::string& out, std::string_view value) {
     out += '"';
@@ -295,7 +303,9 @@ void AppendQuoted(std::string& out, std::string_view value) {
 }  // namespace
 
 std::string_view FieldLabel(BlockField field, const AreaFormat& format) {
-    const auto& labels = &format == &kMaximus3Format ? kLabels3 : kLabels2;
+    const auto& labels = &format == &kMaximus3Format    ? kLabels3
+                         : &format == &kMaximusNgFormat ? kLabelsNg
+                                                        : kLabels2;
     return labels[static_cast<std::size_t>(field)];
 }
 

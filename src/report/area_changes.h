@@ -62,9 +62,10 @@ std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts);
 class AreaChanges {
   public:
     // `old` is the replaced file, at its start, and must be able to go back there; `format` and
-    // `header` are what the run writes.
+    // `header` are what the run writes; `own` the format's way to its blocks, where SplitBlocks
+    // has none: its old file is indexed at once, not compared in order.
     AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
-                std::string_view header);
+                std::string_view header, const OwnBlocks* own = nullptr);
     AreaChanges(const AreaChanges&) = delete;
     AreaChanges& operator=(const AreaChanges&) = delete;
 
@@ -104,6 +105,7 @@ class AreaChanges {
     std::string OldName(std::size_t block) const;
     void CompareArea(std::size_t first, const AreaLine& area, std::string_view listFile,
                      std::int64_t line, std::string_view written);
+    BlockText Split(std::string_view text, bool wholeFile) const;
 
     std::unique_ptr<std::istream> stream_;
     // A piece of the old file while compared in order, left uninitialized until read.
@@ -114,6 +116,7 @@ class AreaChanges {
     ReadBackFile old_;             // the whole old file, once indexed
     std::string_view oldText_;
     const AreaFormat& format_;
+    const OwnBlocks* own_;
     std::size_t cursor_ = 0;  // in the old file: what is compared up to
     bool indexed_ = false;
     std::vector<LeftOutArea> leftOut_;  // while compared in order

@@ -119,13 +119,11 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
-        // A merged file has no blocks of this program's making to compare by.
-        OldAreaControl old = conversion_.format.merges
-                                 ? OldAreaControl{nullptr, "Bereichsdatei von Maximus NG"}
-                                 : OpenOldAreaControlFile(settings_.areaControlPath);
+        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
-            changes_.emplace(std::move(old.stream), conversion_.format, blocks_);
+            changes_.emplace(std::move(old.stream), conversion_.format, blocks_,
+                             conversion_.writer->OwnBlocksOf());
         } else {
             noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
         }
@@ -374,7 +372,7 @@ class AreaRun {
         reporter_.counts.Count(outcome_);
         if (changes_) {
             changes_->Area(area, listFile, lineNumber, outcome_,
-                           std::string_view(blocks_).substr(areaStart_), settings_);
+                           conversion_.writer->AreaText(blocks_, areaStart_), settings_);
         }
         reporter_.report.Area(area, listFile, lineNumber, outcome_,
                               tosser_ != nullptr ? tosser_->EntryCount() : 0);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "areas/ngarea_toml.h"
+#include "report/area_changes.h"
+
+namespace tarnvex {
+namespace {
+
+AreaBlock Block(std::string_view tag, std::int32_t number, std::string_view path) {
+    AreaBlock block;
+    block.tag = tag;
+    block.description = "Desc";
+    block.messageBasePath = path;
+    block.squishFormat = true;
+    block.prefix = "F";
+    block.groupLetter = 'F';
+    block.number = number;
+    block.attributes.access = "Normal";
+    return block;
+}
+
+Configuration OneGroup() {
+    Configuration configuration;
+    GroupRule& rule = configuration.groupRules.emplace_back();
+    rule.letter = 'F';
+    rule.prefix = "F";
+    rule.access = "Normal";
+    return configuration;
+}
+
+// One line per change: "+ TAG: names", "- TAG: names" or "* TAG: fields".
+std::vector<std::string> Lines(const AreaChanges& changes) {
+    std::vector<std::string> lines;
+    for (const AreaChange& change : changes.Changes()) {
+        std::string line = change.kind == ChangeKind::Added     ? "+ "
+                           : change.kind == ChangeKind::Removed ? "- "
+                                                                : "* ";
+        line += change.tag + ":";
+        for (const std::string& name : change.names)
+            line += " " + name;
+        if (change.kind == ChangeKind::Changed) {
+            line += " ";
+            AppendBlockChanges(line, change, kMaximusNgFormat,
+                               {" (was ", " added", " gone", "other"});
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The sysop's division and areas around this program's own: only the own tables are compared,
+// and NG's editor may have rewritten them in its own key order and with comments.
+TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
+    const std::string oldText =
+        "# hand-kept\n"
+        "[[division]]\nname = \"Haus\"\nkey = \"haus\"\n\n"
+        "[[area]]\nname = \"H1\"\ndivision = \"haus\"\ntag = \"HAND\"\npath = \"/h\"\n\n"
+        "[[division]]\nname = \"Echomail\"\nkey = \"ECHOMAIL\"\n\n"
+        // Same values as written now, other order, a comment, no optional keys missing.
+        "[[area]]\ntag = \"KEEP\"   # from the editor\nname = \"F1\"\ndescription = \"Desc\"\n"
+        "acs = \"Normal\"\nmenu = \"\"\ndivision = \"echomail\"\npath = \"/m/keep\"\nowner = \"\"\n"
+        "origin = \"\"\nattach_path = \"\"\nbarricade = \"\"\n"
+        "style = [\"Squish\", \"Echo\", \"Pub\"]\nrenum_max = 0\nrenum_days = 0\n\n"
+        "[[area]]\nname = \"F2\"\ndivision = \"echomail\"\ntag = \"MOVED\"\npath = \"/m/old\"\n"
+        "acs = \"Normal\"\nstyle = [\"Squish\", \"Echo\"]\nfarbe = \"blau\"\n\n"
+        "[[area]]\nname = \"F3\"\ndivision = \"echomail\"\ntag = \"GONE\"\npath = \"/m/gone\"\n";
+    const Configuration configuration = OneGroup();
+    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
+    NgAreaWriter writer(configuration, &old);
+    AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
+                        writer.OwnBlocksOf());
+    const Settings settings;
+    std::string out;
+    std::vector<Warning> warnings;
+    const AreaBlock blocks[] = {Block("KEEP", 1, "/m/keep"), Block("MOVED", 2, "/m/new"),
+                                Block("NEW", 3, "/m/n")};
+    for (const AreaBlock& block : blocks) {
+        AreaOutcome outcome;
+        outcome.blocks.emplace_back();
+        ASSERT_TRUE(writer.WriteBlock(out, block, warnings));
+        const AreaLine area{std::string(block.tag), 'F', {}, kNoAccessNumber, "Desc"};
+        changes.Area(area, "LIST", block.number, outcome, writer.AreaText(out, 0), settings);
+    }
+    changes.Finish();
+    ASSERT_EQ(changes.Problem(), "");
+    const std::vector<std::string> expected = {
+        "* MOVED: area F2: style \"Squish, Echo\" -> \"Squish, Echo, Pub\", description \"\" -> "
+        "\"Desc\", path \"/m/old\" -> \"/m/new\", other \"division = echomail / farbe = blau\" -> "
+        "\"attach_path =  / barricade =  / division = echomail / menu =  / owner =  / "
+        "renum_days = 0 / renum_max = 0\"",
+        "+ NEW: area F3",
+        "- GONE: area F3",
+    };
+    EXPECT_EQ(Lines(changes), expected);
+    // The sysop's area is none of this program's: maxdrop counts three.
+    EXPECT_EQ(changes.Counts().oldAreas, 3);
+}
+
+}  // namespace
+}  // namespace tarnvex
