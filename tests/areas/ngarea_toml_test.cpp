@@ -85,7 +85,7 @@ TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
     }
     EXPECT_NE(out.find("division = \"lokal\"\n"), std::string::npos);
     EXPECT_NE(out.find("acs = \"Worthy\"\ndisplay_file"), std::string::npos);
-    EXPECT_EQ(out.find("\r"), std::string::npos);
+    EXPECT_EQ(out.find('\r'), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 2), "0\n");
     EXPECT_TRUE(warnings.empty());
 }
