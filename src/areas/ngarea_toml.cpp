@@ -1,6 +1,7 @@
 #include "areas/ngarea_toml.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -248,7 +249,60 @@ std::array<std::string, kBlockFields> NgFieldValues(std::string_view table) {
 
 }  // namespace
 
+namespace {
+
+// A basic string as the writer wrote it, its quote at `at`: a view of it where it holds no
+// escape, else its value kept in `words`; empty where there is none.
+std::string_view WrittenString(std::string_view text, std::size_t at,
+                               std::deque<std::string>& words) {
+    if (at >= text.size() || text[at] != '"') return {};
+    const std::size_t close = text.find('"', at + 1);
+    const std::size_t escape = text.find('\\', at + 1);
+    if (close != std::string_view::npos && (escape == std::string_view::npos || escape > close))
+        return text.substr(at + 1, close - at - 1);
+    std::string& value = words.emplace_back();
+    if (ReadPlainString(text, at, &value) == std::string_view::npos) value.clear();
+    return value;
+}
+
+// The tables the writer wrote for one area, read as it wrote them: each begins with its header
+// line and its name, and holds its tag on a line of its own; no TOML reader needed.
+BlockText WrittenTables(std::string_view text) {
+    constexpr std::string_view kHeader = "[[area]]\n";
+    constexpr std::string_view kName = "name = ";
+    constexpr std::string_view kTag = "\ntag = ";
+    BlockText result;
+    result.format = &kMaximusNgFormat;
+    std::size_t at = 0;
+    while (text.substr(at, kHeader.size()) == kHeader) {
+        // The next table's header: the '[' of a style line stands behind a key.
+        std::size_t end = at + kHeader.size();
+        for (;;) {
+            end = text.find('[', end);
+            if (end == std::string_view::npos) {
+                end = text.size();
+                break;
+            }
+            if (text[end - 1] == '\n' && text.substr(end, kHeader.size()) == kHeader) break;
+            ++end;
+        }
+        const std::string_view table = text.substr(at, end - at);
+        const std::size_t name = kHeader.size() + kName.size();
+        const std::size_t tag = table.find(kTag);
+        result.blocks.push_back(ReadBlock{
+            WrittenString(table, name, result.words),
+            tag == std::string_view::npos ? std::string_view()
+                                          : WrittenString(table, tag + kTag.size(), result.words),
+            table});
+        at = end;
+    }
+    return result;
+}
+
+}  // namespace
+
 BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
+    if (!wholeFile) return WrittenTables(text);
     BlockText result;
     NgAreas read;
     const NgAreas* parts = &read;

@@ -1,5 +1,8 @@
 #include "bbsfiles/ng_areas.h"
 
+#include <array>
+#include <iterator>
+
 #include "common/text.h"
 
 namespace tarnvex {
@@ -67,7 +70,7 @@ void TakeKeys(const TomlTable& table, NgTable& part, std::vector<Warning>& warni
 
 }  // namespace
 
-NgAreas ReadNgAreas(std::string_view text) {
+NgAreas ReadNgAreasByToml(std::string_view text) {
     NgAreas areas;
     areas.headEnd = text.size();
     TomlRead read = ReadToml(text);
@@ -103,6 +106,303 @@ NgAreas ReadNgAreas(std::string_view text) {
     }
     if (!areas.tables.empty()) areas.headEnd = areas.tables.front().begin;
     return areas;
+}
+
+namespace {
+
+constexpr std::size_t kNotPlain = std::string_view::npos;
+
+// What TOML allows in a string or a comment only escaped: the control characters but the tab.
+constexpr bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7f;
+}
+
+constexpr bool IsBareKeyCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+}
+
+// Most bytes of the file are of keys and strings: looked up, not compared range by range.
+struct ByteClasses {
+    std::array<bool, 256> bareKey{};
+    std::array<bool, 256> inString{};  // stands for itself inside a basic string
+};
+
+constexpr ByteClasses MakeByteClasses() {
+    ByteClasses classes;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        classes.bareKey[byte] = IsBareKeyCharacter(c);
+        classes.inString[byte] = !IsControl(c) && c != '"' && c != '\\';
+    }
+    return classes;
+}
+
+constexpr ByteClasses kByteClasses = MakeByteClasses();
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::size_t SkipBlanks(std::string_view line, std::size_t at) {
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    return at;
+}
+
+// Where the next line begins when nothing but blanks and perhaps a comment follow `at` on its
+// line; kNotPlain where something else does.
+std::size_t LineEnd(std::string_view text, std::size_t at) {
+    at = SkipBlanks(text, at);
+    if (at < text.size() && text[at] == '#') {
+        ++at;
+        while (at < text.size() && !IsControl(text[at]))
+            ++at;
+    }
+    if (at == text.size()) return at;
+    if (text[at] == '\n') return at + 1;
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
+    return kNotPlain;
+}
+
+std::size_t PlainString(std::string_view line, std::size_t at, std::string* value) {
+    std::size_t i = at + 1;
+    for (;;) {
+        const std::size_t run = i;
+        while (i < line.size() && kByteClasses.inString[static_cast<unsigned char>(line[i])])
+            ++i;
+        if (value != nullptr) value->append(line, run, i - run);
+        if (i == line.size()) return kNotPlain;
+        char c = line[i];
+        if (c == '"') return i + 1;
+        if (c != '\\' || ++i == line.size()) return kNotPlain;
+        switch (line[i]) {
+            case '\\':
+            case '"':
+                c = line[i];
+                break;
+            case 'n':
+                c = '\n';
+                break;
+            case 'r':
+                c = '\r';
+                break;
+            case 't':
+                c = '\t';
+                break;
+            case 'u': {
+                // Beyond ASCII a \u escape is where the library and NG may differ.
+                if (line.size() - i <= 4) return kNotPlain;
+                int code = 0;
+                for (std::size_t k = 1; k <= 4; ++k) {
+                    const int digit = HexDigit(line[i + k]);
+                    if (digit < 0) return kNotPlain;
+                    code = code * 16 + digit;
+                }
+                if (code >= 0x80) return kNotPlain;
+                c = static_cast<char>(code);
+                i += 4;
+                break;
+            }
+            default:
+                return kNotPlain;
+        }
+        if (value != nullptr) *value += c;
+        ++i;
+    }
+}
+
+// The value that begins at `at`: where it ends, and whether it is a string (its value into
+// `value` where one is wanted).
+std::size_t PlainValue(std::string_view line, std::size_t at, std::string* value, bool& isString) {
+    isString = line[at] == '"';
+    if (isString) return PlainString(line, at, value);
+    if (line[at] == '[') {
+        std::size_t i = SkipBlanks(line, at + 1);
+        if (i < line.size() && line[i] == ']') return i + 1;
+        for (;;) {
+            if (i == line.size() || line[i] != '"') return kNotPlain;
+            i = PlainString(line, i, nullptr);
+            if (i == kNotPlain) return kNotPlain;
+            i = SkipBlanks(line, i);
+            if (i == line.size()) return kNotPlain;
+            if (line[i] == ']') return i + 1;
+            if (line[i] != ',') return kNotPlain;
+            i = SkipBlanks(line, i + 1);
+        }
+    }
+    for (const std::string_view word : {std::string_view("true"), std::string_view("false")}) {
+        if (line.substr(at, word.size()) == word) return at + word.size();
+    }
+    std::size_t i = at;
+    if (line[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    // No leading zero, and within 64 bits.
+    if (i == digits || i - digits > 18 || (line[digits] == '0' && i - digits > 1)) return kNotPlain;
+    return i;
+}
+
+// The keys of NG's tables, in the order its editor and this program write them.
+constexpr std::string_view kNgKeys[] = {
+    "name",  "description", "acs",        "menu",        "division",     "tag",
+    "path",  "owner",       "origin",     "attach_path", "barricade",    "color_support",
+    "style", "renum_max",   "renum_days", "key",         "display_file", "level",
+};
+constexpr std::size_t kNameKey = 0;
+constexpr std::size_t kDivisionKey = 4;
+constexpr std::size_t kTagKey = 5;
+constexpr std::size_t kKeyKey = 15;
+constexpr std::size_t kNgKeyCount = std::size(kNgKeys);
+
+// The keys of one table so far: NG's by bit, any others by name.
+class TableKeys {
+  public:
+    void Clear() {
+        known_ = 0;
+        next_ = 0;
+        others_.clear();
+    }
+
+    // The key's place among NG's keys, or kNgKeyCount for another; false for a key given before.
+    bool Add(std::string_view key, std::size_t& index) {
+        index = next_ < kNgKeyCount && SameKey(kNgKeys[next_], key) ? next_ : Find(key);
+        if (index < kNgKeyCount) {
+            const std::uint32_t bit = std::uint32_t{1} << index;
+            if ((known_ & bit) != 0) return false;
+            known_ |= bit;
+            next_ = index + 1;
+            return true;
+        }
+        for (const std::string_view other : others_) {
+            if (other == key) return false;
+        }
+        others_.push_back(key);
+        return true;
+    }
+
+  private:
+    // Keys are short: a loop costs less than a call.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+
+    static std::size_t Find(std::string_view key) {
+        std::size_t index = 0;
+        while (index < kNgKeyCount && !SameKey(kNgKeys[index], key))
+            ++index;
+        return index;
+    }
+
+    std::uint32_t known_ = 0;
+    std::size_t next_ = 0;  // NG's key that most likely comes next
+    std::vector<std::string_view> others_;
+};
+
+// The string a part keeps of the key at `index` in a table of `kind`, or null.
+std::string* WantedValue(NgTable& table, std::size_t index) {
+    if (table.kind == NgTableKind::Area) {
+        if (index == kNameKey) return &table.name;
+        if (index == kTagKey) return &table.tag;
+        if (index == kDivisionKey) return &table.division;
+    } else if (index == kKeyKey) {
+        return &table.key;
+    } else if (index == kNameKey) {
+        return &table.name;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::size_t ReadPlainString(std::string_view line, std::size_t at, std::string* value) {
+    return PlainString(line, at, value);
+}
+
+std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
+    NgAreas areas;
+    TableKeys keys;
+    std::size_t commentsFrom = kNotPlain;  // the first of the comment lines right above
+    std::int64_t lineNumber = 0;
+    // Each line is read from its start to the start of the next one: a line that ends otherwise
+    // than its form says is not plain.
+    for (std::size_t at = 0; at < text.size();) {
+        ++lineNumber;
+        const std::size_t first = SkipBlanks(text, at);
+        const char c = first < text.size() ? text[first] : '\n';
+        std::size_t next = kNotPlain;
+        if (c == '#') {
+            next = LineEnd(text, first);
+            if (commentsFrom == kNotPlain) commentsFrom = at;
+        } else if (c == '[') {
+            NgTableKind kind = NgTableKind::Area;
+            std::size_t headerEnd = first + 8;
+            if (text.substr(first, 8) == "[[area]]") {
+            } else if (text.substr(first, 12) == "[[division]]") {
+                kind = NgTableKind::Division;
+                headerEnd = first + 12;
+            } else {
+                return std::nullopt;
+            }
+            next = LineEnd(text, headerEnd);
+            NgTable& table = areas.tables.emplace_back();
+            table.kind = kind;
+            table.line = lineNumber;
+            table.begin = commentsFrom == kNotPlain ? at : commentsFrom;
+            commentsFrom = kNotPlain;
+            keys.Clear();
+        } else if (kByteClasses.bareKey[static_cast<unsigned char>(c)]) {
+            commentsFrom = kNotPlain;
+            if (areas.tables.empty()) return std::nullopt;  // the file's own keys
+            std::size_t i = first + 1;
+            while (i < text.size() && kByteClasses.bareKey[static_cast<unsigned char>(text[i])])
+                ++i;
+            const std::string_view key = text.substr(first, i - first);
+            if (i + 2 < text.size() && text[i] == ' ' && text[i + 1] == '=' && text[i + 2] == ' ') {
+                i += 3;
+            } else {
+                i = SkipBlanks(text, i);
+                if (i == text.size() || text[i] != '=') return std::nullopt;
+                i = SkipBlanks(text, i + 1);
+            }
+            std::size_t index = kNgKeyCount;
+            if (i == text.size() || !keys.Add(key, index)) return std::nullopt;
+            NgTable& table = areas.tables.back();
+            std::string* wanted = index < kNgKeyCount ? WantedValue(table, index) : nullptr;
+            bool isString = false;
+            const std::size_t valueEnd = PlainValue(text, i, wanted, isString);
+            if (valueEnd == kNotPlain) return std::nullopt;
+            next = LineEnd(text, valueEnd);
+            if (wanted != nullptr && !isString) {
+                wanted->clear();
+                areas.warnings.push_back(NotTextWarning(key, lineNumber));
+            }
+        } else {
+            commentsFrom = kNotPlain;
+            next = LineEnd(text, first);  // a blank line, or not plain
+        }
+        if (next == kNotPlain) return std::nullopt;
+        at = next;
+    }
+    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
+    }
+    areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;
+    return areas;
+}
+
+NgAreas ReadNgAreas(std::string_view text) {
+    std::optional<NgAreas> plain = ReadPlainNgAreas(text);
+    return plain ? std::move(*plain) : ReadNgAreasByToml(text);
 }
 
 bool SameDivisionKey(std::string_view a, std::string_view b) {

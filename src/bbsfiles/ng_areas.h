@@ -45,7 +45,25 @@ struct NgAreas {
     std::optional<TomlFailure> failure;
 };
 
+// The file's parts: without the TOML library where every line has one of the plain forms that
+// NG's editor and this program write (ReadPlainNgAreas), else as the library reads the file.
 NgAreas ReadNgAreas(std::string_view text);
+
+// The parts where every line of `text` is a blank line, a comment, a `[[area]]` or
+// `[[division]]` header or, below one, `key = value` with a bare key not given before in its
+// table and a value on that line: a basic string with the escapes NG knows (`\\`, `\"`, `\n`,
+// `\r`, `\t`, `\u` below 128), a decimal integer, `true`, `false` or an array of such strings.
+// Such a file is TOML whatever its bytes of 128 and above, and nothing of it spans lines, so
+// each line says alone what it is. Nothing where one line is of another form.
+std::optional<NgAreas> ReadPlainNgAreas(std::string_view text);
+
+// The basic string whose opening quote is at `at` of `line`, in the plain form above: where it
+// ends, behind its closing quote, with its value appended to `value` where one is wanted;
+// std::string_view::npos where it is not of that form.
+std::size_t ReadPlainString(std::string_view line, std::size_t at, std::string* value);
+
+// The parts as the TOML library reads `text`.
+NgAreas ReadNgAreasByToml(std::string_view text);
 
 // Whether an area's `division` names the division `key`, as NG compares them.
 bool SameDivisionKey(std::string_view a, std::string_view b);

@@ -174,6 +174,11 @@ TomlRead ReadToml(std::string_view text) {
     return read;
 }
 
+Warning NotTextWarning(std::string_view key, std::int64_t line) {
+    return Warning::AtLine(WarningKind::NgValueUnread,
+                           Filled("{} ist kein Text - uebergangen !", {key}), key, line);
+}
+
 const TomlField* FindField(const TomlTable& table, std::string_view key) {
     for (const TomlField& field : table.fields) {
         if (field.key == key) return &field;
@@ -186,9 +191,7 @@ std::optional<std::string> TakeString(const TomlTable& table, std::string_view k
     const TomlField* field = FindField(table, key);
     if (field == nullptr) return std::nullopt;
     if (field->type == TomlType::String) return field->text;
-    warnings.push_back(Warning::AtLine(WarningKind::NgValueUnread,
-                                       Filled("{} ist kein Text - uebergangen !", {key}), key,
-                                       field->line));
+    warnings.push_back(NotTextWarning(key, field->line));
     return std::nullopt;
 }
 

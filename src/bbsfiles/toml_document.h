@@ -66,6 +66,9 @@ struct TomlRead {
 // and a literal string is a failure that still yields the document.
 TomlRead ReadToml(std::string_view text);
 
+// "key ist kein Text - uebergangen !" at `line`: a value the reader needs as a string is none.
+Warning NotTextWarning(std::string_view key, std::int64_t line);
+
 // The field `key` of `table`, or null.
 const TomlField* FindField(const TomlTable& table, std::string_view key);
 
