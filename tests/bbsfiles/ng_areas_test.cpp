@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,74 @@ TEST(NgAreasTest, KeysOfTheWrongTypeAreEmpty) {
     EXPECT_EQ(areas.warnings[0].text, "tag ist kein Text - uebergangen !");
     EXPECT_EQ(areas.warnings[0].line, 3);
     EXPECT_EQ(areas.warnings[1].text, "division ist kein Text - uebergangen !");
+}
+
+// What the plain reader and the library make of a file, side by side.
+std::string Described(std::string_view file, const NgAreas& areas) {
+    std::string text;
+    for (const std::string& part : Parts(file, areas))
+        text += part + "\n--\n";
+    for (const Warning& warning : areas.warnings)
+        text += warning.text + " @" + std::to_string(warning.line) + "\n";
+    return text;
+}
+
+TEST(NgAreasTest, PlainLinesReadAsTheLibraryReadsThem) {
+    const std::string_view files[] = {
+        kSample_ng_areas_toml,
+        "",
+        "\n# head\r\n\n",
+        "# about\n[[division]]\nkey = \"echo\\u006Dail\"\nname = \"E \\\"1\\\" \\\\ \\t\"\n"
+        "level = 0 # fine\n\n[[area]]\t# tab\n  name=\"A\"\ntag   =   \"T\\r\\n\"\n"
+        "style = [ \"Squish\" ,\"Echo\", \"Pub\"]\nempty = []\nflag = true\nother = false\n"
+        "renum_max = -12\nzero = 0\ndivision = \"echomail\"",
+        "[[area]]\r\nname = \"\x84\x94\"\r\ntag = 5\r\ndivision = [\"d\"]\r\n# \xE1\r\n"
+        "[[area]]\r\ntag = true\r\n",
+        "[[area]]\nname = \"N\\u0000UL\"\ncolor_support = true\nunknown-key_2 = \"x\"\n",
+    };
+    for (const std::string_view file : files) {
+        const std::optional<NgAreas> plain = ReadPlainNgAreas(file);
+        ASSERT_TRUE(plain) << file;
+        const NgAreas byToml = ReadNgAreasByToml(file);
+        EXPECT_FALSE(byToml.failure) << file;
+        EXPECT_EQ(Described(file, *plain), Described(file, byToml)) << file;
+    }
+}
+
+TEST(NgAreasTest, OtherLinesAreLeftToTheLibrary) {
+    const std::string_view files[] = {
+        "[[area]]\ntag = 'LIT'\n",                          // a literal string
+        "[[area]]\ndescription = \"\"\"\nx\n\"\"\"\n",      // a string over lines
+        "[[area]]\nstyle = [\n\"Squish\"]\n",               // an array over lines
+        "[[area]]\nstyle = [\"a\",]\n",                     // a trailing comma
+        "[[area]]\nx = {a = 1}\n",                          // an inline table
+        "[[area]]\na.b = 1\n",                              // a dotted key
+        "[[area]]\n\"q\" = 1\n",                            // a quoted key
+        "[[area]]\nname = \"A\"\nname = \"B\"\n",           // a key twice
+        "[[area]]\nx = 1\nx = 2\n",                         // another key twice
+        "[[ area ]]\nname = \"A\"\n",                       // blanks inside the header
+        "[area]\nname = \"A\"\n",                           // a table
+        "[[area.x]]\n",                                     // below an area
+        "[tool]\n",                                         // a table NG does not know
+        "top = 1\n[[area]]\n",                              // a key of the file's own
+        "[[area]]\nname = \"\\u00E9\"\n",                   // \u beyond ASCII
+        "[[area]]\nname = \"\\b\"\n",                       // an escape NG does not know
+        "[[area]]\nname = \"a\\\"\n",                       // not closed
+        "[[area]]\nname = \"A\" x\n",                       // words behind the value
+        "[[area]]\nx = 1.5\n",                              // a float
+        "[[area]]\nx = 01\n",                               // a leading zero
+        "[[area]]\nx = +1\n",                               // a sign TOML allows, rare
+        "[[area]]\nx = 1979-05-27\n",                       // a date
+        "[[area]]\nx = 1234567890123456789\n",              // more digits than taken
+        "[[area]]\nx =\n",                                  // no value
+        "[[area]]\nname = \"a\rb\"\n",                      // a CR inside a line
+        "# a\rb\n",                                         // in a comment too
+        "[[area]]\r",                                       // a CR without its LF
+        std::string_view("[[area]]\nname = \"\0\"\n", 18),  // a control character
+        "\xEF\xBB\xBF[[area]]\n",                           // a byte-order mark
+    };
+    for (const std::string_view file : files)
+        EXPECT_FALSE(ReadPlainNgAreas(file)) << file;
 }
 
 TEST(NgAreasTest, DivisionKeysCompareWithoutCase) {

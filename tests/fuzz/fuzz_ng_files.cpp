@@ -38,6 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (areas.failure && areas.failure->problem == tarnvex::TomlProblem::Syntax) {
         TARNVEX_FUZZ_CHECK(areas.tables.empty() && areas.warnings.empty());
     }
+    // Where the plain reader takes a file, the library reads it alike.
+    if (const std::optional<tarnvex::NgAreas> plain = tarnvex::ReadPlainNgAreas(text)) {
+        const tarnvex::NgAreas byToml = tarnvex::ReadNgAreasByToml(text);
+        TARNVEX_FUZZ_CHECK(!byToml.failure && plain->headEnd == byToml.headEnd &&
+                           plain->tables.size() == byToml.tables.size() &&
+                           plain->warnings.size() == byToml.warnings.size());
+        for (std::size_t i = 0; i < plain->tables.size(); ++i) {
+            const tarnvex::NgTable& a = plain->tables[i];
+            const tarnvex::NgTable& b = byToml.tables[i];
+            TARNVEX_FUZZ_CHECK(a.kind == b.kind && a.begin == b.begin && a.end == b.end &&
+                               a.line == b.line && a.key == b.key && a.name == b.name &&
+                               a.tag == b.tag && a.division == b.division);
+        }
+        for (std::size_t i = 0; i < plain->warnings.size(); ++i) {
+            TARNVEX_FUZZ_CHECK(plain->warnings[i].text == byToml.warnings[i].text &&
+                               plain->warnings[i].line == byToml.warnings[i].line);
+        }
+    }
 
     const tarnvex::NgSystem system = tarnvex::ReadNgSystem(text);
     TARNVEX_FUZZ_CHECK(
