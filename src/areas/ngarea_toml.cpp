@@ -266,11 +266,11 @@ std::string_view WrittenString(std::string_view text, std::size_t at,
 }
 
 // The tables the writer wrote for one area, read as it wrote them: each begins with its header
-// line and its name, and holds its tag on a line of its own; no TOML reader needed.
+// line and its name. Of a text just written the change report takes names and texts alone, so
+// the tags are left empty.
 BlockText WrittenTables(std::string_view text) {
     constexpr std::string_view kHeader = "[[area]]\n";
-    constexpr std::string_view kName = "name = ";
-    constexpr std::string_view kTag = "\ntag = ";
+    constexpr std::size_t kName = kHeader.size() + std::string_view("name = ").size();
     BlockText result;
     result.format = &kMaximusNgFormat;
     std::size_t at = 0;
@@ -287,13 +287,7 @@ BlockText WrittenTables(std::string_view text) {
             ++end;
         }
         const std::string_view table = text.substr(at, end - at);
-        const std::size_t name = kHeader.size() + kName.size();
-        const std::size_t tag = table.find(kTag);
-        result.blocks.push_back(ReadBlock{
-            WrittenString(table, name, result.words),
-            tag == std::string_view::npos ? std::string_view()
-                                          : WrittenString(table, tag + kTag.size(), result.words),
-            table});
+        result.blocks.push_back(ReadBlock{WrittenString(table, kName, result.words), {}, table});
         at = end;
     }
     return result;
