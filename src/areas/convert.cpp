@@ -57,13 +57,13 @@ Warning KeptByHandWarning(std::string_view tag) {
 }  // namespace
 
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
-                       const AreaFormat& areaFormat, const OldAreaFile* old)
+                       const AreaFormat& areaFormat, const OldAreaFile* old, AddressOrigin origin)
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
       writer(areaFormat.makeWriter(readConfiguration, systemAddresses, old)),
       overrides(readConfiguration.overrideRules),
-      addressTable(systemAddresses) {
+      addressTable(systemAddresses, origin) {
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {

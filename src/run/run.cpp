@@ -94,7 +94,7 @@ class AreaRun {
           force_(force),
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
-          conversion_(setup.configuration, setup.addresses, format, old) {
+          conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
     }
 

@@ -228,6 +228,8 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
                         kNgSystemKey});
     }
     setup.addresses = std::move(matrix.addresses);
+    // matrix.toml holds numbers, not a written address.
+    setup.addressOrigin = AddressOrigin{false};
     if (system.systemName) settings.systemName = std::move(*system.systemName);
 }
 
@@ -335,7 +337,7 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
     }
     Configuration& configuration = read->value;
     configuration.settings.configPath = std::move(path);
-    return Setup{std::move(configuration), {}};
+    return Setup{std::move(configuration), {}, {}};
 }
 
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {

@@ -72,6 +72,7 @@ struct Reporter {
 struct Setup {
     Configuration configuration;  // with the system name and the default origin text filled in
     AddressList addresses;
+    AddressOrigin addressOrigin;
 };
 
 // Where the file `path` names does not exist and exactly one file of its folder has its name in
