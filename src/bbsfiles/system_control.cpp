@@ -1,5 +1,7 @@
 #include "bbsfiles/system_control.h"
 
+#include <utility>
+
 #include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/text.h"
@@ -61,7 +63,7 @@ ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
 }
 
 AddressTable::AddressTable(const AddressList& addresses, AddressOrigin origin)
-    : texts_(addresses), origin_(origin) {
+    : texts_(addresses), origin_(std::move(origin)) {
     parsed_.reserve(addresses.size());
     for (const std::string& text : addresses)
         parsed_.push_back(ParseFtnAddress(text));

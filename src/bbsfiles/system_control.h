@@ -18,10 +18,11 @@ namespace tarnvex {
 // The system's addresses in file order; an address index is a position in this list.
 using AddressList = std::vector<std::string>;
 
-// Whether the file the system's addresses came from writes them as text, which a tosser's `-p`
-// mark is compared with as written. A file that holds the numbers alone has no written form to
-// match, so there the mark is compared by value.
+// Where the system's addresses came from: the file the warnings name, and whether that file
+// writes them as text, which a tosser's `-p` mark is compared with as written. A file that holds
+// the numbers alone has no written form to match, so there the mark is compared by value.
 struct AddressOrigin {
+    std::string file = "MAX.CTL";
     bool written = true;
 };
 
@@ -40,6 +41,8 @@ class AddressTable {
     // origin writes no text.
     std::optional<std::size_t> FindMark(std::string_view mark) const;
     const AddressList& Texts() const { return texts_; }
+    // The file the addresses came from, as the warnings name it.
+    const std::string& File() const { return origin_.file; }
 
   private:
     AddressList texts_;

@@ -353,8 +353,8 @@ std::optional<TosserEntry> TosserIndex::FirstOfTag(std::size_t position) const {
     return Place(position);
 }
 
-Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
-                                 std::string_view areaTag) const {
+Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                                 const AddressTable& addresses) const {
     std::string text;
     WarningKind kind = WarningKind::ValueWithTab;
     if (note == kNotePathWithTab) {
@@ -369,7 +369,9 @@ Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
         AppendShowingTabs(text, entry.unlistedAddress.value_or(std::string_view()));
         text += " von ";
         text += areaTag;
-        text += " fehlt in MAX.CTL - Adresse 0 !";
+        text += " fehlt in ";
+        text += addresses.File();
+        text += " - Adresse 0 !";
     }
     Warning warning = Warning::AtLine(kind, std::move(text), areaTag, entry.line);
     warning.file = entry.file;

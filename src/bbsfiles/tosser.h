@@ -91,8 +91,8 @@ class TosserIndex final : public TosserSource {
     std::size_t EntryCount() const override { return LineCount(); }
     // A tag that holds a tab is left to MisreadLines.
     std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
-    Warning NoteWarning(const TosserEntry& entry, EntryNote note,
-                        std::string_view areaTag) const override;
+    Warning NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                        const AddressTable& addresses) const override;
     std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const override;
 
     // The position of the line of `tag` (compared without case), or nothing.

@@ -420,7 +420,7 @@ TEST(TosserIndexIncludeTest, IncludesAndAreasBbsAreReadWhereSquishReadsThem) {
 TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
     const AddressList list{"2:240/1234", "2:240/1234.5", "99:1/2"};
     const AddressTable asWritten{list};
-    const AddressTable byValue{list, AddressOrigin{false}};
+    const AddressTable byValue{list, AddressOrigin{"matrix.toml", false}};
     constexpr std::int32_t kUnlisted = -1;
     const struct {
         const char* mark;
@@ -459,6 +459,15 @@ TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
             }
         }
     }
+    // The warning names the file the addresses came from.
+    Files files;
+    files.texts = {{"SQUISH.CFG", "echoarea SQ D:\\SQ -p9:9/9\n"}};
+    const TosserIndex index = files.Read("SQUISH.CFG").value;
+    const TosserEntry entry = *index.Find("SQ", byValue);
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", byValue).text,
+              "Adresse -p9:9/9 von SQ fehlt in matrix.toml - Adresse 0 !");
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", asWritten).text,
+              "Adresse -p9:9/9 von SQ fehlt in MAX.CTL - Adresse 0 !");
 }
 
 TEST(TosserIndexIncludeTest, AFileThatCannotBeReadEndsTheReadNamingWhereItWasNamed) {

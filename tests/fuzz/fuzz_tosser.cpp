@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The marks compared as written and by value.
     const tarnvex::AddressTable tables[] = {
         tarnvex::AddressTable(addresses),
-        tarnvex::AddressTable(addresses, tarnvex::AddressOrigin{false})};
+        tarnvex::AddressTable(addresses, tarnvex::AddressOrigin{"matrix.toml", false})};
     for (std::string_view tag : tarnvex::fuzz::SplitLines(parts[1])) {
         for (const tarnvex::AddressTable& table : tables) {
             const tarnvex::TosserArea area = Lookup(index, tag, table);
