@@ -1,5 +1,7 @@
 #include "areas/convert.h"
 
+#include <utility>
+
 #include "common/codepage.h"
 
 namespace tarnvex {
@@ -20,7 +22,7 @@ void SayEntryNotes(const TosserSource& tosser, const TosserEntry& entry, std::st
             if (conversion.withoutAddressSaid) continue;
             conversion.withoutAddressSaid = true;
         }
-        warnings.push_back(tosser.NoteWarning(entry, note, tag));
+        warnings.push_back(tosser.NoteWarning(entry, note, tag, conversion.addressTable));
     }
 }
 
@@ -57,13 +59,13 @@ Warning KeptByHandWarning(std::string_view tag) {
 }  // namespace
 
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
-                       const AreaFormat& areaFormat, const OldAreaFile* old)
+                       const AreaFormat& areaFormat, const OldAreaFile* old, AddressOrigin origin)
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
       writer(areaFormat.makeWriter(readConfiguration, systemAddresses, old)),
       overrides(readConfiguration.overrideRules),
-      addressTable(systemAddresses) {
+      addressTable(systemAddresses, std::move(origin)) {
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
@@ -186,7 +188,8 @@ void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& c
     const auto leaveOut = [&](LeftOut reason, EntryNote note) {
         outcome.leftOut = reason;
         if ((entry.notes & note) != 0) {
-            outcome.warnings.push_back(tosser.NoteWarning(entry, note, area.tag));
+            outcome.warnings.push_back(
+                tosser.NoteWarning(entry, note, area.tag, conversion.addressTable));
         }
     };
     if (entry.passthrough) {

@@ -53,8 +53,10 @@ struct Conversion {
     std::string descriptionInCodePage;
 
     // `old`: the file the run replaces, for a format that merges with it; null: none.
+    // `origin`: where `systemAddresses` came from.
     Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
-               const AreaFormat& areaFormat, const OldAreaFile* old = nullptr);
+               const AreaFormat& areaFormat, const OldAreaFile* old = nullptr,
+               AddressOrigin origin = {});
 
     // The positions in `groupRules` of the rules for the area's group, ascending.
     const std::vector<std::size_t>& RulesFor(const AreaLine& area) const;

@@ -269,10 +269,11 @@ std::string_view Unquoted(std::string_view tag) {
     return tag;
 }
 
-// `pattern` holds the tag, and a value where it has a second "{}".
+// `pattern` holds the tag, and values where it has more "{}".
 Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const FidoArea& area,
-                          std::string_view pattern, std::string_view value = {}) {
-    std::string text = Filled(pattern, {area.tag, value});
+                          std::string_view pattern, std::string_view value = {},
+                          std::string_view second = {}) {
+    std::string text = Filled(pattern, {area.tag, value, second});
     Warning warning = Warning::AtLine(kind, std::move(text), area.tag, area.line);
     warning.file = config.FileName(area.file);
     return warning;
@@ -1108,7 +1109,7 @@ std::optional<TosserEntry> Fidoconfig::FirstOfTag(std::size_t position) const {
 }
 
 Warning Fidoconfig::NoteWarning(const TosserEntry& entry, EntryNote note,
-                                std::string_view /*areaTag*/) const {
+                                std::string_view /*areaTag*/, const AddressTable& addresses) const {
     const FidoArea& area = areas_[entry.position];
     switch (note) {
         case kNoteJam:
@@ -1123,7 +1124,8 @@ Warning Fidoconfig::NoteWarning(const TosserEntry& entry, EntryNote note,
         case kNotePathWithTab:
             break;
     }
-    return FidoAddressNotListedWarning(*this, area, entry.unlistedAddress.value_or(""));
+    return FidoAddressNotListedWarning(*this, area, entry.unlistedAddress.value_or(""),
+                                       addresses.File());
 }
 
 std::vector<MisreadLine> Fidoconfig::MisreadLines(const AddressTable& /*addresses*/) const {
@@ -1163,10 +1165,10 @@ Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area) {
 }
 
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
-                                    std::string_view address) {
+                                    std::string_view address, std::string_view addressFile) {
     return AreaLookupWarning(WarningKind::AddressNotListed, config, area,
-                             "ECHOAREA {} - Adresse {} fehlt in MAX.CTL - erste Adresse !",
-                             address);
+                             "ECHOAREA {} - Adresse {} fehlt in {} - erste Adresse !", address,
+                             addressFile);
 }
 
 }  // namespace tarnvex

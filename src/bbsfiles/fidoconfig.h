@@ -120,8 +120,8 @@ class Fidoconfig final : public TosserSource {
                                     const AddressTable& addresses) const override;
     std::size_t EntryCount() const override { return areas_.size(); }
     std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
-    Warning NoteWarning(const TosserEntry& entry, EntryNote note,
-                        std::string_view areaTag) const override;
+    Warning NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                        const AddressTable& addresses) const override;
     // The tosser takes a tab for a blank: nothing reads otherwise than meant.
     std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const override;
     // The address the area uses: its `-a`, else the first `Address`; empty when neither exists.
@@ -157,7 +157,8 @@ Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area);
 // For an area without address: no `-a`, and the file has no `Address`.
 Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area);
 Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area);
+// `addressFile`: the file of the system's addresses, which lacks `address`.
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
-                                    std::string_view address);
+                                    std::string_view address, std::string_view addressFile);
 
 }  // namespace tarnvex

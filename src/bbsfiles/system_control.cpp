@@ -1,7 +1,8 @@
 #include "bbsfiles/system_control.h"
 
-#include "common/ftn_address.h"
+#include <utility>
 
+#include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -61,7 +62,8 @@ ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
     return result;
 }
 
-AddressTable::AddressTable(const AddressList& addresses) : texts_(addresses) {
+AddressTable::AddressTable(const AddressList& addresses, AddressOrigin origin)
+    : texts_(addresses), origin_(std::move(origin)) {
     parsed_.reserve(addresses.size());
     for (const std::string& text : addresses)
         parsed_.push_back(ParseFtnAddress(text));
@@ -81,6 +83,10 @@ std::optional<std::size_t> AddressTable::FindText(std::string_view address) cons
         if (SameAddressText(texts_[i], address)) return i;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> AddressTable::FindMark(std::string_view mark) const {
+    return origin_.written ? FindText(mark) : Find(mark);
 }
 
 }  // namespace tarnvex

@@ -18,21 +18,35 @@ namespace tarnvex {
 // The system's addresses in file order; an address index is a position in this list.
 using AddressList = std::vector<std::string>;
 
+// Where the system's addresses came from: the file the warnings name, and whether that file
+// writes them as text, which a tosser's `-p` mark is compared with as written. A file that holds
+// the numbers alone has no written form to match, so there the mark is compared by value.
+struct AddressOrigin {
+    std::string file = "MAX.CTL";
+    bool written = true;
+};
+
 // The system control file's addresses, each read once for the lookups of all areas.
 class AddressTable {
   public:
     AddressTable() = default;
-    explicit AddressTable(const AddressList& addresses);
+    explicit AddressTable(const AddressList& addresses, AddressOrigin origin = {});
 
     // The position of `address` in the list, both read as zone:net/node.point (the domain
     // ignored, a missing point 0); nothing when none is the same or `address` is no address.
     std::optional<std::size_t> Find(std::string_view address) const;
     // The position of the address written as `address`, compared without case.
     std::optional<std::size_t> FindText(std::string_view address) const;
+    // The position of the address a tosser's `-p` mark names: FindText, or Find where the
+    // origin writes no text.
+    std::optional<std::size_t> FindMark(std::string_view mark) const;
     const AddressList& Texts() const { return texts_; }
+    // The file the addresses came from, as the warnings name it.
+    const std::string& File() const { return origin_.file; }
 
   private:
     AddressList texts_;
+    AddressOrigin origin_;
     std::vector<std::optional<FtnAddress>> parsed_;  // nothing: no address
 };
 

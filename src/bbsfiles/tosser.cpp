@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/ftn_address.h"
 #include "common/line_reader.h"
 #include "common/text.h"
 
@@ -33,20 +32,17 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 }
 
 // The index of the `-p` address `address` in `addresses`, or the address as unlisted.
-void FindAddress(std::string_view address, const AddressList& addresses, TosserArea& area) {
-    area.unlistedAddress = address;
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (SameAddressText(addresses[i], address)) {
-            area.addressIndex = static_cast<std::int32_t>(i);
-            area.unlistedAddress.reset();
-            return;
-        }
+void FindAddress(std::string_view address, const AddressTable& addresses, TosserArea& area) {
+    if (const std::optional<std::size_t> index = addresses.FindMark(address)) {
+        area.addressIndex = static_cast<std::int32_t>(*index);
+    } else {
+        area.unlistedAddress = address;
     }
 }
 
 // What an AREAS.BBS line gives the lookup, as an `echoarea` line would give it; the entry learns
 // which mark made the area passthrough.
-TosserArea AreaOfAreasBbsLine(std::string_view line, const AddressList& addresses,
+TosserArea AreaOfAreasBbsLine(std::string_view line, const AddressTable& addresses,
                               TosserEntry& entry) {
     TosserArea area;
     const std::optional<AreasBbsArea> read = ParseAreasBbsLine(line);
@@ -337,8 +333,8 @@ std::optional<TosserEntry> TosserIndex::Find(std::string_view tag,
     if (!position) return std::nullopt;
     TosserEntry entry = Place(*position);
     const TosserArea area = InAreasBbs(*position)
-                                ? AreaOfAreasBbsLine(Text(*position), addresses.Texts(), entry)
-                                : ParseTosserLine(Text(*position), addresses.Texts());
+                                ? AreaOfAreasBbsLine(Text(*position), addresses, entry)
+                                : ParseTosserLine(Text(*position), addresses);
     entry.path = area.messageBasePath;
     entry.base = area.squishFormat ? MessageBase::Squish : MessageBase::Msg;
     entry.passthrough = area.passthru;
@@ -357,8 +353,8 @@ std::optional<TosserEntry> TosserIndex::FirstOfTag(std::size_t position) const {
     return Place(position);
 }
 
-Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
-                                 std::string_view areaTag) const {
+Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                                 const AddressTable& addresses) const {
     std::string text;
     WarningKind kind = WarningKind::ValueWithTab;
     if (note == kNotePathWithTab) {
@@ -373,7 +369,9 @@ Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note,
         AppendShowingTabs(text, entry.unlistedAddress.value_or(std::string_view()));
         text += " von ";
         text += areaTag;
-        text += " fehlt in MAX.CTL - Adresse 0 !";
+        text += " fehlt in ";
+        text += addresses.File();
+        text += " - Adresse 0 !";
     }
     Warning warning = Warning::AtLine(kind, std::move(text), areaTag, entry.line);
     warning.file = entry.file;
@@ -384,7 +382,7 @@ std::vector<MisreadLine> TosserIndex::MisreadLines(const AddressTable& addresses
     std::vector<MisreadLine> misread;
     for (const std::size_t position : linesWithTabs_) {
         const TosserLine line = Line(position);
-        const TabUse use = ClassifyTabs(line.text, addresses.Texts());
+        const TabUse use = ClassifyTabs(line.text, addresses);
         if (use == TabUse::None) continue;
         misread.push_back(MisreadLine{
             line.file, line.number, line.tag,
@@ -393,7 +391,7 @@ std::vector<MisreadLine> TosserIndex::MisreadLines(const AddressTable& addresses
     return misread;
 }
 
-TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses) {
+TosserArea ParseTosserLine(std::string_view line, const AddressTable& addresses) {
     TosserArea area;
     area.squishFormat = line.find('$') != std::string_view::npos;
     WordCursor cursor{line};
@@ -460,7 +458,7 @@ std::optional<AreasBbsArea> ParseAreasBbsLine(std::string_view line) {
     return area;
 }
 
-TabUse ClassifyTabs(std::string_view line, const AddressList& addresses) {
+TabUse ClassifyTabs(std::string_view line, const AddressTable& addresses) {
     if (line.find('\t') == std::string_view::npos) return TabUse::None;
     std::string_view meantTag;
     if (!MeantEchoAreaTag(line, meantTag)) return TabUse::None;

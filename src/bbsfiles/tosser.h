@@ -28,7 +28,7 @@ struct TosserArea {
     bool squishFormat = false;
     bool passthru = false;  // the line has the "-0" mark
     std::int32_t addressIndex = 0;
-    // The text of a "-p" mark that names no address of the system control file, which leaves
+    // The text of a "-p" mark that names no address of the system's, which leaves
     // the index at 0; empty otherwise. Points into the line.
     std::optional<std::string_view> unlistedAddress;
     // The purge limits of `-$m<n>` and `-$d<n>`; 0: none.
@@ -91,8 +91,8 @@ class TosserIndex final : public TosserSource {
     std::size_t EntryCount() const override { return LineCount(); }
     // A tag that holds a tab is left to MisreadLines.
     std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
-    Warning NoteWarning(const TosserEntry& entry, EntryNote note,
-                        std::string_view areaTag) const override;
+    Warning NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                        const AddressTable& addresses) const override;
     std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const override;
 
     // The position of the line of `tag` (compared without case), or nothing.
@@ -161,7 +161,7 @@ class TosserIndex final : public TosserSource {
 };
 
 // The result for one matching tosser line (newline already cut off).
-TosserArea ParseTosserLine(std::string_view line, const AddressList& addresses);
+TosserArea ParseTosserLine(std::string_view line, const AddressTable& addresses);
 
 // How a tab in a tosser line changes what the program reads from it. The program takes only
 // the space as a separator; a file edited with tabs reads otherwise than its author meant.
@@ -172,6 +172,6 @@ enum class TabUse {
 };
 
 // `line` without its line end; `addresses` as for ParseTosserLine.
-TabUse ClassifyTabs(std::string_view line, const AddressList& addresses);
+TabUse ClassifyTabs(std::string_view line, const AddressTable& addresses);
 
 }  // namespace tarnvex

@@ -76,9 +76,10 @@ class TosserSource {
     // filled (tag, file, line, position, keyword).
     virtual std::optional<TosserEntry> FirstOfTag(std::size_t position) const = 0;
     // The warning of `note`, which `entry` carries, at the entry's file and line, about the area
-    // of the list that `areaTag` names.
-    virtual Warning NoteWarning(const TosserEntry& entry, EntryNote note,
-                                std::string_view areaTag) const = 0;
+    // of the list that `areaTag` names; `addresses` as for Find, whose file a note on the
+    // address names.
+    virtual Warning NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
+                                const AddressTable& addresses) const = 0;
     // The lines that most likely read otherwise than meant, in file order.
     virtual std::vector<MisreadLine> MisreadLines(const AddressTable& addresses) const = 0;
 

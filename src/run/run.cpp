@@ -48,15 +48,18 @@ constexpr std::string_view kUsage =
     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
     "  squishcfg PFAD    Konfiguration des Tossers (SQUISH.CFG)\n"
     "  maxctl PFAD       Systemdatei von Maximus: Adressen, Name (MAX.CTL)\n"
+    "  maximusng PFAD    Ordner von Maximus NG: seine TOML-Dateien statt MAX.CTL\n"
     "  zebcfg PFAD       Bereichsliste des Bereichsmanagers (ZEBVERW.CFG)\n"
     "  echoctl PFAD      erzeugte Bereichsdatei (ECHOS.CTL)\n"
     "  origin TEXT       Origin-Text, _ statt Leerzeichen\n"
     "  DPUNKT KILL       kurzes Praefix mit Doppelpunkt aus Beschreibungen entfernen\n"
     "  DESC TAG|TAG+DESC was MsgInfo zeigt (sonst die Beschreibung)\n"
     "  PAD N             Stellen der Bereichsnummern (negativ: linksbuendig)\n"
-    "  format max2|max3  Bereichsdatei fuer Maximus 2 (Vorgabe) oder Maximus 3\n"
+    "  format max2|max3|maxng  Bereichsdatei fuer Maximus 2 (Vorgabe), 3 oder NG\n"
     "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
     "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
+    "  division BUCHSTABE KEY NAME [ZUGANG]  maxng: Division der Gruppe BUCHSTABE\n"
+    "  echodivision KEY NAME [ZUGANG]  maxng: Division der Gruppen ohne division\n"
     "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
     "  arealist fidoconfig|zebverw  Bereichsliste: die der fidoconfig oder ZEBCFG\n"
     "  log PFAD          Laufprotokoll\n"
@@ -94,7 +97,7 @@ class AreaRun {
           force_(force),
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
-          conversion_(setup.configuration, setup.addresses, format, old) {
+          conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
     }
 

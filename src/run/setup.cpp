@@ -17,10 +17,16 @@
 namespace tarnvex {
 namespace {
 
-// An origin option's address number that MAX.CTL has no address for: Maximus 2 writes the number
-// as it stands, Maximus 3 the main address. Said once per rule line, in file order.
+// NG's system files below its `config` folder, by the names the warnings give them.
+constexpr std::string_view kNgSystemFile = "maximus.toml";
+constexpr std::string_view kNgMatrixFile = "matrix.toml";
+
+// An origin option's address number that the addresses' file has no address for: Maximus 2
+// writes the number as it stands, Maximus 3 the main address. Said once per rule line, in file
+// order.
 std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configuration,
-                                                const AddressList& addresses) {
+                                                const AddressList& addresses,
+                                                std::string_view addressFile) {
     std::vector<std::pair<std::int64_t, std::int32_t>> unlisted;  // line, number
     const auto check = [&](std::int64_t line, std::int32_t number) {
         if (number == kNoAddressIndex) return;
@@ -36,7 +42,9 @@ std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configurati
     for (const auto& [line, number] : unlisted) {
         std::string text = "Adresse Nr. ";
         AppendDecimal(text, number);
-        text += " fehlt in MAX.CTL (";
+        text += " fehlt in ";
+        text += addressFile;
+        text += " (";
         AppendDecimal(text, static_cast<std::int64_t>(addresses.size()));
         text += addresses.size() == 1 ? " Adresse) !" : " Adressen) !";
         Warning& warning = warnings.emplace_back(
@@ -228,6 +236,7 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
                         kNgSystemKey});
     }
     setup.addresses = std::move(matrix.addresses);
+    setup.addressOrigin = AddressOrigin{std::string(kNgMatrixFile), false};
     if (system.systemName) settings.systemName = std::move(*system.systemName);
 }
 
@@ -237,8 +246,8 @@ void ChooseNgPaths(Configuration& configuration) {
     Settings& settings = configuration.settings;
     if (settings.maximusNgPath.empty()) return;
     const std::string config = BelowFolder(settings.maximusNgPath, "config");
-    settings.ngSystemPath = BelowFolder(config, "maximus.toml");
-    settings.ngMatrixPath = BelowFolder(config, "matrix.toml");
+    settings.ngSystemPath = BelowFolder(config, kNgSystemFile);
+    settings.ngMatrixPath = BelowFolder(config, kNgMatrixFile);
     settings.ngAccessPath = BelowFolder(config, "security/access_levels.toml");
     const bool areaFileNamed =
         std::any_of(configuration.paths.begin(), configuration.paths.end(),
@@ -335,7 +344,7 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
     }
     Configuration& configuration = read->value;
     configuration.settings.configPath = std::move(path);
-    return Setup{std::move(configuration), {}};
+    return Setup{std::move(configuration), {}, {}};
 }
 
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
@@ -362,8 +371,8 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     Settings& settings = setup.configuration.settings;
     if (!settings.maximusNgPath.empty()) {
         ReadNgSystemFiles(setup, reporter);
-        for (const Warning& warning :
-             RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
+        for (const Warning& warning : RulesWithUnlistedAddresses(
+                 setup.configuration, setup.addresses, setup.addressOrigin.file))
             reporter.Warn(warning);
         if (settings.originText.empty())
             settings.originText = "Online User der " + settings.systemName;
@@ -385,7 +394,8 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
              Status::Failure(settings.systemControlPath, {}, "no address line"));
     }
     setup.addresses = std::move(systemControl.addresses);
-    for (const Warning& warning : RulesWithUnlistedAddresses(setup.configuration, setup.addresses))
+    for (const Warning& warning :
+         RulesWithUnlistedAddresses(setup.configuration, setup.addresses, setup.addressOrigin.file))
         reporter.Warn(warning);
     if (systemControl.systemName) settings.systemName = std::move(*systemControl.systemName);
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
@@ -396,11 +406,17 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
     const Settings& settings = configuration.settings;
     std::vector<Warning> warnings;
     std::string converted;
+    const bool nameFromNg = !settings.maximusNgPath.empty();
     const auto convert = [&](std::string& originText, std::int64_t line) {
         std::size_t missing = 0;
         if (!ToCodePage(originText, settings.codePage, converted, missing)) return;
         if (missing > 0) {
-            std::string text = line > 0 ? "origin \"" : "Origin aus dem Namen in MAX.CTL \"";
+            std::string text = "origin \"";
+            if (line == 0) {
+                text = "Origin aus dem Namen in ";
+                text += nameFromNg ? kNgSystemFile : "MAX.CTL";
+                text += " \"";
+            }
             AppendShowingTabs(text, originText);
             text += "\": ";
             AppendDecimal(text, static_cast<std::int64_t>(missing));
@@ -412,7 +428,7 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
                 Warning::AtLine(WarningKind::NotInCodePage, std::move(text), originText, line));
             warning.file = settings.configPath;
             if (line == 0) {
-                warning.file = settings.systemControlPath;
+                warning.file = nameFromNg ? settings.ngSystemPath : settings.systemControlPath;
                 warning.showPlace = false;
             }
         }

@@ -72,6 +72,7 @@ struct Reporter {
 struct Setup {
     Configuration configuration;  // with the system name and the default origin text filled in
     AddressList addresses;
+    AddressOrigin addressOrigin;
 };
 
 // Where the file `path` names does not exist and exactly one file of its folder has its name in
@@ -109,7 +110,8 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
                                          Reporter& reporter);
 
 // The origin texts in the BBS's code page, where they came in UTF-8; characters the code page
-// lacks are a warning, at the configuration's line or, for the default text, MAX.CTL's name.
+// lacks are a warning, at the configuration's line or, for the default text, the name of the
+// file that holds the system's name.
 void ConvertOriginTexts(Setup& setup, Reporter& reporter);
 
 // The Husky tosser's configuration, read before the area file and the log are opened, so that

@@ -469,7 +469,7 @@ TEST(FidoconfigTest, WarningTexts) {
     show(FidoPathWithoutSeparatorWarning(config, a, '/'));
     show(FidoJamWarning(config, a));
     show(FidoUnknownBaseWarning(config, *config.Find("B")));
-    show(FidoAddressNotListedWarning(config, a, config.AddressOf(a)));
+    show(FidoAddressNotListedWarning(config, a, config.AddressOf(a), "MAX.CTL"));
     EXPECT_EQ(texts,
               (std::vector<std::string>{
                   "cfg Zeile 1: =~ und !~ wie im Tosser, umgekehrt zum Handbuch !",

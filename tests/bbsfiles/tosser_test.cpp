@@ -14,7 +14,7 @@
 namespace tarnvex {
 namespace {
 
-const AddressList kAddresses = {"2:240/1.0", "", "2:240/5.3", "95:1/1.0"};
+const AddressTable kAddresses{AddressList{"2:240/1.0", "", "2:240/5.3", "95:1/1.0"}};
 
 // What the conversion gets for a tag: the path, Squish flag and address of its line, or nothing.
 TosserArea Lookup(const TosserIndex& index, std::string_view tag) {
@@ -174,7 +174,7 @@ TEST(TosserIndexTest, ReadErrorIsReturnedWithTheLinesBeforeIt) {
 }
 
 TEST(ClassifyTabsTest, WhatATabChanges) {
-    const AddressList addresses{"2:240/1.0", "2:240/2.0"};
+    const AddressTable addresses{AddressList{"2:240/1.0", "2:240/2.0"}};
     const struct {
         const char* line;
         TabUse use;
@@ -198,7 +198,7 @@ TEST(ClassifyTabsTest, WhatATabChanges) {
 // The conversion sees one kind of entry: the same area in either tosser's file gives the same
 // one, but for the words each file uses.
 TEST(TosserSourceTest, BothReadersGiveTheSameEntry) {
-    const AddressTable addresses(kAddresses);
+    const AddressTable& addresses = kAddresses;
     std::istringstream squishText(
         "\nechoarea Mixed.Area D:\\MSG\\MIXED $ -p2:240/5.3\n"
         "echoarea PASS D:\\MSG\\PASS $ -0\n"
@@ -413,6 +413,61 @@ TEST(TosserIndexIncludeTest, IncludesAndAreasBbsAreReadWhereSquishReadsThem) {
     EXPECT_EQ(twice.file, "AREAS.BBS");
     EXPECT_EQ(twice.line, 6);
     EXPECT_EQ(twice.text, "one schon in SQUISH.CFG Zeile 2 - die erste gilt !");
+}
+
+// Addresses written as text (MAX.CTL's) match a `-p` mark as written; numbers alone (NG's
+// matrix.toml, written without ".0") match it by value. SQUISH.CFG and AREAS.BBS alike.
+TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
+    const AddressList list{"2:240/1234", "2:240/1234.5", "99:1/2"};
+    const AddressTable asWritten{list};
+    const AddressTable byValue{list, AddressOrigin{"matrix.toml", false}};
+    constexpr std::int32_t kUnlisted = -1;
+    const struct {
+        const char* mark;
+        std::int32_t written;
+        std::int32_t value;
+    } cases[] = {
+        {"2:240/1234", 0, 0},
+        {"2:240/1234.0", kUnlisted, 0},
+        {"2:240/1234.0@fidonet", kUnlisted, 0},
+        {"2:240/1234@FidoNet", kUnlisted, 0},
+        {"2:240/1234.5", 1, 1},
+        {"99:1/2.0", kUnlisted, 2},
+        {"02:240/1234", kUnlisted, 0},
+        {"2:240/1234.6", kUnlisted, kUnlisted},
+        {"2:240", kUnlisted, kUnlisted},
+        {"", kUnlisted, kUnlisted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        Files files;
+        files.texts = {
+            {"SQUISH.CFG",
+             std::string("echoarea SQ D:\\SQ -p") + c.mark + " 2:240/1\nAreasBBS AREAS.BBS\n"},
+            {"AREAS.BBS", std::string("D:\\BB BB 2:240/1 -p") + c.mark + "\n"},
+        };
+        const TosserIndex index = files.Read("SQUISH.CFG").value;
+        for (const char* tag : {"SQ", "BB"}) {
+            for (const auto& [table, expected] :
+                 {std::pair{&asWritten, c.written}, std::pair{&byValue, c.value}}) {
+                SCOPED_TRACE(std::string(tag) + (table == &byValue ? " by value" : " as written"));
+                const std::optional<TosserEntry> entry = index.Find(tag, *table);
+                ASSERT_TRUE(entry);
+                EXPECT_EQ(entry->addressIndex, expected == kUnlisted ? 0 : expected);
+                EXPECT_EQ(entry->unlistedAddress.has_value(), expected == kUnlisted);
+                EXPECT_EQ((entry->notes & kNoteUnlistedAddress) != 0, expected == kUnlisted);
+            }
+        }
+    }
+    // The warning names the file the addresses came from.
+    Files files;
+    files.texts = {{"SQUISH.CFG", "echoarea SQ D:\\SQ -p9:9/9\n"}};
+    const TosserIndex index = files.Read("SQUISH.CFG").value;
+    const TosserEntry entry = *index.Find("SQ", byValue);
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", byValue).text,
+              "Adresse -p9:9/9 von SQ fehlt in matrix.toml - Adresse 0 !");
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", asWritten).text,
+              "Adresse -p9:9/9 von SQ fehlt in MAX.CTL - Adresse 0 !");
 }
 
 TEST(TosserIndexIncludeTest, AFileThatCannotBeReadEndsTheReadNamingWhereItWasNamed) {

@@ -20,7 +20,7 @@ bool SameArea(const tarnvex::TosserArea& a, const tarnvex::TosserArea& b) {
 
 // What the conversion gets for a tag.
 tarnvex::TosserArea Lookup(const tarnvex::TosserIndex& index, std::string_view tag,
-                           const tarnvex::AddressList& addresses) {
+                           const tarnvex::AddressTable& addresses) {
     const std::optional<std::size_t> position = index.Find(tag);
     return position ? tarnvex::ParseTosserLine(index.Text(*position), addresses)
                     : tarnvex::TosserArea{};
@@ -44,19 +44,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A path is a piece of one of the input's lines.
     const std::string_view text = parts[0];
+    // The marks compared as written and by value.
+    const tarnvex::AddressTable tables[] = {
+        tarnvex::AddressTable(addresses),
+        tarnvex::AddressTable(addresses, tarnvex::AddressOrigin{"matrix.toml", false})};
     for (std::string_view tag : tarnvex::fuzz::SplitLines(parts[1])) {
-        const tarnvex::TosserArea area = Lookup(index, tag, addresses);
-        if (!area.messageBasePath.empty()) {
-            TARNVEX_FUZZ_CHECK(text.find(area.messageBasePath) != std::string_view::npos);
-        }
-        TARNVEX_FUZZ_CHECK(area.addressIndex >= 0);
-        TARNVEX_FUZZ_CHECK(area.addressIndex == 0 ||
-                           static_cast<std::size_t>(area.addressIndex) < addresses.size());
+        for (const tarnvex::AddressTable& table : tables) {
+            const tarnvex::TosserArea area = Lookup(index, tag, table);
+            if (!area.messageBasePath.empty()) {
+                TARNVEX_FUZZ_CHECK(text.find(area.messageBasePath) != std::string_view::npos);
+            }
+            TARNVEX_FUZZ_CHECK(area.addressIndex >= 0);
+            TARNVEX_FUZZ_CHECK(area.addressIndex == 0 ||
+                               static_cast<std::size_t>(area.addressIndex) < addresses.size());
 
-        // The area list's tags arrive upper-cased; the tosser's may be in any case.
-        std::string upper(tag);
-        tarnvex::UpperCaseAscii(upper);
-        TARNVEX_FUZZ_CHECK(SameArea(area, Lookup(index, upper, addresses)));
+            // The area list's tags arrive upper-cased; the tosser's may be in any case.
+            std::string upper(tag);
+            tarnvex::UpperCaseAscii(upper);
+            TARNVEX_FUZZ_CHECK(SameArea(area, Lookup(index, upper, table)));
+        }
     }
     return 0;
 }
