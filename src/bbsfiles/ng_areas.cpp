@@ -269,9 +269,15 @@ class TableKeys {
         others_.clear();
     }
 
+    // The key NG's editor writes next; empty after its last.
+    std::string_view Expected() const {
+        return next_ < kNgKeyCount ? kNgKeys[next_] : std::string_view();
+    }
+
     // The key's place among NG's keys, or kNgKeyCount for another; false for a key given before.
-    bool Add(std::string_view key, std::size_t& index) {
-        index = next_ < kNgKeyCount && SameKey(kNgKeys[next_], key) ? next_ : Find(key);
+    // `expected`: the key is Expected().
+    bool Add(std::string_view key, bool expected, std::size_t& index) {
+        index = expected ? next_ : Find(key);
         if (index < kNgKeyCount) {
             const std::uint32_t bit = std::uint32_t{1} << index;
             if ((known_ & bit) != 0) return false;
@@ -363,7 +369,12 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
         } else if (kByteClasses.bareKey[static_cast<unsigned char>(c)]) {
             commentsFrom = kNotPlain;
             if (areas.tables.empty()) return std::nullopt;  // the file's own keys
-            std::size_t i = first + 1;
+            // Most lines hold the key NG's order has next: compared as it is read.
+            const std::string_view expected = keys.Expected();
+            std::size_t i = first;
+            while (i - first < expected.size() && i < text.size() && text[i] == expected[i - first])
+                ++i;
+            const bool isExpected = i - first == expected.size();
             while (i < text.size() && kByteClasses.bareKey[static_cast<unsigned char>(text[i])])
                 ++i;
             const std::string_view key = text.substr(first, i - first);
@@ -375,7 +386,9 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
                 i = SkipBlanks(text, i + 1);
             }
             std::size_t index = kNgKeyCount;
-            if (i == text.size() || !keys.Add(key, index)) return std::nullopt;
+            if (i == text.size() ||
+                !keys.Add(key, isExpected && key.size() == expected.size(), index))
+                return std::nullopt;
             NgTable& table = areas.tables.back();
             std::string* wanted = index < kNgKeyCount ? WantedValue(table, index) : nullptr;
             bool isString = false;
