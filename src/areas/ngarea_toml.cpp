@@ -92,9 +92,11 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
 }
 
 // `pattern` holds the tag, the area's name and `value`, in this order.
-Warning AreaWarning(const AreaBlock& block, std::string_view name, std::string_view pattern,
-                    std::string_view value) {
-    return Warning(WarningKind::NgCannotSay, Filled(pattern, {block.tag, name, value}), block.tag);
+Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
+                    std::string_view pattern, std::string_view value) {
+    Warning warning(kind, Filled(pattern, {block.tag, name, value}), block.tag);
+    warning.block = name;
+    return warning;
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
@@ -375,7 +377,7 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     out.Finish();
 
     if (readOnlyLevel != kReadOnlyLevels) {
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
                                        "ECHOAREA {} Area {}: Schreiben ab {} geht in NG "
                                        "nicht - ReadOnly fuer alle !",
                                        kPrivilegeNames[readOnlyLevel].name));
@@ -383,13 +385,13 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     if (attributes.addressIndex > 0) {
         std::string number;
         AppendDecimal(number, attributes.addressIndex);
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgOtherAddress, block, name_,
                                        "ECHOAREA {} Area {}: Adresse Nr. {} - NG nimmt fuer "
                                        "jeden Bereich die erste !",
                                        number));
     }
     if (nul) {
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, block, name_,
                                        "ECHOAREA {} Area {}: Text mit NUL - NG liest nur bis "
                                        "dahin !",
                                        {}));

@@ -91,6 +91,10 @@ TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
 }
 
 TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
+    const std::vector<WarningKind> none;
+    const std::vector<WarningKind> level = {WarningKind::NgLevelWrite};
+    const std::vector<WarningKind> address = {WarningKind::NgOtherAddress};
+    const std::vector<WarningKind> nul = {WarningKind::NgTextWithNul};
     const struct {
         const char* what;
         bool squish;
@@ -98,17 +102,22 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
         bool readOnly;
         char level;
         std::int32_t address;
+        std::string description;
         const char* style;
-        std::size_t warnings;
+        std::vector<WarningKind> warnings;
     } cases[] = {
-        {"squish", true, false, false, 0, 0, "[\"Squish\", \"Echo\", \"Pub\"]", 0},
-        {"*.MSG, real name", false, true, false, 0, 0,
-         "[\"*.MSG\", \"Echo\", \"Pub\", \"RealName\"]", 0},
-        {"read-only", true, false, true, 0, 0, "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 0},
+        {"squish", true, false, false, 0, 0, "Desc", "[\"Squish\", \"Echo\", \"Pub\"]", none},
+        {"*.MSG, real name", false, true, false, 0, 0, "Desc",
+         "[\"*.MSG\", \"Echo\", \"Pub\", \"RealName\"]", none},
+        {"read-only", true, false, true, 0, 0, "Desc",
+         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", none},
         // Writing for a level is a menu override NG lacks: read-only for all, said.
-        {"read-only but for Clerk", true, false, true, 'C', 0,
-         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 1},
-        {"second address", true, false, false, 0, 1, "[\"Squish\", \"Echo\", \"Pub\"]", 1},
+        {"read-only but for Clerk", true, false, true, 'C', 0, "Desc",
+         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", level},
+        {"second address", true, false, false, 0, 1, "Desc", "[\"Squish\", \"Echo\", \"Pub\"]",
+         address},
+        {"NUL in the description", true, false, false, 0, 0, std::string("De\0sc", 5),
+         "[\"Squish\", \"Echo\", \"Pub\"]", nul},
     };
     for (const auto& c : cases) {
         AreaBlock block = Block("T", 'F', 1);
@@ -117,6 +126,7 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
         block.attributes.readOnly = c.readOnly;
         block.attributes.readOnlyLevel = c.level;
         block.attributes.addressIndex = c.address;
+        block.description = c.description;
         block.renumMax = 7;
         std::vector<Warning> warnings;
         const std::string out = Written(TwoDivisions(), {block}, warnings);
@@ -124,7 +134,13 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
                   std::string::npos)
             << c.what << '\n'
             << out;
-        EXPECT_EQ(warnings.size(), c.warnings) << c.what;
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.what;
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_EQ(warnings[i].what, c.warnings[i]) << c.what;
+            // The console's counted line names the first area by tag and name.
+            EXPECT_EQ(warnings[i].subject, "T") << c.what;
+            EXPECT_EQ(warnings[i].block, "F1") << c.what;
+        }
     }
 }
 
