@@ -144,6 +144,46 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
     }
 }
 
+std::size_t Occurrences(std::string_view text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos;
+         at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The writer looks at an area's texts once for all its tables and at the configuration's once
+// per run: they are escaped all the same, also in an area's second table and in an area after
+// one that needed none.
+TEST(NgAreaWriterTest, EscapesTheAreasTextsAndTheConfigurations) {
+    Configuration configuration = TwoDivisions();
+    GroupRule& rule = configuration.groupRules[0];
+    rule.access = "Nor\\mal";
+    rule.originText = "Die \"Box\"";
+    AreaBlock first = Block("A", 'F', 1);
+    first.description = "Sag \"Hallo\"";
+    first.messageBasePath = "D:\\MSGS\\A";
+    first.attributes.access = rule.access;
+    first.attributes.originText = rule.originText;
+    AreaBlock plain = first;
+    plain.tag = "B";
+    plain.description = "Desc";
+    plain.messageBasePath = "/m/b";
+    first.number = 2;
+    AreaBlock second = first;
+    second.number = 3;
+    std::vector<Warning> warnings;
+    const std::string out = Written(configuration, {plain, first, second}, warnings);
+    EXPECT_EQ(Occurrences(out, "description = \"Sag \\\"Hallo\\\"\"\n"), 2U) << out;
+    EXPECT_EQ(Occurrences(out, "path = \"D:\\\\MSGS\\\\A\"\n"), 2U) << out;
+    EXPECT_EQ(Occurrences(out, "description = \"Desc\"\n"), 1U) << out;
+    EXPECT_EQ(Occurrences(out, "path = \"/m/b\"\n"), 1U) << out;
+    EXPECT_EQ(Occurrences(out, "acs = \"Nor\\\\mal\"\n"), 3U) << out;
+    EXPECT_EQ(Occurrences(out, "origin = \"Die \\\"Box\\\"\"\n"), 3U) << out;
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {
     Configuration configuration = TwoDivisions();
     configuration.groupRules[0].prefix = "F.";
