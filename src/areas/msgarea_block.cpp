@@ -285,8 +285,7 @@ MsgAreaResult MsgAreaWriter::Write(std::string& out, const AreaBlock& block) {
     BlockWriter writer(out, BlockRoom(block, address));
     writer.Put("%\r\n");
     writer.Put(kAreaKeyword);
-    writer.Put(block.prefix);
-    writer.PutPaddedNumber(block.number, NamePadWidth(block.padWidth));
+    PutMsgAreaName(writer, block.prefix, block.number, block.padWidth);
     writer.Put(kLineEnd);
     PutKeywordLine(writer, "        ACS     ", attributes.access);
 
@@ -335,8 +334,15 @@ MsgAreaResult MsgAreaWriter::Write(std::string& out, const AreaBlock& block) {
 
 void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth) {
-    out += prefix;
-    AppendPaddedNumber(out, number, NamePadWidth(padWidth));
+    BlockWriter writer(out, prefix.size() + PaddedNumberRoom(NamePadWidth(padWidth)));
+    PutMsgAreaName(writer, prefix, number, padWidth);
+    writer.Finish();
+}
+
+void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t number,
+                    std::int32_t padWidth) {
+    writer.Put(prefix);
+    writer.PutPaddedNumber(number, NamePadWidth(padWidth));
 }
 
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,

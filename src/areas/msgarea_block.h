@@ -94,6 +94,8 @@ bool CarriesConfiguration(const Configuration& configuration);
 // width leaves unpadded.
 void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth);
+void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t number,
+                    std::int32_t padWidth);
 
 // Adds one warning per loss in `result`, naming the area by its tag and MsgArea name.
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,

@@ -13,23 +13,40 @@
 namespace tarnvex {
 namespace {
 
-// Escapes a basic string as AppendTomlString says; false for a NUL in it.
-bool PutTomlString(BlockWriter& writer, std::string_view text) {
+// The bytes a basic string escapes: backslash, quote and the control characters.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (std::size_t byte = 0; byte < 0x20; ++byte)
+        escaped[byte] = true;
+    escaped[0x7f] = true;
+    escaped['\\'] = true;
+    escaped['"'] = true;
+    return escaped;
+}();
+
+// Where the first byte at or after `from` that a basic string escapes stands; the size of
+// `text` for none.
+std::size_t NextEscaped(std::string_view text, std::size_t from) {
+    while (from < text.size() && !kEscaped[static_cast<unsigned char>(text[from])])
+        ++from;
+    return from;
+}
+
+bool NeedsNoEscape(std::string_view text) {
+    return NextEscaped(text, 0) == text.size();
+}
+
+// A basic string's text as AppendTomlString escapes it, without the quotes; false for a NUL.
+bool PutEscaped(BlockWriter& writer, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto plain = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte != 0x7f && c != '\\' && c != '"';
-    };
     bool clean = true;
-    writer.Put('"');
     // Most texts need no escape: whole runs of plain bytes go in at once.
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (plain(c)) continue;
-        writer.Put(text.substr(start, i - start));
-        start = i + 1;
-        switch (c) {
+    for (std::size_t at = NextEscaped(text, 0); at < text.size(); at = NextEscaped(text, start)) {
+        writer.Put(text.substr(start, at - start));
+        start = at + 1;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        switch (byte) {
             case '\\':
                 writer.Put("\\\\");
                 break;
@@ -45,32 +62,46 @@ bool PutTomlString(BlockWriter& writer, std::string_view text) {
             case '\t':
                 writer.Put("\\t");
                 break;
-            default: {
-                const auto byte = static_cast<unsigned char>(c);
+            default:
                 if (byte == 0) clean = false;
                 writer.Put("\\u00");
                 writer.Put(kHex[byte >> 4]);
                 writer.Put(kHex[byte & 15]);
-            }
         }
     }
     writer.Put(text.substr(start));
-    writer.Put('"');
     return clean;
+}
+
+// A text known to need no escape goes in as it stands.
+void PutText(BlockWriter& writer, std::string_view text, bool plain, bool& nul) {
+    if (plain) {
+        writer.Put(text);
+    } else if (!PutEscaped(writer, text)) {
+        nul = true;
+    }
+}
+
+// The access and origin texts of the blocks: those of the rules and the default origin.
+bool ConfigurationNeedsNoEscape(const Configuration& configuration) {
+    if (!NeedsNoEscape(configuration.settings.originText)) return false;
+    for (const GroupRule& rule : configuration.groupRules) {
+        if (!NeedsNoEscape(rule.access) || !NeedsNoEscape(rule.originText)) return false;
+        for (const AccessEntry& entry : rule.accessEntries) {
+            if (!NeedsNoEscape(entry.access)) return false;
+        }
+    }
+    for (const OverrideRule& rule : configuration.overrideRules) {
+        if (!NeedsNoEscape(rule.access) || !NeedsNoEscape(rule.originText)) return false;
+    }
+    return true;
 }
 
 void PutKey(BlockWriter& writer, std::string_view key, std::string_view value, bool& nul) {
     writer.Put(key);
-    writer.Put(" = ");
-    if (!PutTomlString(writer, value)) nul = true;
-    writer.Put('\n');
-}
-
-void PutNumber(BlockWriter& writer, std::string_view key, std::int64_t value) {
-    writer.Put(key);
-    writer.Put(" = ");
-    writer.PutDecimal(value);
-    writer.Put('\n');
+    writer.Put(" = \"");
+    if (!PutEscaped(writer, value)) nul = true;
+    writer.Put("\"\n");
 }
 
 void AppendDivision(std::string& out, const DivisionRule& division) {
@@ -87,15 +118,25 @@ void AppendDivision(std::string& out, const DivisionRule& division) {
     writer.Finish();
 }
 
+// NG's areas have no keyword of their own: their names show as "area NAME".
+void AppendNgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
+                      std::int32_t padWidth) {
+    const std::size_t start = out.size();
+    AppendMsgAreaName(out, prefix, number, padWidth);
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', '_');
+}
+
 // The read-only level whose writing Maximus 3 grants by Override lines, or kReadOnlyLevels.
 std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
     return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kReadOnlyLevels;
 }
 
 // `pattern` holds the tag, the area's name and `value`, in this order.
-Warning AreaWarning(const AreaBlock& block, std::string_view name, std::string_view pattern,
-                    std::string_view value) {
-    return Warning(WarningKind::NgCannotSay, Filled(pattern, {block.tag, name, value}), block.tag);
+Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
+                    std::string_view pattern, std::string_view value) {
+    Warning warning(kind, Filled(pattern, {block.tag, name, value}), block.tag);
+    warning.block = name;
+    return warning;
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
@@ -109,7 +150,9 @@ Warning DottedPrefixWarning(std::string_view prefix) {
 
 bool AppendTomlString(std::string& out, std::string_view text) {
     BlockWriter writer(out, text.size() + 2);
-    const bool clean = PutTomlString(writer, text);
+    writer.Put('"');
+    const bool clean = PutEscaped(writer, text);
+    writer.Put('"');
     writer.Finish();
     return clean;
 }
@@ -340,8 +383,14 @@ std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
     : old_(old),
       divisions_(ChooseNgDivisions(configuration)),
+      configurationPlain_(ConfigurationNeedsNoEscape(configuration)),
       ownBlocks_(divisions_.divisions, old) {
     areasOf_.resize(divisions_.divisions.size());
+    for (const DivisionRule* division : divisions_.divisions) {
+        std::string& lines = divisionLines_.emplace_back("\"\nmenu = \"\"\ndivision = ");
+        AppendTomlString(lines, division->key);
+        lines += "\ntag = \"";
+    }
     if (old_ == nullptr) return;
     for (const NgTable& table : old_->parts.tables) {
         if (table.kind != NgTableKind::Area) continue;
@@ -360,7 +409,6 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     const std::int16_t index =
         divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
     if (index < 0) return false;
-    const DivisionRule& division = *divisions_.divisions[static_cast<std::size_t>(index)];
     const AreaAttributes& attributes = block.attributes;
     if (!areaOpen_) {
         areaOpen_ = true;
@@ -368,62 +416,72 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
         areaStart_ = areasOf_[areaDivision_].size();
     }
 
+    // Every fixed text of a table takes less than this; an escape that needs more room makes it.
+    constexpr std::size_t kFixedRoom = 400;
+    const std::string& lines = divisionLines_[static_cast<std::size_t>(index)];
+    BlockWriter out(areasOf_[static_cast<std::size_t>(index)],
+                    kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
+                        InfoTextRoom(block) + attributes.access.size() + lines.size() +
+                        block.tag.size() + block.messageBasePath.size() +
+                        attributes.originText.size());
+    bool nul = false;
+    // The keys in NG's order, the fixed lines between the values written as one piece each.
+    out.Put("[[area]]\nname = \"");
     // A '.' in a name is a level of NG's area names: the nearest name without one.
-    name_.clear();
-    AppendMsgAreaName(name_, block.prefix, block.number, block.padWidth);
-    if (block.prefix.find('.') != std::string_view::npos) {
-        std::replace(name_.begin(), name_.end(), '.', '_');
-        if (dottedPrefixesSaid_.emplace(block.prefix).second) {
-            warnings.push_back(DottedPrefixWarning(block.prefix));
-        }
+    const bool dotted = block.prefix.find('.') != std::string_view::npos;
+    if (!dotted && NeedsNoEscape(block.prefix)) {
+        const std::size_t nameStart = out.Position();
+        PutMsgAreaName(out, block.prefix, block.number, block.padWidth);
+        name_.assign(out.From(nameStart));
+    } else {
+        name_.clear();
+        AppendNgAreaName(name_, block.prefix, block.number, block.padWidth);
+        PutText(out, name_, false, nul);
     }
-    info_.clear();
+    if (dotted && dottedPrefixesSaid_.emplace(block.prefix).second) {
+        warnings.push_back(DottedPrefixWarning(block.prefix));
+    }
+    const AreaTexts& area = TextsOf(block);
+    out.Put("\"\ndescription = \"");
     switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            info_.append(block.tag).append(" - ").append(block.description);
+            PutText(out, block.tag, area.tagPlain, nul);
+            out.Put(" - ");
+            PutText(out, block.description, area.descriptionPlain, nul);
             break;
         case DescriptionMode::Tag:
-            info_ = block.tag;
+            PutText(out, block.tag, area.tagPlain, nul);
             break;
         case DescriptionMode::Description:
-            info_ = block.description;
+            PutText(out, block.description, area.descriptionPlain, nul);
             break;
     }
-
-    // Every fixed text of a table takes less than this; an escape at most six bytes a byte.
-    constexpr std::size_t kFixedRoom = 400;
-    BlockWriter out(areasOf_[static_cast<std::size_t>(index)],
-                    kFixedRoom + name_.size() + division.key.size() +
-                        2 * (info_.size() + attributes.access.size() + block.tag.size() +
-                             block.messageBasePath.size() + attributes.originText.size()));
-    bool nul = false;
-    out.Put("[[area]]\n");
-    PutKey(out, "name", name_, nul);
-    PutKey(out, "description", info_, nul);
-    PutKey(out, "acs", attributes.access, nul);
-    PutKey(out, "menu", {}, nul);
-    PutKey(out, "division", division.key, nul);
-    PutKey(out, "tag", block.tag, nul);
-    PutKey(out, "path", block.messageBasePath, nul);
-    PutKey(out, "owner", {}, nul);
-    PutKey(out, "origin", attributes.originText, nul);
-    PutKey(out, "attach_path", {}, nul);
-    PutKey(out, "barricade", {}, nul);
+    out.Put("\"\nacs = \"");
+    PutText(out, attributes.access, configurationPlain_, nul);
+    out.Put(lines);
+    PutText(out, block.tag, area.tagPlain, nul);
+    out.Put("\"\npath = \"");
+    PutText(out, block.messageBasePath, area.pathPlain, nul);
+    out.Put("\"\nowner = \"\"\norigin = \"");
+    PutText(out, attributes.originText, configurationPlain_, nul);
+    out.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
+                                                  "style = [\"Squish\", \"Echo\", \"Pub\"")
+                               : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
+                                                  "style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    if (attributes.realName) out.Put(", \"RealName\"");
     // The nearest form of a level's write access is no write access at all: NG has no menu
     // overrides per area.
-    const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
-    out.Put(block.squishFormat ? std::string_view("style = [\"Squish\", \"Echo\", \"Pub\"")
-                               : std::string_view("style = [\"*.MSG\", \"Echo\", \"Pub\""));
-    if (attributes.realName) out.Put(", \"RealName\"");
     if (attributes.readOnly) out.Put(", \"ReadOnly\"");
-    out.Put("]\n");
-    PutNumber(out, "renum_max", block.renumMax);
-    PutNumber(out, "renum_days", block.renumDays);
-    out.Put('\n');
+    out.Put("]\nrenum_max = ");
+    out.PutDecimal(block.renumMax);
+    out.Put("\nrenum_days = ");
+    out.PutDecimal(block.renumDays);
+    out.Put("\n\n");
     out.Finish();
 
+    const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
                                        "ECHOAREA {} Area {}: Schreiben ab {} geht in NG "
                                        "nicht - ReadOnly fuer alle !",
                                        kPrivilegeNames[readOnlyLevel].name));
@@ -431,18 +489,33 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     if (attributes.addressIndex > 0) {
         std::string number;
         AppendDecimal(number, attributes.addressIndex);
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgOtherAddress, block, name_,
                                        "ECHOAREA {} Area {}: Adresse Nr. {} - NG nimmt fuer "
                                        "jeden Bereich die erste !",
                                        number));
     }
     if (nul) {
-        warnings.push_back(AreaWarning(block, name_,
+        warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, block, name_,
                                        "ECHOAREA {} Area {}: Text mit NUL - NG liest nur bis "
                                        "dahin !",
                                        {}));
     }
     return true;
+}
+
+const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
+    if (area_.known && block.tag == area_.tag && block.description == area_.description &&
+        block.messageBasePath == area_.path) {
+        return area_;
+    }
+    area_.known = true;
+    area_.tag = block.tag;
+    area_.description = block.description;
+    area_.path = block.messageBasePath;
+    area_.tagPlain = NeedsNoEscape(block.tag);
+    area_.descriptionPlain = NeedsNoEscape(block.description);
+    area_.pathPlain = NeedsNoEscape(block.messageBasePath);
+    return area_;
 }
 
 void NgAreaWriter::WriteEnd(std::string& out) {
@@ -478,14 +551,6 @@ std::unique_ptr<AreaWriter> MakeNgAreaWriter(const Configuration& configuration,
                                              const AddressList& /*addresses*/,
                                              const OldAreaFile* old) {
     return std::make_unique<NgAreaWriter>(configuration, old);
-}
-
-// NG's areas have no keyword of their own: their names show as "area NAME".
-void AppendNgAreaName(std::string& out, std::string_view prefix, std::int32_t number,
-                      std::int32_t padWidth) {
-    const std::size_t start = out.size();
-    AppendMsgAreaName(out, prefix, number, padWidth);
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', '_');
 }
 
 }  // namespace

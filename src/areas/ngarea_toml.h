@@ -74,8 +74,27 @@ class NgAreaWriter final : public AreaWriter {
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
 
   private:
+    // Whether each of the texts that every table of an area shares needs no escape.
+    struct AreaTexts {
+        bool known = false;
+        std::string tag;
+        std::string description;
+        std::string path;
+        bool tagPlain = false;
+        bool descriptionPlain = false;
+        bool pathPlain = false;
+    };
+    // Looked at once per area: the blocks that carry the same texts as the last one share them.
+    const AreaTexts& TextsOf(const AreaBlock& block);
+
     const OldAreaFile* old_;
     NgDivisions divisions_;
+    // Per division: its key with the fixed lines around it, from the end of `acs` to `tag`.
+    std::vector<std::string> divisionLines_;
+    // Whether the configuration's access and origin texts, which the blocks' point into, need
+    // no escape.
+    bool configurationPlain_;
+    AreaTexts area_;
     NgOwnBlocks ownBlocks_;
     // Where the tables since the last AreaText began: their division and offset in it.
     bool areaOpen_ = false;
@@ -85,8 +104,7 @@ class NgAreaWriter final : public AreaWriter {
     std::unordered_set<std::string> handKeptTags_;  // upper-cased
     std::int64_t ownAreasBefore_ = 0;
     std::unordered_set<std::string> dottedPrefixesSaid_;
-    std::string name_;  // reused
-    std::string info_;  // reused
+    std::string name_;  // of the table at hand, for its warnings
 };
 
 }  // namespace tarnvex

@@ -96,7 +96,12 @@ std::string_view Rest(const WordCursor& cursor) {
 }
 
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    // Made once: a warning said of many areas is filled as often.
+    std::size_t size = pattern.size();
+    for (const std::string_view value : values)
+        size += value.size();
     std::string text;
+    text.reserve(size);
     const std::string_view* value = values.begin();
     for (;;) {
         const std::size_t hole = pattern.find("{}");

@@ -68,6 +68,11 @@ enum class WarningKind : std::uint8_t {
     NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
     NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form
     NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
+    // What NG's area file cannot say of one area, the nearest form written; the log hears each,
+    // the console once per kind, counted, after the areas:
+    NgOtherAddress,  // an address other than the first: NG takes the first for every area
+    NgLevelWrite,    // writing for a read-only level: NG has no menu overrides, ReadOnly for all
+    NgTextWithNul,   // a NUL in a text, where NG's strings end
 };
 
 struct Warning {
@@ -76,6 +81,9 @@ struct Warning {
     std::string text;
     // The area's tag, or for a configuration value the value.
     std::string subject;
+    // For a warning about one of the area's blocks: the block's name, which a counted console
+    // line names with the tag.
+    std::string block;
     std::string_view file;  // outlives the warning; empty until someone knows it
     std::int64_t line = 0;  // in `file`, from 1; 0 for none
     // The console names file and line before the text; the oldest warnings' texts name the

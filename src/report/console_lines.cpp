@@ -117,6 +117,58 @@ Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
 
 namespace {
 
+// What the areas of a counted kind have, and what NG makes of it.
+struct CountedKind {
+    WarningKind kind;
+    std::string_view what;
+    std::string_view consequence;
+};
+
+constexpr CountedKind kCountedKinds[] = {
+    {WarningKind::NgOtherAddress, " mit anderer Adresse als der ersten",
+     "NG nimmt fuer jeden Bereich die erste !"},
+    {WarningKind::NgLevelWrite, " mit Schreiben erst ab einer Privilegstufe",
+     "geht in NG nicht, ReadOnly fuer alle !"},
+    {WarningKind::NgTextWithNul, " mit NUL in einem Text", "NG liest nur bis dahin !"},
+};
+
+}  // namespace
+
+bool CountedAreaWarnings::Count(const Warning& warning) {
+    static_assert(std::size(kCountedKinds) == std::tuple_size<decltype(kinds_)>::value);
+    for (std::size_t k = 0; k < std::size(kCountedKinds); ++k) {
+        if (kCountedKinds[k].kind != warning.what) continue;
+        Counted& counted = kinds_[k];
+        if (counted.count++ == 0) {
+            counted.firstTag = warning.subject;
+            counted.firstBlock = warning.block;
+        }
+        return true;
+    }
+    return false;
+}
+
+std::vector<Warning> CountedAreaWarnings::Lines() const {
+    std::vector<Warning> lines;
+    for (std::size_t k = 0; k < std::size(kCountedKinds); ++k) {
+        const Counted& counted = kinds_[k];
+        if (counted.count == 0) continue;
+        std::string text;
+        AppendAreas(text, counted.count);
+        text += kCountedKinds[k].what;
+        text += ", zuerst ";
+        text += counted.firstTag;
+        text += " (Area ";
+        text += counted.firstBlock;
+        text += ") - ";
+        text += kCountedKinds[k].consequence;
+        lines.emplace_back(kCountedKinds[k].kind, std::move(text), counted.firstTag);
+    }
+    return lines;
+}
+
+namespace {
+
 constexpr std::size_t kConsoleWidth = 78;  // a wrapped tag list stays within this
 constexpr std::size_t kTagsListed = 20;    // the rest of a longer list is counted
 

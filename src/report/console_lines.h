@@ -1,11 +1,14 @@
 // What the console says about a run's areas as a whole, where the log has a line per area:
-// left-out areas counted by reason, the first area without a group, tab-aligned tosser lines.
+// left-out areas counted by reason, the first area without a group, tab-aligned tosser lines,
+// what NG cannot say of an area.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "areas/area_list.h"
 #include "areas/convert.h"
@@ -41,6 +44,26 @@ Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& fir
 // "SQUISH.CFG: 31 Zeilen mit Tabulator statt Leerzeichen, zuerst Zeile 12 - ..."
 Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
                                    std::int64_t firstLine);
+
+// The warnings that the log hears area by area and the console once per kind, counted, with
+// the first area: what NG's area file cannot say of an area, which on a system with several
+// addresses is most of them.
+class CountedAreaWarnings {
+  public:
+    // Counts `warning` and returns true where it is of a counted kind.
+    bool Count(const Warning& warning);
+    // A line per kind counted, in a fixed order: "72426 Bereiche mit anderer Adresse als der
+    // ersten, zuerst FIDO.GER.X (Area F0001) - NG nimmt fuer jeden Bereich die erste !"
+    std::vector<Warning> Lines() const;
+
+  private:
+    struct Counted {
+        std::int64_t count = 0;
+        std::string firstTag;
+        std::string firstBlock;
+    };
+    std::array<Counted, 3> kinds_;  // as kCountedKinds
+};
 
 // What the console says of the changes against the area control file replaced.
 // "kein Vergleich mit ECHOS.CTL: Datei fehlt": the note of a run that compares nothing.

@@ -221,6 +221,8 @@ class AreaRun {
         if (const std::optional<Warning> warning = MostAreasLeftOutWarning(counts, settings_)) {
             reporter_.ShowOnConsole(*warning);
         }
+        for (const Warning& warning : reporter_.counted.Lines())
+            reporter_.ShowOnConsole(warning);
     }
 
     // A failed write is reported by the commit, once the whole area list has been shown.

@@ -19,6 +19,7 @@
 #include "common/warning.h"
 #include "config/settings.h"
 #include "platform/files.h"
+#include "report/console_lines.h"
 #include "report/log_lines.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
@@ -48,16 +49,19 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
 // The warning's console line, with file and line first where it names its place.
 void ShowWarning(Console& console, const Warning& warning);
 
-// Where the run's news goes: the console and the log hear every warning alike, and the counts
-// say at the end what the run did.
+// Where the run's news goes: the log hears every warning, the console each as it comes, or once
+// per kind after the areas where it is said of area after area; the counts say at the end what
+// the run did.
 struct Reporter {
     Console& console;
     RunReport& report;
     RunCounts counts;
     std::int64_t warnings = 0;
+    // What would be a console line for most areas waits for the end of the areas, counted.
+    CountedAreaWarnings counted{};
 
     void Warn(const Warning& warning) {
-        ShowOnConsole(warning);
+        if (!counted.Count(warning)) ShowOnConsole(warning);
         report.Warn(warning);
     }
 

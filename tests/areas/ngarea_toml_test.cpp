@@ -91,6 +91,10 @@ TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
 }
 
 TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
+    const std::vector<WarningKind> none;
+    const std::vector<WarningKind> level = {WarningKind::NgLevelWrite};
+    const std::vector<WarningKind> address = {WarningKind::NgOtherAddress};
+    const std::vector<WarningKind> nul = {WarningKind::NgTextWithNul};
     const struct {
         const char* what;
         bool squish;
@@ -98,17 +102,22 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
         bool readOnly;
         char level;
         std::int32_t address;
+        std::string description;
         const char* style;
-        std::size_t warnings;
+        std::vector<WarningKind> warnings;
     } cases[] = {
-        {"squish", true, false, false, 0, 0, "[\"Squish\", \"Echo\", \"Pub\"]", 0},
-        {"*.MSG, real name", false, true, false, 0, 0,
-         "[\"*.MSG\", \"Echo\", \"Pub\", \"RealName\"]", 0},
-        {"read-only", true, false, true, 0, 0, "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 0},
+        {"squish", true, false, false, 0, 0, "Desc", "[\"Squish\", \"Echo\", \"Pub\"]", none},
+        {"*.MSG, real name", false, true, false, 0, 0, "Desc",
+         "[\"*.MSG\", \"Echo\", \"Pub\", \"RealName\"]", none},
+        {"read-only", true, false, true, 0, 0, "Desc",
+         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", none},
         // Writing for a level is a menu override NG lacks: read-only for all, said.
-        {"read-only but for Clerk", true, false, true, 'C', 0,
-         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", 1},
-        {"second address", true, false, false, 0, 1, "[\"Squish\", \"Echo\", \"Pub\"]", 1},
+        {"read-only but for Clerk", true, false, true, 'C', 0, "Desc",
+         "[\"Squish\", \"Echo\", \"Pub\", \"ReadOnly\"]", level},
+        {"second address", true, false, false, 0, 1, "Desc", "[\"Squish\", \"Echo\", \"Pub\"]",
+         address},
+        {"NUL in the description", true, false, false, 0, 0, std::string("De\0sc", 5),
+         "[\"Squish\", \"Echo\", \"Pub\"]", nul},
     };
     for (const auto& c : cases) {
         AreaBlock block = Block("T", 'F', 1);
@@ -117,6 +126,7 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
         block.attributes.readOnly = c.readOnly;
         block.attributes.readOnlyLevel = c.level;
         block.attributes.addressIndex = c.address;
+        block.description = c.description;
         block.renumMax = 7;
         std::vector<Warning> warnings;
         const std::string out = Written(TwoDivisions(), {block}, warnings);
@@ -124,8 +134,54 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
                   std::string::npos)
             << c.what << '\n'
             << out;
-        EXPECT_EQ(warnings.size(), c.warnings) << c.what;
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.what;
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_EQ(warnings[i].what, c.warnings[i]) << c.what;
+            // The console's counted line names the first area by tag and name.
+            EXPECT_EQ(warnings[i].subject, "T") << c.what;
+            EXPECT_EQ(warnings[i].block, "F1") << c.what;
+        }
     }
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos;
+         at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The writer looks at an area's texts once for all its tables and at the configuration's once
+// per run: they are escaped all the same, also in an area's second table and in an area after
+// one that needed none.
+TEST(NgAreaWriterTest, EscapesTheAreasTextsAndTheConfigurations) {
+    Configuration configuration = TwoDivisions();
+    GroupRule& rule = configuration.groupRules[0];
+    rule.access = "Nor\\mal";
+    rule.originText = "Die \"Box\"";
+    AreaBlock first = Block("A", 'F', 1);
+    first.description = "Sag \"Hallo\"";
+    first.messageBasePath = "D:\\MSGS\\A";
+    first.attributes.access = rule.access;
+    first.attributes.originText = rule.originText;
+    AreaBlock plain = first;
+    plain.tag = "B";
+    plain.description = "Desc";
+    plain.messageBasePath = "/m/b";
+    first.number = 2;
+    AreaBlock second = first;
+    second.number = 3;
+    std::vector<Warning> warnings;
+    const std::string out = Written(configuration, {plain, first, second}, warnings);
+    EXPECT_EQ(Occurrences(out, "description = \"Sag \\\"Hallo\\\"\"\n"), 2U) << out;
+    EXPECT_EQ(Occurrences(out, "path = \"D:\\\\MSGS\\\\A\"\n"), 2U) << out;
+    EXPECT_EQ(Occurrences(out, "description = \"Desc\"\n"), 1U) << out;
+    EXPECT_EQ(Occurrences(out, "path = \"/m/b\"\n"), 1U) << out;
+    EXPECT_EQ(Occurrences(out, "acs = \"Nor\\\\mal\"\n"), 3U) << out;
+    EXPECT_EQ(Occurrences(out, "origin = \"Die \\\"Box\\\"\"\n"), 3U) << out;
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {

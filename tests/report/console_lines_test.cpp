@@ -80,6 +80,29 @@ TEST(ConsoleLinesTest, AreasWithoutGroupNameTheFirstAndWhatItLacks) {
               "2 Bereiche ohne Gruppe ausgelassen, zuerst ALT.TEST (areas Zeile 8): ohne -g !");
 }
 
+TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
+    const auto about = [](WarningKind kind, const char* tag, const char* block) {
+        Warning warning(kind, "ECHOAREA ...", tag);
+        warning.block = block;
+        return warning;
+    };
+    CountedAreaWarnings counted;
+    EXPECT_FALSE(counted.Count(about(WarningKind::NgCannotSay, "A", "F1")));
+    EXPECT_TRUE(counted.Count(about(WarningKind::NgTextWithNul, "NUL.GER", "F7")));
+    for (const char* tag : {"FIDO.GER.X", "FIDO.GER.Y", "FIDO.GER.Z"})
+        EXPECT_TRUE(counted.Count(about(WarningKind::NgOtherAddress, tag, "F0001")));
+    const std::vector<Warning> lines = counted.Lines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].what, WarningKind::NgOtherAddress);
+    EXPECT_EQ(lines[0].text,
+              "3 Bereiche mit anderer Adresse als der ersten, zuerst FIDO.GER.X (Area F0001) - NG "
+              "nimmt fuer jeden Bereich die erste !");
+    EXPECT_EQ(
+        lines[1].text,
+        "1 Bereich mit NUL in einem Text, zuerst NUL.GER (Area F7) - NG liest nur bis dahin !");
+    EXPECT_TRUE(CountedAreaWarnings().Lines().empty());
+}
+
 // Quiet, a night that added 23 areas and removed one lists the first twenty, wrapped, and counts
 // the rest.
 TEST(ConsoleLinesTest, AddedAndRemovedTagsWrappedAndCounted) {
