@@ -1,8 +1,8 @@
 #include "areas/ngarea_toml.h"
 
 #include <algorithm>
-#include <deque>
 #include <iterator>
+#include <list>
 #include <utility>
 
 #include "areas/block_writer.h"
@@ -133,8 +133,13 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
 
 // `pattern` holds the tag, the area's name and `value`, in this order.
 Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
-                    std::string_view pattern, std::string_view value) {
-    Warning warning(kind, Filled(pattern, {block.tag, name, value}), block.tag);
+                    std::string_view what) {
+    // Said of most areas on some systems: put together without a pattern to search.
+    std::string text;
+    text.reserve(20 + block.tag.size() + name.size() + what.size());
+    text.append("ECHOAREA ").append(block.tag).append(" Area ").append(name).append(": ");
+    text.append(what);
+    Warning warning(kind, std::move(text), block.tag);
     warning.block = name;
     return warning;
 }
@@ -297,7 +302,7 @@ namespace {
 // A basic string as the writer wrote it, its quote at `at`: a view of it where it holds no
 // escape, else its value kept in `words`; empty where there is none.
 std::string_view WrittenString(std::string_view text, std::size_t at,
-                               std::deque<std::string>& words) {
+                               std::list<std::string>& words) {
     if (at >= text.size() || text[at] != '"') return {};
     const std::size_t close = text.find('"', at + 1);
     const std::size_t escape = text.find('\\', at + 1);
@@ -316,6 +321,7 @@ BlockText WrittenTables(std::string_view text) {
     constexpr std::size_t kName = kHeader.size() + std::string_view("name = ").size();
     BlockText result;
     result.format = &kMaximusNgFormat;
+    result.blocks.reserve(4);  // an area's blocks: as many as its group has rules, mostly few
     std::size_t at = 0;
     while (text.substr(at, kHeader.size()) == kHeader) {
         // The next table's header: the '[' of a style line stands behind a key.
@@ -343,7 +349,8 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     BlockText result;
     NgAreas read;
     const NgAreas* parts = &read;
-    if (wholeFile && old_ != nullptr && text == old_->text) {
+    if (wholeFile && old_ != nullptr && text.data() == old_->text.data() &&
+        text.size() == old_->text.size()) {
         parts = &old_->parts;
     } else {
         read = ReadNgAreas(text);
@@ -355,15 +362,28 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         return result;
     }
     result.format = &kMaximusNgFormat;
+    // The old file's parts outlive the result: their names, and tags already upper-cased, are
+    // taken as views.
+    const bool partsStay = parts != &read;
+    result.blocks.reserve(parts->tables.size());
     for (const NgTable& table : parts->tables) {
         if (table.kind != NgTableKind::Area) continue;
         if (wholeFile && !OwnedNgTable(table, divisions_)) continue;
-        const std::string& name = result.words.emplace_back(table.name);
-        const std::string& tag = result.words.emplace_back(UpperCased(table.tag));
+        std::string_view name = table.name;
+        std::string_view tag = table.tag;
+        if (!partsStay) name = result.words.emplace_back(table.name);
+        const bool lower =
+            std::any_of(tag.begin(), tag.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!partsStay || lower) tag = result.words.emplace_back(UpperCased(table.tag));
         result.blocks.push_back(
             ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
     }
     return result;
+}
+
+std::optional<std::string_view> NgOwnBlocks::OldFile() const {
+    if (old_ == nullptr) return std::nullopt;
+    return old_->text;
 }
 
 std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
@@ -397,8 +417,14 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         if (OwnedNgTable(table, divisions_.divisions)) {
             ++ownAreasBefore_;
         } else if (!table.tag.empty()) {
-            handKeptTags_.insert(UpperCased(table.tag));
+            handKeptTags_.push_back(table.tag);
         }
+    }
+    handKeptIndex_ = TagTable(handKeptTags_.size());
+    for (std::size_t i = 0; i < handKeptTags_.size(); ++i) {
+        handKeptIndex_.Add(handKeptTags_[i], i, [&](std::size_t at) {
+            return EqualsNoCase(handKeptTags_[at], handKeptTags_[i]);
+        });
     }
 }
 
@@ -481,24 +507,20 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
-        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
-                                       "ECHOAREA {} Area {}: Schreiben ab {} geht in NG "
-                                       "nicht - ReadOnly fuer alle !",
-                                       kPrivilegeNames[readOnlyLevel].name));
+        std::string what = "Schreiben ab ";
+        what += kPrivilegeNames[readOnlyLevel].name;
+        what += " geht in NG nicht - ReadOnly fuer alle !";
+        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_, what));
     }
     if (attributes.addressIndex > 0) {
-        std::string number;
-        AppendDecimal(number, attributes.addressIndex);
-        warnings.push_back(AreaWarning(WarningKind::NgOtherAddress, block, name_,
-                                       "ECHOAREA {} Area {}: Adresse Nr. {} - NG nimmt fuer "
-                                       "jeden Bereich die erste !",
-                                       number));
+        std::string what = "Adresse Nr. ";
+        AppendDecimal(what, attributes.addressIndex);
+        what += " - NG nimmt fuer jeden Bereich die erste !";
+        warnings.push_back(AreaWarning(WarningKind::NgOtherAddress, block, name_, what));
     }
     if (nul) {
         warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, block, name_,
-                                       "ECHOAREA {} Area {}: Text mit NUL - NG liest nur bis "
-                                       "dahin !",
-                                       {}));
+                                       "Text mit NUL - NG liest nur bis dahin !"));
     }
     return true;
 }
@@ -542,7 +564,9 @@ std::string_view NgAreaWriter::AreaText(std::string_view /*out*/, std::size_t /*
 }
 
 bool NgAreaWriter::KeptByHand(std::string_view tag) const {
-    return !handKeptTags_.empty() && handKeptTags_.count(UpperCased(tag)) > 0;
+    return !handKeptTags_.empty() && handKeptIndex_.Find(tag, [&](std::size_t at) {
+        return EqualsNoCase(handKeptTags_[at], tag);
+    }) != TagTable::kNone;
 }
 
 namespace {

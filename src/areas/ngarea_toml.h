@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -18,6 +19,7 @@
 #include "areas/read_back.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
+#include "common/tag_table.h"
 #include "common/warning.h"
 #include "config/settings.h"
 
@@ -54,6 +56,7 @@ class NgOwnBlocks final : public OwnBlocks {
     BlockText Split(std::string_view text, bool wholeFile) const override;
     std::vector<FieldChange> Compare(std::string_view before,
                                      std::string_view after) const override;
+    std::optional<std::string_view> OldFile() const override;
 
   private:
     const std::vector<const DivisionRule*>& divisions_;
@@ -101,7 +104,8 @@ class NgAreaWriter final : public AreaWriter {
     std::size_t areaDivision_ = 0;
     std::size_t areaStart_ = 0;
     std::vector<std::string> areasOf_;  // per division: its area tables, as the blocks came
-    std::unordered_set<std::string> handKeptTags_;  // upper-cased
+    std::vector<std::string_view> handKeptTags_;  // views into the old file
+    TagTable handKeptIndex_;                      // positions in handKeptTags_, without case
     std::int64_t ownAreasBefore_ = 0;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings

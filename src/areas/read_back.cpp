@@ -1,5 +1,6 @@
 #include "areas/read_back.h"
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -170,7 +171,10 @@ ReadBackFile ReadBack(std::istream& stream) {
         if (!stream) break;
         room = file.size;
     }
-    if (stream.bad()) file.readFailed = true;
+    if (stream.bad()) {
+        file.readFailed = true;
+        file.readError = errno;
+    }
     return file;
 }
 

@@ -6,9 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <istream>
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ struct BlockText {
     // Why the text cannot be read as blocks, with its line; empty when it can.
     std::string problem;
     // Names and tags that are not in the text as they stand (a file's escapes resolved); a
-    // deque, so that views stay valid as it grows and when it moves.
-    std::deque<std::string> words;
+    // list, so that views stay valid as it grows and when it moves, and an empty one costs
+    // nothing (the change report splits every area's new text).
+    std::list<std::string> words;
 };
 
 // `requireHeader`: a whole file, which must carry this program's "%CREATED BY" line before its
@@ -48,6 +50,7 @@ struct ReadBackFile {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
     bool readFailed = false;
+    int readError = 0;  // the system's error number of a failed read
 
     std::string_view Text() const { return std::string_view(bytes.get(), size); }
 };
@@ -111,6 +114,9 @@ class OwnBlocks {
     virtual BlockText Split(std::string_view text, bool wholeFile) const = 0;
     virtual std::vector<FieldChange> Compare(std::string_view before,
                                              std::string_view after) const = 0;
+    // The old file as the format has read it already, where it has: the report compares with
+    // the bytes the writer merges with, read once.
+    virtual std::optional<std::string_view> OldFile() const { return std::nullopt; }
 };
 
 }  // namespace tarnvex

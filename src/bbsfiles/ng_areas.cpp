@@ -371,10 +371,9 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
             if (areas.tables.empty()) return std::nullopt;  // the file's own keys
             // Most lines hold the key NG's order has next: compared as it is read.
             const std::string_view expected = keys.Expected();
-            std::size_t i = first;
-            while (i - first < expected.size() && i < text.size() && text[i] == expected[i - first])
-                ++i;
-            const bool isExpected = i - first == expected.size();
+            const bool isExpected = !expected.empty() &&
+                                    text.compare(first, expected.size(), expected) == 0;
+            std::size_t i = isExpected ? first + expected.size() : first;
             while (i < text.size() && kByteClasses.bareKey[static_cast<unsigned char>(text[i])])
                 ++i;
             const std::string_view key = text.substr(first, i - first);

@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -58,6 +60,39 @@ InputBuffer::int_type InputBuffer::underflow() {
     }
     setg(data_.data(), data_.data(), data_.data() + count);
     return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize InputBuffer::xsgetn(char_type* out, std::streamsize count) {
+    std::streamsize done = 0;
+    while (done < count) {
+        const std::streamsize held = egptr() - gptr();
+        if (held > 0) {
+            const std::streamsize taken = std::min(held, count - done);
+            std::memcpy(out + done, gptr(), static_cast<std::size_t>(taken));
+            setg(eback(), gptr() + taken, egptr());
+            done += taken;
+            continue;
+        }
+        const auto left = static_cast<std::uint64_t>(count - done);
+        if (descriptor_ < 0 || left < data_.size()) {
+            if (traits_type::eq_int_type(underflow(), traits_type::eof())) break;
+            continue;
+        }
+        // Never more than one byte past the limit, which is then said.
+        const std::uint64_t room = kInputSizeLimit - std::min(total_, kInputSizeLimit) + 1;
+        const std::int64_t read =
+            ReadInput(descriptor_, out + done, static_cast<std::size_t>(std::min(left, room)),
+                      waits_, waitMilliseconds_);
+        if (read < 0) throw InputReadFailed{};
+        if (read == 0) break;
+        total_ += static_cast<std::uint64_t>(read);
+        if (total_ > kInputSizeLimit) {
+            errno = kInputTooLarge;
+            throw InputReadFailed{};
+        }
+        done += read;
+    }
+    return done;
 }
 
 InputBuffer::pos_type InputBuffer::seekoff(off_type offset, std::ios_base::seekdir direction,

@@ -45,6 +45,8 @@ class InputBuffer : public std::streambuf {
 
   protected:
     int_type underflow() override;
+    // A read of a buffer's size or more goes from the file straight into the reader's memory.
+    std::streamsize xsgetn(char_type* out, std::streamsize count) override;
     // A regular file can be read again from a position (the change report reads the old area
     // file twice); a pipe or a device cannot.
     pos_type seekoff(off_type offset, std::ios_base::seekdir direction,

@@ -71,13 +71,18 @@ void AreaChanges::Index() {
     indexed_ = true;
     window_.reset();
     windowSize_ = 0;
-    if (problem_.empty()) {
-        stream_->clear();
-        if (stream_->seekg(0)) old_ = ReadBack(*stream_);
-        if (!*stream_ && !stream_->eof()) old_.readFailed = true;
-        if (old_.readFailed) problem_ = "nicht lesbar";
+    const std::optional<std::string_view> read = own_ != nullptr ? own_->OldFile() : std::nullopt;
+    if (read) {
+        oldText_ = *read;
+    } else {
+        if (problem_.empty()) {
+            stream_->clear();
+            if (stream_->seekg(0)) old_ = ReadBack(*stream_);
+            if (!*stream_ && !stream_->eof()) old_.readFailed = true;
+            if (old_.readFailed) problem_ = "nicht lesbar";
+        }
+        oldText_ = old_.Text();
     }
-    oldText_ = old_.Text();
     oldBlocks_ = Split(oldText_, true);
     if (!problem_.empty()) oldBlocks_.problem = problem_;
     if (!oldBlocks_.problem.empty()) {
@@ -169,8 +174,11 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
             change.line = line;
             ++counts_.added;
         }
-        for (const ReadBlock& block : Split(written, false).blocks)
-            changes_[entry->second].names.push_back(KeywordName(format_, block.name));
+        const BlockText blocks = Split(written, false);
+        std::vector<std::string>& names = changes_[entry->second].names;
+        names.reserve(names.size() + blocks.blocks.size());
+        for (const ReadBlock& block : blocks.blocks)
+            names.push_back(KeywordName(format_, block.name));
         return;
     }
     const bool seenBefore = seen_[first];

@@ -157,13 +157,10 @@ Status IncludeFailure(const IncludeError& error) {
 
 namespace {
 
-ReadResult<std::string> ReadWhole(std::istream& stream) {
-    ReadResult<std::string> result;
-    char buffer[1 << 16];
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        result.value.append(buffer, static_cast<std::size_t>(stream.gcount()));
-    }
-    if (stream.bad()) result.readError = errno;
+ReadResult<ReadBackFile> ReadWhole(std::istream& stream) {
+    ReadResult<ReadBackFile> result;
+    result.value = ReadBack(stream);
+    if (result.value.readFailed) result.readError = result.value.readError;
     return result;
 }
 
@@ -191,13 +188,13 @@ std::string TomlFailureReason(const TomlFailure& failure) {
 template <typename Parse>
 auto ReadNgFile(const std::string& path, Parse parse, Reporter& reporter) {
     Status status;
-    std::optional<ReadResult<std::string>> read = ReadInputFile(path, ReadWhole, status);
+    std::optional<ReadResult<ReadBackFile>> read = ReadInputFile(path, ReadWhole, status);
     const auto fail = [&](Status cause) {
         Fail(reporter.report,
              FatalError{ErrorCode::SystemControlNotFound, std::move(cause), kNgSystemKey});
     };
     if (!read || !status) fail(std::move(status));
-    auto parsed = parse(read->value);
+    auto parsed = parse(read->value.Text());
     for (Warning& warning : parsed.warnings) {
         warning.file = path;
         reporter.Warn(warning);
@@ -265,10 +262,10 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     // What is no regular file the output refuses in its own words.
     if (!id || !id->regular) return merge;
     Status status;
-    std::optional<ReadResult<std::string>> read = ReadInputFile(path, ReadWhole, status);
+    std::optional<ReadResult<ReadBackFile>> read = ReadInputFile(path, ReadWhole, status);
     if (!read || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
     merge->bytes = std::move(read->value);
-    merge->old.text = merge->bytes;
+    merge->old.text = merge->bytes.Text();
     merge->old.parts = ReadNgAreas(merge->old.text);
     for (Warning& warning : merge->old.parts.warnings) {
         warning.file = path;

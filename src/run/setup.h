@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "areas/area_format.h"
+#include "areas/read_back.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
 #include "common/console.h"
@@ -107,7 +108,7 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 // The file a merging format replaces, read whole and split into its parts; a missing file is
 // an empty one. A file whose parts cannot be told apart is error 3: the old file stays.
 struct MergeFile {
-    std::string bytes;
+    ReadBackFile bytes;
     OldAreaFile old;
 };
 std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,

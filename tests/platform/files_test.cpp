@@ -159,6 +159,42 @@ TEST(OpenInputFileTest, RegularFileIsReadAgainFromItsStart) {
     std::remove(file.c_str());
 }
 
+// A read of a large piece goes past the buffer: what the buffer held first, then the file, in
+// order; the size limit holds for it too.
+TEST(OpenInputFileTest, LargeReadsTakeTheBytesInOrder) {
+    const std::string file = "tarnvex-files-large.CFG";
+    std::string bytes(300000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i % 251);
+    std::FILE* created = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(created, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), created), bytes.size());
+    std::fclose(created);
+    InputFile stream;
+    ASSERT_TRUE(OpenInputFile(file, stream));
+    std::string read(bytes.size() + 1, 'x');
+    ASSERT_TRUE(stream.read(&read[0], 5));
+    stream.read(&read[5], static_cast<std::streamsize>(read.size() - 5));
+    EXPECT_EQ(stream.gcount(), static_cast<std::streamsize>(bytes.size() - 5));
+    EXPECT_TRUE(stream.eof());
+    EXPECT_FALSE(stream.bad());
+    read.resize(bytes.size());
+    EXPECT_EQ(read, bytes);
+    stream.Close();
+    std::remove(file.c_str());
+
+#ifndef _WIN32
+    ASSERT_TRUE(OpenInputFile("/dev/zero", stream));
+    std::string piece(std::size_t{1} << 20, 'x');
+    errno = 0;
+    while (stream.read(&piece[0], static_cast<std::streamsize>(piece.size()))) {
+    }
+    EXPECT_TRUE(stream.bad());
+    EXPECT_EQ(errno, kInputTooLarge);
+    stream.Close();
+#endif
+}
+
 // One file under several names is one identity; another file, even with the same bytes, is not.
 TEST(IdentifyFileTest, NamesOfOneFileAgree) {
     namespace fs = std::filesystem;
