@@ -9,6 +9,7 @@
 #include "areas/msgarea_block.h"
 #include "bbsfiles/toml_document.h"
 #include "common/text.h"
+#include "common/version.h"
 
 namespace tarnvex {
 namespace {
@@ -377,6 +378,12 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         if (!partsStay || lower) tag = result.words.emplace_back(UpperCased(table.tag));
         result.blocks.push_back(
             ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
+    }
+    // A file with none of this program's areas is its first run on the system, as a missing
+    // one would be: no list of every area as added.
+    if (wholeFile && result.blocks.empty()) {
+        result.problem = "keine Bereiche von ";
+        result.problem += kProgramName;
     }
     return result;
 }

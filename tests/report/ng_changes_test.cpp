@@ -101,5 +101,28 @@ TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
     EXPECT_EQ(changes.Counts().oldAreas, 3);
 }
 
+// Before the first run the file holds the sysop's areas alone: nothing to compare with, as
+// without a file, and no list of every area as added.
+TEST(NgChangesTest, AFileWithoutOwnAreasIsNoComparison) {
+    const std::string oldText =
+        "[[division]]\nname = \"Echomail\"\nkey = \"echomail\"\n\n"
+        "[[area]]\nname = \"H1\"\ndivision = \"haus\"\ntag = \"HAND\"\npath = \"/h\"\n";
+    const Configuration configuration = OneGroup();
+    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
+    NgAreaWriter writer(configuration, &old);
+    AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
+                        writer.OwnBlocksOf());
+    std::string out;
+    std::vector<Warning> warnings;
+    AreaOutcome outcome;
+    outcome.blocks.emplace_back();
+    ASSERT_TRUE(writer.WriteBlock(out, Block("NEW", 1, "/m/n"), warnings));
+    const AreaLine area{"NEW", 'F', {}, kNoAccessNumber, "Desc"};
+    changes.Area(area, "LIST", 1, outcome, writer.AreaText(out, 0), Settings());
+    changes.Finish();
+    EXPECT_EQ(changes.Problem(), "keine Bereiche von TARNVEX");
+    EXPECT_TRUE(changes.Changes().empty());
+}
+
 }  // namespace
 }  // namespace tarnvex
