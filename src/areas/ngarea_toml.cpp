@@ -1,6 +1,9 @@
 #include "areas/ngarea_toml.h"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <list>
 #include <utility>
@@ -83,6 +86,13 @@ void PutText(BlockWriter& writer, std::string_view text, bool plain, bool& nul) 
     }
 }
 
+// An area's text, escaped once for all its tables.
+void PutAreaText(BlockWriter& writer, std::string_view text, const NgAreaWriter::EscapedText& taken,
+                 bool& nul) {
+    writer.Put(taken.plain ? text : std::string_view(taken.escaped));
+    if (taken.nul) nul = true;
+}
+
 // The access and origin texts of the blocks: those of the rules and the default origin.
 bool ConfigurationNeedsNoEscape(const Configuration& configuration) {
     if (!NeedsNoEscape(configuration.settings.originText)) return false;
@@ -132,14 +142,18 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
     return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kReadOnlyLevels;
 }
 
-// `pattern` holds the tag, the area's name and `value`, in this order.
+// "ECHOAREA TAG Area NAME: " and the pieces of what NG cannot say: said of most areas on some
+// systems, so made in one piece, without a pattern to search.
 Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
-                    std::string_view what) {
-    // Said of most areas on some systems: put together without a pattern to search.
+                    std::initializer_list<std::string_view> what) {
+    std::size_t size = 20 + block.tag.size() + name.size();
+    for (const std::string_view piece : what)
+        size += piece.size();
     std::string text;
-    text.reserve(20 + block.tag.size() + name.size() + what.size());
+    text.reserve(size);
     text.append("ECHOAREA ").append(block.tag).append(" Area ").append(name).append(": ");
-    text.append(what);
+    for (const std::string_view piece : what)
+        text.append(piece);
     Warning warning(kind, std::move(text), block.tag);
     warning.block = name;
     return warning;
@@ -194,32 +208,43 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
 }
 
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
-    // Each table of the part ends in a blank line that sets off the next; the file's last line
-    // needs none.
-    const std::string_view lastPart =
-        ownPart.size() >= 2 && ownPart.substr(ownPart.size() - 2) == "\n\n"
-            ? ownPart.substr(0, ownPart.size() - 1)
-            : ownPart;
+                  const std::vector<const DivisionRule*>& divisions,
+                  const std::function<void(std::string&)>& putOwnPart) {
+    const auto put = [&] {
+        const std::size_t start = out.size();
+        putOwnPart(out);
+        return start;
+    };
     out.append(oldText.substr(0, parts.headEnd));
     std::size_t placedAt = std::string::npos;
+    std::size_t placedEnd = 0;
     for (const NgTable& table : parts.tables) {
         if (!OwnedNgTable(table, divisions)) {
             out.append(oldText.substr(table.begin, table.end - table.begin));
         } else if (placedAt == std::string::npos) {
-            placedAt = out.size();
-            out.append(ownPart);
+            placedAt = put();
+            placedEnd = out.size();
         }
     }
-    if (placedAt != std::string::npos) {
-        if (placedAt + ownPart.size() == out.size()) out.resize(placedAt + lastPart.size());
-        return;
+    if (placedAt == std::string::npos) {
+        // At the end, set off from the sysop's last table by a blank line.
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
+            out += '\n';
+        placedAt = put();
+        placedEnd = out.size();
     }
-    // At the end, set off from the sysop's last table by a blank line.
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
-        out += '\n';
-    out.append(lastPart);
+    // Each table of the part ends in a blank line that sets off the next; the file's last line
+    // needs none.
+    if (placedEnd == out.size() && placedEnd - placedAt >= 2 &&
+        out.compare(out.size() - 2, 2, "\n\n") == 0) {
+        out.pop_back();
+    }
+}
+
+void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
+                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
+    MergeNgAreas(out, oldText, parts, divisions, [&](std::string& into) { into.append(ownPart); });
 }
 
 namespace {
@@ -478,23 +503,23 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
     out.Put("\"\ndescription = \"");
     switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            PutText(out, block.tag, area.tagPlain, nul);
+            PutAreaText(out, block.tag, area.tag, nul);
             out.Put(" - ");
-            PutText(out, block.description, area.descriptionPlain, nul);
+            PutAreaText(out, block.description, area.description, nul);
             break;
         case DescriptionMode::Tag:
-            PutText(out, block.tag, area.tagPlain, nul);
+            PutAreaText(out, block.tag, area.tag, nul);
             break;
         case DescriptionMode::Description:
-            PutText(out, block.description, area.descriptionPlain, nul);
+            PutAreaText(out, block.description, area.description, nul);
             break;
     }
     out.Put("\"\nacs = \"");
     PutText(out, attributes.access, configurationPlain_, nul);
     out.Put(lines);
-    PutText(out, block.tag, area.tagPlain, nul);
+    PutAreaText(out, block.tag, area.tag, nul);
     out.Put("\"\npath = \"");
-    PutText(out, block.messageBasePath, area.pathPlain, nul);
+    PutAreaText(out, block.messageBasePath, area.path, nul);
     out.Put("\"\nowner = \"\"\norigin = \"");
     PutText(out, attributes.originText, configurationPlain_, nul);
     out.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
@@ -514,52 +539,69 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
-        std::string what = "Schreiben ab ";
-        what += kPrivilegeNames[readOnlyLevel].name;
-        what += " geht in NG nicht - ReadOnly fuer alle !";
-        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_, what));
+        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
+                                       {"Schreiben ab ", kPrivilegeNames[readOnlyLevel].name,
+                                        " geht in NG nicht - ReadOnly fuer alle !"}));
     }
     if (attributes.addressIndex > 0) {
-        std::string what = "Adresse Nr. ";
-        AppendDecimal(what, attributes.addressIndex);
-        what += " - NG nimmt fuer jeden Bereich die erste !";
-        warnings.push_back(AreaWarning(WarningKind::NgOtherAddress, block, name_, what));
+        char digits[24];
+        const std::to_chars_result number =
+            std::to_chars(std::begin(digits), std::end(digits), attributes.addressIndex);
+        warnings.push_back(
+            AreaWarning(WarningKind::NgOtherAddress, block, name_,
+                        {"Adresse Nr. ",
+                         std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
+                         " - NG nimmt fuer jeden Bereich die erste !"}));
     }
     if (nul) {
         warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, block, name_,
-                                       "Text mit NUL - NG liest nur bis dahin !"));
+                                       {"Text mit NUL - NG liest nur bis dahin !"}));
     }
     return true;
 }
 
+namespace {
+
+void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
+    into.read = text;
+    into.plain = NeedsNoEscape(text);
+    into.escaped.clear();
+    into.nul = false;
+    if (into.plain) return;
+    BlockWriter writer(into.escaped, 2 * text.size());
+    into.nul = !PutEscaped(writer, text);
+    writer.Finish();
+}
+
+}  // namespace
+
 const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
-    if (area_.known && block.tag == area_.tag && block.description == area_.description &&
-        block.messageBasePath == area_.path) {
+    if (area_.known && block.tag == area_.tag.read && block.description == area_.description.read &&
+        block.messageBasePath == area_.path.read) {
         return area_;
     }
     area_.known = true;
-    area_.tag = block.tag;
-    area_.description = block.description;
-    area_.path = block.messageBasePath;
-    area_.tagPlain = NeedsNoEscape(block.tag);
-    area_.descriptionPlain = NeedsNoEscape(block.description);
-    area_.pathPlain = NeedsNoEscape(block.messageBasePath);
+    TakeText(block.tag, area_.tag);
+    TakeText(block.description, area_.description);
+    TakeText(block.messageBasePath, area_.path);
     return area_;
 }
 
 void NgAreaWriter::WriteEnd(std::string& out) {
-    std::string own;
-    for (std::size_t k = 0; k < divisions_.divisions.size(); ++k) {
-        AppendDivision(own, *divisions_.divisions[k]);
-        own += areasOf_[k];
-        std::string().swap(areasOf_[k]);
-    }
+    // The part goes straight into its place: it is most of a large file.
+    const auto putOwnPart = [this](std::string& into) {
+        for (std::size_t k = 0; k < divisions_.divisions.size(); ++k) {
+            AppendDivision(into, *divisions_.divisions[k]);
+            into += areasOf_[k];
+            std::string().swap(areasOf_[k]);
+        }
+    };
     // Without an old file the part stands alone, ended as one at the end of a file.
     static const NgAreas kNoParts;
     if (old_ == nullptr) {
-        MergeNgAreas(out, {}, kNoParts, divisions_.divisions, own);
+        MergeNgAreas(out, {}, kNoParts, divisions_.divisions, putOwnPart);
     } else {
-        MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, own);
+        MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, putOwnPart);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
 // line) when it has none; the owned tables are left out, everything else is copied as it stands.
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
+// The same with the part appended where it goes by `putOwnPart`, so that it is copied once.
+void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
+                  const std::vector<const DivisionRule*>& divisions,
+                  const std::function<void(std::string&)>& putOwnPart);
 
 // The change report's view of areas.toml: this program's `[[area]]` tables, named by their
 // `name`, with their tags upper-cased, compared key by key.
@@ -65,6 +70,14 @@ class NgOwnBlocks final : public OwnBlocks {
 
 class NgAreaWriter final : public AreaWriter {
   public:
+    // One of an area's texts as read, and as its tables hold it where it needs escapes.
+    struct EscapedText {
+        std::string read;
+        std::string escaped;  // empty where `plain`
+        bool plain = false;
+        bool nul = false;
+    };
+
     NgAreaWriter(const Configuration& configuration, const OldAreaFile* old);
 
     void WriteHeader(std::string& out) override;
@@ -80,12 +93,9 @@ class NgAreaWriter final : public AreaWriter {
     // Whether each of the texts that every table of an area shares needs no escape.
     struct AreaTexts {
         bool known = false;
-        std::string tag;
-        std::string description;
-        std::string path;
-        bool tagPlain = false;
-        bool descriptionPlain = false;
-        bool pathPlain = false;
+        EscapedText tag;
+        EscapedText description;
+        EscapedText path;
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
