@@ -150,10 +150,15 @@ Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view n
     for (const std::string_view piece : what)
         size += piece.size();
     std::string text;
-    text.reserve(size);
-    text.append("ECHOAREA ").append(block.tag).append(" Area ").append(name).append(": ");
+    BlockWriter writer(text, size);
+    writer.Put("ECHOAREA ");
+    writer.Put(block.tag);
+    writer.Put(" Area ");
+    writer.Put(name);
+    writer.Put(": ");
     for (const std::string_view piece : what)
-        text.append(piece);
+        writer.Put(piece);
+    writer.Finish();
     Warning warning(kind, std::move(text), block.tag);
     warning.block = name;
     return warning;
