@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -32,8 +33,9 @@ class AreaWriter {
     virtual bool WriteBlock(std::string& out, const AreaBlock& block,
                             std::vector<Warning>& warnings) = 0;
     // Appends what follows the last block. A format that merges with the old file writes all
-    // of it here.
-    virtual void WriteEnd(std::string& /*out*/) {}
+    // of it here; `flush` hands what `out` holds to the file (and empties it), so that a large
+    // end needs no second copy in memory.
+    virtual void WriteEnd(std::string& /*out*/, const std::function<void()>& /*flush*/) {}
     // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
     virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
     // How many areas of this program the old file holds, for a format that merges with it;

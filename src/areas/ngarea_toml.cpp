@@ -214,42 +214,49 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
 
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions,
-                  const std::function<void(std::string&)>& putOwnPart) {
-    const auto put = [&] {
-        const std::size_t start = out.size();
-        putOwnPart(out);
-        return start;
-    };
+                  const std::function<void(std::string&, bool)>& putOwnPart) {
+    std::vector<bool> owned(parts.tables.size());
+    std::size_t first = parts.tables.size();  // the first owned table
+    bool keptBehind = false;                  // a table of the sysop's behind it
+    for (std::size_t i = 0; i < parts.tables.size(); ++i) {
+        owned[i] = OwnedNgTable(parts.tables[i], divisions);
+        if (owned[i] && first == parts.tables.size()) first = i;
+        if (!owned[i] && first < i) keptBehind = true;
+    }
     out.append(oldText.substr(0, parts.headEnd));
-    std::size_t placedAt = std::string::npos;
-    std::size_t placedEnd = 0;
-    for (const NgTable& table : parts.tables) {
-        if (!OwnedNgTable(table, divisions)) {
+    for (std::size_t i = 0; i < parts.tables.size(); ++i) {
+        const NgTable& table = parts.tables[i];
+        if (!owned[i]) {
             out.append(oldText.substr(table.begin, table.end - table.begin));
-        } else if (placedAt == std::string::npos) {
-            placedAt = put();
-            placedEnd = out.size();
+        } else if (i == first) {
+            putOwnPart(out, !keptBehind);
         }
     }
-    if (placedAt == std::string::npos) {
-        // At the end, set off from the sysop's last table by a blank line.
-        if (!out.empty() && out.back() != '\n') out += '\n';
-        if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
-            out += '\n';
-        placedAt = put();
-        placedEnd = out.size();
-    }
-    // Each table of the part ends in a blank line that sets off the next; the file's last line
-    // needs none.
-    if (placedEnd == out.size() && placedEnd - placedAt >= 2 &&
-        out.compare(out.size() - 2, 2, "\n\n") == 0) {
-        out.pop_back();
-    }
+    if (first < parts.tables.size()) return;
+    // At the end, set off from the sysop's last table by a blank line.
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
+        out += '\n';
+    putOwnPart(out, true);
 }
+
+namespace {
+
+// Each table of the part ends in a blank line that sets off the next; the file's last line
+// needs none.
+void DropLastBlankLine(std::string& text) {
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+}
+
+}  // namespace
 
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
-    MergeNgAreas(out, oldText, parts, divisions, [&](std::string& into) { into.append(ownPart); });
+    MergeNgAreas(out, oldText, parts, divisions, [&](std::string& into, bool endsFile) {
+        const std::size_t start = into.size();
+        into.append(ownPart);
+        if (endsFile && into.size() - start >= 2) DropLastBlankLine(into);
+    });
 }
 
 namespace {
@@ -592,13 +599,19 @@ const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
     return area_;
 }
 
-void NgAreaWriter::WriteEnd(std::string& out) {
-    // The part goes straight into its place: it is most of a large file.
-    const auto putOwnPart = [this](std::string& into) {
+void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
+    const auto putOwnPart = [&](std::string& into, bool endsFile) {
         for (std::size_t k = 0; k < divisions_.divisions.size(); ++k) {
+            const bool last = k + 1 == divisions_.divisions.size();
+            std::string& areas = areasOf_[k];
             AppendDivision(into, *divisions_.divisions[k]);
-            into += areasOf_[k];
-            std::string().swap(areasOf_[k]);
+            if (last && endsFile) DropLastBlankLine(areas.empty() ? into : areas);
+            if (areas.empty()) continue;
+            // A division's areas are most of a large file: handed to the file as they are.
+            flush();
+            into.swap(areas);
+            flush();
+            std::string().swap(areas);
         }
     };
     // Without an old file the part stands alone, ended as one at the end of a file.

@@ -46,10 +46,11 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
 // line) when it has none; the owned tables are left out, everything else is copied as it stands.
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
-// The same with the part appended where it goes by `putOwnPart`, so that it is copied once.
+// The same with the part appended where it goes by `putOwnPart(out, endsFile)`, which leaves out
+// the part's last blank line where `endsFile`, so that it is copied once, or handed on as it is.
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions,
-                  const std::function<void(std::string&)>& putOwnPart);
+                  const std::function<void(std::string&, bool)>& putOwnPart);
 
 // The change report's view of areas.toml: this program's `[[area]]` tables, named by their
 // `name`, with their tags upper-cased, compared key by key.
@@ -83,7 +84,7 @@ class NgAreaWriter final : public AreaWriter {
     void WriteHeader(std::string& out) override;
     bool WriteBlock(std::string& out, const AreaBlock& block,
                     std::vector<Warning>& warnings) override;
-    void WriteEnd(std::string& out) override;
+    void WriteEnd(std::string& out, const std::function<void()>& flush) override;
     bool KeptByHand(std::string_view tag) const override;
     std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
     std::string_view AreaText(std::string_view out, std::size_t start) override;

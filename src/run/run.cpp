@@ -139,7 +139,7 @@ class AreaRun {
         } else {
             ConvertAreaList(areaList);
         }
-        conversion_.writer->WriteEnd(blocks_);
+        conversion_.writer->WriteEnd(blocks_, [this] { Write(); });
         Write();
         report.Findings(conversion_, tosser_);
         areaList.Close();

@@ -67,8 +67,13 @@ std::string Written(const Configuration& configuration, const std::vector<AreaBl
     writer.WriteHeader(out);
     for (const AreaBlock& block : blocks)
         EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
-    writer.WriteEnd(out);
-    return out;
+    // What the writer hands on goes to the file first.
+    std::string file;
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    return file + out;
 }
 
 TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
