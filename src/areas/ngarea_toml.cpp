@@ -212,51 +212,45 @@ bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& 
     });
 }
 
-void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions,
-                  const std::function<void(std::string&, bool)>& putOwnPart) {
-    std::vector<bool> owned(parts.tables.size());
-    std::size_t first = parts.tables.size();  // the first owned table
-    bool keptBehind = false;                  // a table of the sysop's behind it
+NgMergePlan PlanNgMerge(const NgAreas& parts, const std::vector<const DivisionRule*>& divisions) {
+    NgMergePlan plan;
+    plan.owned.resize(parts.tables.size());
+    plan.first = parts.tables.size();
     for (std::size_t i = 0; i < parts.tables.size(); ++i) {
-        owned[i] = OwnedNgTable(parts.tables[i], divisions);
-        if (owned[i] && first == parts.tables.size()) first = i;
-        if (!owned[i] && first < i) keptBehind = true;
+        plan.owned[i] = OwnedNgTable(parts.tables[i], divisions);
+        if (plan.owned[i] && plan.first == parts.tables.size()) plan.first = i;
     }
+    return plan;
+}
+
+void PutNgHead(std::string& out, std::string_view oldText, const NgAreas& parts,
+               const NgMergePlan& plan) {
     out.append(oldText.substr(0, parts.headEnd));
-    for (std::size_t i = 0; i < parts.tables.size(); ++i) {
+    for (std::size_t i = 0; i < plan.first; ++i) {
         const NgTable& table = parts.tables[i];
-        if (!owned[i]) {
-            out.append(oldText.substr(table.begin, table.end - table.begin));
-        } else if (i == first) {
-            putOwnPart(out, !keptBehind);
-        }
+        out.append(oldText.substr(table.begin, table.end - table.begin));
     }
-    if (first < parts.tables.size()) return;
+    if (plan.first < parts.tables.size()) return;
     // At the end, set off from the sysop's last table by a blank line.
     if (!out.empty() && out.back() != '\n') out += '\n';
     if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
         out += '\n';
-    putOwnPart(out, true);
 }
 
-namespace {
-
-// Each table of the part ends in a blank line that sets off the next; the file's last line
-// needs none.
-void DropLastBlankLine(std::string& text) {
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+void PutNgTail(std::string& out, std::string_view oldText, const NgAreas& parts,
+               const NgMergePlan& plan) {
+    for (std::size_t i = plan.first; i < parts.tables.size(); ++i) {
+        const NgTable& table = parts.tables[i];
+        if (!plan.owned[i]) out.append(oldText.substr(table.begin, table.end - table.begin));
+    }
 }
-
-}  // namespace
 
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
-    MergeNgAreas(out, oldText, parts, divisions, [&](std::string& into, bool endsFile) {
-        const std::size_t start = into.size();
-        into.append(ownPart);
-        if (endsFile && into.size() - start >= 2) DropLastBlankLine(into);
-    });
+    const NgMergePlan plan = PlanNgMerge(parts, divisions);
+    PutNgHead(out, oldText, parts, plan);
+    out.append(ownPart);
+    PutNgTail(out, oldText, parts, plan);
 }
 
 namespace {
@@ -456,9 +450,11 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         lines += "\ntag = \"";
     }
     if (old_ == nullptr) return;
-    for (const NgTable& table : old_->parts.tables) {
+    plan_ = PlanNgMerge(old_->parts, divisions_.divisions);
+    for (std::size_t i = 0; i < old_->parts.tables.size(); ++i) {
+        const NgTable& table = old_->parts.tables[i];
         if (table.kind != NgTableKind::Area) continue;
-        if (OwnedNgTable(table, divisions_.divisions)) {
+        if (plan_.owned[i]) {
             ++ownAreasBefore_;
         } else if (!table.tag.empty()) {
             handKeptTags_.push_back(table.tag);
@@ -472,9 +468,14 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
     }
 }
 
-void NgAreaWriter::WriteHeader(std::string& /*out*/) {}
+void NgAreaWriter::WriteHeader(std::string& out) {
+    // What stands before the part, then its first division, whose tables go into the file as
+    // they come: most systems have that one alone.
+    if (old_ != nullptr) PutNgHead(out, old_->text, old_->parts, plan_);
+    if (!divisions_.divisions.empty()) AppendDivision(out, *divisions_.divisions.front());
+}
 
-bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
+bool NgAreaWriter::WriteBlock(std::string& file, const AreaBlock& block,
                               std::vector<Warning>& warnings) {
     const std::int16_t index =
         divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
@@ -485,15 +486,15 @@ bool NgAreaWriter::WriteBlock(std::string& /*out*/, const AreaBlock& block,
         areaDivision_ = static_cast<std::size_t>(index);
         areaStart_ = areasOf_[areaDivision_].size();
     }
+    std::string& tables = index == 0 ? file : areasOf_[static_cast<std::size_t>(index)];
 
     // Every fixed text of a table takes less than this; an escape that needs more room makes it.
     constexpr std::size_t kFixedRoom = 400;
     const std::string& lines = divisionLines_[static_cast<std::size_t>(index)];
-    BlockWriter out(areasOf_[static_cast<std::size_t>(index)],
-                    kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
-                        InfoTextRoom(block) + attributes.access.size() + lines.size() +
-                        block.tag.size() + block.messageBasePath.size() +
-                        attributes.originText.size());
+    BlockWriter out(tables, kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
+                                InfoTextRoom(block) + attributes.access.size() + lines.size() +
+                                block.tag.size() + block.messageBasePath.size() +
+                                attributes.originText.size());
     bool nul = false;
     // The keys in NG's order, the fixed lines between the values written as one piece each.
     out.Put("[[area]]\nname = \"");
@@ -600,33 +601,24 @@ const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
 }
 
 void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
-    const auto putOwnPart = [&](std::string& into, bool endsFile) {
-        for (std::size_t k = 0; k < divisions_.divisions.size(); ++k) {
-            const bool last = k + 1 == divisions_.divisions.size();
-            std::string& areas = areasOf_[k];
-            AppendDivision(into, *divisions_.divisions[k]);
-            if (last && endsFile) DropLastBlankLine(areas.empty() ? into : areas);
-            if (areas.empty()) continue;
-            // A division's areas are most of a large file: handed to the file as they are.
-            flush();
-            into.swap(areas);
-            flush();
-            std::string().swap(areas);
-        }
-    };
-    // Without an old file the part stands alone, ended as one at the end of a file.
-    static const NgAreas kNoParts;
-    if (old_ == nullptr) {
-        MergeNgAreas(out, {}, kNoParts, divisions_.divisions, putOwnPart);
-    } else {
-        MergeNgAreas(out, old_->text, old_->parts, divisions_.divisions, putOwnPart);
+    for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
+        AppendDivision(out, *divisions_.divisions[k]);
+        std::string& areas = areasOf_[k];
+        if (areas.empty()) continue;
+        // A division's areas can be much of a large file: handed to the file as they are.
+        flush();
+        out.swap(areas);
+        flush();
+        std::string().swap(areas);
     }
+    if (old_ != nullptr) PutNgTail(out, old_->text, old_->parts, plan_);
 }
 
-std::string_view NgAreaWriter::AreaText(std::string_view /*out*/, std::size_t /*start*/) {
+std::string_view NgAreaWriter::AreaText(std::string_view file, std::size_t start) {
     if (!areaOpen_) return {};
     // An area's tables all go into its group letter's division, one after the other.
     areaOpen_ = false;
+    if (areaDivision_ == 0) return file.substr(start);
     return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
 }
 

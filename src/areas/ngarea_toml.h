@@ -42,15 +42,26 @@ NgDivisions ChooseNgDivisions(const Configuration& configuration);
 // Whether the old file's table `table` belongs to one of `divisions`.
 bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions);
 
+// Where this program's part goes in an old file: the tables it owns, and the first of them, in
+// whose place the part stands (none: the part goes at the end).
+struct NgMergePlan {
+    std::vector<bool> owned;  // per table of the old file
+    std::size_t first = 0;    // the first owned table; the number of tables for none
+};
+NgMergePlan PlanNgMerge(const NgAreas& parts, const std::vector<const DivisionRule*>& divisions);
+
+// What comes before the part: the head and the sysop's tables up to the first owned one, or,
+// where none is owned, the whole old file set off from the part by a blank line.
+void PutNgHead(std::string& out, std::string_view oldText, const NgAreas& parts,
+               const NgMergePlan& plan);
+// What comes after the part: the sysop's tables behind the first owned one.
+void PutNgTail(std::string& out, std::string_view oldText, const NgAreas& parts,
+               const NgMergePlan& plan);
+
 // The old file with `ownPart` where its first owned table stood, or at its end (behind a blank
 // line) when it has none; the owned tables are left out, everything else is copied as it stands.
 void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
                   const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
-// The same with the part appended where it goes by `putOwnPart(out, endsFile)`, which leaves out
-// the part's last blank line where `endsFile`, so that it is copied once, or handed on as it is.
-void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions,
-                  const std::function<void(std::string&, bool)>& putOwnPart);
 
 // The change report's view of areas.toml: this program's `[[area]]` tables, named by their
 // `name`, with their tags upper-cased, compared key by key.
@@ -69,6 +80,8 @@ class NgOwnBlocks final : public OwnBlocks {
     const OldAreaFile* old_;
 };
 
+// Writes its part where the old file's first owned table stood: what stands before it at the
+// header, the first division's tables as they come, the other divisions' at the end.
 class NgAreaWriter final : public AreaWriter {
   public:
     // One of an area's texts as read, and as its tables hold it where it needs escapes.
@@ -114,7 +127,9 @@ class NgAreaWriter final : public AreaWriter {
     bool areaOpen_ = false;
     std::size_t areaDivision_ = 0;
     std::size_t areaStart_ = 0;
-    std::vector<std::string> areasOf_;  // per division: its area tables, as the blocks came
+    // Per division but the first, whose tables go into the file as they come: its area tables.
+    std::vector<std::string> areasOf_;
+    NgMergePlan plan_;
     std::vector<std::string_view> handKeptTags_;  // views into the old file
     TagTable handKeptIndex_;                      // positions in handKeptTags_, without case
     std::int64_t ownAreasBefore_ = 0;

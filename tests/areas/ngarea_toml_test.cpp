@@ -91,7 +91,8 @@ TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
     EXPECT_NE(out.find("division = \"lokal\"\n"), std::string::npos);
     EXPECT_NE(out.find("acs = \"Worthy\"\ndisplay_file"), std::string::npos);
     EXPECT_EQ(out.find('\r'), std::string::npos);
-    EXPECT_EQ(out.substr(out.size() - 2), "0\n");
+    // Every table is set off by a blank line, the last too, as NG's editor ends its file.
+    EXPECT_EQ(out.substr(out.size() - 3), "0\n\n");
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -217,18 +218,19 @@ TEST(MergeNgAreasTest, OwnPartTakesThePlaceOfTheFirstOwnedTable) {
         std::string old;
         std::string merged;
     } cases[] = {
-        {"missing file", "", "OWN\n"},
+        // The part's last table keeps its blank line, as NG's editor ends its file.
+        {"missing file", "", "OWN\n\n"},
         {"none owned, blank line at the end", "# head\n\n" + handDivision + "\n",
-         "# head\n\n" + handDivision + "\nOWN\n"},
-        {"none owned, no blank line", handDivision, handDivision + "\nOWN\n"},
-        {"none owned, no line end", "# head", "# head\n\nOWN\n"},
+         "# head\n\n" + handDivision + "\nOWN\n\n"},
+        {"none owned, no blank line", handDivision, handDivision + "\nOWN\n\n"},
+        {"none owned, no line end", "# head", "# head\n\nOWN\n\n"},
         {"owned in the middle",
          "# head\n\n" + handDivision + "\n" + ownedDivision + ownedArea + handArea,
          "# head\n\n" + handDivision + "\nOWN\n\n" + handArea},
         {"owned scattered, last at the end",
          ownedDivision + handDivision + "\n" + handArea + "\n" + ownedArea,
          "OWN\n\n" + handDivision + "\n" + handArea + "\n"},
-        {"owned at the end", handArea + "\n" + ownedDivision + ownedArea, handArea + "\nOWN\n"},
+        {"owned at the end", handArea + "\n" + ownedDivision + ownedArea, handArea + "\nOWN\n\n"},
     };
     for (const auto& c : cases) {
         const NgAreas parts = ReadNgAreas(c.old);

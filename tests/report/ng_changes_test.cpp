@@ -82,9 +82,10 @@ TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
     for (const AreaBlock& block : blocks) {
         AreaOutcome outcome;
         outcome.blocks.emplace_back();
+        const std::size_t start = out.size();
         ASSERT_TRUE(writer.WriteBlock(out, block, warnings));
         const AreaLine area{std::string(block.tag), 'F', {}, kNoAccessNumber, "Desc"};
-        changes.Area(area, "LIST", block.number, outcome, writer.AreaText(out, 0), settings);
+        changes.Area(area, "LIST", block.number, outcome, writer.AreaText(out, start), settings);
     }
     changes.Finish();
     ASSERT_EQ(changes.Problem(), "");
