@@ -371,8 +371,8 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
             if (areas.tables.empty()) return std::nullopt;  // the file's own keys
             // Most lines hold the key NG's order has next: compared as it is read.
             const std::string_view expected = keys.Expected();
-            const bool isExpected = !expected.empty() &&
-                                    text.compare(first, expected.size(), expected) == 0;
+            const bool isExpected =
+                !expected.empty() && text.compare(first, expected.size(), expected) == 0;
             std::size_t i = isExpected ? first + expected.size() : first;
             while (i < text.size() && kByteClasses.bareKey[static_cast<unsigned char>(text[i])])
                 ++i;
