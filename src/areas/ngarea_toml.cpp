@@ -475,7 +475,7 @@ void NgAreaWriter::WriteHeader(std::string& out) {
     if (!divisions_.divisions.empty()) AppendDivision(out, *divisions_.divisions.front());
 }
 
-bool NgAreaWriter::WriteBlock(std::string& file, const AreaBlock& block,
+bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                               std::vector<Warning>& warnings) {
     const std::int16_t index =
         divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
@@ -486,69 +486,69 @@ bool NgAreaWriter::WriteBlock(std::string& file, const AreaBlock& block,
         areaDivision_ = static_cast<std::size_t>(index);
         areaStart_ = areasOf_[areaDivision_].size();
     }
-    std::string& tables = index == 0 ? file : areasOf_[static_cast<std::size_t>(index)];
+    std::string& tables = index == 0 ? out : areasOf_[static_cast<std::size_t>(index)];
 
     // Every fixed text of a table takes less than this; an escape that needs more room makes it.
     constexpr std::size_t kFixedRoom = 400;
     const std::string& lines = divisionLines_[static_cast<std::size_t>(index)];
-    BlockWriter out(tables, kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
-                                InfoTextRoom(block) + attributes.access.size() + lines.size() +
-                                block.tag.size() + block.messageBasePath.size() +
-                                attributes.originText.size());
+    BlockWriter writer(tables, kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
+                                   InfoTextRoom(block) + attributes.access.size() + lines.size() +
+                                   block.tag.size() + block.messageBasePath.size() +
+                                   attributes.originText.size());
     bool nul = false;
     // The keys in NG's order, the fixed lines between the values written as one piece each.
-    out.Put("[[area]]\nname = \"");
+    writer.Put("[[area]]\nname = \"");
     // A '.' in a name is a level of NG's area names: the nearest name without one.
     const bool dotted = block.prefix.find('.') != std::string_view::npos;
     if (!dotted && NeedsNoEscape(block.prefix)) {
-        const std::size_t nameStart = out.Position();
-        PutMsgAreaName(out, block.prefix, block.number, block.padWidth);
-        name_.assign(out.From(nameStart));
+        const std::size_t nameStart = writer.Position();
+        PutMsgAreaName(writer, block.prefix, block.number, block.padWidth);
+        name_.assign(writer.From(nameStart));
     } else {
         name_.clear();
         AppendNgAreaName(name_, block.prefix, block.number, block.padWidth);
-        PutText(out, name_, false, nul);
+        PutText(writer, name_, false, nul);
     }
     if (dotted && dottedPrefixesSaid_.emplace(block.prefix).second) {
         warnings.push_back(DottedPrefixWarning(block.prefix));
     }
     const AreaTexts& area = TextsOf(block);
-    out.Put("\"\ndescription = \"");
+    writer.Put("\"\ndescription = \"");
     switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            PutAreaText(out, block.tag, area.tag, nul);
-            out.Put(" - ");
-            PutAreaText(out, block.description, area.description, nul);
+            PutAreaText(writer, block.tag, area.tag, nul);
+            writer.Put(" - ");
+            PutAreaText(writer, block.description, area.description, nul);
             break;
         case DescriptionMode::Tag:
-            PutAreaText(out, block.tag, area.tag, nul);
+            PutAreaText(writer, block.tag, area.tag, nul);
             break;
         case DescriptionMode::Description:
-            PutAreaText(out, block.description, area.description, nul);
+            PutAreaText(writer, block.description, area.description, nul);
             break;
     }
-    out.Put("\"\nacs = \"");
-    PutText(out, attributes.access, configurationPlain_, nul);
-    out.Put(lines);
-    PutAreaText(out, block.tag, area.tag, nul);
-    out.Put("\"\npath = \"");
-    PutAreaText(out, block.messageBasePath, area.path, nul);
-    out.Put("\"\nowner = \"\"\norigin = \"");
-    PutText(out, attributes.originText, configurationPlain_, nul);
-    out.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                  "style = [\"Squish\", \"Echo\", \"Pub\"")
-                               : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                  "style = [\"*.MSG\", \"Echo\", \"Pub\""));
-    if (attributes.realName) out.Put(", \"RealName\"");
+    writer.Put("\"\nacs = \"");
+    PutText(writer, attributes.access, configurationPlain_, nul);
+    writer.Put(lines);
+    PutAreaText(writer, block.tag, area.tag, nul);
+    writer.Put("\"\npath = \"");
+    PutAreaText(writer, block.messageBasePath, area.path, nul);
+    writer.Put("\"\nowner = \"\"\norigin = \"");
+    PutText(writer, attributes.originText, configurationPlain_, nul);
+    writer.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
+                                                     "style = [\"Squish\", \"Echo\", \"Pub\"")
+                                  : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
+                                                     "style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    if (attributes.realName) writer.Put(", \"RealName\"");
     // The nearest form of a level's write access is no write access at all: NG has no menu
     // overrides per area.
-    if (attributes.readOnly) out.Put(", \"ReadOnly\"");
-    out.Put("]\nrenum_max = ");
-    out.PutDecimal(block.renumMax);
-    out.Put("\nrenum_days = ");
-    out.PutDecimal(block.renumDays);
-    out.Put("\n\n");
-    out.Finish();
+    if (attributes.readOnly) writer.Put(", \"ReadOnly\"");
+    writer.Put("]\nrenum_max = ");
+    writer.PutDecimal(block.renumMax);
+    writer.Put("\nrenum_days = ");
+    writer.PutDecimal(block.renumDays);
+    writer.Put("\n\n");
+    writer.Finish();
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
@@ -614,11 +614,11 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
     if (old_ != nullptr) PutNgTail(out, old_->text, old_->parts, plan_);
 }
 
-std::string_view NgAreaWriter::AreaText(std::string_view file, std::size_t start) {
+std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {
     if (!areaOpen_) return {};
     // An area's tables all go into its group letter's division, one after the other.
     areaOpen_ = false;
-    if (areaDivision_ == 0) return file.substr(start);
+    if (areaDivision_ == 0) return out.substr(start);
     return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
 }
 

@@ -168,12 +168,14 @@ TEST(NgAreasTest, PlainLinesReadAsTheLibraryReadsThem) {
         kSample_ng_areas_toml,
         "",
         "\n# head\r\n\n",
-        "# about\n[[division]]\nkey = \"echo\\u006Dail\"\nname = \"E \\\"1\\\" \\\\ \\t\"\n"
-        "level = 0 # fine\n\n[[area]]\t# tab\n  name=\"A\"\ntag   =   \"T\\r\\n\"\n"
-        "style = [ \"Squish\" ,\"Echo\", \"Pub\"]\nempty = []\nflag = true\nother = false\n"
-        "renum_max = -12\nzero = 0\ndivision = \"echomail\"",
-        "[[area]]\r\nname = \"\x84\x94\"\r\ntag = 5\r\ndivision = [\"d\"]\r\n# \xE1\r\n"
-        "[[area]]\r\ntag = true\r\n",
+        // Keys, values and blanks in every form the plain lines allow.
+        std::string_view(
+            "# about\n[[division]]\nkey = \"echo\\u006Dail\"\nname = \"E \\\"1\\\" \\\\ \\t\"\n"
+            "level = 0 # fine\n\n[[area]]\t# tab\n  name=\"A\"\ntag   =   \"T\\r\\n\"\n"
+            "style = [ \"Squish\" ,\"Echo\", \"Pub\"]\nempty = []\nflag = true\nother = false\n"
+            "renum_max = -12\nzero = 0\ndivision = \"echomail\""),
+        std::string_view("[[area]]\r\nname = \"\x84\x94\"\r\ntag = 5\r\ndivision = [\"d\"]\r\n"
+                         "# \xE1\r\n[[area]]\r\ntag = true\r\n"),
         "[[area]]\nname = \"N\\u0000UL\"\ncolor_support = true\nunknown-key_2 = \"x\"\n",
     };
     for (const std::string_view file : files) {
