@@ -889,7 +889,8 @@ class FidoconfigReader {
     }
 
     void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
-        if (words_.empty()) {
+        // `""` leaves as little of a tag as no word does.
+        if (words_.empty() || Unquoted(words_[0]).empty()) {
             Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNoTag);
             return;
         }

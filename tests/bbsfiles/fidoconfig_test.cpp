@@ -644,6 +644,9 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
          W(2, WarningKind::FidoconfigBrokenLine)},
         {"binary junk", "EchoArea A /m/a\n\x01\xff\x00\xfe junk\r\x1a\nEchoArea B /m/b"s,
          W(2, WarningKind::FidoconfigBrokenLine)},
+        // Quotes around nothing leave no tag.
+        {"a quoted empty tag", "EchoArea A /m/a\nEchoArea \"\" /m/x\nEchoArea B /m/b",
+         W(2, WarningKind::FidoconfigBrokenLine)},
     };
     for (const auto& c : cases) {
         const Files files{{"/etc/fido/config", c.text}};
