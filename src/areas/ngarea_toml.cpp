@@ -381,8 +381,7 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     BlockText result;
     NgAreas read;
     const NgAreas* parts = &read;
-    if (wholeFile && old_ != nullptr && text.data() == old_->text.data() &&
-        text.size() == old_->text.size()) {
+    if (old_ != nullptr && text.data() == old_->text.data() && text.size() == old_->text.size()) {
         parts = &old_->parts;
     } else {
         read = ReadNgAreas(text);
@@ -398,9 +397,11 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     // taken as views.
     const bool partsStay = parts != &read;
     result.blocks.reserve(parts->tables.size());
+    bool anyOwned = false;
     for (const NgTable& table : parts->tables) {
+        if (!OwnedNgTable(table, divisions_)) continue;
+        anyOwned = true;
         if (table.kind != NgTableKind::Area) continue;
-        if (wholeFile && !OwnedNgTable(table, divisions_)) continue;
         std::string_view name = table.name;
         std::string_view tag = table.tag;
         if (!partsStay) name = result.words.emplace_back(table.name);
@@ -410,9 +411,9 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         result.blocks.push_back(
             ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
     }
-    // A file with none of this program's areas is its first run on the system, as a missing
-    // one would be: no list of every area as added.
-    if (wholeFile && result.blocks.empty()) {
+    // A file with no table of this program's is its first run on the system, as a missing one
+    // would be: no list of every area as added.
+    if (!anyOwned) {
         result.problem = "keine Bereiche von ";
         result.problem += kProgramName;
     }

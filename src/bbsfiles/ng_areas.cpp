@@ -9,6 +9,15 @@ namespace tarnvex {
 
 namespace {
 
+// Each part ends where the next begins, the last at the end of the file; the head is what
+// comes before the first.
+void CloseParts(NgAreas& areas, std::size_t size) {
+    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : size;
+    }
+    areas.headEnd = areas.tables.empty() ? size : areas.tables.front().begin;
+}
+
 bool IsCommentLine(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line[first] == '#';
@@ -101,10 +110,7 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
         TakeKeys(table, part, areas.warnings);
         areas.tables.push_back(std::move(part));
     }
-    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
-        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
-    }
-    if (!areas.tables.empty()) areas.headEnd = areas.tables.front().begin;
+    CloseParts(areas, text.size());
     return areas;
 }
 
@@ -293,18 +299,9 @@ class TableKeys {
     }
 
   private:
-    // Keys are short: a loop costs less than a call.
-    static bool SameKey(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i]) return false;
-        }
-        return true;
-    }
-
     static std::size_t Find(std::string_view key) {
         std::size_t index = 0;
-        while (index < kNgKeyCount && !SameKey(kNgKeys[index], key))
+        while (index < kNgKeyCount && kNgKeys[index] != key)
             ++index;
         return index;
     }
@@ -405,10 +402,7 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
         if (next == kNotPlain) return std::nullopt;
         at = next;
     }
-    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
-        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
-    }
-    areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;
+    CloseParts(areas, text.size());
     return areas;
 }
 

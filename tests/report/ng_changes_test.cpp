@@ -53,6 +53,34 @@ std::vector<std::string> Lines(const AreaChanges& changes) {
     return lines;
 }
 
+// What the change report makes of the blocks written against `oldText`.
+struct Report {
+    std::string problem;
+    std::vector<std::string> lines;
+    std::int64_t oldAreas = 0;
+};
+
+Report ReportOn(const std::string& oldText, const std::vector<AreaBlock>& blocks) {
+    const Configuration configuration = OneGroup();
+    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
+    NgAreaWriter writer(configuration, &old);
+    AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
+                        writer.OwnBlocksOf());
+    const Settings settings;
+    std::string out;
+    std::vector<Warning> warnings;
+    for (const AreaBlock& block : blocks) {
+        AreaOutcome outcome;
+        outcome.blocks.emplace_back();
+        const std::size_t start = out.size();
+        EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+        const AreaLine area{std::string(block.tag), 'F', {}, kNoAccessNumber, "Desc"};
+        changes.Area(area, "LIST", block.number, outcome, writer.AreaText(out, start), settings);
+    }
+    changes.Finish();
+    return Report{changes.Problem(), Lines(changes), changes.Counts().oldAreas};
+}
+
 // The sysop's division and areas around this program's own: only the own tables are compared,
 // and NG's editor may have rewritten them in its own key order and with comments.
 TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
@@ -69,26 +97,9 @@ TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
         "[[area]]\nname = \"F2\"\ndivision = \"echomail\"\ntag = \"MOVED\"\npath = \"/m/old\"\n"
         "acs = \"Normal\"\nstyle = [\"Squish\", \"Echo\"]\nfarbe = \"blau\"\n\n"
         "[[area]]\nname = \"F3\"\ndivision = \"echomail\"\ntag = \"GONE\"\npath = \"/m/gone\"\n";
-    const Configuration configuration = OneGroup();
-    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
-    NgAreaWriter writer(configuration, &old);
-    AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
-                        writer.OwnBlocksOf());
-    const Settings settings;
-    std::string out;
-    std::vector<Warning> warnings;
-    const AreaBlock blocks[] = {Block("KEEP", 1, "/m/keep"), Block("MOVED", 2, "/m/new"),
-                                Block("NEW", 3, "/m/n")};
-    for (const AreaBlock& block : blocks) {
-        AreaOutcome outcome;
-        outcome.blocks.emplace_back();
-        const std::size_t start = out.size();
-        ASSERT_TRUE(writer.WriteBlock(out, block, warnings));
-        const AreaLine area{std::string(block.tag), 'F', {}, kNoAccessNumber, "Desc"};
-        changes.Area(area, "LIST", block.number, outcome, writer.AreaText(out, start), settings);
-    }
-    changes.Finish();
-    ASSERT_EQ(changes.Problem(), "");
+    const Report report = ReportOn(oldText, {Block("KEEP", 1, "/m/keep"),
+                                             Block("MOVED", 2, "/m/new"), Block("NEW", 3, "/m/n")});
+    ASSERT_EQ(report.problem, "");
     const std::vector<std::string> expected = {
         "* MOVED: area F2: style \"Squish, Echo\" -> \"Squish, Echo, Pub\", description \"\" -> "
         "\"Desc\", path \"/m/old\" -> \"/m/new\", other \"division = echomail / farbe = blau\" -> "
@@ -97,32 +108,27 @@ TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
         "+ NEW: area F3",
         "- GONE: area F3",
     };
-    EXPECT_EQ(Lines(changes), expected);
+    EXPECT_EQ(report.lines, expected);
     // The sysop's area is none of this program's: maxdrop counts three.
-    EXPECT_EQ(changes.Counts().oldAreas, 3);
+    EXPECT_EQ(report.oldAreas, 3);
 }
 
-// Before the first run the file holds the sysop's areas alone: nothing to compare with, as
-// without a file, and no list of every area as added.
-TEST(NgChangesTest, AFileWithoutOwnAreasIsNoComparison) {
-    const std::string oldText =
-        "[[division]]\nname = \"Echomail\"\nkey = \"echomail\"\n\n"
-        "[[area]]\nname = \"H1\"\ndivision = \"haus\"\ntag = \"HAND\"\npath = \"/h\"\n";
-    const Configuration configuration = OneGroup();
-    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
-    NgAreaWriter writer(configuration, &old);
-    AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
-                        writer.OwnBlocksOf());
-    std::string out;
-    std::vector<Warning> warnings;
-    AreaOutcome outcome;
-    outcome.blocks.emplace_back();
-    ASSERT_TRUE(writer.WriteBlock(out, Block("NEW", 1, "/m/n"), warnings));
-    const AreaLine area{"NEW", 'F', {}, kNoAccessNumber, "Desc"};
-    changes.Area(area, "LIST", 1, outcome, writer.AreaText(out, 0), Settings());
-    changes.Finish();
-    EXPECT_EQ(changes.Problem(), "keine Bereiche von TARNVEX");
-    EXPECT_TRUE(changes.Changes().empty());
+// Before the first run the file holds the sysop's tables alone: nothing to compare with, as
+// without a file, and no list of every area as added. A division of this program's, even
+// without areas, is a file it wrote, and compared.
+TEST(NgChangesTest, AFileWithoutOwnTablesIsNoComparison) {
+    const std::string handKept =
+        "[[division]]\nname = \"Haus\"\nkey = \"haus\"\n\n"
+        "[[area]]\nname = \"H1\"\ndivision = \"haus\"\ntag = \"HAND\"\npath = \"/h\"\n\n";
+    const Report first = ReportOn(handKept, {Block("NEW", 1, "/m/n")});
+    EXPECT_EQ(first.problem, "keine Bereiche von TARNVEX");
+    EXPECT_TRUE(first.lines.empty());
+
+    const Report later =
+        ReportOn(handKept + "[[division]]\nname = \"Echomail\"\nkey = \"echomail\"\n",
+                 {Block("NEW", 1, "/m/n")});
+    EXPECT_EQ(later.problem, "");
+    EXPECT_EQ(later.lines, std::vector<std::string>{"+ NEW: area F1"});
 }
 
 }  // namespace
