@@ -30,11 +30,17 @@ bool HoldsAreaBlocks(std::istream& stream) {
     LineReader reader{stream, kBbsLineLimit};
     std::string line;
     while (reader.ReadLine(line)) {
+        // As Maximus reads a hand-kept file: blanks before the keyword, any case, a blank or a
+        // tab behind it.
+        const std::string_view text = TrimWord(line, " \t\r\n");
         for (const AreaFormat* format : kFormats) {
             // A merged file holds the sysop's own areas too: its writer counts its own.
             if (format->merges) continue;
-            if (line.compare(0, format->blockKeyword.size(), format->blockKeyword) == 0)
+            const std::size_t length = format->blockKeyword.size() - 1;
+            if (text.size() > length && IsBlank(text[length]) &&
+                EqualsNoCase(text.substr(0, length), format->blockKeyword.substr(0, length))) {
                 return true;
+            }
         }
     }
     return false;

@@ -80,7 +80,8 @@ extern const AreaFormat kMaximusNgFormat;
 const AreaFormat* FindAreaFormat(std::string_view name);
 
 // Whether an area control file holds a block of any format: a line that begins with a block
-// keyword as the formats write it. A read that fails counts for what it read.
+// keyword as Maximus reads it, behind blanks and tabs, in any case, a blank or tab behind it. A
+// read that fails counts for what it read.
 bool HoldsAreaBlocks(std::istream& stream);
 
 // A group rule as the duplicate check sees it: the names it wrote are its prefix with the

@@ -27,8 +27,14 @@ TEST(HoldsAreaBlocksTest, ABlockKeywordOfEitherFormatAtALineStart) {
         {"%\r\nAREA F001\r\n    MsgAccess    Normal\r\n", true},
         {"%\nMsgArea F1\n", true},
         {"AREA F001", true},  // the last line without its line end
-        // Only as written: indented, other case, or the keyword alone is no block.
-        {" AREA F001\r\nmsgarea F1\r\nAREAF\r\nArea F001\r\n% AREA F001\r\n", false},
+        // As Maximus reads a hand-kept file: any case, indented, a tab behind the keyword.
+        {"Area F001\r\n", true},
+        {"msgarea F001\r\n", true},
+        {"  AREA F001\r\n", true},
+        {"\tMsgArea F1\r\n", true},
+        {"AREA\tF001\r\n", true},
+        // A keyword without its name, run into a word, in a comment, or an End line: no block.
+        {"AREA\r\nAREA \r\nAREAF\r\nMsgAreas F1\r\n% AREA F001\r\n; Area F001\r\n", false},
         {"End Area\r\nEnd MsgArea\r\n", false},
     };
     for (const auto& c : cases) {
