@@ -62,84 +62,78 @@ std::string AtLine(std::int64_t line, std::string_view what) {
 
 BlockText SplitBlocks(std::string_view text, bool requireHeader) {
     BlockText result;
-    const BlockWords* words = nullptr;
+    const BlockWords* words = nullptr;  // of the block at hand
     bool headerSeen = !requireHeader;
     bool inBlock = false;
     std::size_t blockStart = 0;
+    std::size_t blockEnd = 0;  // behind its last line that is no End line, blank or comment
     std::int64_t blockLine = 0;
     ReadBlock block;
     std::int64_t lineNumber = 0;
+    // A block without a tag line is still a block: counted, though no area finds it by tag.
+    const auto close = [&](std::size_t end) {
+        block.text = text.substr(blockStart, end - blockStart);
+        if (block.tag.empty()) {
+            if (result.untagged++ == 0) {
+                result.unread = AtLine(blockLine, "Block ohne ");
+                result.unread += TrimWord(words->tag, kBlanks);
+            }
+        }
+        result.blocks.push_back(block);
+        inBlock = false;
+    };
     std::size_t next = 0;
     for (std::size_t at = 0; at < text.size(); at = next) {
         const std::string_view line = LineAt(text, at, next);
         ++lineNumber;
-        if (inBlock) {
-            if (line.empty()) continue;
-            if (line[0] == 'E' && line == words->end) {
-                if (block.tag.empty()) {
-                    result.problem = AtLine(blockLine, "Block ohne ");
-                    result.problem += TrimWord(words->tag, kBlanks);
-                    return result;
-                }
-                block.text = text.substr(blockStart, next - blockStart);
-                result.blocks.push_back(block);
-                inBlock = false;
-                continue;
-            }
-            if (line[0] != ' ') {
-                if (StartsWith(line, words->format->blockKeyword)) {
-                    result.problem = AtLine(blockLine, "Block ohne ");
-                    result.problem += words->end;
-                    return result;
-                }
-                continue;
-            }
+        if (line.empty()) continue;
+        if (inBlock && IsBlank(line[0])) {
+            blockEnd = next;
             // The tag line is indented; once it is known, the lines until the End line are
             // looked at no further.
             if (!block.tag.empty()) continue;
+            // A hand may have put a tab behind the keyword.
             const std::string_view trimmed = TrimWord(line, kBlanks);
-            if (StartsWith(trimmed, words->tag))
-                block.tag = TrimWord(trimmed.substr(words->tag.size()), kBlanks);
-            continue;
-        }
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '%') {
-            if (!headerSeen && StartsWith(line, kHeaderBefore) &&
-                StartsWith(line.substr(kHeaderBefore.size()), kProgramName)) {
-                headerSeen = true;
+            const std::size_t keyword = words->tag.size() - 1;
+            if (trimmed.size() > keyword && IsBlank(trimmed[keyword]) &&
+                StartsWith(trimmed, words->tag.substr(0, keyword))) {
+                block.tag = TrimWord(trimmed.substr(keyword), kBlanks);
             }
             continue;
         }
-        if (TrimWord(line, kBlanks).empty()) continue;
-        if (!headerSeen) {
-            result.problem = NotOurs();
-            return result;
+        if (inBlock && line[0] == 'E' && line == words->end) {
+            close(next);
+            continue;
         }
         const BlockWords* opened = nullptr;
         for (const BlockWords& candidate : kBlockWords) {
             if (StartsWith(line, candidate.format->blockKeyword)) opened = &candidate;
         }
         if (opened == nullptr) {
-            result.problem = AtLine(lineNumber, "Zeile ausserhalb eines Blocks");
-            return result;
+            // Comments, the header and what a hand put between the blocks: no area's.
+            if (inBlock && line[0] != '%' && line[0] != ';') blockEnd = next;
+            if (!headerSeen && line[0] == '%' && StartsWith(line, kHeaderBefore) &&
+                StartsWith(line.substr(kHeaderBefore.size()), kProgramName)) {
+                headerSeen = true;
+            }
+            continue;
         }
-        if (words != nullptr && opened != words) {
-            result.problem = AtLine(lineNumber, "AREA- und MsgArea-Bloecke gemischt");
+        // A block whose End line is missing ends where the next one begins.
+        if (inBlock) close(blockEnd);
+        if (!headerSeen) {
+            result.problem = NotOurs();
             return result;
         }
         words = opened;
-        result.format = words->format;
+        if (result.format == nullptr) result.format = words->format;
         inBlock = true;
         blockStart = at;
+        blockEnd = next;
         blockLine = lineNumber;
         block = ReadBlock{line.substr(words->format->blockKeyword.size()), {}, {}};
     }
-    if (inBlock) {
-        result.problem = AtLine(blockLine, "Block ohne ");
-        result.problem += words->end;
-    } else if (!headerSeen) {
-        result.problem = NotOurs();
-    }
+    if (inBlock) close(blockEnd);
+    if (!headerSeen) result.problem = NotOurs();
     return result;
 }
 
@@ -253,7 +247,8 @@ std::array<std::string, kBlockFields> FieldValues(std::string_view block) {
             }
             continue;
         }
-        if (next >= block.size()) break;  // the End line
+        // The End line; a block a hand took it from ends without one.
+        if (!line.empty() && line[0] == 'E' && StartsWith(line, "End ")) continue;
         const std::string_view trimmed = TrimWord(line, kBlanks);
         if (trimmed.empty()) continue;
         const std::size_t blank = trimmed.find_first_of(kBlanks);

@@ -26,14 +26,18 @@ struct ReadBlock {
     std::string_view text;  // from the keyword line to the line end of its End line
 };
 
-// The blocks of a text as this program writes them: comment lines ('%' or ';') and blank lines
-// between blocks, each block opened by "AREA NAME" or "MsgArea NAME" in column 1, closed by its
-// End line, with one tag line. The views point into the text.
+// The blocks of a text as this program writes them: each opened by "AREA NAME" or "MsgArea NAME"
+// in column 1, closed by its End line or, where a hand took that away, by the next block, with
+// one indented tag line. Comment, blank and stray lines between blocks are nobody's. The views
+// point into the text.
 struct BlockText {
     const AreaFormat* format = nullptr;  // of the first block; null without blocks
-    std::vector<ReadBlock> blocks;       // in file order
-    // Why the text cannot be read as blocks, with its line; empty when it can.
+    std::vector<ReadBlock> blocks;       // in file order; a block without a tag line, tag empty
+    // Why the text cannot be read as blocks at all; empty when it can.
     std::string problem;
+    // The blocks without a tag line, which no area finds, and the first of them with its line.
+    std::int64_t untagged = 0;
+    std::string unread;
     // Names and tags that are not in the text as they stand (a file's escapes resolved); a
     // list, so that views stay valid as it grows and when it moves, and an empty one costs
     // nothing (the change report splits every area's new text).

@@ -60,6 +60,8 @@ enum class WarningKind : std::uint8_t {
     OutputInAnotherCase,  // the area file missing under its name, written so beside another case
     // The change report against the area control file replaced:
     MaxDropValue,  // a `maxdrop` value that is no percentage: no limit
+    // Blocks of the old file that cannot be compared, or an old file that cannot be read:
+    OldFileUnread,
     // Read from Maximus NG's TOML files: a value of the wrong type or range, or a table without
     // a key it needs; the value or the table is passed over.
     NgValueUnread,

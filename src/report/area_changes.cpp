@@ -29,6 +29,17 @@ std::string KeywordName(const AreaFormat& format, std::string_view name) {
     return text;
 }
 
+// A block's group as its name tells it: the rule's prefix without the number and its padding,
+// so that a block renumbered behind an added area is still its group's.
+std::string_view GroupOf(std::string_view name) {
+    std::size_t end = name.size();
+    while (end > 0 && IsBlank(name[end - 1]))
+        --end;
+    while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9')
+        --end;
+    return name.substr(0, end);
+}
+
 }  // namespace
 
 AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
@@ -58,7 +69,10 @@ void AreaChanges::Fill(std::size_t needed) {
     windowSize_ = kept;
     stream_->read(window_.get() + kept, static_cast<std::streamsize>(windowCapacity_ - kept));
     windowSize_ += static_cast<std::size_t>(stream_->gcount());
-    if (stream_->bad()) problem_ = "nicht lesbar";
+    if (stream_->bad()) {
+        problem_ = "nicht lesbar";
+        readFailed_ = true;
+    }
 }
 
 bool AreaChanges::OldHolds(std::string_view text) {
@@ -79,7 +93,10 @@ void AreaChanges::Index() {
             stream_->clear();
             if (stream_->seekg(0)) old_ = ReadBack(*stream_);
             if (!*stream_ && !stream_->eof()) old_.readFailed = true;
-            if (old_.readFailed) problem_ = "nicht lesbar";
+            if (old_.readFailed) {
+                problem_ = "nicht lesbar";
+                readFailed_ = true;
+            }
         }
         oldText_ = old_.Text();
     }
@@ -87,18 +104,27 @@ void AreaChanges::Index() {
     if (!problem_.empty()) oldBlocks_.problem = problem_;
     if (!oldBlocks_.problem.empty()) {
         problem_ = std::move(oldBlocks_.problem);
-        oldBlocks_.blocks.clear();
+        oldBlocks_ = BlockText{};
     }
     byTag_ = std::make_unique<BlocksByTag>(oldBlocks_.blocks);
     used_.assign(oldBlocks_.blocks.size(), false);
     seen_.assign(oldBlocks_.blocks.size(), false);
-    counts_.oldAreas = static_cast<std::int64_t>(byTag_->Tags());
+    kept_.assign(oldBlocks_.blocks.size(), false);
+    for (std::size_t block = 0; block < oldBlocks_.blocks.size(); ++block) {
+        const ReadBlock& read = oldBlocks_.blocks[block];
+        if (read.tag.empty()) untaggedByName_.emplace(read.name, block);
+    }
+    // The blocks without a tag share the empty one, which no area has.
+    counts_.oldAreas =
+        static_cast<std::int64_t>(byTag_->Tags()) - (untaggedByName_.empty() ? 0 : 1);
+    counts_.oldBlocks = static_cast<std::int64_t>(oldBlocks_.blocks.size());
     // What was compared in order so far came out unchanged.
     const char* const matchedEnd = oldText_.data() + cursor_;
     for (std::size_t block = 0; block < oldBlocks_.blocks.size(); ++block) {
         const std::string_view text = oldBlocks_.blocks[block].text;
         if (text.data() + text.size() > matchedEnd) break;
         used_[block] = true;
+        kept_[block] = true;
         seen_[byTag_->First(oldBlocks_.blocks[block].tag)] = true;
     }
     std::vector<LeftOutArea> leftOut = std::move(leftOut_);
@@ -177,8 +203,10 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
         const BlockText blocks = Split(written, false);
         std::vector<std::string>& names = changes_[entry->second].names;
         names.reserve(names.size() + blocks.blocks.size());
-        for (const ReadBlock& block : blocks.blocks)
+        for (const ReadBlock& block : blocks.blocks) {
             names.push_back(KeywordName(format_, block.name));
+            Keep(BlocksByTag::kNone, block);
+        }
         return;
     }
     const bool seenBefore = seen_[first];
@@ -215,14 +243,18 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
             if (static_cast<std::size_t>(end - begin) < inner.size()) continue;
             if (static_cast<std::size_t>(end - begin) == inner.size() &&
                 std::equal(inner.begin(), inner.end(), begin)) {
-                for (std::size_t k = 0; k <= i; ++k)
+                for (std::size_t k = 0; k <= i; ++k) {
                     used_[unused[k]] = true;
+                    kept_[unused[k]] = true;
+                }
                 return;
             }
             break;
         }
     }
     const BlockText now = Split(written, false);
+    for (const ReadBlock& block : now.blocks)
+        Keep(first, block);
     std::vector<BlockChange> blocks;
     const std::size_t paired = std::min(unused.size(), now.blocks.size());
     for (std::size_t i = 0; i < paired; ++i) {
@@ -261,6 +293,21 @@ BlockText AreaChanges::Split(std::string_view text, bool wholeFile) const {
     return own_ != nullptr ? own_->Split(text, wholeFile) : SplitBlocks(text, wholeFile);
 }
 
+void AreaChanges::Keep(std::size_t first, const ReadBlock& block) {
+    const std::string_view group = GroupOf(block.name);
+    for (std::size_t old = first; old != BlocksByTag::kNone; old = byTag_->Next(old)) {
+        if (kept_[old] || GroupOf(oldBlocks_.blocks[old].name) != group) continue;
+        kept_[old] = true;
+        return;
+    }
+    const auto [begin, end] = untaggedByName_.equal_range(block.name);
+    for (auto old = begin; old != end; ++old) {
+        if (kept_[old->second]) continue;
+        kept_[old->second] = true;
+        return;
+    }
+}
+
 void AreaChanges::Finish() {
     Compare();
     // The old file is replaced next, which an open handle would hinder on some systems.
@@ -277,7 +324,9 @@ void AreaChanges::Compare() {
     if (!problem_.empty()) return;
     const std::vector<ReadBlock>& oldBlocks = oldBlocks_.blocks;
     for (std::size_t block = 0; block < oldBlocks.size(); ++block) {
-        if (used_[block]) continue;
+        if (!kept_[block]) ++counts_.removedBlocks;
+        // A block without a tag is no area's: the run tells it once.
+        if (used_[block] || oldBlocks[block].tag.empty()) continue;
         const std::size_t first = byTag_->First(oldBlocks[block].tag);
         if (seen_[first]) {
             BlockChange gone;

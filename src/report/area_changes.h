@@ -51,6 +51,10 @@ struct ChangeCounts {
     std::int64_t changed = 0;
     std::array<std::int64_t, kLeftOutReasons> removedFor{};  // None: no longer listed
     std::int64_t oldAreas = 0;                               // the tags of the old file
+    // What the BBS loses: the old file's blocks, and those of them the new file has no block
+    // of the same tag and group for (a block without a tag: of the same name).
+    std::int64_t oldBlocks = 0;
+    std::int64_t removedBlocks = 0;
 };
 
 // `pattern` with its three "{}" filled by the areas added, removed and changed, in that order.
@@ -76,9 +80,15 @@ class AreaChanges {
     // no longer has. Closes the old file.
     void Finish();
 
-    // Why the old file could not be compared with after all (not ours, damaged); empty when it
-    // could, and only then do the changes and counts tell anything.
+    // Why the old file could not be compared with after all (not ours, not readable); empty when
+    // it could, and only then do the changes and counts tell anything.
     const std::string& Problem() const { return problem_; }
+    // Whether that is a failed read, which leaves the guards without a number.
+    bool ReadFailed() const { return readFailed_; }
+    // The old file's blocks without a tag: counted, not compared; the first of them, where the
+    // format's reader says.
+    std::int64_t Untagged() const { return static_cast<std::int64_t>(untaggedByName_.size()); }
+    const std::string& Unread() const { return oldBlocks_.unread; }
     const std::vector<AreaChange>& Changes() const { return changes_; }
     const ChangeCounts& Counts() const { return counts_; }
 
@@ -106,6 +116,8 @@ class AreaChanges {
     void CompareArea(std::size_t first, const AreaLine& area, std::string_view listFile,
                      std::int64_t line, std::string_view written);
     BlockText Split(std::string_view text, bool wholeFile) const;
+    // Marks an old block of the tag chain from `first` that stays in the new file as `block`.
+    void Keep(std::size_t first, const ReadBlock& block);
 
     std::unique_ptr<std::istream> stream_;
     // A piece of the old file while compared in order, left uninitialized until read.
@@ -121,10 +133,14 @@ class AreaChanges {
     bool indexed_ = false;
     std::vector<LeftOutArea> leftOut_;  // while compared in order
     std::string problem_;
+    bool readFailed_ = false;
     BlockText oldBlocks_;
     std::unique_ptr<BlocksByTag> byTag_;
     std::vector<bool> used_;  // per old block: paired with a block of this run, or reported
     std::vector<bool> seen_;  // per first block of a tag: an area of the list named the tag
+    std::vector<bool> kept_;  // per old block: the new file has one of its tag and group
+    // The old blocks without a tag line, by name; empty for a file as this program wrote it.
+    std::unordered_multimap<std::string_view, std::size_t> untaggedByName_;
     // Per first block of a tag: its entry in changes_, if any.
     std::unordered_map<std::size_t, std::size_t> changeOf_;
     std::unordered_map<std::string, std::size_t> addedAt_;  // a tag listed twice: one entry

@@ -297,11 +297,15 @@ std::string AddedAndRemovedLines(const std::vector<AreaChange>& changes, const C
 
 std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& settings) {
     std::string line;
+    AppendDecimal(line, counts.removedBlocks);
+    line += " von ";
+    AppendDecimal(line, counts.oldBlocks);
+    line += counts.oldBlocks == 1 ? " Block" : " Bloecken";
+    line += " entfernt (";
     AppendDecimal(line, counts.removed);
     line += " von ";
     AppendDecimal(line, counts.oldAreas);
     line += counts.oldAreas == 1 ? " Bereich" : " Bereichen";
-    line += " fielen weg";
     const char* separator = ": ";
     const auto add = [&](LeftOut reason) {
         const std::int64_t areas = counts.removedFor[static_cast<std::size_t>(reason)];
@@ -315,7 +319,22 @@ std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& setti
     for (const LeftOutWords& reason : kLeftOutWords)
         add(reason.reason);
     add(LeftOut::None);
+    line += ')';
     return line;
+}
+
+Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first) {
+    std::string text(path);
+    text += ": ";
+    AppendDecimal(text, count);
+    text += count == 1 ? " Block nicht verglichen" : " Bloecke nicht verglichen";
+    if (!first.empty()) {
+        text += count == 1 ? ", " : ", zuerst ";
+        text += first;
+    }
+    text +=
+        count == 1 ? " - maxdrop zaehlt ihn nach Namen !" : " - maxdrop zaehlt sie nach Namen !";
+    return Warning(WarningKind::OldFileUnread, std::move(text), {});
 }
 
 }  // namespace tarnvex

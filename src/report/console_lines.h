@@ -84,8 +84,12 @@ std::string ChangeReportLines(const std::vector<AreaChange>& changes, const Chan
 std::string AddedAndRemovedLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
                                  const Settings& settings);
 
-// "12 von 40 Bereichen fielen weg: Passthru 2, nicht in ZEBVERW.CFG 10": the removed areas by
-// reason.
+// "12 von 45 Bloecken entfernt (10 von 40 Bereichen: Passthru 2, nicht in ZEBVERW.CFG 8)": the
+// blocks the BBS loses, and the removed areas by reason.
 std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& settings);
+
+// "ECHOS.CTL: 2 Bloecke nicht verglichen, zuerst Zeile 12: Block ohne MsgName - maxdrop zaehlt sie
+// nach Namen !": the old file's blocks no area finds by tag.
+Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first);
 
 }  // namespace tarnvex

@@ -129,6 +129,7 @@ class AreaRun {
                              conversion_.writer->OwnBlocksOf());
         } else {
             noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
+            if (old.unreadable) ShowUnreadable();
         }
         Status status;
         if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
@@ -172,7 +173,11 @@ class AreaRun {
             changes_->Finish();
             if (!changes_->Problem().empty()) {
                 noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem());
+                if (changes_->ReadFailed()) ShowUnreadable();
                 changes_.reset();
+            } else if (changes_->Untagged() > 0) {
+                reporter_.Warn(UnreadBlocksWarning(settings_.areaControlPath, changes_->Untagged(),
+                                                   changes_->Unread()));
             }
         }
         reporter_.report.Changes(Changes(), noComparison_);
@@ -188,21 +193,33 @@ class AreaRun {
         reporter_.console.Print(text);
     }
 
-    // A run that would take more than `maxdrop` percent of the old file's areas keeps it.
+    // An old file that exists and cannot be read leaves the guards without a number: the
+    // console hears it, as a slip it might hide.
+    void ShowUnreadable() {
+        reporter_.ShowOnConsole(Warning(WarningKind::OldFileUnread, noComparison_ + " !", {}));
+    }
+
+    // A run that would take more than `maxdrop` percent of the old file's blocks (a block is a
+    // message area of the BBS) keeps it.
     void KeepOldWhenTooManyGo() {
         if (!changes_ || settings_.maxDropPercent < 0 || force_) return;
         const ChangeCounts& counts = changes_->Counts();
-        if (counts.removed * 100 <= std::int64_t{settings_.maxDropPercent} * counts.oldAreas) {
+        if (counts.removedBlocks * 100 <=
+            std::int64_t{settings_.maxDropPercent} * counts.oldBlocks) {
             return;
         }
         std::string limit = "maxdrop ";
         AppendDecimal(limit, settings_.maxDropPercent);
         limit += " %";
         std::string reason = "the new file would remove ";
+        AppendDecimal(reason, counts.removedBlocks);
+        reason += " of ";
+        AppendDecimal(reason, counts.oldBlocks);
+        reason += " blocks (";
         AppendDecimal(reason, counts.removed);
         reason += " of ";
         AppendDecimal(reason, counts.oldAreas);
-        reason += " areas, more than " + limit + "; -f or --force replaces it";
+        reason += " areas), more than " + limit + "; -f or --force replaces it";
         KeepOldAreaControlFile(
             reporter_, settings_,
             RemovedReasonsLine(counts, settings_) + " - mehr als " + limit + " !",

@@ -545,6 +545,7 @@ OldAreaControl OpenOldAreaControlFile(const std::string& path) {
     auto stream = std::make_unique<InputFile>();
     if (const Status status = OpenInputFile(path, *stream); !status) {
         old.problem = "nicht lesbar (" + status.Reason() + ')';
+        old.unreadable = true;
         return old;
     }
     old.stream = std::move(stream);

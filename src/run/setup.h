@@ -170,6 +170,7 @@ bool AreaControlHoldsBlocks(const std::string& path);
 struct OldAreaControl {
     std::unique_ptr<std::istream> stream;
     std::string problem;
+    bool unreadable = false;  // it is there, a regular file, and cannot be opened
 };
 OldAreaControl OpenOldAreaControlFile(const std::string& path);
 

@@ -43,30 +43,67 @@ TEST(SplitBlocksTest, OursInBothFormats) {
     EXPECT_EQ(max3.blocks[0].tag, "ONE.GER");
 }
 
-TEST(SplitBlocksTest, WhatIsNotReadAsBlocks) {
+TEST(SplitBlocksTest, AFileNotOursIsNotRead) {
     const std::string block = Block2("F001", "ONE.GER", "Eins");
-    const struct {
-        std::string text;
-        const char* problem;
-    } cases[] = {
-        {"", "nicht von TARNVEX (keine Zeile %CREATED BY TARNVEX)"},
-        {"; von Hand\nArea 1\n    MsgName X\nEnd Area\n",
-         "nicht von TARNVEX (keine Zeile %CREATED BY TARNVEX)"},
-        {block, "nicht von TARNVEX (keine Zeile %CREATED BY TARNVEX)"},
-        {std::string(kHeader) + block.substr(0, block.size() - 15), "Zeile 5: Block ohne End Area"},
-        {std::string(kHeader) + "%\r\nAREA F001\r\nAREA F002\r\n    MsgName X\r\nEnd Area\r\n",
-         "Zeile 5: Block ohne End Area"},
-        {std::string(kHeader) + "%\r\nAREA F001\r\n    MsgInfo X\r\nEnd Area\r\n",
-         "Zeile 5: Block ohne MsgName"},
-        {std::string(kHeader) + block + "Include OTHER.CTL\r\n",
-         "Zeile 13: Zeile ausserhalb eines Blocks"},
-        {std::string(kHeader) + block + "MsgArea A1\r\n        Tag X\r\nEnd MsgArea\r\n",
-         "Zeile 13: AREA- und MsgArea-Bloecke gemischt"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SplitBlocks(c.text, true).problem, c.problem) << c.text;
+    for (const std::string& text :
+         {std::string(), std::string("; von Hand\nArea 1\n    MsgName X\nEnd Area\n"), block,
+          block + std::string(kHeader)}) {
+        const BlockText read = SplitBlocks(text, true);
+        EXPECT_EQ(read.problem, "nicht von TARNVEX (keine Zeile %CREATED BY TARNVEX)") << text;
+        EXPECT_TRUE(read.blocks.empty()) << text;
+    }
     // A header and no block: a file that can be compared with, holding no area.
     EXPECT_EQ(SplitBlocks(kHeader, true).problem, "");
+}
+
+// "F001=ONE.GER F002=" for the blocks read, the second without a tag.
+std::string NamesAndTags(const BlockText& read) {
+    std::string text;
+    for (const ReadBlock& block : read.blocks) {
+        if (!text.empty()) text += ' ';
+        text += std::string(block.name) + '=' + std::string(block.tag);
+    }
+    return text;
+}
+
+TEST(SplitBlocksTest, AHandEditedFileIsReadAsFarAsItCan) {
+    const std::string one = Block2("F001", "ONE.GER", "Eins");
+    const std::string two = Block2("F002", "TWO.GER", "Zwei");
+    const std::string noEnd = one.substr(0, one.size() - 13) + "%\r\n";  // End Area taken out
+    const struct {
+        std::string text;
+        const char* blocks;
+        std::int64_t untagged;
+        const char* unread;
+    } cases[] = {
+        {noEnd + two, "F001=ONE.GER F002=TWO.GER", 0, ""},
+        {one + noEnd, "F001=ONE.GER F001=ONE.GER", 0, ""},
+        {"; von Hand\r\n" + std::string(kHeader) + one + "Include OTHER.CTL\r\n   \r\n\r\n" + two,
+         "F001=ONE.GER F002=TWO.GER", 0, ""},
+        {one + "MsgArea A1\r\n        Tag     X\r\nEnd MsgArea\r\n", "F001=ONE.GER A1=X", 0, ""},
+        {"AREA F001\r\n\tMsgName\tTAB.GER\r\nEnd Area\r\n", "F001=TAB.GER", 0, ""},
+        // No tag line in the block, or its End line above it: counted, not found by tag.
+        {one + "AREA F002\r\n    MsgInfo X\r\nEnd Area\r\n" + two,
+         "F001=ONE.GER F002= F002=TWO.GER", 1, "Zeile 13: Block ohne MsgName"},
+        {"AREA F003\r\nEnd Area\r\n    MsgName X\r\nMsgArea A1\r\n", "F003= A1=", 2,
+         "Zeile 4: Block ohne MsgName"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            c.text.substr(0, 1) == ";" ? c.text : std::string(kHeader) + c.text;
+        const BlockText read = SplitBlocks(text, true);
+        EXPECT_EQ(read.problem, "") << text;
+        EXPECT_EQ(read.format, &kMaximus2Format) << text;
+        EXPECT_EQ(NamesAndTags(read), c.blocks) << text;
+        EXPECT_EQ(read.untagged, c.untagged) << text;
+        EXPECT_EQ(read.unread, c.unread) << text;
+    }
+    // A block without its End line ends with its last line of its own.
+    const BlockText read = SplitBlocks(std::string(kHeader) + noEnd + two, true);
+    ASSERT_EQ(read.blocks.size(), 2u);
+    EXPECT_EQ(read.blocks[0].text, one.substr(3, one.size() - 16));
+    EXPECT_EQ(CompareBlocks(read.blocks[0].text, one.substr(3, one.size() - 6)),
+              std::vector<FieldChange>());
 }
 
 TEST(ReadBackTest, WholeFileAndFailedRead) {

@@ -134,10 +134,18 @@ TEST(ConsoleLinesTest, AddedAndRemovedTagsWrappedAndCounted) {
 
     counts.removed = 3;
     counts.oldAreas = 10;
+    counts.oldBlocks = 14;
+    counts.removedBlocks = 5;
     counts.removedFor[static_cast<std::size_t>(LeftOut::Passthru)] = 1;
     counts.removedFor[static_cast<std::size_t>(LeftOut::None)] = 2;
     EXPECT_EQ(RemovedReasonsLine(counts, settings),
-              "3 von 10 Bereichen fielen weg: Passthru 1, nicht in AREAS.LST 2");
+              "5 von 14 Bloecken entfernt (3 von 10 Bereichen: Passthru 1, nicht in AREAS.LST 2)");
+    // A lost group line takes blocks and no area.
+    counts = ChangeCounts{};
+    counts.oldAreas = 1;
+    counts.oldBlocks = 2;
+    counts.removedBlocks = 1;
+    EXPECT_EQ(RemovedReasonsLine(counts, settings), "1 von 2 Bloecken entfernt (0 von 1 Bereich)");
 }
 
 }  // namespace
