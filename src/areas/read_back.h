@@ -23,7 +23,8 @@ namespace tarnvex {
 struct ReadBlock {
     std::string_view name;  // behind the keyword: "F001"
     std::string_view tag;   // the value of its MsgName (2.x) or Tag (Maximus 3) line
-    std::string_view text;  // from the keyword line to the line end of its End line
+    std::string_view text;  // from the keyword line to the line end of its End line, or of its
+                            // last line of its own where a hand took the End line away
 };
 
 // The blocks of a text as this program writes them: each opened by "AREA NAME" or "MsgArea NAME"
