@@ -129,7 +129,7 @@ class AreaRun {
                              conversion_.writer->OwnBlocksOf());
         } else {
             noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
-            if (old.unreadable) ShowUnreadable();
+            if (old.unreadable) ShowNoComparison(true);
         }
         Status status;
         if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
@@ -173,7 +173,7 @@ class AreaRun {
             changes_->Finish();
             if (!changes_->Problem().empty()) {
                 noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem());
-                if (changes_->ReadFailed()) ShowUnreadable();
+                ShowNoComparison(changes_->ReadFailed());
                 changes_.reset();
             } else if (changes_->Untagged() > 0) {
                 reporter_.Warn(UnreadBlocksWarning(settings_.areaControlPath, changes_->Untagged(),
@@ -193,10 +193,14 @@ class AreaRun {
         reporter_.console.Print(text);
     }
 
-    // An old file that exists and cannot be read leaves the guards without a number: the
-    // console hears it, as a slip it might hide.
-    void ShowUnreadable() {
-        reporter_.ShowOnConsole(Warning(WarningKind::OldFileUnread, noComparison_ + " !", {}));
+    // An old file that is there and cannot be compared leaves maxdrop without a number: the
+    // console hears it where a limit is set, and of a failed read always.
+    void ShowNoComparison(bool readFailed) {
+        const bool limited = settings_.maxDropPercent >= 0;
+        if (!readFailed && !limited) return;
+        reporter_.ShowOnConsole(
+            Warning(WarningKind::OldFileUnread,
+                    noComparison_ + (limited ? " - maxdrop greift nicht !" : " !"), {}));
     }
 
     // A run that would take more than `maxdrop` percent of the old file's blocks (a block is a

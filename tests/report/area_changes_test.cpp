@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/failing_stream.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -94,6 +95,28 @@ TEST(AreaChangesTest, ABlockWithoutTagCountsByItsName) {
     // Its name written again keeps it; the area behind it is found by tag all the same.
     EXPECT_EQ(RemovedAfter(old, "ONE:A1 TWO:A2 THREE:A3"), "0 of 3 blocks, 0 of 2 areas");
     EXPECT_EQ(RemovedAfter(old, "ONE:A1 THREE:A2"), "1 of 3 blocks, 0 of 2 areas");
+}
+
+// The guards then have no number, which the run says on the console; a file not ours is no read
+// that failed.
+TEST(AreaChangesTest, AFailedReadIsNoComparison) {
+    const std::string oldText = std::string(kHeader) + Blocks("A1=ONE A2=TWO");
+    for (const std::size_t failAt : {std::size_t{10}, oldText.size() - 10}) {
+        AreaChanges changes(std::make_unique<FailingStream>(oldText, failAt), kMaximus2Format,
+                            kHeader);
+        AreaOutcome outcome;
+        outcome.blocks.emplace_back();
+        const AreaLine area{"ONE", 'A', {}, kNoAccessNumber, "Desc"};
+        changes.Area(area, "LIST", 1, outcome, Blocks("A1=ONE"), Settings{});
+        changes.Finish();
+        EXPECT_EQ(changes.Problem(), "nicht lesbar") << failAt;
+        EXPECT_TRUE(changes.ReadFailed()) << failAt;
+    }
+    AreaChanges notOurs(std::make_unique<std::istringstream>(Blocks("A1=ONE")), kMaximus2Format,
+                        kHeader);
+    notOurs.Finish();
+    EXPECT_EQ(notOurs.Problem(), "nicht von TARNVEX (keine Zeile %CREATED BY TARNVEX)");
+    EXPECT_FALSE(notOurs.ReadFailed());
 }
 
 }  // namespace
