@@ -71,12 +71,17 @@ bool ClosesBeforeRenaming() {
     return true;
 }
 
-// CreateFileA follows links itself.
-Status ResolveLinks([[maybe_unused]] std::string& path) {
+// CreateFileA follows links itself; see doc/design.md for why no owner is checked here.
+Status ReachFile(const std::string& path, [[maybe_unused]] const char* step, FilePlace& place) {
+    place.folderPath = DirectoryPrefix(path);
+    place.name = path.substr(place.folderPath.size());
     return Status();
 }
 
-Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct) {
+void ReleasePlace([[maybe_unused]] FilePlace& place) {}
+
+Status InspectTarget(const FilePlace& place, ExistingTarget& existing, NativeFile& direct) {
+    const std::string target = PathIn(place, place.name);
     const DWORD attributes = GetFileAttributesA(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return Status::Failure(target, "open", std::string(kIsADirectory));
@@ -98,7 +103,8 @@ Status InspectTarget(const std::string& target, ExistingTarget& existing, Native
     return Status();
 }
 
-Status OpenForAppending(const std::string& path, NativeFile& file) {
+Status OpenForAppending(const FilePlace& place, NativeFile& file) {
+    const std::string path = PathIn(place, place.name);
     if (IsDirectory(path)) return Status::Failure(path, "open", std::string(kIsADirectory));
     // Appending writes at the end as it is at each write, whoever else appends.
     HANDLE opened = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -114,9 +120,10 @@ Status OpenForAppending(const std::string& path, NativeFile& file) {
 
 // A run that is still writing holds its temporary file open without sharing, so only files
 // that nobody holds can be opened for deletion here.
-void RemoveStrayTemporaries(const std::string& target) {
-    const std::string prefix = DirectoryPrefix(target);
-    const std::string base = target.substr(prefix.size());
+void RemoveStrayTemporaries(const FilePlace& place) {
+    const std::string target = PathIn(place, place.name);
+    const std::string& prefix = place.folderPath;
+    const std::string& base = place.name;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((target + std::string(kTemporaryInfix) + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
@@ -131,10 +138,11 @@ void RemoveStrayTemporaries(const std::string& target) {
     FindClose(search);
 }
 
-Creation CreateTemporary(const std::string& name, const std::string& target) {
+Creation CreateTemporary(const FilePlace& place, const std::string& name,
+                         const std::string& target) {
     Creation creation;
     // Shared with nobody: a later run sees that this file is still in use.
-    HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    HANDLE created = CreateFileA(PathIn(place, name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) {
         creation.file = reinterpret_cast<NativeFile>(created);
@@ -178,7 +186,9 @@ Status CloseFile(NativeFile file, const std::string& target) {
     return Status();
 }
 
-Status MoveIntoPlace(const std::string& temporary, const std::string& target, bool replacesFile) {
+Status MoveIntoPlace(const FilePlace& place, const std::string& name, const std::string& target,
+                     bool replacesFile) {
+    const std::string temporary = PathIn(place, name);
     // The system's replace call keeps the old file's attributes and security.
     if (replacesFile) {
         if (!ReplaceFileA(FullPath(target).c_str(), FullPath(temporary).c_str(), nullptr,
@@ -194,10 +204,10 @@ Status MoveIntoPlace(const std::string& temporary, const std::string& target, bo
 }
 
 // The move above writes through.
-void SyncDirectoryOf([[maybe_unused]] const std::string& file) {}
+void SyncFolder([[maybe_unused]] const FilePlace& place) {}
 
-void RemoveFile(const std::string& name) {
-    DeleteFileA(name.c_str());
+void RemoveFile(const FilePlace& place, const std::string& name) {
+    DeleteFileA(PathIn(place, name).c_str());
 }
 
 }  // namespace tarnvex
