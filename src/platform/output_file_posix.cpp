@@ -139,15 +139,15 @@ bool ClosesBeforeRenaming() {
     return false;
 }
 
-Status ReachFile(const std::string& given, const char* step, FilePlace& place) {
+Status ReachFile(const std::string& path, const char* step, FilePlace& place) {
     ReleasePlace(place);
-    // path[0, done) is the folder `folder`, reached without a link; what follows is still to
-    // walk. A link's text takes its place in `path`, so that the path in a message is the one
+    // walked[0, done) is the folder `folder`, reached without a link; what follows is still to
+    // walk. A link's text takes its place in `walked`, so that the path in a message is the one
     // the walk took.
-    std::string path = given;
+    std::string walked = path;
     std::size_t done = 0;
-    int folder = open(path.compare(0, 1, "/") == 0 ? "/" : ".", kWalkFlags);
-    if (folder < 0) return ErrnoFailure(path, step, errno);
+    int folder = open(walked.compare(0, 1, "/") == 0 ? "/" : ".", kWalkFlags);
+    if (folder < 0) return ErrnoFailure(walked, step, errno);
     const auto fail = [&folder](Status failure) {
         close(folder);
         return failure;
@@ -157,18 +157,18 @@ Status ReachFile(const std::string& given, const char* step, FilePlace& place) {
         folder = next;
     };
     for (int hop = 0;;) {
-        const std::size_t start = path.find_first_not_of('/', done);
+        const std::size_t start = walked.find_first_not_of('/', done);
         // Nothing after the last separator: the path names a folder.
         if (start == std::string::npos)
-            return fail(Status::Failure(path, "open", std::string(kIsADirectory)));
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, end - start);
-        const bool last = path.find_first_not_of('/', end) == std::string::npos;
+            return fail(Status::Failure(walked, "open", std::string(kIsADirectory)));
+        const std::size_t end = std::min(walked.find('/', start), walked.size());
+        const std::string part = walked.substr(start, end - start);
+        const bool last = walked.find_first_not_of('/', end) == std::string::npos;
         if (part == "." || part == "..") {
             // ".." leaves the folder as it is on the disk, as the kernel's walk does.
             if (part == "..") {
                 const int parent = openat(folder, "..", kWalkFlags);
-                if (parent < 0) return fail(ErrnoFailure(path, step, errno));
+                if (parent < 0) return fail(ErrnoFailure(walked, step, errno));
                 enter(parent);
             }
             done = end;
@@ -178,50 +178,50 @@ Status ReachFile(const std::string& given, const char* step, FilePlace& place) {
         if (!LookAt(folder, part, status)) {
             const int error = errno;
             // What is missing at the end is created, or its open says why not.
-            if (error == ENOENT && last && end == path.size()) break;
-            return fail(ErrnoFailure(path, error == ENOENT ? step : "stat", error));
+            if (error == ENOENT && last && end == walked.size()) break;
+            return fail(ErrnoFailure(walked, error == ENOENT ? step : "stat", error));
         }
         if (S_ISLNK(status.st_mode)) {
-            if (++hop > kMaxLinks) return fail(ErrnoFailure(path, "open", ELOOP));
+            if (++hop > kMaxLinks) return fail(ErrnoFailure(walked, "open", ELOOP));
             if (!MayFollowLink(status.st_uid, geteuid())) {
-                return fail(Status::Failure(given, "open",
-                                            kForeignLink + path.substr(0, end) + kForeignLinkOwner +
-                                                std::to_string(status.st_uid) +
+                return fail(Status::Failure(path, "open",
+                                            kForeignLink + walked.substr(0, end) +
+                                                kForeignLinkOwner + std::to_string(status.st_uid) +
                                                 kForeignLinkAdvice));
             }
             std::string link(kMaxLinkText, '\0');
             const ssize_t length = readlinkat(folder, part.c_str(), link.data(), link.size());
             if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
-                return fail(ErrnoFailure(path, "readlink", length < 0 ? errno : ENAMETOOLONG));
+                return fail(ErrnoFailure(walked, "readlink", length < 0 ? errno : ENAMETOOLONG));
             link.resize(static_cast<std::size_t>(length));
-            if (end < path.size()) {
+            if (end < walked.size()) {
                 while (link.size() > 1 && link.back() == '/')
                     link.pop_back();
             }
             // A relative link counts from its own folder, where the walk stands.
             if (link[0] == '/') {
                 const int root = open("/", kWalkFlags);
-                if (root < 0) return fail(ErrnoFailure(path, step, errno));
+                if (root < 0) return fail(ErrnoFailure(walked, step, errno));
                 enter(root);
                 done = 0;
             } else {
                 done = start;
             }
-            path.replace(done, end - done, link);
+            walked.replace(done, end - done, link);
             continue;
         }
-        if (last && end == path.size()) break;
-        if (!S_ISDIR(status.st_mode)) return fail(ErrnoFailure(path, step, ENOTDIR));
+        if (last && end == walked.size()) break;
+        if (!S_ISDIR(status.st_mode)) return fail(ErrnoFailure(walked, step, ENOTDIR));
         // A link put in the folder's place since it was looked at is not opened.
         const int next = openat(folder, part.c_str(), kWalkFlags);
-        if (next < 0) return fail(ErrnoFailure(path, step, errno));
+        if (next < 0) return fail(ErrnoFailure(walked, step, errno));
         enter(next);
         done = end;
     }
     place.folder = folder;
-    const std::size_t start = path.find_last_of('/') + 1;
-    place.folderPath = path.substr(0, start);
-    place.name = path.substr(start);
+    const std::size_t start = walked.find_last_of('/') + 1;
+    place.folderPath = walked.substr(0, start);
+    place.name = walked.substr(start);
     return Status();
 }
 

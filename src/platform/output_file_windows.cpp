@@ -186,18 +186,18 @@ Status CloseFile(NativeFile file, const std::string& target) {
     return Status();
 }
 
-Status MoveIntoPlace(const FilePlace& place, const std::string& name, const std::string& target,
-                     bool replacesFile) {
-    const std::string temporary = PathIn(place, name);
+Status MoveIntoPlace(const FilePlace& place, const std::string& temporary,
+                     const std::string& target, bool replacesFile) {
+    const std::string from = PathIn(place, temporary);
     // The system's replace call keeps the old file's attributes and security.
     if (replacesFile) {
-        if (!ReplaceFileA(FullPath(target).c_str(), FullPath(temporary).c_str(), nullptr,
+        if (!ReplaceFileA(FullPath(target).c_str(), FullPath(from).c_str(), nullptr,
                           REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
                           nullptr))
             return LastErrorFailure(target, "replace");
         return Status();
     }
-    if (!MoveFileExA(temporary.c_str(), target.c_str(),
+    if (!MoveFileExA(from.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastErrorFailure(target, "rename");
     return Status();
