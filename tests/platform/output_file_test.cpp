@@ -268,6 +268,25 @@ TEST_F(OutputFileTest, LinksAreFollowedAndKept) {
     }
 }
 
+// The folder the walk reached is the one written to, whatever takes its name meanwhile: a
+// folder swapped for a link to another one gets nothing, and the file lands where it began.
+TEST_F(OutputFileTest, FolderSwappedAfterOpenGetsNothing) {
+    for (const char* name : {"bbs", "other"})
+        fs::create_directory(directory + "/" + name);
+    Spit(directory + "/bbs/ECHOS.CTL", "old");
+    Spit(directory + "/other/ECHOS.CTL", "other");
+    OutputFile file;
+    ASSERT_TRUE(file.Open(directory + "/bbs/ECHOS.CTL"));
+    fs::rename(directory + "/bbs", directory + "/moved");
+    fs::create_directory_symlink("other", directory + "/bbs");
+    ASSERT_TRUE(file.Write("new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(Slurp(directory + "/moved/ECHOS.CTL"), "new");
+    EXPECT_EQ(FilesIn(directory + "/moved"), std::set<std::string>{"ECHOS.CTL"});
+    EXPECT_EQ(FilesIn(directory + "/other"), std::set<std::string>{"ECHOS.CTL"});
+    EXPECT_EQ(Slurp(directory + "/other/ECHOS.CTL"), "other");
+}
+
 // A loop as the last part or as a directory on the way.
 TEST_F(OutputFileTest, LinkLoopCannotBeOpened) {
     fs::create_symlink("LOOP.CTL", target);
