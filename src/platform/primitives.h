@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -67,7 +68,8 @@ bool ClosesBeforeRenaming();
 // there. Every step on the file goes through that folder, so that nobody can swap a folder on
 // the way once it was checked.
 struct FilePlace {
-    NativeFile folder = kNoFile;  // a descriptor on POSIX, held until ReleasePlace; none on Windows
+    NativeFile folder = kNoFile;  // its descriptor on POSIX, held until ReleasePlace
+    std::vector<NativeFile> way;  // on Windows, each folder on the way, held likewise
     std::string folderPath;       // the folder as a path, with its separator; empty for "."
     std::string name;             // the file's name in the folder, which is no link
 };
