@@ -79,7 +79,8 @@ std::string PathIn(const FilePlace& place, const std::string& name);
 
 // Walks `path` a part at a time, following symbolic links as an open would, the last part
 // included, so that a dangling link gets the file it names and stays a link. A link that
-// MayFollowLink refuses, wherever it is on the way, is a failure that names it and its owner.
+// MayFollowLink refuses (on Windows: not the runner's, SYSTEM's or the administrators'),
+// wherever it is on the way, is a failure that names it and its owner.
 // A folder that cannot be opened on the way fails with `step` (what the caller's open is). The
 // walk from a relative path starts at the working directory.
 Status ReachFile(const std::string& path, const char* step, FilePlace& place);
