@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/primitives.h"
 
 namespace tarnvex {
 
@@ -13,8 +14,14 @@ AppendFile::~AppendFile() {
 Status AppendFile::Open(const std::string& path) {
     Close();
     path_ = FileSystemPath(path);
-    if (Status resolved = ResolveLinks(path_); !resolved) return resolved;
-    return OpenForAppending(path_, file_);
+    FilePlace place;
+    Status opened = ReachFile(path_, "open", place);
+    if (opened) {
+        path_ = PathIn(place, place.name);
+        opened = OpenForAppending(place, file_);
+    }
+    ReleasePlace(place);
+    return opened;
 }
 
 Status AppendFile::Write(std::string_view data) {

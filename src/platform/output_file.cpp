@@ -50,12 +50,13 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
     return true;
 }
 
-bool MayFollowLink(const LinkPlace& place) {
-    constexpr std::uint32_t kSticky = 01000;
-    constexpr std::uint32_t kOthersWrite = 0002;
-    const bool shared =
-        (place.directoryMode & kSticky) != 0 && (place.directoryMode & kOthersWrite) != 0;
-    return !shared || place.linkOwner == place.runner || place.linkOwner == place.directoryOwner;
+bool MayFollowLink(std::uint32_t linkOwner, std::uint32_t runner) {
+    constexpr std::uint32_t kRoot = 0;
+    return linkOwner == runner || linkOwner == kRoot;
+}
+
+std::string PathIn(const FilePlace& place, const std::string& name) {
+    return place.folderPath + name;
 }
 
 std::string DirectoryPrefix(const std::string& path) {
@@ -69,18 +70,20 @@ OutputFile::~OutputFile() {
 
 Status OutputFile::Open(const std::string& path) {
     target_ = FileSystemPath(path);
-    if (Status resolved = ResolveLinks(target_); !resolved) return Fail(std::move(resolved));
-    if (Status inspected = InspectTarget(target_, existing_, file_); !inspected)
+    if (Status reached = ReachFile(target_, "create", place_); !reached)
+        return Fail(std::move(reached));
+    target_ = PathIn(place_, place_.name);
+    if (Status inspected = InspectTarget(place_, existing_, file_); !inspected)
         return Fail(std::move(inspected));
     // The null device is written directly; it cannot be replaced.
     if (file_ != kNoFile) return Status();
 
-    RemoveStrayTemporaries(target_);
-    TemporaryNames names(target_);
+    RemoveStrayTemporaries(place_);
+    TemporaryNames names(place_.name);
     Status taken;
     for (int attempt = 0; attempt < kTemporaryAttempts && file_ == kNoFile; ++attempt) {
         std::string name = names.Next();
-        Creation creation = CreateTemporary(name, target_);
+        Creation creation = CreateTemporary(place_, name, target_);
         if (creation.file != kNoFile) {
             file_ = creation.file;
             temporary_ = std::move(name);
@@ -106,7 +109,10 @@ Status OutputFile::Commit() {
         Abandon();
         return status_;
     }
-    if (temporary_.empty()) return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
+    if (temporary_.empty()) {
+        ReleasePlace(place_);
+        return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
+    }
     // Only a complete file is opened to others, and then with the old file's permissions.
     if (Status given = GiveFinalAttributes(file_, existing_, target_); !given)
         return Fail(std::move(given));
@@ -118,10 +124,11 @@ Status OutputFile::Commit() {
         if (Status closed = CloseFile(std::exchange(file_, kNoFile), target_); !closed)
             return Fail(std::move(closed));
     }
-    if (Status moved = MoveIntoPlace(temporary_, target_, existing_.file); !moved)
+    if (Status moved = MoveIntoPlace(place_, temporary_, target_, existing_.file); !moved)
         return Fail(std::move(moved));
     temporary_.clear();
-    SyncDirectoryOf(target_);
+    SyncFolder(place_);
+    ReleasePlace(place_);
     // The data was on the disk before the move, so the file in place is complete whatever
     // the close says; an error here would claim that the old file had stayed.
     if (file_ != kNoFile) CloseFile(std::exchange(file_, kNoFile), target_);
@@ -145,9 +152,10 @@ void OutputFile::Abandon() {
     // name (Windows), it is closed first.
     if (ClosesBeforeRenaming() && file_ != kNoFile)
         CloseFile(std::exchange(file_, kNoFile), target_);
-    if (!temporary_.empty()) RemoveFile(temporary_);
+    if (!temporary_.empty()) RemoveFile(place_, temporary_);
     temporary_.clear();
     if (file_ != kNoFile) CloseFile(std::exchange(file_, kNoFile), target_);
+    ReleasePlace(place_);
 }
 
 }  // namespace tarnvex

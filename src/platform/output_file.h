@@ -30,8 +30,8 @@ class OutputFile {
     ~OutputFile();
 
     // Opens `path` for writing, following symbolic links to the file they name (which need not
-    // exist yet), except a link, in any part of the path, that another user planted in a shared
-    // directory such as /tmp.
+    // exist yet), except a link, in any part of the path, of a user other than the runner and
+    // root.
     // First removes this user's temporary files of the same target left by runs that ended
     // without cleaning up. Fails when neither a temporary file nor the target can be opened.
     Status Open(const std::string& path);
@@ -51,7 +51,8 @@ class OutputFile {
     void Abandon();
 
     std::string target_;       // the file to replace, links resolved
-    std::string temporary_;    // empty when the target is written directly
+    FilePlace place_;          // its folder, held from Open to Commit
+    std::string temporary_;    // its name in that folder; empty when the target is written directly
     std::intptr_t file_ = -1;  // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
     ExistingTarget existing_;  // what is in the target's place
     Status status_;            // the first failure

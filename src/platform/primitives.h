@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -63,45 +64,53 @@ struct ExistingTarget {
 // temporary name is gone.
 bool ClosesBeforeRenaming();
 
-// Follows symbolic links as an open would, in every part of the path, including a last one
-// that names no file yet, so that a dangling link gets the file it names and stays a link. A
-// link that MayFollowLink refuses, wherever it is on the way, is a failure. Afterwards no part
-// of `path` is a link.
-Status ResolveLinks(std::string& path);
-
-// A symbolic link, where it lies and who follows it (POSIX owners and permission bits).
-struct LinkPlace {
-    std::uint32_t linkOwner = 0;
-    std::uint32_t directoryOwner = 0;
-    std::uint32_t directoryMode = 0;
-    std::uint32_t runner = 0;  // the effective user of the run
+// Where a file to be written lies: the folder as the walk to it reached it, and the file's name
+// there. Every step on the file goes through that folder, so that nobody can swap a folder on
+// the way once it was checked.
+struct FilePlace {
+    NativeFile folder = kNoFile;  // its descriptor on POSIX, held until ReleasePlace
+    std::vector<NativeFile> way;  // on Windows, each folder on the way, held likewise
+    std::string folderPath;       // the folder as a path, with its separator; empty for "."
+    std::string name;             // the file's name in the folder, which is no link
 };
 
-// In a sticky directory that everyone may write to, such as /tmp, anyone can plant a link;
-// the kernel follows one there only when it belongs to the follower or to the directory's
-// owner, so that no one steers a run of another user, root above all, onto a file of their
-// choice. The same holds for the links followed by ResolveLinks.
-bool MayFollowLink(const LinkPlace& place);
+// The path of a file in `place`'s folder, for messages and where the system wants a path.
+std::string PathIn(const FilePlace& place, const std::string& name);
 
-// Looks at what `target` names. The null device is opened for writing in place into `direct`;
+// Walks `path` a part at a time, following symbolic links as an open would, the last part
+// included, so that a dangling link gets the file it names and stays a link. A link that
+// MayFollowLink refuses (on Windows: not the runner's, SYSTEM's or the administrators'),
+// wherever it is on the way, is a failure that names it and its owner.
+// A folder that cannot be opened on the way fails with `step` (what the caller's open is). The
+// walk from a relative path starts at the working directory.
+Status ReachFile(const std::string& path, const char* step, FilePlace& place);
+void ReleasePlace(FilePlace& place);
+
+// Only the runner's own links and root's are followed: anyone else's, in whatever folder, could
+// steer a run, root's above all, onto a file of their choice, and the kernel's protection of
+// shared folders such as /tmp does not reach a folder a stranger made inside one.
+bool MayFollowLink(std::uint32_t linkOwner, std::uint32_t runner);
+
+// Looks at what `place` names. The null device is opened for writing in place into `direct`;
 // anything else but a regular file or nothing (a directory, a FIFO, another device) is a
 // failure, and nothing is opened that could block the run.
-Status InspectTarget(const std::string& target, ExistingTarget& existing, NativeFile& direct);
+Status InspectTarget(const FilePlace& place, ExistingTarget& existing, NativeFile& direct);
 
-// Opens `path`, links resolved, for appending, creating a file that is not there. As for the
+// Opens the file at `place` for appending, creating a file that is not there. As for the
 // target above, only a regular file or the null device, and without waiting.
-Status OpenForAppending(const std::string& path, NativeFile& file);
+Status OpenForAppending(const FilePlace& place, NativeFile& file);
 
-// Removes the temporary files of `target` left by runs that died: those that no run holds.
-void RemoveStrayTemporaries(const std::string& target);
+// Removes the temporary files of `place`'s file left by runs that died: those that no run holds.
+void RemoveStrayTemporaries(const FilePlace& place);
 
-// One attempt to create the temporary file `name` exclusively and to lock it.
+// One attempt to create the temporary file `name` in `place`'s folder exclusively and to lock it.
 struct Creation {
     NativeFile file = kNoFile;  // the file, when it is ours
     bool nameTaken = false;     // else: true when another file has the name, worth a retry
     Status status;              // and why
 };
-Creation CreateTemporary(const std::string& name, const std::string& target);
+Creation CreateTemporary(const FilePlace& place, const std::string& name,
+                         const std::string& target);
 
 // Gives the new file the old one's owner and group (where permitted, else the group alone) and
 // permission bits, or the permission bits of a file created in place, where the move into place
@@ -113,12 +122,14 @@ Status GiveFinalAttributes(NativeFile file, const ExistingTarget& existing,
 Status WriteAll(NativeFile file, std::string_view data, const std::string& target);
 Status SyncFile(NativeFile file, const std::string& target);
 Status CloseFile(NativeFile file, const std::string& target);
-// Puts `temporary` in the place of `target`; `replacesFile` when a regular file is there.
-Status MoveIntoPlace(const std::string& temporary, const std::string& target, bool replacesFile);
+// Puts the temporary file `temporary` of `place`'s folder in the place of its file;
+// `replacesFile` when a regular file is there.
+Status MoveIntoPlace(const FilePlace& place, const std::string& temporary,
+                     const std::string& target, bool replacesFile);
 
-// Makes a completed move durable, where the system needs more for that.
-void SyncDirectoryOf(const std::string& file);
-// Removes a temporary file; there is nothing to do when that fails.
-void RemoveFile(const std::string& name);
+// Makes a completed move in `place`'s folder durable, where the system needs more for that.
+void SyncFolder(const FilePlace& place);
+// Removes the temporary file `name` of `place`'s folder; there is nothing to do when that fails.
+void RemoveFile(const FilePlace& place, const std::string& name);
 
 }  // namespace tarnvex

@@ -243,6 +243,16 @@ TARNVEX_STAT(lstat, stat)
 TARNVEX_STAT(lstat64, stat64)
 #undef TARNVEX_STAT
 
+#define TARNVEX_FSTATAT(name, type)                                                               \
+    int name(int directory, const char* path, struct type* status, int flags) {                   \
+        if (Fails(#name, path, EIO)) return -1;                                                   \
+        return Real<int (*)(int, const char*, struct type*, int)>(#name)(directory, path, status, \
+                                                                         flags);                  \
+    }
+TARNVEX_FSTATAT(fstatat, stat)
+TARNVEX_FSTATAT(fstatat64, stat64)
+#undef TARNVEX_FSTATAT
+
 int fstat(int fd, struct stat* status) {
     if (FailsOnFd("fstat", fd, EIO)) return -1;
     return Real<int (*)(int, struct stat*)>("fstat")(fd, status);
@@ -258,9 +268,20 @@ ssize_t readlink(const char* path, char* buffer, size_t size) {
     return Real<ssize_t (*)(const char*, char*, size_t)>("readlink")(path, buffer, size);
 }
 
+ssize_t readlinkat(int directory, const char* path, char* buffer, size_t size) {
+    if (Fails("readlinkat", path, EIO)) return -1;
+    return Real<ssize_t (*)(int, const char*, char*, size_t)>("readlinkat")(directory, path, buffer,
+                                                                            size);
+}
+
 DIR* opendir(const char* path) {
     if (Fails("opendir", path, EIO)) return nullptr;
     return Real<DIR* (*)(const char*)>("opendir")(path);
+}
+
+DIR* fdopendir(int fd) {
+    if (FailsOnFd("fdopendir", fd, EIO)) return nullptr;
+    return Real<DIR* (*)(int)>("fdopendir")(fd);
 }
 
 struct dirent* readdir(DIR* directory) {

@@ -191,6 +191,64 @@ case $case in
         cmp -s "$work/private/ECHOS.CTL" "$reference" || die "the runner's own link was not followed"
         expect_no_temporary "$work/private"
         ;;
+    links-below-shared-directory | runners-links-below-shared-directory)
+        # A stranger made folders one and two deep in a sticky folder like /tmp and planted
+        # links there to root's files as ECHOS.CTL and as the log: root's run follows none of
+        # them and writes nothing through them. The same links as the runner's are followed.
+        need_root
+        stranger=65534
+        owner=$stranger
+        [[ $case == runners-* ]] && owner=0
+        shared="$work/tmp"
+        mkdir -m 1777 "$shared"
+        cp "$bbs/TARNVEX.CFG" "$work/config"
+        for deep in one one/two; do
+            up=../..
+            [[ $deep == one/two ]] && up=../../..
+            rm -rf "${shared:?}/one" "$work/etc"
+            mkdir -p "$work/etc" "$shared/$deep"
+            chown -R $stranger "$shared/one"
+            printf 'root:x:0:0:root:/root:/bin/sh\n' >"$work/etc/passwd"
+            printf 'root:*:19000:0:99999:7:::\n' >"$work/etc/shadow"
+            (cd "$work/etc" && sha256sum passwd shadow >"$work/sums")
+            ln -s "$work/etc/passwd" "$shared/$deep/ECHOS.CTL"
+            ln -s "$up/etc/shadow" "$shared/$deep/TARNVEX.LOG"
+            chown -h $owner "$shared/$deep/ECHOS.CTL" "$shared/$deep/TARNVEX.LOG"
+            cp "$work/config" "$bbs/TARNVEX.CFG"
+            printf '\nechoctl %s\nlog %s\n' "$shared/$deep/ECHOS.CTL" "$shared/$deep/TARNVEX.LOG" \
+                >>"$bbs/TARNVEX.CFG"
+            run "$bbs"
+            if ((owner == 0)); then
+                expect_status 0
+                cmp -s "$work/etc/passwd" "$reference" || die "$deep: the runner's link was not followed"
+                grep -q 'Begin' "$work/etc/shadow" || die "$deep: the runner's link to the log was not followed"
+            else
+                expect_status 3
+                grep -q '^ERROR : 3 ' <<<"$out" || die "$deep: no error line: $out"
+                grep -qF "link $shared/$deep/ECHOS.CTL belongs to user $stranger, neither the runner nor root, and is not followed: run as that user or replace the link" <<<"$out" ||
+                    die "$deep: the reason does not name the link and its owner: $out"
+                grep -qF "Warning: LOG $shared/$deep/TARNVEX.LOG kann nicht geschrieben werden !" <<<"$out" ||
+                    die "$deep: no warning for the log: $out"
+                (cd "$work/etc" && sha256sum --quiet -c "$work/sums") >/dev/null ||
+                    die "$deep: something was written through a planted link"
+            fi
+            [[ -L $shared/$deep/ECHOS.CTL && -L $shared/$deep/TARNVEX.LOG ]] || die "$deep: a link was replaced"
+            expect_no_temporary "$shared/$deep"
+            expect_no_temporary "$work/etc"
+        done
+
+        # An ordinary runner's own links there are followed too, where one can reach the files.
+        if [[ $case == runners-* ]] && command -v setpriv >/dev/null &&
+            setpriv --reuid=$stranger --regid=$stranger --clear-groups test -r "$bbs/TARNVEX.CFG" -a -x "$program"; then
+            chown -R $stranger "$work/etc"
+            chown -h $stranger "$shared/$deep/ECHOS.CTL" "$shared/$deep/TARNVEX.LOG"
+            printf 'old\n' >"$work/etc/passwd"
+            run "$bbs" setpriv --reuid=$stranger --regid=$stranger --clear-groups
+            expect_status 0
+            cmp -s "$work/etc/passwd" "$reference" || die "an ordinary runner's own link was not followed"
+            [[ $(stat -c %u "$work/etc/passwd") == "$stranger" ]] || die "the file changed its owner"
+        fi
+        ;;
     *)
         die "unknown case"
         ;;

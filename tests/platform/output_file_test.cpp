@@ -151,31 +151,22 @@ TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
     EXPECT_EQ(FilesIn(directory), expected);
 }
 
-// Anyone may plant a link in a sticky directory that everyone may write to; only the runner's
-// own links there and the directory owner's are followed, as the kernel does for its own.
-TEST(MayFollowLinkTest, SharedDirectoriesAsTheKernelHasThem) {
+// Anyone may plant a link where they may write, also in a folder of their own inside a shared
+// one such as /tmp; only the runner's own links and root's are followed.
+TEST(MayFollowLinkTest, OnlyTheRunnersAndRoots) {
     constexpr std::uint32_t kRoot = 0;
     constexpr std::uint32_t kSysop = 1000;
     constexpr std::uint32_t kStranger = 4321;
     const struct {
-        std::uint32_t linkOwner, directoryOwner, directoryMode, runner;
+        std::uint32_t linkOwner, runner;
         bool follows;
     } cases[] = {
-        {kStranger, kRoot, 01777, kRoot, false},   // /tmp, a stranger's link, a root run
-        {kStranger, kRoot, 01777, kSysop, false},  // the same for any other runner
-        {kRoot, kRoot, 01777, kRoot, true},        // the runner's own link
-        {kSysop, kSysop, 01777, kRoot, true},      // the directory owner's link
-        {kStranger, kRoot, 01775, kRoot, true},    // not writable by everyone
-        {kStranger, kRoot, 00777, kRoot, true},    // not sticky
-        {kStranger, kSysop, 01757, kRoot, false},  // others may write, the group may not
-        {kStranger, kRoot, 03777, kRoot, false},   // set-group-id too
+        {kRoot, kRoot, true},      {kSysop, kSysop, true},     {kRoot, kSysop, true},
+        {kStranger, kRoot, false}, {kStranger, kSysop, false}, {kSysop, kRoot, false},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MayFollowLink({c.linkOwner, c.directoryOwner, c.directoryMode, c.runner}),
-                  c.follows)
-            << c.linkOwner << " " << c.directoryOwner << " " << std::oct << c.directoryMode
-            << std::dec << " " << c.runner;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(MayFollowLink(c.linkOwner, c.runner), c.follows)
+            << c.linkOwner << " " << c.runner;
 }
 
 #ifndef _WIN32
@@ -275,6 +266,25 @@ TEST_F(OutputFileTest, LinksAreFollowedAndKept) {
         EXPECT_EQ(FilesIn(directory + "/bbs"), std::set<std::string>{"data"});
         EXPECT_TRUE(FilesIn(directory + "/bbs/data").empty());
     }
+}
+
+// The folder the walk reached is the one written to, whatever takes its name meanwhile: a
+// folder swapped for a link to another one gets nothing, and the file lands where it began.
+TEST_F(OutputFileTest, FolderSwappedAfterOpenGetsNothing) {
+    for (const char* name : {"bbs", "other"})
+        fs::create_directory(directory + "/" + name);
+    Spit(directory + "/bbs/ECHOS.CTL", "old");
+    Spit(directory + "/other/ECHOS.CTL", "other");
+    OutputFile file;
+    ASSERT_TRUE(file.Open(directory + "/bbs/ECHOS.CTL"));
+    fs::rename(directory + "/bbs", directory + "/moved");
+    fs::create_directory_symlink("other", directory + "/bbs");
+    ASSERT_TRUE(file.Write("new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(Slurp(directory + "/moved/ECHOS.CTL"), "new");
+    EXPECT_EQ(FilesIn(directory + "/moved"), std::set<std::string>{"ECHOS.CTL"});
+    EXPECT_EQ(FilesIn(directory + "/other"), std::set<std::string>{"ECHOS.CTL"});
+    EXPECT_EQ(Slurp(directory + "/other/ECHOS.CTL"), "other");
 }
 
 // A loop as the last part or as a directory on the way.
@@ -398,20 +408,25 @@ class InDirectory {
     fs::path previous_;
 };
 
-// A link that another user planted in a shared directory is not followed, wherever it is on
-// the path and however the path reaches it; the runner's own links and the directory owner's
-// are. The area file and the log alike.
-TEST_F(OutputFileTest, PlantedLinksOnTheWayAreNotFollowed) {
+// A link of a user other than the runner and root is not followed, in whatever folder, wherever
+// it is on the path and however the path reaches it; the runner's own links are. The area file
+// and the log alike.
+TEST_F(OutputFileTest, ForeignLinksOnTheWayAreNotFollowed) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may plant a link as another user";
     constexpr uid_t kRunner = 0;
-    constexpr uid_t kOwner = 1000;  // the shared directory's
-    constexpr uid_t kStranger = 4321;
+    constexpr uid_t kOwner = 1000;  // the shared folder's
+    constexpr uid_t kStranger = 65534;
     const InDirectory inside(directory);
     for (const char* name : {"shared", "own", "private"})
         fs::create_directory(name);
     ASSERT_EQ(chmod("shared", 01777), 0);
     ASSERT_EQ(chown("shared", kOwner, kOwner), 0);
     ASSERT_EQ(chmod("private", 0700), 0);
+    // Folders a stranger made in the shared one, as after a cleanup took the sysop's.
+    for (const char* name : {"shared/logs", "shared/deep", "shared/deep/bbs"}) {
+        fs::create_directory(name);
+        ASSERT_EQ(chown(name, kStranger, kStranger), 0);
+    }
     const std::string victim = "private/ECHOS.CTL";
 
     struct Link {
@@ -423,41 +438,58 @@ TEST_F(OutputFileTest, PlantedLinksOnTheWayAreNotFollowed) {
         const char* name;
         std::vector<Link> links;
         const char* path;
-        bool follows;
+        const char* refused;  // the link the failure names; nullptr where the victim is written
     } cases[] = {
-        {"a stranger's directory",
+        {"the last part, one folder below the shared one",
+         {{"shared/logs/ECHOS.CTL", "@/private/ECHOS.CTL", kStranger}},
+         "shared/logs/ECHOS.CTL",
+         "shared/logs/ECHOS.CTL"},
+        {"the last part, two folders below",
+         {{"shared/deep/bbs/ECHOS.CTL", "../../../private/ECHOS.CTL", kStranger}},
+         "shared/deep/bbs/ECHOS.CTL",
+         "shared/deep/bbs/ECHOS.CTL"},
+        {"a folder, two below",
+         {{"shared/deep/bbs/x", "@/private", kStranger}},
+         "shared/deep/bbs/x/ECHOS.CTL",
+         "shared/deep/bbs/x"},
+        {"a folder in the shared one",
          {{"shared/bbs", "@/private", kStranger}},
          "shared/bbs/ECHOS.CTL",
-         false},
-        {"the runner's", {{"shared/bbs", "@/private", kRunner}}, "shared/bbs/ECHOS.CTL", true},
-        {"the directory owner's",
+         "shared/bbs"},
+        {"the shared folder owner's",
          {{"shared/bbs", "../private", kOwner}},
          "shared/bbs/ECHOS.CTL",
-         true},
+         "shared/bbs"},
+        {"in the runner's own folder",
+         {{"own/bbs", "../private", kStranger}},
+         "own/bbs/ECHOS.CTL",
+         "own/bbs"},
         {"relative, by way of ..",
          {{"shared/bbs", "../private", kStranger}},
          "own/../shared/./bbs/ECHOS.CTL",
-         false},
-        {"the last part",
-         {{"shared/ECHOS.CTL", "../private/ECHOS.CTL", kStranger}},
-         "shared/ECHOS.CTL",
-         false},
+         "own/../shared/./bbs"},
         {"behind the runner's link to it",
          {{"own/bbs", "../shared/bbs", kRunner}, {"shared/bbs", "@/private", kStranger}},
          "own/bbs/ECHOS.CTL",
-         false},
+         "own/../shared/bbs"},
         {"behind an absolute link",
          {{"own/way", "@/shared", kRunner}, {"shared/bbs", "../private", kStranger}},
          "own/way/bbs/ECHOS.CTL",
-         false},
-        {"a link to a planted link",
+         "@/shared/bbs"},
+        {"a link to a foreign link",
          {{"shared/bbs", "next", kRunner}, {"shared/next", "../private", kStranger}},
          "shared/bbs/ECHOS.CTL",
-         false},
-        {"not in a shared directory",
-         {{"own/bbs", "../private", kStranger}},
-         "own/bbs/ECHOS.CTL",
-         true},
+         "shared/next"},
+        {"the runner's", {{"shared/bbs", "@/private", kRunner}}, "shared/bbs/ECHOS.CTL", nullptr},
+        {"the runner's, in a stranger's folder",
+         {{"shared/deep/bbs/ECHOS.CTL", "../../../private/ECHOS.CTL", kRunner}},
+         "shared/deep/bbs/ECHOS.CTL",
+         nullptr},
+        // Each .. leaves the folder the link led to, not the link's name.
+        {"the runner's, then ..",
+         {{"own/up", "../shared/deep/bbs", kRunner}},
+         "own/up/../../../private/ECHOS.CTL",
+         nullptr},
     };
     for (const auto& c : cases) {
         for (const bool log : {false, true}) {
@@ -480,23 +512,31 @@ TEST_F(OutputFileTest, PlantedLinksOnTheWayAreNotFollowed) {
                 if (opened) opened = file.Write("new");
                 if (opened) opened = file.Commit();
             }
-            EXPECT_EQ(bool(opened), c.follows) << opened.ToString();
-            if (!c.follows) {
-                EXPECT_NE(opened.Reason().find("another user's link in a shared directory"),
-                          std::string::npos)
-                    << opened.Reason();
+            if (c.refused == nullptr) {
+                EXPECT_TRUE(opened) << opened.ToString();
+            } else {
+                std::string link = c.refused;
+                if (link[0] == '@') link = directory + link.substr(1);
+                EXPECT_EQ(opened.ToString(),
+                          std::string(c.path) + ": open: link " + link + " belongs to user " +
+                              std::to_string(c.links.back().owner) +
+                              ", neither the runner nor root, and is not followed: run as that "
+                              "user or replace the link");
             }
-            EXPECT_EQ(Slurp(victim), c.follows ? (log ? "secretnew" : "new") : "secret");
+            EXPECT_EQ(Slurp(victim), c.refused != nullptr ? "secret" : log ? "secretnew" : "new");
             for (const Link& link : c.links) {
                 EXPECT_TRUE(fs::is_symlink(link.name)) << link.name;
                 fs::remove(link.name);
             }
-            EXPECT_TRUE(FilesIn("shared").empty());
+            EXPECT_EQ(FilesIn("shared"), (std::set<std::string>{"deep", "logs"}));
+            EXPECT_TRUE(FilesIn("shared/logs").empty());
+            EXPECT_TRUE(FilesIn("shared/deep/bbs").empty());
             EXPECT_TRUE(FilesIn("own").empty());
             EXPECT_EQ(FilesIn("private"), std::set<std::string>{"ECHOS.CTL"});
         }
     }
 }
+
 #else
 // A name in the system's code page (here byte E4, an a-umlaut in the Western ones) reaches the
 // system unchanged, on the way out as on the way in.
