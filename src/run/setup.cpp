@@ -122,8 +122,9 @@ Status IncludeFailure(const IncludeError& error) {
                                     "include loop: " + IncludeChain(error.chain));
             break;
         case IncludeError::Kind::TooDeep: {
+            // The chain is the main file, the includes the limit allows and the one too deep.
             std::string reason = "includes nested deeper than ";
-            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 1);
+            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 2);
             reason += ": ";
             reason += IncludeChain(error.chain);
             cause = Status::Failure(error.file, "include", std::move(reason));
