@@ -44,7 +44,7 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
         name.substr(base.size(), kTemporaryInfix.size()) != kTemporaryInfix)
         return false;
     const std::string_view digits = name.substr(base.size() + kTemporaryInfix.size());
-    if (digits.size() > kTemporaryDigits) return false;
+    if (digits.size() != kTemporaryDigits) return false;
     for (const char c : digits)
         if (c < '0' || c > '9') return false;
     return true;

@@ -36,8 +36,8 @@ constexpr std::string_view kTemporaryInfix = ".tmp";
 // Said when a write took nothing and gave no error.
 constexpr const char* kNothingWritten = "nothing written";
 
-// True for `<base>.tmp` and one to six digits: the names this program gives its temporary
-// files (older versions left out leading zeros).
+// True for `<base>.tmp` and six digits: the names this program gives its temporary files, and
+// no other, since the cleanup must not take a file of the sysop's for one of them.
 bool IsTemporaryName(std::string_view name, std::string_view base);
 
 // Whether two names in one folder name one file: the same bytes, or on Windows, whose file

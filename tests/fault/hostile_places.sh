@@ -127,13 +127,13 @@ case $case in
         # Names like those of this program's temporary files, but another user's: root's run
         # leaves them; its own are removed.
         need_root
-        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp1"
-        chown 4321 "$bbs/ECHOS.CTL.tmp1"
-        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp2"
+        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp000001"
+        chown 4321 "$bbs/ECHOS.CTL.tmp000001"
+        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp000002"
         run "$bbs"
         expect_status 0
-        [[ -f $bbs/ECHOS.CTL.tmp1 ]] || die "another user's file was removed"
-        [[ ! -e $bbs/ECHOS.CTL.tmp2 ]] || die "the stray of a run that died stayed"
+        [[ -f $bbs/ECHOS.CTL.tmp000001 ]] || die "another user's file was removed"
+        [[ ! -e $bbs/ECHOS.CTL.tmp000002 ]] || die "the stray of a run that died stayed"
         ;;
     link-in-shared-directory)
         # In a directory like /tmp, a link another user planted is not followed; one's own is.

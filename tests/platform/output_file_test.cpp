@@ -125,12 +125,13 @@ TEST_F(OutputFileTest, MissingDirectoryOrDirectoryAsTargetCannotBeOpened) {
 // Temporary files of runs that died are removed; those of a run still writing, and names that
 // this program does not give, stay.
 TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
-    const std::set<std::string> foreign = {"ECHOS.CTL.tmp1234567", "ECHOS.CTL.tmpabc",
-                                           "ECHOS.CTL.tmp", "OTHER.CTL.tmp000001", "ECHOS.CTL.bak"};
+    const std::set<std::string> foreign = {
+        "ECHOS.CTL.tmp1234567", "ECHOS.CTL.tmp12345",  "ECHOS.CTL.tmp1",      "ECHOS.CTL.tmpabc",
+        "ECHOS.CTL.tmp",        "ECHOS.CTL.tmp00012x", "OTHER.CTL.tmp000001", "ECHOS.CTL.bak"};
     for (const std::string& name : foreign)
         Spit(directory + "/" + name, "keep");
     Spit(directory + "/ECHOS.CTL.tmp000123", "stray");
-    Spit(directory + "/ECHOS.CTL.tmp42", "stray of an older version");
+    Spit(directory + "/ECHOS.CTL.tmp000042", "stray");
     Spit(target, "old");
 
     OutputFile writing;
