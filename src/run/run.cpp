@@ -417,8 +417,10 @@ std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::
     AppendDecimal(line,
                   counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
     line += " Bereiche ausgelassen, ";
-    AppendDecimal(line, reporter.warnings);
-    line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
+    // The log's own failure is one warning more, which it told the console itself.
+    const std::int64_t warnings = reporter.warnings + (log.Failed() ? 1 : 0);
+    AppendDecimal(line, warnings);
+    line += warnings == 1 ? " Warnung" : " Warnungen";
     if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
     // Only a log that holds this run's lines is worth looking for.
     if (log.Written()) {
@@ -489,7 +491,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
-    Console console(out, !parsed.quiet);
+    Console console(out, parsed.quiet  ? ProgressLines::None
+                         : interactive ? ProgressLines::Paced
+                                       : ProgressLines::Every);
     // Quiet: cron mails only what there is to read.
     if (!parsed.quiet) {
         out << '\n' << kProgramTitle << "\n\n";
@@ -536,6 +540,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             console.Print(AddedAndRemovedLines(changes->Changes(), changes->Counts(), settings));
         }
         if (!parsed.quiet) console.Print("\n");
+        // A log that fails now says so before the summary, which must not name it then.
+        log.WriteBuffered();
         if (parsed.dryRun ||
             (parsed.quiet ? reporter.warnings > 0 || log.Failed() || setChanged : interactive)) {
             console.Print(SummaryLine(reporter, log, logPath, changes, parsed.dryRun));
