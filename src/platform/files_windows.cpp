@@ -16,6 +16,12 @@ bool IsDirectory(const std::string& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// Whether a folder's rights let a file be created is the ACL's to say, and only the creation
+// tells; a missing folder is what a dry run can find.
+int CreationErrorIn(const std::string& folder) {
+    return IsDirectory(folder.empty() ? "." : folder) ? 0 : ENOENT;
+}
+
 namespace {
 
 // The system's handle behind a C runtime descriptor, which the runtime keeps as an integer.

@@ -94,6 +94,19 @@ Status OutputFile::Open(const std::string& path) {
     return Status();
 }
 
+Status OutputFile::Check(const std::string& path) {
+    std::string target = FileSystemPath(path);
+    if (Status resolved = ResolveLinks(target); !resolved) return resolved;
+    ExistingTarget existing;
+    NativeFile direct = kNoFile;
+    if (Status inspected = InspectTarget(target, existing, direct); !inspected) return inspected;
+    if (direct != kNoFile) return CloseFile(direct, target);
+    // The temporary file is created beside the target; the same step names the failure.
+    if (const int error = CreationErrorIn(DirectoryPrefix(target)); error != 0)
+        return ErrnoFailure(target, "create", error);
+    return Status();
+}
+
 Status OutputFile::Write(std::string_view data) {
     if (!status_) return status_;
     if (file_ == kNoFile) return Remember(Status::Failure(target_, "write", kNotOpen));

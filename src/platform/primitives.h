@@ -14,6 +14,10 @@ namespace tarnvex {
 // page is looked up as the very bytes the configuration holds.
 bool IsDirectory(const std::string& name);
 
+// 0 where the runner may create a file in `folder` (empty: the current one), else the errno an
+// open that creates one there would fail with, as far as the system tells without creating it.
+int CreationErrorIn(const std::string& folder);
+
 // A descriptor on POSIX, a HANDLE on Windows.
 using NativeFile = std::intptr_t;
 // Also the value of Windows' INVALID_HANDLE_VALUE.

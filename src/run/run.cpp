@@ -131,7 +131,9 @@ class AreaRun {
             noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
         }
         Status status;
-        if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
+        // A dry run ends with the status the run would, where that shows without writing.
+        status = dryRun_ ? OutputFile::Check(settings_.areaControlPath)
+                         : areaControl_.Open(settings_.areaControlPath);
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
 
         if (settings_.areaListFromFidoconfig) {
