@@ -90,13 +90,15 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, const AreaFormat& format,
-            const OldAreaFile* old, Reporter& reporter, bool force, bool dryRun)
+    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, SquishRead& squishRead,
+            const AreaFormat& format, const OldAreaFile* old, Reporter& reporter, bool force,
+            bool dryRun)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
+          squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
     }
@@ -121,6 +123,16 @@ class AreaRun {
                  Status::Failure(
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
+        }
+        // Nor of one that SQUISH.CFG includes, also in a run without areas: the tosser reads it.
+        std::vector<NamedInput> included;
+        for (const std::string& file : squishRead_.files)
+            included.push_back({kTosserIncludeKey, file});
+        if (const NamedInput* input = InputAt(included, settings_.areaControlPath)) {
+            Fail(report, ErrorCode::AreaControlNotWritable,
+                 Status::Failure(settings_.areaControlPath, {},
+                                 "is also " + std::string(input->key) + " " + input->path +
+                                     ", which is never overwritten"));
         }
         OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
@@ -315,17 +327,11 @@ class AreaRun {
         }
     }
 
+    // SQUISH.CFG as read before the log was opened, its warnings told.
     const TosserIndex& ReadTosserIndex() {
-        Status status;
+        Status& status = squishRead_.status;
         RunReport& report = reporter_.report;
-        std::optional<ReadResult<TosserIndex>> read = ReadInputFile(
-            settings_.tosserConfigPath,
-            // The lines with tabs are wanted by the console as well as the log's findings.
-            [&](std::istream& stream) {
-                return TosserIndex::Read(stream, true, settings_.tosserConfigPath,
-                                         InputOpener(tosserFiles_));
-            },
-            status);
+        std::optional<ReadResult<TosserIndex>>& read = squishRead_.read;
         if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         for (Warning warning : read->value.Warnings()) {
             if (warning.file.empty()) warning.file = settings_.tosserConfigPath;
@@ -334,17 +340,6 @@ class AreaRun {
         if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         if (const std::optional<IncludeError>& error = read->value.IncludeFailure()) {
             Fail(report, ErrorCode::TosserConfigNotFound, IncludeFailure(*error));
-        }
-        // The area control file never takes the place of a file the tosser reads; it is not
-        // in place before the commit.
-        std::vector<NamedInput> files;
-        for (const std::string& file : tosserFiles_)
-            files.push_back({kTosserIncludeKey, file});
-        if (const NamedInput* input = InputAt(files, settings_.areaControlPath)) {
-            Fail(report, ErrorCode::AreaControlNotWritable,
-                 Status::Failure(settings_.areaControlPath, {},
-                                 "is also " + std::string(input->key) + " " + input->path +
-                                     ", which is never overwritten"));
         }
         return squish_.emplace(std::move(read->value));
     }
@@ -391,6 +386,7 @@ class AreaRun {
     bool force_;
     bool dryRun_;  // reads everything, writes nothing
     FidoconfigRead& fidoconfigRead_;
+    SquishRead& squishRead_;
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
@@ -400,7 +396,6 @@ class AreaRun {
     AreaOutcome outcome_;
     // The tosser's configuration, read at the first area: one of the two readers.
     std::optional<TosserIndex> squish_;
-    std::vector<std::string> tosserFiles_;  // what SQUISH.CFG includes, its AREAS.BBS
     std::optional<Fidoconfig> fidoconfig_;
     const TosserSource* tosser_ = nullptr;
     std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions
@@ -515,7 +510,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     LeaveAccessToNg(settings, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
-    std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);
+    SquishRead squish = ReadSquishFile(settings);
+    std::string logPath = ChooseLogPath(settings, fidoconfig.files, squish.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
@@ -531,7 +527,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
         const std::unique_ptr<MergeFile> merge = ReadMergeFile(settings, format, reporter);
-        AreaRun run(setup, fidoconfig, format, merge ? &merge->old : nullptr, reporter,
+        AreaRun run(setup, fidoconfig, squish, format, merge ? &merge->old : nullptr, reporter,
                     parsed.force, parsed.dryRun);
         run.Run();
         const AreaChanges* changes = run.Changes();

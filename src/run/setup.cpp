@@ -489,6 +489,20 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
     return read;
 }
 
+SquishRead ReadSquishFile(const Settings& settings) {
+    SquishRead squish;
+    if (!settings.fidoconfigPath.empty()) return squish;
+    squish.read = ReadInputFile(
+        settings.tosserConfigPath,
+        // The lines with tabs are wanted by the console as well as the log's findings.
+        [&](std::istream& stream) {
+            return TosserIndex::Read(stream, true, settings.tosserConfigPath,
+                                     InputOpener(squish.files));
+        },
+        squish.status);
+    return squish;
+}
+
 Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
     FidoconfigResult& result = *read.result;
     if (const auto* error = std::get_if<IncludeError>(&result)) {
@@ -596,9 +610,12 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
 }
 
 std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          const std::vector<std::string>& squishFiles,
                           std::vector<Warning>& warnings) {
     if (settings.logPath.empty()) return {};
     std::vector<NamedInput> files = Inputs(settings, fidoconfigFiles);
+    for (const std::string& file : squishFiles)
+        files.push_back({kTosserIncludeKey, file});
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;
