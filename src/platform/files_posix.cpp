@@ -31,11 +31,11 @@ bool IsDirectory(const std::string& name) {
     return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-int CreationErrorIn(const std::string& folder) {
+Status CheckCreationIn(const std::string& folder, const std::string& target) {
     // The effective user's rights, as an open would use them.
-    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
-               ? 0
-               : errno;
+    if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return Status();
+    return ErrnoFailure(target, "create", errno);
 }
 
 int OpenForReading(const std::string& name, bool& waits) {

@@ -17,9 +17,15 @@ bool IsDirectory(const std::string& name) {
 }
 
 // Whether a folder's rights let a file be created is the ACL's to say, and only the creation
-// tells; a missing folder is what a dry run can find.
-int CreationErrorIn(const std::string& folder) {
-    return IsDirectory(folder.empty() ? "." : folder) ? 0 : ENOENT;
+// tells; a missing folder is what a dry run can find, in the words the creation would use.
+Status CheckCreationIn(const std::string& folder, const std::string& target) {
+    if (IsDirectory(folder.empty() ? "." : folder)) return Status();
+    char text[512];
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       ERROR_PATH_NOT_FOUND, 0, text, sizeof text, nullptr);
+    return Status::Failure(target, "create",
+                           length == 0 ? std::string("path not found") : std::string(text, length));
 }
 
 namespace {

@@ -101,10 +101,8 @@ Status OutputFile::Check(const std::string& path) {
     NativeFile direct = kNoFile;
     if (Status inspected = InspectTarget(target, existing, direct); !inspected) return inspected;
     if (direct != kNoFile) return CloseFile(direct, target);
-    // The temporary file is created beside the target; the same step names the failure.
-    if (const int error = CreationErrorIn(DirectoryPrefix(target)); error != 0)
-        return ErrnoFailure(target, "create", error);
-    return Status();
+    // The temporary file is created beside the target.
+    return CheckCreationIn(DirectoryPrefix(target), target);
 }
 
 Status OutputFile::Write(std::string_view data) {

@@ -14,9 +14,9 @@ namespace tarnvex {
 // page is looked up as the very bytes the configuration holds.
 bool IsDirectory(const std::string& name);
 
-// 0 where the runner may create a file in `folder` (empty: the current one), else the errno an
-// open that creates one there would fail with, as far as the system tells without creating it.
-int CreationErrorIn(const std::string& folder);
+// Whether the runner may create a file in `folder` (empty: the current one), as far as the
+// system tells without creating one; else the failure that creating `target` there gives.
+Status CheckCreationIn(const std::string& folder, const std::string& target);
 
 // A descriptor on POSIX, a HANDLE on Windows.
 using NativeFile = std::intptr_t;
