@@ -422,7 +422,7 @@ class FidoconfigReader {
             return config_.files_[open.file] == name;
         });
         const bool loop = again != open_.end();
-        if (loop || open_.size() >= limits_.includeDepth) {
+        if (loop || open_.size() > limits_.includeDepth) {
             IncludeError error;
             error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
             for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)

@@ -167,7 +167,7 @@ class TosserIndexReader {
             return index_.files_[open.file] == named.name;
         });
         const bool loop = !areasBbs && again != open_.end();
-        if (loop || open_.size() >= kIncludeDepth) {
+        if (loop || open_.size() > kIncludeDepth) {
             IncludeError error;
             error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
             for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)

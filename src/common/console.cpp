@@ -20,26 +20,50 @@ void PrintWarning(std::ostream& console, std::string_view text) {
     console.flush();
 }
 
-Console::Console(std::ostream& out, bool showProgress, Clock clock)
-    : out_(out), showProgress_(showProgress), clock_(std::move(clock)), lastFlush_(clock_()) {}
+// A paced console shows the first progress line at once.
+Console::Console(std::ostream& out, ProgressLines progress, Clock clock)
+    : out_(out),
+      progress_(progress),
+      clock_(std::move(clock)),
+      lastFlush_(clock_() - (progress == ProgressLines::Paced ? kProgressFlushInterval
+                                                              : std::chrono::milliseconds{0})) {}
+
+Console::~Console() {
+    ShowHeldBack();
+}
 
 void Console::Progress(std::string_view tag) {
-    if (!showProgress_) return;
+    if (progress_ == ProgressLines::None) return;
     shown_.clear();
     AppendShowingControls(shown_, tag);
-    out_ << kProgressBefore << shown_ << kProgressAfter;
     const auto now = clock_();
-    if (now - lastFlush_ >= kProgressFlushInterval) {
+    const bool due = now - lastFlush_ >= kProgressFlushInterval;
+    if (progress_ == ProgressLines::Paced && !due) {
+        heldBack_ = true;
+        return;
+    }
+    out_ << kProgressBefore << shown_ << kProgressAfter;
+    heldBack_ = false;
+    if (due) {
         out_.flush();
         lastFlush_ = now;
     }
 }
 
+// What follows belongs to the area last read, which the console must show first.
+void Console::ShowHeldBack() {
+    if (!heldBack_) return;
+    out_ << kProgressBefore << shown_ << kProgressAfter;
+    heldBack_ = false;
+}
+
 void Console::Warn(std::string_view text) {
+    ShowHeldBack();
     PrintWarning(out_, text);
 }
 
 void Console::Print(std::string_view text) {
+    ShowHeldBack();
     out_ << text;
     out_.flush();
 }

@@ -81,7 +81,9 @@ bool LineReader::ReadLine(std::string& line) {
     }
     if (!failed_ && !line.empty() && line.back() != '\n') SkipRestOfLine();
     if (failed_) line.clear();
-    if (line.empty()) return false;
+    // A file of the mark alone still has its first line, empty, so that the mark gets its note.
+    const bool onlyTheMark = byteOrderMarkSkipped_ && lineNumber_ == 0 && !failed_;
+    if (line.empty() && !onlyTheMark) return false;
     ++lineNumber_;
     return true;
 }

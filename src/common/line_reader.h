@@ -25,7 +25,8 @@ class LineReader {
 
     // Reads the next line into `line`, its line feed kept when it fits; of a longer line, as
     // much as fits, without line feed. Returns false at the end of the input and at a read
-    // error, which `Failed` then tells apart.
+    // error, which `Failed` then tells apart. A line is never empty, but for the first line of a
+    // file that holds nothing but a byte-order mark.
     bool ReadLine(std::string& line);
 
     // How many characters of the line last read were passed over (its line end not counted);

@@ -31,6 +31,13 @@ bool IsDirectory(const std::string& name) {
     return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+Status CheckCreationIn(const std::string& folder, const std::string& target) {
+    // The effective user's rights, as an open would use them.
+    if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return Status();
+    return ErrnoFailure(target, "create", errno);
+}
+
 int OpenForReading(const std::string& name, bool& waits) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer, which may never come.
     const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

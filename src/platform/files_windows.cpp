@@ -16,6 +16,18 @@ bool IsDirectory(const std::string& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// Whether a folder's rights let a file be created is the ACL's to say, and only the creation
+// tells; a missing folder is what a dry run can find, in the words the creation would use.
+Status CheckCreationIn(const std::string& folder, const std::string& target) {
+    if (IsDirectory(folder.empty() ? "." : folder)) return Status();
+    char text[512];
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       ERROR_PATH_NOT_FOUND, 0, text, sizeof text, nullptr);
+    return Status::Failure(target, "create",
+                           length == 0 ? std::string("path not found") : std::string(text, length));
+}
+
 namespace {
 
 // The system's handle behind a C runtime descriptor, which the runtime keeps as an integer.

@@ -44,7 +44,7 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
         name.substr(base.size(), kTemporaryInfix.size()) != kTemporaryInfix)
         return false;
     const std::string_view digits = name.substr(base.size() + kTemporaryInfix.size());
-    if (digits.size() > kTemporaryDigits) return false;
+    if (digits.size() != kTemporaryDigits) return false;
     for (const char c : digits)
         if (c < '0' || c > '9') return false;
     return true;
@@ -95,6 +95,17 @@ Status OutputFile::Open(const std::string& path) {
     }
     if (file_ == kNoFile) return Fail(std::move(taken));
     return Status();
+}
+
+Status OutputFile::Check(const std::string& path) {
+    std::string target = FileSystemPath(path);
+    if (Status resolved = ResolveLinks(target); !resolved) return resolved;
+    ExistingTarget existing;
+    NativeFile direct = kNoFile;
+    if (Status inspected = InspectTarget(target, existing, direct); !inspected) return inspected;
+    if (direct != kNoFile) return CloseFile(direct, target);
+    // The temporary file is created beside the target.
+    return CheckCreationIn(DirectoryPrefix(target), target);
 }
 
 Status OutputFile::Write(std::string_view data) {

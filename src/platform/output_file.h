@@ -36,6 +36,11 @@ class OutputFile {
     // without cleaning up. Fails when neither a temporary file nor the target can be opened.
     Status Open(const std::string& path);
 
+    // What Open would fail with for `path`, as far as that shows without creating or removing
+    // a file: a link refused, a target that is no regular file, a folder that is missing or
+    // takes no new file. For a dry run, which writes nothing.
+    static Status Check(const std::string& path);
+
     // Appends `data`. After a failure nothing more is written and Commit fails.
     Status Write(std::string_view data);
 

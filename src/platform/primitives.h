@@ -15,6 +15,10 @@ namespace tarnvex {
 // page is looked up as the very bytes the configuration holds.
 bool IsDirectory(const std::string& name);
 
+// Whether the runner may create a file in `folder` (empty: the current one), as far as the
+// system tells without creating one; else the failure that creating `target` there gives.
+Status CheckCreationIn(const std::string& folder, const std::string& target);
+
 // A descriptor on POSIX, a HANDLE on Windows.
 using NativeFile = std::intptr_t;
 // Also the value of Windows' INVALID_HANDLE_VALUE.
@@ -37,8 +41,8 @@ constexpr std::string_view kTemporaryInfix = ".tmp";
 // Said when a write took nothing and gave no error.
 constexpr const char* kNothingWritten = "nothing written";
 
-// True for `<base>.tmp` and one to six digits: the names this program gives its temporary
-// files (older versions left out leading zeros).
+// True for `<base>.tmp` and six digits: the names this program gives its temporary files, and
+// no other, since the cleanup must not take a file of the sysop's for one of them.
 bool IsTemporaryName(std::string_view name, std::string_view base);
 
 // Whether two names in one folder name one file: the same bytes, or on Windows, whose file

@@ -193,7 +193,7 @@ void AppendNames(std::string& out, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         out += separator;
         separator = ", ";
-        out += name;
+        AppendShowingControls(out, name);
     }
 }
 
@@ -215,7 +215,8 @@ void AppendTagList(std::string& out, const std::vector<AreaChange>& changes, Cha
             line += " weitere";
             break;
         }
-        std::string word(change.tag);
+        std::string word;
+        AppendShowingControls(word, change.tag);
         if (kind == ChangeKind::Removed) {
             word += " (";
             AppendRemovedReason(word, change.reason, settings);
@@ -264,7 +265,7 @@ std::string ChangeReportLines(const std::vector<AreaChange>& changes, const Chan
             case ChangeKind::Removed: {
                 const bool removed = change.kind == ChangeKind::Removed;
                 out += removed ? "entfernt:  " : "neu:       ";
-                out += change.tag;
+                AppendShowingControls(out, change.tag);
                 out += " (";
                 AppendNames(out, change.names);
                 out += ')';
@@ -276,7 +277,7 @@ std::string ChangeReportLines(const std::vector<AreaChange>& changes, const Chan
             }
             case ChangeKind::Changed:
                 out += "geaendert: ";
-                out += change.tag;
+                AppendShowingControls(out, change.tag);
                 out += ": ";
                 AppendBlockChanges(out, change, format,
                                    {" (vorher ", " neu", " entfaellt", "weitere Zeilen"});

@@ -154,6 +154,10 @@ void RunLog::Write(char level, std::string_view text) {
     if (buffer_.size() >= kLogFlushSize) Flush();
 }
 
+void RunLog::WriteBuffered() {
+    if (opened_ && on_ && !buffer_.empty()) Flush();
+}
+
 void RunLog::Close() {
     if (opened_ && on_) {
         Flush();

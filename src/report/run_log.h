@@ -92,6 +92,9 @@ class RunLog {
     // False when the line would be dropped: callers check before they build a text.
     bool Wants(char level) const { return on_ && levels_.Keeps(level); }
     void Write(char level, std::string_view text);
+    // Writes what is buffered, so that a failure is told (and known to Failed) before the
+    // console's last line.
+    void WriteBuffered();
     // Writes what is buffered and closes the file; the log is off from then on.
     void Close();
     // True once the console has heard of a failure.

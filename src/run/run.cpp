@@ -90,13 +90,15 @@ Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::
 // From the area list to the committed area control file: the state of one conversion.
 class AreaRun {
   public:
-    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, const AreaFormat& format,
-            const OldAreaFile* old, Reporter& reporter, bool force, bool dryRun)
+    AreaRun(const Setup& setup, FidoconfigRead& fidoconfigRead, SquishRead& squishRead,
+            const AreaFormat& format, const OldAreaFile* old, Reporter& reporter, bool force,
+            bool dryRun)
         : settings_(setup.configuration.settings),
           reporter_(reporter),
           force_(force),
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
+          squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
     }
@@ -122,6 +124,16 @@ class AreaRun {
                      settings_.areaControlPath, {},
                      "is also " + std::string(input->key) + ", which is never overwritten"));
         }
+        // Nor of one that SQUISH.CFG includes, also in a run without areas: the tosser reads it.
+        std::vector<NamedInput> included;
+        for (const std::string& file : squishRead_.files)
+            included.push_back({kTosserIncludeKey, file});
+        if (const NamedInput* input = InputAt(included, settings_.areaControlPath)) {
+            Fail(report, ErrorCode::AreaControlNotWritable,
+                 Status::Failure(settings_.areaControlPath, {},
+                                 "is also " + std::string(input->key) + " " + input->path +
+                                     ", which is never overwritten"));
+        }
         OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
@@ -132,7 +144,9 @@ class AreaRun {
             if (old.unreadable) ShowNoComparison(true);
         }
         Status status;
-        if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
+        // A dry run ends with the status the run would, where that shows without writing.
+        status = dryRun_ ? OutputFile::Check(settings_.areaControlPath)
+                         : areaControl_.Open(settings_.areaControlPath);
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
 
         if (settings_.areaListFromFidoconfig) {
@@ -334,17 +348,11 @@ class AreaRun {
         }
     }
 
+    // SQUISH.CFG as read before the log was opened, its warnings told.
     const TosserIndex& ReadTosserIndex() {
-        Status status;
+        Status& status = squishRead_.status;
         RunReport& report = reporter_.report;
-        std::optional<ReadResult<TosserIndex>> read = ReadInputFile(
-            settings_.tosserConfigPath,
-            // The lines with tabs are wanted by the console as well as the log's findings.
-            [&](std::istream& stream) {
-                return TosserIndex::Read(stream, true, settings_.tosserConfigPath,
-                                         InputOpener(tosserFiles_));
-            },
-            status);
+        std::optional<ReadResult<TosserIndex>>& read = squishRead_.read;
         if (!read) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         for (Warning warning : read->value.Warnings()) {
             if (warning.file.empty()) warning.file = settings_.tosserConfigPath;
@@ -353,17 +361,6 @@ class AreaRun {
         if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         if (const std::optional<IncludeError>& error = read->value.IncludeFailure()) {
             Fail(report, ErrorCode::TosserConfigNotFound, IncludeFailure(*error));
-        }
-        // The area control file never takes the place of a file the tosser reads; it is not
-        // in place before the commit.
-        std::vector<NamedInput> files;
-        for (const std::string& file : tosserFiles_)
-            files.push_back({kTosserIncludeKey, file});
-        if (const NamedInput* input = InputAt(files, settings_.areaControlPath)) {
-            Fail(report, ErrorCode::AreaControlNotWritable,
-                 Status::Failure(settings_.areaControlPath, {},
-                                 "is also " + std::string(input->key) + " " + input->path +
-                                     ", which is never overwritten"));
         }
         return squish_.emplace(std::move(read->value));
     }
@@ -410,6 +407,7 @@ class AreaRun {
     bool force_;
     bool dryRun_;  // reads everything, writes nothing
     FidoconfigRead& fidoconfigRead_;
+    SquishRead& squishRead_;
     Conversion conversion_;
     OutputFile areaControl_;
     std::string blocks_;
@@ -419,7 +417,6 @@ class AreaRun {
     AreaOutcome outcome_;
     // The tosser's configuration, read at the first area: one of the two readers.
     std::optional<TosserIndex> squish_;
-    std::vector<std::string> tosserFiles_;  // what SQUISH.CFG includes, its AREAS.BBS
     std::optional<Fidoconfig> fidoconfig_;
     const TosserSource* tosser_ = nullptr;
     std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions
@@ -438,8 +435,10 @@ std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::
     AppendDecimal(line,
                   counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
     line += " Bereiche ausgelassen, ";
-    AppendDecimal(line, reporter.warnings);
-    line += reporter.warnings == 1 ? " Warnung" : " Warnungen";
+    // The log's own failure is one warning more, which it told the console itself.
+    const std::int64_t warnings = reporter.warnings + (log.Failed() ? 1 : 0);
+    AppendDecimal(line, warnings);
+    line += warnings == 1 ? " Warnung" : " Warnungen";
     if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
     // Only a log that holds this run's lines is worth looking for.
     if (log.Written()) {
@@ -510,7 +509,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
-    Console console(out, !parsed.quiet);
+    Console console(out, parsed.quiet  ? ProgressLines::None
+                         : interactive ? ProgressLines::Paced
+                                       : ProgressLines::Every);
     // Quiet: cron mails only what there is to read.
     if (!parsed.quiet) {
         out << '\n' << kProgramTitle << "\n\n";
@@ -530,7 +531,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     LeaveAccessToNg(settings, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
-    std::string logPath = ChooseLogPath(settings, fidoconfig.files, setupWarnings);
+    SquishRead squish = ReadSquishFile(settings);
+    std::string logPath = ChooseLogPath(settings, fidoconfig.files, squish.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
     RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
@@ -546,7 +548,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
         const std::unique_ptr<MergeFile> merge = ReadMergeFile(settings, format, reporter);
-        AreaRun run(setup, fidoconfig, format, merge ? &merge->old : nullptr, reporter,
+        AreaRun run(setup, fidoconfig, squish, format, merge ? &merge->old : nullptr, reporter,
                     parsed.force, parsed.dryRun);
         run.Run();
         const AreaChanges* changes = run.Changes();
@@ -557,6 +559,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             console.Print(AddedAndRemovedLines(changes->Changes(), changes->Counts(), settings));
         }
         if (!parsed.quiet) console.Print("\n");
+        // A log that fails now says so before the summary, which must not name it then.
+        log.WriteBuffered();
         if (parsed.dryRun ||
             (parsed.quiet ? reporter.warnings > 0 || log.Failed() || setChanged : interactive)) {
             console.Print(SummaryLine(reporter, log, logPath, changes, parsed.dryRun));

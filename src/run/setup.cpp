@@ -122,8 +122,9 @@ Status IncludeFailure(const IncludeError& error) {
                                     "include loop: " + IncludeChain(error.chain));
             break;
         case IncludeError::Kind::TooDeep: {
+            // The chain is the main file, the includes the limit allows and the one too deep.
             std::string reason = "includes nested deeper than ";
-            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 1);
+            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 2);
             reason += ": ";
             reason += IncludeChain(error.chain);
             cause = Status::Failure(error.file, "include", std::move(reason));
@@ -488,6 +489,20 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
     return read;
 }
 
+SquishRead ReadSquishFile(const Settings& settings) {
+    SquishRead squish;
+    if (!settings.fidoconfigPath.empty()) return squish;
+    squish.read = ReadInputFile(
+        settings.tosserConfigPath,
+        // The lines with tabs are wanted by the console as well as the log's findings.
+        [&](std::istream& stream) {
+            return TosserIndex::Read(stream, true, settings.tosserConfigPath,
+                                     InputOpener(squish.files));
+        },
+        squish.status);
+    return squish;
+}
+
 Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
     FidoconfigResult& result = *read.result;
     if (const auto* error = std::get_if<IncludeError>(&result)) {
@@ -596,9 +611,12 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
 }
 
 std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          const std::vector<std::string>& squishFiles,
                           std::vector<Warning>& warnings) {
     if (settings.logPath.empty()) return {};
     std::vector<NamedInput> files = Inputs(settings, fidoconfigFiles);
+    for (const std::string& file : squishFiles)
+        files.push_back({kTosserIncludeKey, file});
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;

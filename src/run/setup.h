@@ -15,6 +15,7 @@
 #include "areas/read_back.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
+#include "bbsfiles/tosser.h"
 #include "common/console.h"
 #include "common/text.h"
 #include "common/warning.h"
@@ -140,6 +141,18 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings);
 // The fidoconfig read before, its warnings told; error 4 naming the file that failed.
 Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter);
 
+// The tosser configuration SQUISH.CFG, read with its includes and its AREAS.BBS before the log is
+// opened, so that the log is never one of them; none with a fidoconfig, which is the tosser then.
+struct SquishRead {
+    std::optional<ReadResult<TosserIndex>> read;  // none when SQUISH.CFG could not be opened
+    Status status;                                // what failed: the open, or a read
+    std::vector<std::string> files;               // every file it includes, its AREAS.BBS
+};
+
+// Reads SQUISH.CFG as the run's tosser configuration, unless a fidoconfig takes its place; what
+// failed waits for the first area, since a run without areas does not need the file.
+SquishRead ReadSquishFile(const Settings& settings);
+
 // The files the run reads, by the names TARNVEX.CFG gives their keys.
 struct NamedInput {
     std::string_view key;
@@ -186,6 +199,7 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
 
 // The log's path, or none when the log would write over a file the run reads or writes.
 std::string ChooseLogPath(const Settings& settings, const std::vector<std::string>& fidoconfigFiles,
+                          const std::vector<std::string>& squishFiles,
                           std::vector<Warning>& warnings);
 
 // Where `separator` is '/', a path of the configuration with a drive letter or a backslash is

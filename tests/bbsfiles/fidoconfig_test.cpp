@@ -526,7 +526,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
     std::vector<std::string> deepest;
     for (int i = 0; i < 70; ++i) {
         chain["f" + std::to_string(i)] = "include f" + std::to_string(i + 1) + "\n";
-        if (i <= 64) deepest.push_back("f" + std::to_string(i));
+        if (i <= 65) deepest.push_back("f" + std::to_string(i));
     }
     struct Expected {
         IncludeError::Kind kind;
@@ -575,7 +575,8 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
          {{"cfg", "include a"}, {"a", "include b"}, {"b", "\ninclude a"}},
          "cfg",
          {IncludeError::Kind::Loop, "a", "", "b", 2, "", {"a", "b", "a"}}},
-        {"too deep", chain, "f0", {IncludeError::Kind::TooDeep, "f64", "", "f63", 1, "", deepest}},
+        // 64 includes within each other are read; the 65th is too deep.
+        {"too deep", chain, "f0", {IncludeError::Kind::TooDeep, "f65", "", "f64", 1, "", deepest}},
     };
     for (const auto& c : cases) {
         const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);

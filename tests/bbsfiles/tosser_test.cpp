@@ -538,7 +538,9 @@ TEST(TosserIndexIncludeTest, AFileThatCannotBeReadEndsTheReadNamingWhereItWasNam
     const ReadResult<TosserIndex> read = deep.Read("SQUISH.CFG");
     ASSERT_TRUE(read.value.IncludeFailure());
     EXPECT_EQ(read.value.IncludeFailure()->kind, IncludeError::Kind::TooDeep);
-    EXPECT_EQ(read.value.IncludeFailure()->chain.size(), 65U);
+    // SQUISH.CFG and 64 includes within each other are read; the 65th is too deep.
+    EXPECT_EQ(read.value.IncludeFailure()->chain.size(), 66U);
+    EXPECT_EQ(read.value.IncludeFailure()->file, "65");
     EXPECT_TRUE(read.value.Find("A"));
 }
 

@@ -44,7 +44,8 @@ TEST(LineReaderTest, AByteOrderMarkIsSkippedAtTheStartOnly) {
         bool skipped;
     } cases[] = {
         {std::string(kBom) + "echoarea A\r\nb\n", Lines{"echoarea A\n", "b\n"}, true},
-        {"\xEF\xBB\xBF", Lines{}, true},
+        // The mark alone is a first line, empty: what notes the mark notes it at line 1.
+        {"\xEF\xBB\xBF", Lines{""}, true},
         {"\xEF\xBB\xBF\n", Lines{"\n"}, true},
         {"\xEF\xBBx\n", Lines{"\xEF\xBBx\n"}, false},  // not the whole mark
         {"a\n\xEF\xBB\xBF\x62\n", Lines{"a\n", "\xEF\xBB\xBF\x62\n"}, false},

@@ -97,6 +97,12 @@ case $case in
         cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL was not updated"
         cmp -s "$bbs/TARNVEX.LOG" "$work/log" || die "the log changed"
         expect_no_temporary "$bbs"
+        # Quiet, the summary comes last: it counts the log's warning and names no log.
+        limit=16 run "$bbs" sh -c 'exec "$0" -q'
+        expect_status 0
+        summary=$(tail -n 1 <<<"$out")
+        [[ $summary == 'TARNVEX: '*' 2 Warnungen, '* && $summary != *', Log '* ]] ||
+            die "the summary, after the log's warning: $out"
         ;;
     group-kept)
         # A runner who may not keep the owner still keeps the group, by which the BBS reads.
@@ -127,13 +133,13 @@ case $case in
         # Names like those of this program's temporary files, but another user's: root's run
         # leaves them; its own are removed.
         need_root
-        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp1"
-        chown 4321 "$bbs/ECHOS.CTL.tmp1"
-        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp2"
+        printf 'theirs\n' >"$bbs/ECHOS.CTL.tmp000001"
+        chown 4321 "$bbs/ECHOS.CTL.tmp000001"
+        printf 'a run that died\n' >"$bbs/ECHOS.CTL.tmp000002"
         run "$bbs"
         expect_status 0
-        [[ -f $bbs/ECHOS.CTL.tmp1 ]] || die "another user's file was removed"
-        [[ ! -e $bbs/ECHOS.CTL.tmp2 ]] || die "the stray of a run that died stayed"
+        [[ -f $bbs/ECHOS.CTL.tmp000001 ]] || die "another user's file was removed"
+        [[ ! -e $bbs/ECHOS.CTL.tmp000002 ]] || die "the stray of a run that died stayed"
         ;;
     link-in-shared-directory)
         # In a directory like /tmp, a link another user planted is not followed; one's own is.

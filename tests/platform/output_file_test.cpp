@@ -107,8 +107,11 @@ TEST_F(OutputFileTest, MissingDirectoryOrDirectoryAsTargetCannotBeOpened) {
         {directory + "/SUB", "open", "Is a directory"},
     };
     for (const auto& c : cases) {
+        // A dry run's check finds what the open does, before it.
+        const Status checked = OutputFile::Check(c.path);
         OutputFile file;
         const Status opened = file.Open(c.path);
+        EXPECT_EQ(checked.ToString(), opened.ToString());
         EXPECT_FALSE(opened) << c.path;
         EXPECT_EQ(opened.Path(), c.path);
         EXPECT_EQ(opened.Step(), c.step);
@@ -122,15 +125,26 @@ TEST_F(OutputFileTest, MissingDirectoryOrDirectoryAsTargetCannotBeOpened) {
     EXPECT_EQ(FilesIn(directory), std::set<std::string>{"SUB"});
 }
 
+// The check of a dry run creates and removes nothing, a stray temporary file included.
+TEST_F(OutputFileTest, CheckPassesAWritablePlaceAndTouchesNothing) {
+    Spit(target, "old");
+    Spit(target + ".tmp000123", "stray");
+    EXPECT_TRUE(OutputFile::Check(target));
+    EXPECT_TRUE(OutputFile::Check(directory + "/NEW.CTL"));
+    EXPECT_EQ(FilesIn(directory), (std::set<std::string>{"ECHOS.CTL", "ECHOS.CTL.tmp000123"}));
+    EXPECT_EQ(Slurp(target), "old");
+}
+
 // Temporary files of runs that died are removed; those of a run still writing, and names that
 // this program does not give, stay.
 TEST_F(OutputFileTest, StrayTemporaryFilesOfTheTargetAreRemoved) {
-    const std::set<std::string> foreign = {"ECHOS.CTL.tmp1234567", "ECHOS.CTL.tmpabc",
-                                           "ECHOS.CTL.tmp", "OTHER.CTL.tmp000001", "ECHOS.CTL.bak"};
+    const std::set<std::string> foreign = {
+        "ECHOS.CTL.tmp1234567", "ECHOS.CTL.tmp12345",  "ECHOS.CTL.tmp1",      "ECHOS.CTL.tmpabc",
+        "ECHOS.CTL.tmp",        "ECHOS.CTL.tmp00012x", "OTHER.CTL.tmp000001", "ECHOS.CTL.bak"};
     for (const std::string& name : foreign)
         Spit(directory + "/" + name, "keep");
     Spit(directory + "/ECHOS.CTL.tmp000123", "stray");
-    Spit(directory + "/ECHOS.CTL.tmp42", "stray of an older version");
+    Spit(directory + "/ECHOS.CTL.tmp000042", "stray");
     Spit(target, "old");
 
     OutputFile writing;
