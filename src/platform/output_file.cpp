@@ -98,14 +98,21 @@ Status OutputFile::Open(const std::string& path) {
 }
 
 Status OutputFile::Check(const std::string& path) {
-    std::string target = FileSystemPath(path);
-    if (Status resolved = ResolveLinks(target); !resolved) return resolved;
+    FilePlace place;
+    if (Status reached = ReachFile(FileSystemPath(path), "create", place); !reached)
+        return reached;
+    const std::string target = PathIn(place, place.name);
     ExistingTarget existing;
     NativeFile direct = kNoFile;
-    if (Status inspected = InspectTarget(target, existing, direct); !inspected) return inspected;
-    if (direct != kNoFile) return CloseFile(direct, target);
-    // The temporary file is created beside the target.
-    return CheckCreationIn(DirectoryPrefix(target), target);
+    Status status = InspectTarget(place, existing, direct);
+    if (status && direct != kNoFile) {
+        status = CloseFile(direct, target);
+    } else if (status) {
+        // The temporary file is created beside the target.
+        status = CheckCreationIn(place.folderPath, target);
+    }
+    ReleasePlace(place);
+    return status;
 }
 
 Status OutputFile::Write(std::string_view data) {
