@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class AreaWriter {
     virtual void WriteEnd(std::string& /*out*/, const std::function<void()>& /*flush*/) {}
     // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
     virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
+    // Why the format's file cannot hold `path` as the message base of the area `tag`, which then
+    // gets no block; none where it can.
+    virtual std::optional<Warning> RefusedPath(std::string_view /*tag*/,
+                                               std::string_view /*path*/) const {
+        return std::nullopt;
+    }
     // How many areas of this program the old file holds, for a format that merges with it;
     // -1: the run looks at the old file itself.
     virtual std::int64_t OwnAreasBefore() const { return -1; }

@@ -147,6 +147,13 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
             return;
         }
         if (!checked) {
+            // A path the file cannot hold would make a block the BBS misreads.
+            if (std::optional<Warning> refused =
+                    conversion.writer->RefusedPath(area.tag, entry.path)) {
+                outcome.leftOut = LeftOut::PathTooLong;
+                outcome.warnings.push_back(std::move(*refused));
+                return;
+            }
             // Only what goes into a block is worth a word.
             SayEntryNotes(tosser, entry, area.tag, conversion, outcome.warnings);
             if (missing > 0) {

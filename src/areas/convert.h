@@ -74,8 +74,9 @@ enum class LeftOut : std::uint8_t {
     Jam,          // a JAM message base, which Maximus cannot read
     UnknownBase,  // a message base type the fidoconfig names and nobody knows
     KeptByHand,   // the file merged with holds the tag outside this program's part
+    PathTooLong,  // a path longer than the format's file can hold
 };
-constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::KeptByHand) + 1;
+constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::PathTooLong) + 1;
 
 // A block as its area control file names it: the rule that wrote it and its number.
 struct WrittenBlock {

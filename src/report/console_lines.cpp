@@ -129,7 +129,9 @@ constexpr CountedKind kCountedKinds[] = {
      "NG nimmt fuer jeden Bereich die erste !"},
     {WarningKind::NgLevelWrite, " mit Schreiben erst ab einer Privilegstufe",
      "geht in NG nicht, ReadOnly fuer alle !"},
-    {WarningKind::NgTextWithNul, " mit NUL in einem Text", "NG liest nur bis dahin !"},
+    {WarningKind::NgTextWithControl, " mit Steuerzeichen in einem Text", "? eingesetzt !"},
+    {WarningKind::NgTextWithNul, " mit NUL in einem Text",
+     "? eingesetzt, NG haette den Text dort beendet !"},
 };
 
 }  // namespace

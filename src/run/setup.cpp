@@ -235,6 +235,7 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
     setup.addresses = std::move(matrix.addresses);
     setup.addressOrigin = AddressOrigin{std::string(kNgMatrixFile), false};
     if (system.systemName) settings.systemName = std::move(*system.systemName);
+    if (system.sysPath) settings.ngSysPath = std::move(*system.sysPath);
 }
 
 }  // namespace
