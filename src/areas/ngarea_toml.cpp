@@ -215,6 +215,15 @@ std::size_t NgPathLength(std::string_view sysPath, std::string_view path) {
     return sysPath.size() + (separator(sysPath.back()) ? 0 : 1) + path.size();
 }
 
+std::optional<Warning> UndotDivisionKey(std::string& key) {
+    if (key.find('.') == std::string::npos) return std::nullopt;
+    Warning warning(WarningKind::NgCannotSay,
+                    Filled("division-Schluessel {} mit Punkt - in areas.toml _ statt Punkt !", {key}),
+                    key);
+    std::replace(key.begin(), key.end(), '.', '_');
+    return warning;
+}
+
 std::int32_t NgRenumLimit(std::int32_t value) {
     return std::min(value, kNgRenumMax);
 }

@@ -53,6 +53,10 @@ inline constexpr std::size_t kNgPathMax = 119;
 // stands, a relative one joined to `sysPath`; an empty `sysPath` is none known.
 std::size_t NgPathLength(std::string_view sysPath, std::string_view path);
 
+// A `.` in a division's key reads in NG as another level of its area names: `_` in its place,
+// and the warning "division-Schluessel KEY mit Punkt - ..." where there was one.
+std::optional<Warning> UndotDivisionKey(std::string& key);
+
 // The divisions this program writes, in the order of the group rules that fill them: each
 // group letter's `division` line, or the echomail division for letters without one.
 struct NgDivisions {

@@ -53,6 +53,55 @@ std::string RestoreCodePageBytes(std::string_view text) {
     return restored;
 }
 
+// The parser's words for a syntax error as a sysop reads them: what it parsed and what it
+// expected, and what it found in words where that is a line end, the file's end or a byte no
+// console shows.
+std::string ErrorInWords(std::string_view description) {
+    constexpr std::string_view kLead = "Error while parsing ";
+    if (description.substr(0, kLead.size()) == kLead) description.remove_prefix(kLead.size());
+    std::string words;
+    constexpr std::string_view kSaw = "saw '";
+    for (std::size_t at = 0; at < description.size();) {
+        const std::size_t saw = description.find(kSaw, at);
+        if (saw == std::string_view::npos) {
+            words.append(description.substr(at));
+            break;
+        }
+        words.append(description.substr(at, saw - at));
+        const std::size_t from = saw + kSaw.size();
+        const std::size_t close = description.find('\'', from);
+        std::string_view found =
+            description.substr(from, close == std::string_view::npos ? close : close - from);
+        if (found.size() > 1 && found.back() == '\n') found.remove_suffix(1);
+        at = close == std::string_view::npos ? description.size() : close + 1;
+        const auto byte = found.size() == 1 ? static_cast<unsigned char>(found[0]) : 0;
+        if (found == "\\n" || found == "\n") {
+            words += "found the end of the line";
+        } else if (found == "\\r") {
+            words += "found a CR without LF";
+        } else if (byte >= 0x80 || (found.size() == 1 && (byte < 0x20 || byte == 0x7f))) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            words += "found the byte 0x";
+            words += kHex[byte >> 4];
+            words += kHex[byte & 15];
+        } else {
+            words += "found '";
+            words.append(found);
+            words += '\'';
+        }
+    }
+    const std::pair<std::string_view, std::string_view> kPlainer[] = {
+        {"encountered end-of-file", "the file ends before it is complete"},
+        {"unescaped control characters other than TAB (U+0009) are explicitly prohibited",
+         "not closed on its line, or a control character in it"},
+    };
+    for (const auto& [said, plain] : kPlainer) {
+        const std::size_t at = words.find(said);
+        if (at != std::string::npos) words.replace(at, said.size(), plain);
+    }
+    return words;
+}
+
 class Flattener {
   public:
     Flattener(std::string_view text, TomlRead& read) : text_(text), read_(read) {
@@ -167,7 +216,7 @@ TomlRead ReadToml(std::string_view text) {
         const toml::parse_error& error = parsed.error();
         read.failure =
             TomlFailure{TomlProblem::Syntax, static_cast<std::int64_t>(error.source().begin.line),
-                        RestoreCodePageBytes(error.description())};
+                        ErrorInWords(RestoreCodePageBytes(error.description()))};
         return read;
     }
     Flattener(text, read).Root(parsed.table());
