@@ -116,6 +116,17 @@ class Flattener {
         auto& tables = read_.document.tables;
         std::stable_sort(tables.begin() + 1, tables.end(),
                          [](const TomlTable& a, const TomlTable& b) { return a.line < b.line; });
+        // One per line, by line: the library's tables do not keep the file's order.
+        std::vector<TomlOffLine>& offLine = read_.document.offLine;
+        const auto byLine = [](const TomlOffLine& a, const TomlOffLine& b) {
+            return a.line < b.line;
+        };
+        std::stable_sort(offLine.begin(), offLine.end(), byLine);
+        offLine.erase(std::unique(offLine.begin(), offLine.end(),
+                                  [](const TomlOffLine& a, const TomlOffLine& b) {
+                                      return a.line == b.line;
+                                  }),
+                      offLine.end());
         if (literalLine_) {
             read_.failure = TomlFailure{TomlProblem::LiteralString, *literalLine_, {}};
         }
@@ -142,6 +153,33 @@ class Flattener {
         }
     }
 
+    void NoteOffLine(TomlLineForm form, const toml::source_region& region) {
+        read_.document.offLine.push_back(
+            TomlOffLine{form, static_cast<std::int64_t>(region.begin.line)});
+    }
+
+    // What of a value NG's reader, which takes it from its key's line, cannot read: the value
+    // itself where it is an inline table, a multi-line string or spans lines, else nothing.
+    bool NoteLineForm(const toml::node& node) {
+        const toml::source_region& region = node.source();
+        if (const toml::table* table = node.as_table(); table != nullptr && table->is_inline()) {
+            NoteOffLine(TomlLineForm::InlineTable, region);
+        } else if (node.is_string() && ByteAt(region.begin) == '"' &&
+                   ByteAt(Next(region.begin, 1)) == '"' && ByteAt(Next(region.begin, 2)) == '"') {
+            NoteOffLine(TomlLineForm::MultiLineString, region);
+        } else if (region.end.line > region.begin.line) {
+            NoteOffLine(TomlLineForm::SpansLines, region);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static toml::source_position Next(toml::source_position at, std::uint32_t columns) {
+        at.column += columns;
+        return at;
+    }
+
     void AddTable(const toml::table& table, const std::string& name, bool element, bool nested) {
         TomlTable entry;
         entry.name = name;
@@ -149,7 +187,11 @@ class Flattener {
         entry.nested = nested;
         entry.line = static_cast<std::int64_t>(table.source().begin.line);
         entry.headed = !name.empty() && !table.is_inline() && ByteAt(table.source().begin) == '[';
-        if (table.is_inline()) NoteSpan(table.source());
+        if (table.is_inline()) {
+            NoteSpan(table.source());
+            // An element of an inline array is said with its array.
+            if (!element) NoteOffLine(TomlLineForm::InlineTable, table.source());
+        }
         const std::size_t index = read_.document.tables.size();
         read_.document.tables.push_back(std::move(entry));
 
@@ -165,7 +207,10 @@ class Flattener {
             const toml::array* array = value.as_array();
             if (array != nullptr && !array->empty() && array->is_array_of_tables()) {
                 // Only an inline array spans lines that are not headers; `[[name]]` tables do not.
-                if (array->front().as_table()->is_inline()) NoteSpan(array->source());
+                if (array->front().as_table()->is_inline()) {
+                    NoteSpan(array->source());
+                    NoteOffLine(TomlLineForm::InlineTable, array->source());
+                }
                 for (auto&& element : *array)
                     AddTable(*element.as_table(), below, true, deeper);
                 continue;
@@ -186,16 +231,18 @@ class Flattener {
     }
 
     // What lies inside a value that is no table of its own: its strings, keys and lines.
-    void Scan(const toml::node& node) {
+    void Scan(const toml::node& node, bool formNoted = false) {
         NoteSpan(node.source());
+        // Of a value NG cannot read, its first form is what it stumbles on.
+        if (!formNoted) formNoted = NoteLineForm(node);
         if (node.is_string()) NoteLiteral(node.source());
         if (const toml::array* array = node.as_array()) {
             for (auto&& element : *array)
-                Scan(element);
+                Scan(element, formNoted);
         } else if (const toml::table* table = node.as_table()) {
             for (auto&& [key, value] : *table) {
                 NoteLiteral(key.source());
-                Scan(value);
+                Scan(value, formNoted);
             }
         }
     }

@@ -68,6 +68,7 @@ enum class WarningKind : std::uint8_t {
     NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
     NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form
     NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
+    NgLineUnread,      // a value NG's line-based reader refuses or misreads: merged all the same
     NgPathTooLong,     // a path longer than NG holds: the area gets no table
     // What NG's area file cannot say of one area, the nearest form written; the log hears each,
     // the console once per kind, counted, after the areas:
