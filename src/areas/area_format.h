@@ -53,6 +53,9 @@ class AreaWriter {
     virtual std::string_view AreaText(std::string_view out, std::size_t start) {
         return out.substr(start);
     }
+    // Where the names of the blocks of `groupLetter` stand in the file: a name stands once in
+    // each. The whole file, but for a format whose names have levels.
+    virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
 };
@@ -89,6 +92,11 @@ const AreaFormat* FindAreaFormat(std::string_view name);
 // Whether an area control file holds a block of any format: a line that begins with a block
 // keyword as the formats write it. A read that fails counts for what it read.
 bool HoldsAreaBlocks(std::istream& stream);
+
+// Which of the group rules' `prefixes` (file order) may write a name that another rule writes
+// too, before any area is known: one prefix (without case) for several rules, or one that
+// another begins and goes on with a digit. FindDuplicateNames tells after the areas which did.
+std::vector<bool> RulesThatMayShareNames(const std::vector<std::string_view>& prefixes);
 
 // A group rule as the duplicate check sees it: the names it wrote are its prefix with the
 // numbers 1 to `blocks`.

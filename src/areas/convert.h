@@ -25,6 +25,7 @@ namespace tarnvex {
 struct GroupRuleCount {
     const GroupRule* rule;
     std::int32_t blocksWritten = 0;
+    bool mayShareNames = false;  // another rule may write one of its names (RulesThatMayShareNames)
 };
 
 // What the conversion of the areas reads, and the one thing it changes: the count of blocks per
@@ -48,6 +49,10 @@ struct Conversion {
     AddressTable addressTable;
     // A tosser file without any address is said once, since it holds for every area alike.
     bool withoutAddressSaid = false;
+    // Of the rules that may share names, each name written so far, upper-cased behind the
+    // writer's NameSpace, with the tag of its area.
+    std::unordered_map<std::string, std::string> sharedNames;
+    std::string nameKey;  // reused
     // An area's tag and description in the BBS's code page, where they came in UTF-8; reused.
     std::string tagInCodePage;
     std::string descriptionInCodePage;

@@ -674,6 +674,13 @@ bool NgAreaWriter::KeptByHand(std::string_view tag) const {
     }) != TagTable::kNone;
 }
 
+std::string_view NgAreaWriter::NameSpace(char groupLetter) const {
+    const std::int16_t index =
+        divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(groupLetter))];
+    if (index < 0) return {};
+    return divisions_.divisions[static_cast<std::size_t>(index)]->key;
+}
+
 std::optional<Warning> NgAreaWriter::RefusedPath(std::string_view tag,
                                                  std::string_view path) const {
     const std::size_t length = NgPathLength(sysPath_, path);

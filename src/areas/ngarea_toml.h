@@ -129,6 +129,8 @@ class NgAreaWriter final : public AreaWriter {
     std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
     std::string_view AreaText(std::string_view out, std::size_t start) override;
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
+    // The division's key: NG's full names are KEY.NAME.
+    std::string_view NameSpace(char groupLetter) const override;
 
   private:
     // Whether each of the texts that every table of an area shares needs no escape.

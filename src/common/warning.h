@@ -76,6 +76,8 @@ enum class WarningKind : std::uint8_t {
     NgLevelWrite,    // writing for a read-only level: NG has no menu overrides, ReadOnly for all
     NgTextWithControl,  // a control character but the tab in a text: '?'
     NgTextWithNul,      // a NUL in a text, where NG's strings end: '?'
+    // The same, of any format:
+    AreaNameTwice,  // a block's name that an earlier block has: the BBS reaches the first
 };
 
 struct Warning {

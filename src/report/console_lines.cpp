@@ -132,6 +132,8 @@ constexpr CountedKind kCountedKinds[] = {
     {WarningKind::NgTextWithControl, " mit Steuerzeichen in einem Text", "? eingesetzt !"},
     {WarningKind::NgTextWithNul, " mit NUL in einem Text",
      "? eingesetzt, NG haette den Text dort beendet !"},
+    {WarningKind::AreaNameTwice, " mit einem Namen, der schon in der Bereichsdatei steht",
+     "erreichbar nur der erste !"},
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ class CountedAreaWarnings {
         std::string firstTag;
         std::string firstBlock;
     };
-    std::array<Counted, 4> kinds_;  // as kCountedKinds
+    std::array<Counted, 5> kinds_;  // as kCountedKinds
 };
 
 // What the console says of the changes against the area control file replaced.
