@@ -170,21 +170,23 @@ void AddControlWarnings(const AreaBlock& block, std::string_view name, ControlsI
     }
 }
 
-// A purge limit the tosser's configuration gives beyond NG's 16 bits, said with its value.
+// The purge limits the tosser's configuration gives beyond NG's 16 bits, said with their values.
 void AddRenumWarnings(const AreaBlock& block, std::string_view name,
                       std::vector<Warning>& warnings) {
-    const auto check = [&](std::string_view key, std::int32_t value) {
-        if (NgRenumLimit(value) == value) return;
-        char digits[12];
-        const std::to_chars_result number =
-            std::to_chars(std::begin(digits), std::end(digits), value);
-        warnings.push_back(AreaWarning(
-            WarningKind::NgCannotSay, block, name,
-            {key, " ", std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
-             " - NG haelt hoechstens 65535, 65535 geschrieben !"}));
-    };
-    check("renum_max", block.renumMax);
-    check("renum_days", block.renumDays);
+    const bool max = NgRenumLimit(block.renumMax) != block.renumMax;
+    const bool days = NgRenumLimit(block.renumDays) != block.renumDays;
+    if (!max && !days) return;
+    std::string what;
+    if (max) {
+        what = "renum_max ";
+        AppendDecimal(what, block.renumMax);
+    }
+    if (days) {
+        what += max ? " und renum_days " : "renum_days ";
+        AppendDecimal(what, block.renumDays);
+    }
+    warnings.push_back(AreaWarning(WarningKind::NgRenumOver, block, name,
+                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"}));
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
