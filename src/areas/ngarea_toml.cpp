@@ -211,17 +211,17 @@ ControlsInText AppendTomlString(std::string& out, std::string_view text) {
 std::size_t NgPathLength(std::string_view sysPath, std::string_view path) {
     const auto separator = [](char c) { return c == '/' || c == '\\'; };
     const char first = path.empty() ? '\0' : ToUpperAscii(path[0]);
-    const bool absolute = separator(first) || (path.size() >= 2 && path[1] == ':' &&
-                                               first >= 'A' && first <= 'Z');
+    const bool absolute =
+        separator(first) || (path.size() >= 2 && path[1] == ':' && first >= 'A' && first <= 'Z');
     if (absolute || sysPath.empty()) return path.size();
     return sysPath.size() + (separator(sysPath.back()) ? 0 : 1) + path.size();
 }
 
 std::optional<Warning> UndotDivisionKey(std::string& key) {
     if (key.find('.') == std::string::npos) return std::nullopt;
-    Warning warning(WarningKind::NgCannotSay,
-                    Filled("division-Schluessel {} mit Punkt - in areas.toml _ statt Punkt !", {key}),
-                    key);
+    Warning warning(
+        WarningKind::NgCannotSay,
+        Filled("division-Schluessel {} mit Punkt - in areas.toml _ statt Punkt !", {key}), key);
     std::replace(key.begin(), key.end(), '.', '_');
     return warning;
 }

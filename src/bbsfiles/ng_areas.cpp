@@ -131,8 +131,7 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
     for (const TomlOffLine& value : read.document.offLine) {
         // A division or area as an inline table is a failure of its own.
         if (value.form == TomlLineForm::InlineTable && areas.failure &&
-            areas.failure->problem == TomlProblem::InlineTable &&
-            areas.failure->line == value.line)
+            areas.failure->problem == TomlProblem::InlineTable && areas.failure->line == value.line)
             continue;
         areas.warnings.push_back(OffLineWarning(value));
     }

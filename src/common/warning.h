@@ -72,8 +72,8 @@ enum class WarningKind : std::uint8_t {
     NgPathTooLong,     // a path longer than NG holds: the area gets no table
     // What NG's area file cannot say of one area, the nearest form written; the log hears each,
     // the console once per kind, counted, after the areas:
-    NgOtherAddress,  // an address other than the first: NG takes the first for every area
-    NgLevelWrite,    // writing for a read-only level: NG has no menu overrides, ReadOnly for all
+    NgOtherAddress,     // an address other than the first: NG takes the first for every area
+    NgLevelWrite,       // writing for a read-only level: NG has no menu overrides, ReadOnly for all
     NgRenumOver,        // a purge limit beyond NG's 16 bits: the largest it holds
     NgTextWithControl,  // a control character but the tab in a text: '?'
     NgTextWithNul,      // a NUL in a text, where NG's strings end: '?'

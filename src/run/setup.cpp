@@ -275,8 +275,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
     merge->old.parts = ReadNgAreas(merge->old.text);
     if (byteOrderMark) {
-        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(),
-                                         ByteOrderMarkWarning());
+        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
     }
     for (Warning& warning : merge->old.parts.warnings) {
         warning.file = path;

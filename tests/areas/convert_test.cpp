@@ -196,9 +196,10 @@ TEST(ConvertAreaTest, ANameWrittenTwiceIsSaidAtTheSecond) {
     EXPECT_EQ(twice.outcome.warnings.front().what, WarningKind::AreaNameTwice);
     EXPECT_EQ(twice.outcome.warnings.front().block, "F11");
 
-    Fixture ng("format maxng\ndivision B lokal Lokal\ngroup A Normal F\ngroup B Normal F\n"
-               "group C Normal F\n",
-               "echoarea ONE D:\\1\n");
+    Fixture ng(
+        "format maxng\ndivision B lokal Lokal\ngroup A Normal F\ngroup B Normal F\n"
+        "group C Normal F\n",
+        "echoarea ONE D:\\1\n");
     ng.Generate("ONE", 'A');
     ng.Generate("ONE", 'B');
     EXPECT_EQ(ng.console.str(), "");

@@ -201,10 +201,14 @@ TEST(NgAreaWriterTest, PurgeLimitsBeyondSixteenBitsAreTheLargestNgHolds) {
         std::vector<std::string> warnings;
     } cases[] = {
         {65535, 0, "renum_max = 65535\nrenum_days = 0\n", {}},
-        {70000, 65536, "renum_max = 65535\nrenum_days = 65535\n",
+        {70000,
+         65536,
+         "renum_max = 65535\nrenum_days = 65535\n",
          {"ECHOAREA T Area F1: renum_max 70000 und renum_days 65536 - NG haelt hoechstens 65535, "
           "65535 geschrieben !"}},
-        {0, 99999, "renum_max = 0\nrenum_days = 65535\n",
+        {0,
+         99999,
+         "renum_max = 0\nrenum_days = 65535\n",
          {"ECHOAREA T Area F1: renum_days 99999 - NG haelt hoechstens 65535, 65535 geschrieben "
           "!"}},
     };
