@@ -219,10 +219,9 @@ TEST(NgAreaWriterTest, PurgeLimitsBeyondSixteenBitsAreTheLargestNgHolds) {
         std::vector<Warning> warnings;
         const std::string out = Written(TwoDivisions(), {block}, warnings);
         EXPECT_NE(out.find(c.written), std::string::npos) << out;
-        std::vector<std::string> texts;
-        for (const Warning& warning : warnings)
-            texts.push_back(warning.text);
-        EXPECT_EQ(texts, c.warnings) << c.max;
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.max;
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_EQ(warnings[i].text, c.warnings[i]) << c.max;
     }
 }
 
