@@ -616,8 +616,9 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                          std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
                          " - NG nimmt fuer jeden Bereich die erste !"}));
     }
-    AddControlWarnings(block, name_, controls, warnings);
-    AddRenumWarnings(block, name_, warnings);
+    if (controls != kNoControls) AddControlWarnings(block, name_, controls, warnings);
+    if (block.renumMax > kNgRenumMax || block.renumDays > kNgRenumMax)
+        AddRenumWarnings(block, name_, warnings);
     return true;
 }
 
@@ -685,6 +686,8 @@ std::string_view NgAreaWriter::NameSpace(char groupLetter) const {
 
 std::optional<Warning> NgAreaWriter::RefusedPath(std::string_view tag,
                                                  std::string_view path) const {
+    // Most paths are far shorter: known to fit without a look at their form.
+    if (sysPath_.size() + path.size() < kNgPathMax) return std::nullopt;
     const std::size_t length = NgPathLength(sysPath_, path);
     if (length <= kNgPathMax) return std::nullopt;
     std::string text = "ECHOAREA ";
