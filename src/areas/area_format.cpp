@@ -167,6 +167,29 @@ void FindAcrossGroups(const PrefixGroup& shorter, const PrefixGroup& longer, con
 
 }  // namespace
 
+std::vector<bool> RulesThatMayShareNames(const std::vector<std::string_view>& prefixes) {
+    std::unordered_map<std::string, std::vector<std::size_t>> rulesOf;  // by upper-cased prefix
+    for (std::size_t i = 0; i < prefixes.size(); ++i)
+        rulesOf[UpperCased(prefixes[i])].push_back(i);
+    std::vector<bool> may(prefixes.size());
+    const auto mark = [&may](const std::vector<std::size_t>& rules) {
+        for (const std::size_t rule : rules)
+            may[rule] = true;
+    };
+    for (const auto& [prefix, rules] : rulesOf) {
+        if (rules.size() > 1) mark(rules);
+        // Numbers begin with a digit: "F" meets "F1" ("F" 11 and "F1" 1), never "FX".
+        for (std::size_t length = 0; length < prefix.size(); ++length) {
+            if (prefix[length] < '0' || prefix[length] > '9') continue;
+            const auto shorter = rulesOf.find(prefix.substr(0, length));
+            if (shorter == rulesOf.end()) continue;
+            mark(rules);
+            mark(shorter->second);
+        }
+    }
+    return may;
+}
+
 std::vector<DuplicateNames> FindDuplicateNames(const std::vector<NumberedRule>& rules,
                                                const AreaFormat& format, std::int32_t padWidth) {
     const Namer namer{format, padWidth};

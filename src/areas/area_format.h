@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class AreaWriter {
     virtual void WriteEnd(std::string& /*out*/, const std::function<void()>& /*flush*/) {}
     // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
     virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
+    // Why the format's file cannot hold `path` as the message base of the area `tag`, which then
+    // gets no block; none where it can.
+    virtual std::optional<Warning> RefusedPath(std::string_view /*tag*/,
+                                               std::string_view /*path*/) const {
+        return std::nullopt;
+    }
     // How many areas of this program the old file holds, for a format that merges with it;
     // -1: the run looks at the old file itself.
     virtual std::int64_t OwnAreasBefore() const { return -1; }
@@ -46,6 +53,9 @@ class AreaWriter {
     virtual std::string_view AreaText(std::string_view out, std::size_t start) {
         return out.substr(start);
     }
+    // Where the names of the blocks of `groupLetter` stand in the file: a name stands once in
+    // each. The whole file, but for a format whose names have levels.
+    virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
 };
@@ -83,6 +93,11 @@ const AreaFormat* FindAreaFormat(std::string_view name);
 // keyword as Maximus reads it, behind blanks and tabs, in any case, a blank or tab behind it. A
 // read that fails counts for what it read.
 bool HoldsAreaBlocks(std::istream& stream);
+
+// Which of the group rules' `prefixes` (file order) may write a name that another rule writes
+// too, before any area is known: one prefix (without case) for several rules, or one that
+// another begins and goes on with a digit. FindDuplicateNames tells after the areas which did.
+std::vector<bool> RulesThatMayShareNames(const std::vector<std::string_view>& prefixes);
 
 // A group rule as the duplicate check sees it: the names it wrote are its prefix with the
 // numbers 1 to `blocks`.

@@ -56,6 +56,33 @@ Warning KeptByHandWarning(std::string_view tag) {
     return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
 }
 
+// The BBS reaches only the first area of a name: a second is said, with the area that has it.
+void CheckSharedName(std::string_view tag, const AreaBlock& block, Conversion& conversion,
+                     AreaOutcome& outcome) {
+    std::string& key = conversion.nameKey;
+    key = conversion.writer->NameSpace(block.groupLetter);
+    key += '\n';
+    const std::size_t name = key.size();
+    conversion.format.appendName(key, block.prefix, block.number, block.padWidth);
+    const auto [first, added] = conversion.sharedNames.try_emplace(UpperCased(key), tag);
+    if (added) return;
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += " Area ";
+    text.append(key, name, std::string::npos);
+    // Two rules of one letter and prefix give the area itself a name twice.
+    if (first->second == tag) {
+        text += ": Name zweimal fuer diesen Bereich";
+    } else {
+        text += ": Name schon fuer ";
+        text += first->second;
+    }
+    text += " - erreichbar nur der erste !";
+    Warning& warning =
+        outcome.warnings.emplace_back(WarningKind::AreaNameTwice, std::move(text), tag);
+    warning.block = key.substr(name);
+}
+
 }  // namespace
 
 Conversion::Conversion(const Configuration& readConfiguration, const AddressList& systemAddresses,
@@ -78,6 +105,12 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
         }
         groupRules.push_back(GroupRuleCount{&rule});
     }
+    std::vector<std::string_view> prefixes;
+    for (const GroupRule& rule : readConfiguration.groupRules)
+        prefixes.push_back(rule.prefix);
+    const std::vector<bool> mayShare = RulesThatMayShareNames(prefixes);
+    for (std::size_t i = 0; i < groupRules.size(); ++i)
+        groupRules[i].mayShareNames = mayShare[i];
 }
 
 const std::vector<std::size_t>& Conversion::RulesFor(const AreaLine& area) const {
@@ -147,6 +180,13 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
             return;
         }
         if (!checked) {
+            // A path the file cannot hold would make a block the BBS misreads.
+            if (std::optional<Warning> refused =
+                    conversion.writer->RefusedPath(area.tag, entry.path)) {
+                outcome.leftOut = LeftOut::PathTooLong;
+                outcome.warnings.push_back(std::move(*refused));
+                return;
+            }
             // Only what goes into a block is worth a word.
             SayEntryNotes(tosser, entry, area.tag, conversion, outcome.warnings);
             if (missing > 0) {
@@ -161,6 +201,7 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
         block.originAddress = AddressAt(conversion.addresses, attributes.addressIndex);
         if (conversion.writer->WriteBlock(out, block, outcome.warnings)) {
             outcome.blocks.push_back(WrittenBlock{&rule, block.number});
+            if (count.mayShareNames) CheckSharedName(area.tag, block, conversion, outcome);
         } else {
             ++outcome.blocksLeftOut;
         }

@@ -25,6 +25,7 @@ namespace tarnvex {
 struct GroupRuleCount {
     const GroupRule* rule;
     std::int32_t blocksWritten = 0;
+    bool mayShareNames = false;  // another rule may write one of its names (RulesThatMayShareNames)
 };
 
 // What the conversion of the areas reads, and the one thing it changes: the count of blocks per
@@ -48,6 +49,10 @@ struct Conversion {
     AddressTable addressTable;
     // A tosser file without any address is said once, since it holds for every area alike.
     bool withoutAddressSaid = false;
+    // Of the rules that may share names, each name written so far, upper-cased behind the
+    // writer's NameSpace, with the tag of its area.
+    std::unordered_map<std::string, std::string> sharedNames;
+    std::string nameKey;  // reused
     // An area's tag and description in the BBS's code page, where they came in UTF-8; reused.
     std::string tagInCodePage;
     std::string descriptionInCodePage;
@@ -74,8 +79,9 @@ enum class LeftOut : std::uint8_t {
     Jam,          // a JAM message base, which Maximus cannot read
     UnknownBase,  // a message base type the fidoconfig names and nobody knows
     KeptByHand,   // the file merged with holds the tag outside this program's part
+    PathTooLong,  // a path longer than the format's file can hold
 };
-constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::KeptByHand) + 1;
+constexpr std::size_t kLeftOutReasons = static_cast<std::size_t>(LeftOut::PathTooLong) + 1;
 
 // A block as its area control file names it: the rule that wrote it and its number.
 struct WrittenBlock {

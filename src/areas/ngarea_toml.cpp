@@ -40,57 +40,47 @@ bool NeedsNoEscape(std::string_view text) {
     return NextEscaped(text, 0) == text.size();
 }
 
-// A basic string's text as AppendTomlString escapes it, without the quotes; false for a NUL.
-bool PutEscaped(BlockWriter& writer, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    bool clean = true;
+// A basic string's text as AppendTomlString writes it, without the quotes; adds to `controls`
+// what it put '?' for.
+void PutEscaped(BlockWriter& writer, std::string_view text, ControlsInText& controls) {
     // Most texts need no escape: whole runs of plain bytes go in at once.
     std::size_t start = 0;
     for (std::size_t at = NextEscaped(text, 0); at < text.size(); at = NextEscaped(text, start)) {
         writer.Put(text.substr(start, at - start));
         start = at + 1;
-        const auto byte = static_cast<unsigned char>(text[at]);
-        switch (byte) {
+        switch (text[at]) {
             case '\\':
                 writer.Put("\\\\");
                 break;
             case '"':
                 writer.Put("\\\"");
                 break;
-            case '\r':
-                writer.Put("\\r");
-                break;
-            case '\n':
-                writer.Put("\\n");
-                break;
             case '\t':
                 writer.Put("\\t");
                 break;
             default:
-                if (byte == 0) clean = false;
-                writer.Put("\\u00");
-                writer.Put(kHex[byte >> 4]);
-                writer.Put(kHex[byte & 15]);
+                // NG decodes no \u, and a control character stands in no text of the BBS.
+                controls = controls | (text[at] == '\0' ? kNulInText : kControlInText);
+                writer.Put('?');
         }
     }
     writer.Put(text.substr(start));
-    return clean;
 }
 
 // A text known to need no escape goes in as it stands.
-void PutText(BlockWriter& writer, std::string_view text, bool plain, bool& nul) {
+void PutText(BlockWriter& writer, std::string_view text, bool plain, ControlsInText& controls) {
     if (plain) {
         writer.Put(text);
-    } else if (!PutEscaped(writer, text)) {
-        nul = true;
+    } else {
+        PutEscaped(writer, text, controls);
     }
 }
 
 // An area's text, escaped once for all its tables.
 void PutAreaText(BlockWriter& writer, std::string_view text, const NgAreaWriter::EscapedText& taken,
-                 bool& nul) {
+                 ControlsInText& controls) {
     writer.Put(taken.plain ? text : std::string_view(taken.escaped));
-    if (taken.nul) nul = true;
+    controls = controls | taken.controls;
 }
 
 // The access and origin texts of the blocks: those of the rules and the default origin.
@@ -108,23 +98,24 @@ bool ConfigurationNeedsNoEscape(const Configuration& configuration) {
     return true;
 }
 
-void PutKey(BlockWriter& writer, std::string_view key, std::string_view value, bool& nul) {
+void PutKey(BlockWriter& writer, std::string_view key, std::string_view value,
+            ControlsInText& controls) {
     writer.Put(key);
     writer.Put(" = \"");
-    if (!PutEscaped(writer, value)) nul = true;
+    PutEscaped(writer, value, controls);
     writer.Put("\"\n");
 }
 
 void AppendDivision(std::string& out, const DivisionRule& division) {
-    bool nul = false;  // the configuration's words hold none
+    ControlsInText controls = kNoControls;  // the configuration's words hold none
     BlockWriter writer(
         out, 256 + 2 * division.name.size() + division.key.size() + division.access.size());
     writer.Put("[[division]]\n");
-    PutKey(writer, "name", division.name, nul);
-    PutKey(writer, "key", division.key, nul);
-    PutKey(writer, "description", division.name, nul);
-    PutKey(writer, "acs", division.access, nul);
-    PutKey(writer, "display_file", {}, nul);
+    PutKey(writer, "name", division.name, controls);
+    PutKey(writer, "key", division.key, controls);
+    PutKey(writer, "description", division.name, controls);
+    PutKey(writer, "acs", division.access, controls);
+    PutKey(writer, "display_file", {}, controls);
     writer.Put("level = 0\n\n");
     writer.Finish();
 }
@@ -164,6 +155,40 @@ Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view n
     return warning;
 }
 
+// What an area's texts held that NG's cannot, each said once per table.
+void AddControlWarnings(const AreaBlock& block, std::string_view name, ControlsInText controls,
+                        std::vector<Warning>& warnings) {
+    if ((controls & kControlInText) != 0) {
+        warnings.push_back(AreaWarning(WarningKind::NgTextWithControl, block, name,
+                                       {"Steuerzeichen im Text - ? eingesetzt !"}));
+    }
+    // Its strings end at a NUL: a raw one would have cut the text there.
+    if ((controls & kNulInText) != 0) {
+        warnings.push_back(
+            AreaWarning(WarningKind::NgTextWithNul, block, name,
+                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}));
+    }
+}
+
+// The purge limits the tosser's configuration gives beyond NG's 16 bits, said with their values.
+void AddRenumWarnings(const AreaBlock& block, std::string_view name,
+                      std::vector<Warning>& warnings) {
+    const bool max = NgRenumLimit(block.renumMax) != block.renumMax;
+    const bool days = NgRenumLimit(block.renumDays) != block.renumDays;
+    if (!max && !days) return;
+    std::string what;
+    if (max) {
+        what = "renum_max ";
+        AppendDecimal(what, block.renumMax);
+    }
+    if (days) {
+        what += max ? " und renum_days " : "renum_days ";
+        AppendDecimal(what, block.renumDays);
+    }
+    warnings.push_back(AreaWarning(WarningKind::NgRenumOver, block, name,
+                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"}));
+}
+
 // Said once per prefix: it holds for every area of its rules alike.
 Warning DottedPrefixWarning(std::string_view prefix) {
     return Warning(WarningKind::NgCannotSay,
@@ -173,13 +198,36 @@ Warning DottedPrefixWarning(std::string_view prefix) {
 
 }  // namespace
 
-bool AppendTomlString(std::string& out, std::string_view text) {
+ControlsInText AppendTomlString(std::string& out, std::string_view text) {
     BlockWriter writer(out, text.size() + 2);
     writer.Put('"');
-    const bool clean = PutEscaped(writer, text);
+    ControlsInText controls = kNoControls;
+    PutEscaped(writer, text, controls);
     writer.Put('"');
     writer.Finish();
-    return clean;
+    return controls;
+}
+
+std::size_t NgPathLength(std::string_view sysPath, std::string_view path) {
+    const auto separator = [](char c) { return c == '/' || c == '\\'; };
+    const char first = path.empty() ? '\0' : ToUpperAscii(path[0]);
+    const bool absolute =
+        separator(first) || (path.size() >= 2 && path[1] == ':' && first >= 'A' && first <= 'Z');
+    if (absolute || sysPath.empty()) return path.size();
+    return sysPath.size() + (separator(sysPath.back()) ? 0 : 1) + path.size();
+}
+
+std::optional<Warning> UndotDivisionKey(std::string& key) {
+    if (key.find('.') == std::string::npos) return std::nullopt;
+    Warning warning(
+        WarningKind::NgCannotSay,
+        Filled("division-Schluessel {} mit Punkt - in areas.toml _ statt Punkt !", {key}), key);
+    std::replace(key.begin(), key.end(), '.', '_');
+    return warning;
+}
+
+std::int32_t NgRenumLimit(std::int32_t value) {
+    return std::min(value, kNgRenumMax);
 }
 
 NgDivisions ChooseNgDivisions(const Configuration& configuration) {
@@ -441,6 +489,7 @@ std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
 
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
     : old_(old),
+      sysPath_(configuration.settings.ngSysPath),
       divisions_(ChooseNgDivisions(configuration)),
       configurationPlain_(ConfigurationNeedsNoEscape(configuration)),
       ownBlocks_(divisions_.divisions, old) {
@@ -496,7 +545,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                                    InfoTextRoom(block) + attributes.access.size() + lines.size() +
                                    block.tag.size() + block.messageBasePath.size() +
                                    attributes.originText.size());
-    bool nul = false;
+    ControlsInText controls = kNoControls;
     // The keys in NG's order, the fixed lines between the values written as one piece each.
     writer.Put("[[area]]\nname = \"");
     // A '.' in a name is a level of NG's area names: the nearest name without one.
@@ -508,7 +557,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     } else {
         name_.clear();
         AppendNgAreaName(name_, block.prefix, block.number, block.padWidth);
-        PutText(writer, name_, false, nul);
+        PutText(writer, name_, false, controls);
     }
     if (dotted && dottedPrefixesSaid_.emplace(block.prefix).second) {
         warnings.push_back(DottedPrefixWarning(block.prefix));
@@ -517,25 +566,25 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.Put("\"\ndescription = \"");
     switch (block.descriptionMode) {
         case DescriptionMode::TagAndDescription:
-            PutAreaText(writer, block.tag, area.tag, nul);
+            PutAreaText(writer, block.tag, area.tag, controls);
             writer.Put(" - ");
-            PutAreaText(writer, block.description, area.description, nul);
+            PutAreaText(writer, block.description, area.description, controls);
             break;
         case DescriptionMode::Tag:
-            PutAreaText(writer, block.tag, area.tag, nul);
+            PutAreaText(writer, block.tag, area.tag, controls);
             break;
         case DescriptionMode::Description:
-            PutAreaText(writer, block.description, area.description, nul);
+            PutAreaText(writer, block.description, area.description, controls);
             break;
     }
     writer.Put("\"\nacs = \"");
-    PutText(writer, attributes.access, configurationPlain_, nul);
+    PutText(writer, attributes.access, configurationPlain_, controls);
     writer.Put(lines);
-    PutAreaText(writer, block.tag, area.tag, nul);
+    PutAreaText(writer, block.tag, area.tag, controls);
     writer.Put("\"\npath = \"");
-    PutAreaText(writer, block.messageBasePath, area.path, nul);
+    PutAreaText(writer, block.messageBasePath, area.path, controls);
     writer.Put("\"\nowner = \"\"\norigin = \"");
-    PutText(writer, attributes.originText, configurationPlain_, nul);
+    PutText(writer, attributes.originText, configurationPlain_, controls);
     writer.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
                                                      "style = [\"Squish\", \"Echo\", \"Pub\"")
                                   : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
@@ -545,9 +594,9 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     // overrides per area.
     if (attributes.readOnly) writer.Put(", \"ReadOnly\"");
     writer.Put("]\nrenum_max = ");
-    writer.PutDecimal(block.renumMax);
+    writer.PutDecimal(NgRenumLimit(block.renumMax));
     writer.Put("\nrenum_days = ");
-    writer.PutDecimal(block.renumDays);
+    writer.PutDecimal(NgRenumLimit(block.renumDays));
     writer.Put("\n\n");
     writer.Finish();
 
@@ -567,10 +616,9 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                          std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
                          " - NG nimmt fuer jeden Bereich die erste !"}));
     }
-    if (nul) {
-        warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, block, name_,
-                                       {"Text mit NUL - NG liest nur bis dahin !"}));
-    }
+    if (controls != kNoControls) AddControlWarnings(block, name_, controls, warnings);
+    if (block.renumMax > kNgRenumMax || block.renumDays > kNgRenumMax)
+        AddRenumWarnings(block, name_, warnings);
     return true;
 }
 
@@ -580,10 +628,10 @@ void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
     into.read = text;
     into.plain = NeedsNoEscape(text);
     into.escaped.clear();
-    into.nul = false;
+    into.controls = kNoControls;
     if (into.plain) return;
     BlockWriter writer(into.escaped, 2 * text.size());
-    into.nul = !PutEscaped(writer, text);
+    PutEscaped(writer, text, into.controls);
     writer.Finish();
 }
 
@@ -627,6 +675,28 @@ bool NgAreaWriter::KeptByHand(std::string_view tag) const {
     return !handKeptTags_.empty() && handKeptIndex_.Find(tag, [&](std::size_t at) {
         return EqualsNoCase(handKeptTags_[at], tag);
     }) != TagTable::kNone;
+}
+
+std::string_view NgAreaWriter::NameSpace(char groupLetter) const {
+    const std::int16_t index =
+        divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(groupLetter))];
+    if (index < 0) return {};
+    return divisions_.divisions[static_cast<std::size_t>(index)]->key;
+}
+
+std::optional<Warning> NgAreaWriter::RefusedPath(std::string_view tag,
+                                                 std::string_view path) const {
+    // Most paths are far shorter: known to fit without a look at their form.
+    if (sysPath_.size() + path.size() < kNgPathMax) return std::nullopt;
+    const std::size_t length = NgPathLength(sysPath_, path);
+    if (length <= kNgPathMax) return std::nullopt;
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += ": Pfad ";
+    if (length != path.size()) text += "mit sys_path ";
+    AppendDecimal(text, static_cast<std::int64_t>(length));
+    text += " Bytes lang - NG haelt hoechstens 119, kein Eintrag !";
+    return Warning(WarningKind::NgPathTooLong, std::move(text), tag);
 }
 
 namespace {

@@ -26,10 +26,36 @@
 
 namespace tarnvex {
 
-// Appends `text` as a basic string as NG's reader reads it: backslash, quote, CR, LF and tab
-// escaped, other control characters as \u00XX, bytes of 128 and above as they stand. Returns
-// false when `text` holds a NUL, where NG's strings end.
-bool AppendTomlString(std::string& out, std::string_view text);
+// What a text held that no text of NG's can: each such byte is written as '?'.
+enum ControlsInText : std::uint8_t {
+    kNoControls = 0,
+    kControlInText = 1,  // a control character but the tab
+    kNulInText = 2,
+};
+inline ControlsInText operator|(ControlsInText a, ControlsInText b) {
+    return static_cast<ControlsInText>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+// Appends `text` as a basic string in the escapes NG decodes: backslash, quote and tab escaped,
+// any other control character as '?', bytes of 128 and above as they stand.
+ControlsInText AppendTomlString(std::string& out, std::string_view text);
+
+// A purge limit (`renum_max`, `renum_days`) as NG can hold it: it keeps each in 16 bits, so a
+// larger value, which would wrap there, is the largest it holds.
+inline constexpr std::int32_t kNgRenumMax = 65535;
+std::int32_t NgRenumLimit(std::int32_t value);
+
+// The longest path NG holds (its buffers take 120 bytes with the NUL): a longer absolute one it
+// cuts, and a relative one joined to `sys_path` that does not fit leaves the area without a
+// path, for which the BBS refuses the whole file.
+inline constexpr std::size_t kNgPathMax = 119;
+// The length of `path` as NG uses it: an absolute one (`/`, `\` or a drive letter first) as it
+// stands, a relative one joined to `sysPath`; an empty `sysPath` is none known.
+std::size_t NgPathLength(std::string_view sysPath, std::string_view path);
+
+// A `.` in a division's key reads in NG as another level of its area names: `_` in its place,
+// and the warning "division-Schluessel KEY mit Punkt - ..." where there was one.
+std::optional<Warning> UndotDivisionKey(std::string& key);
 
 // The divisions this program writes, in the order of the group rules that fill them: each
 // group letter's `division` line, or the echomail division for letters without one.
@@ -89,7 +115,7 @@ class NgAreaWriter final : public AreaWriter {
         std::string read;
         std::string escaped;  // empty where `plain`
         bool plain = false;
-        bool nul = false;
+        ControlsInText controls = kNoControls;
     };
 
     NgAreaWriter(const Configuration& configuration, const OldAreaFile* old);
@@ -99,9 +125,12 @@ class NgAreaWriter final : public AreaWriter {
                     std::vector<Warning>& warnings) override;
     void WriteEnd(std::string& out, const std::function<void()>& flush) override;
     bool KeptByHand(std::string_view tag) const override;
+    std::optional<Warning> RefusedPath(std::string_view tag, std::string_view path) const override;
     std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
     std::string_view AreaText(std::string_view out, std::size_t start) override;
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
+    // The division's key: NG's full names are KEY.NAME.
+    std::string_view NameSpace(char groupLetter) const override;
 
   private:
     // Whether each of the texts that every table of an area shares needs no escape.
@@ -115,6 +144,7 @@ class NgAreaWriter final : public AreaWriter {
     const AreaTexts& TextsOf(const AreaBlock& block);
 
     const OldAreaFile* old_;
+    std::string sysPath_;  // of maximus.toml; empty: none known
     NgDivisions divisions_;
     // Per division: its key with the fixed lines around it, from the end of `acs` to `tag`.
     std::vector<std::string> divisionLines_;

@@ -1,5 +1,6 @@
 #include "bbsfiles/ng_areas.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -77,6 +78,23 @@ void TakeKeys(const TomlTable& table, NgTable& part, std::vector<Warning>& warni
     }
 }
 
+// A value NG's reader takes from its key's line alone: at its line, what NG makes of it.
+Warning OffLineWarning(const TomlOffLine& value) {
+    std::string_view text;
+    switch (value.form) {
+        case TomlLineForm::SpansLines:
+            text = "Wert ueber mehrere Zeilen - NG laedt diese Datei nicht !";
+            break;
+        case TomlLineForm::MultiLineString:
+            text = "Text in \"\"\" - NG liest ihn als leeren Text !";
+            break;
+        case TomlLineForm::InlineTable:
+            text = "Inline-Tabelle { } - NG laedt diese Datei nicht !";
+            break;
+    }
+    return Warning::AtLine(WarningKind::NgLineUnread, std::string(text), {}, value.line);
+}
+
 }  // namespace
 
 NgAreas ReadNgAreasByToml(std::string_view text) {
@@ -110,6 +128,15 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
         TakeKeys(table, part, areas.warnings);
         areas.tables.push_back(std::move(part));
     }
+    for (const TomlOffLine& value : read.document.offLine) {
+        // A division or area as an inline table is a failure of its own.
+        if (value.form == TomlLineForm::InlineTable && areas.failure &&
+            areas.failure->problem == TomlProblem::InlineTable && areas.failure->line == value.line)
+            continue;
+        areas.warnings.push_back(OffLineWarning(value));
+    }
+    std::stable_sort(areas.warnings.begin(), areas.warnings.end(),
+                     [](const Warning& a, const Warning& b) { return a.line < b.line; });
     CloseParts(areas, text.size());
     return areas;
 }

@@ -53,6 +53,55 @@ std::string RestoreCodePageBytes(std::string_view text) {
     return restored;
 }
 
+// The parser's words for a syntax error as a sysop reads them: what it parsed and what it
+// expected, and what it found in words where that is a line end, the file's end or a byte no
+// console shows.
+std::string ErrorInWords(std::string_view description) {
+    constexpr std::string_view kLead = "Error while parsing ";
+    if (description.substr(0, kLead.size()) == kLead) description.remove_prefix(kLead.size());
+    std::string words;
+    constexpr std::string_view kSaw = "saw '";
+    for (std::size_t at = 0; at < description.size();) {
+        const std::size_t saw = description.find(kSaw, at);
+        if (saw == std::string_view::npos) {
+            words.append(description.substr(at));
+            break;
+        }
+        words.append(description.substr(at, saw - at));
+        const std::size_t from = saw + kSaw.size();
+        const std::size_t close = description.find('\'', from);
+        std::string_view found =
+            description.substr(from, close == std::string_view::npos ? close : close - from);
+        if (found.size() > 1 && found.back() == '\n') found.remove_suffix(1);
+        at = close == std::string_view::npos ? description.size() : close + 1;
+        const auto byte = found.size() == 1 ? static_cast<unsigned char>(found[0]) : 0;
+        if (found == "\\n" || found == "\n") {
+            words += "found the end of the line";
+        } else if (found == "\\r") {
+            words += "found a CR without LF";
+        } else if (byte >= 0x80 || (found.size() == 1 && (byte < 0x20 || byte == 0x7f))) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            words += "found the byte 0x";
+            words += kHex[byte >> 4];
+            words += kHex[byte & 15];
+        } else {
+            words += "found '";
+            words.append(found);
+            words += '\'';
+        }
+    }
+    const std::pair<std::string_view, std::string_view> kPlainer[] = {
+        {"encountered end-of-file", "the file ends before it is complete"},
+        {"unescaped control characters other than TAB (U+0009) are explicitly prohibited",
+         "not closed on its line, or a control character in it"},
+    };
+    for (const auto& [said, plain] : kPlainer) {
+        const std::size_t at = words.find(said);
+        if (at != std::string::npos) words.replace(at, said.size(), plain);
+    }
+    return words;
+}
+
 class Flattener {
   public:
     Flattener(std::string_view text, TomlRead& read) : text_(text), read_(read) {
@@ -67,6 +116,17 @@ class Flattener {
         auto& tables = read_.document.tables;
         std::stable_sort(tables.begin() + 1, tables.end(),
                          [](const TomlTable& a, const TomlTable& b) { return a.line < b.line; });
+        // One per line, by line: the library's tables do not keep the file's order.
+        std::vector<TomlOffLine>& offLine = read_.document.offLine;
+        const auto byLine = [](const TomlOffLine& a, const TomlOffLine& b) {
+            return a.line < b.line;
+        };
+        std::stable_sort(offLine.begin(), offLine.end(), byLine);
+        offLine.erase(std::unique(offLine.begin(), offLine.end(),
+                                  [](const TomlOffLine& a, const TomlOffLine& b) {
+                                      return a.line == b.line;
+                                  }),
+                      offLine.end());
         if (literalLine_) {
             read_.failure = TomlFailure{TomlProblem::LiteralString, *literalLine_, {}};
         }
@@ -93,6 +153,33 @@ class Flattener {
         }
     }
 
+    void NoteOffLine(TomlLineForm form, const toml::source_region& region) {
+        read_.document.offLine.push_back(
+            TomlOffLine{form, static_cast<std::int64_t>(region.begin.line)});
+    }
+
+    // What of a value NG's reader, which takes it from its key's line, cannot read: the value
+    // itself where it is an inline table, a multi-line string or spans lines, else nothing.
+    bool NoteLineForm(const toml::node& node) {
+        const toml::source_region& region = node.source();
+        if (const toml::table* table = node.as_table(); table != nullptr && table->is_inline()) {
+            NoteOffLine(TomlLineForm::InlineTable, region);
+        } else if (node.is_string() && ByteAt(region.begin) == '"' &&
+                   ByteAt(Next(region.begin, 1)) == '"' && ByteAt(Next(region.begin, 2)) == '"') {
+            NoteOffLine(TomlLineForm::MultiLineString, region);
+        } else if (region.end.line > region.begin.line) {
+            NoteOffLine(TomlLineForm::SpansLines, region);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static toml::source_position Next(toml::source_position at, std::uint32_t columns) {
+        at.column += columns;
+        return at;
+    }
+
     void AddTable(const toml::table& table, const std::string& name, bool element, bool nested) {
         TomlTable entry;
         entry.name = name;
@@ -100,7 +187,11 @@ class Flattener {
         entry.nested = nested;
         entry.line = static_cast<std::int64_t>(table.source().begin.line);
         entry.headed = !name.empty() && !table.is_inline() && ByteAt(table.source().begin) == '[';
-        if (table.is_inline()) NoteSpan(table.source());
+        if (table.is_inline()) {
+            NoteSpan(table.source());
+            // An element of an inline array is said with its array.
+            if (!element) NoteOffLine(TomlLineForm::InlineTable, table.source());
+        }
         const std::size_t index = read_.document.tables.size();
         read_.document.tables.push_back(std::move(entry));
 
@@ -116,7 +207,10 @@ class Flattener {
             const toml::array* array = value.as_array();
             if (array != nullptr && !array->empty() && array->is_array_of_tables()) {
                 // Only an inline array spans lines that are not headers; `[[name]]` tables do not.
-                if (array->front().as_table()->is_inline()) NoteSpan(array->source());
+                if (array->front().as_table()->is_inline()) {
+                    NoteSpan(array->source());
+                    NoteOffLine(TomlLineForm::InlineTable, array->source());
+                }
                 for (auto&& element : *array)
                     AddTable(*element.as_table(), below, true, deeper);
                 continue;
@@ -137,16 +231,18 @@ class Flattener {
     }
 
     // What lies inside a value that is no table of its own: its strings, keys and lines.
-    void Scan(const toml::node& node) {
+    void Scan(const toml::node& node, bool formNoted = false) {
         NoteSpan(node.source());
+        // Of a value NG cannot read, its first form is what it stumbles on.
+        if (!formNoted) formNoted = NoteLineForm(node);
         if (node.is_string()) NoteLiteral(node.source());
         if (const toml::array* array = node.as_array()) {
             for (auto&& element : *array)
-                Scan(element);
+                Scan(element, formNoted);
         } else if (const toml::table* table = node.as_table()) {
             for (auto&& [key, value] : *table) {
                 NoteLiteral(key.source());
-                Scan(value);
+                Scan(value, formNoted);
             }
         }
     }
@@ -167,7 +263,7 @@ TomlRead ReadToml(std::string_view text) {
         const toml::parse_error& error = parsed.error();
         read.failure =
             TomlFailure{TomlProblem::Syntax, static_cast<std::int64_t>(error.source().begin.line),
-                        RestoreCodePageBytes(error.description())};
+                        ErrorInWords(RestoreCodePageBytes(error.description()))};
         return read;
     }
     Flattener(text, read).Root(parsed.table());

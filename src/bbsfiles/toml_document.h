@@ -34,11 +34,25 @@ struct TomlTable {
     std::vector<TomlField> fields;  // in the order of their keys
 };
 
+// A value that a reader which takes each value from its key's line alone, as NG's does, cannot
+// read so.
+enum class TomlLineForm : std::uint8_t {
+    SpansLines,       // an array or a string over several lines
+    MultiLineString,  // `"""...""`", also on one line
+    InlineTable,      // `{ ... }`
+};
+
+struct TomlOffLine {
+    TomlLineForm form = TomlLineForm::SpansLines;
+    std::int64_t line = 0;  // where the value begins
+};
+
 struct TomlDocument {
     std::vector<TomlTable> tables;  // the root table first, then the rest as they lie in the file
     // The lines after the first of each value that spans lines: none of them is a header or a
     // comment of its own. Pairs of first and last line.
     std::vector<std::pair<std::int64_t, std::int64_t>> continuedLines;
+    std::vector<TomlOffLine> offLine;  // by line, one per line
 };
 
 // Why NG would not read a file.

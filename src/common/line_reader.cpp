@@ -36,12 +36,14 @@ bool LineReader::Refill() {
     return end_ > 0;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Editors of modern systems may begin a UTF-8 file so; read as text, the mark would spoil the
 // first word, and with it the first line.
 void LineReader::SkipByteOrderMark() {
     atStart_ = false;
     if (!Refill()) return;
-    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) {
+    if (end_ >= 3 && std::memcmp(buffer_.data(), kByteOrderMark.data(), 3) == 0) {
         begin_ = 3;
         byteOrderMarkSkipped_ = true;
     }
@@ -143,6 +145,12 @@ Warning LineCutWarning(const LineReader& reader) {
 Warning ByteOrderMarkWarning() {
     return Warning::AtLine(WarningKind::ByteOrderMark,
                            "UTF-8-Kennung (BOM) am Dateianfang uebersprungen !", {}, 1);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text, bool& skipped) {
+    skipped = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (skipped) text.remove_prefix(kByteOrderMark.size());
+    return text;
 }
 
 }  // namespace tarnvex

@@ -9,6 +9,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/warning.h"
@@ -84,5 +85,9 @@ Warning LineCutWarning(const LineReader& reader);
 
 // "UTF-8-Kennung (BOM) am Dateianfang uebersprungen !" at line 1, for the file the caller knows.
 Warning ByteOrderMarkWarning();
+
+// A file's text read whole without the UTF-8 byte-order mark it may begin with; `skipped` says
+// whether it did.
+std::string_view WithoutByteOrderMark(std::string_view text, bool& skipped);
 
 }  // namespace tarnvex

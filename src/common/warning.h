@@ -70,11 +70,17 @@ enum class WarningKind : std::uint8_t {
     NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
     NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form
     NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
+    NgLineUnread,      // a value NG's line-based reader refuses or misreads: merged all the same
+    NgPathTooLong,     // a path longer than NG holds: the area gets no table
     // What NG's area file cannot say of one area, the nearest form written; the log hears each,
     // the console once per kind, counted, after the areas:
-    NgOtherAddress,  // an address other than the first: NG takes the first for every area
-    NgLevelWrite,    // writing for a read-only level: NG has no menu overrides, ReadOnly for all
-    NgTextWithNul,   // a NUL in a text, where NG's strings end
+    NgOtherAddress,     // an address other than the first: NG takes the first for every area
+    NgLevelWrite,       // writing for a read-only level: NG has no menu overrides, ReadOnly for all
+    NgRenumOver,        // a purge limit beyond NG's 16 bits: the largest it holds
+    NgTextWithControl,  // a control character but the tab in a text: '?'
+    NgTextWithNul,      // a NUL in a text, where NG's strings end: '?'
+    // The same, of any format:
+    AreaNameTwice,  // a block's name that an earlier block has: the BBS reaches the first
 };
 
 struct Warning {

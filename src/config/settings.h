@@ -59,6 +59,9 @@ struct Settings {
     std::string ngSystemPath;
     std::string ngMatrixPath;
     std::string ngAccessPath;
+    // `sys_path` of NG's `maximus.toml`, which relative paths of its area file are below; empty:
+    // none read.
+    std::string ngSysPath;
     // Where Maximus NG puts the areas of groups without a `division` line.
     DivisionRule echoDivision{0, "echomail", "Echomail", {}, 0};
 };

@@ -129,7 +129,13 @@ constexpr CountedKind kCountedKinds[] = {
      "NG nimmt fuer jeden Bereich die erste !"},
     {WarningKind::NgLevelWrite, " mit Schreiben erst ab einer Privilegstufe",
      "geht in NG nicht, ReadOnly fuer alle !"},
-    {WarningKind::NgTextWithNul, " mit NUL in einem Text", "NG liest nur bis dahin !"},
+    {WarningKind::NgRenumOver, " mit renum_max oder renum_days ueber 65535",
+     "NG haelt hoechstens 65535, 65535 geschrieben !"},
+    {WarningKind::NgTextWithControl, " mit Steuerzeichen in einem Text", "? eingesetzt !"},
+    {WarningKind::NgTextWithNul, " mit NUL in einem Text",
+     "? eingesetzt, NG haette den Text dort beendet !"},
+    {WarningKind::AreaNameTwice, " mit einem Namen, der schon in der Bereichsdatei steht",
+     "erreichbar nur der erste !"},
 };
 
 }  // namespace

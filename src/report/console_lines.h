@@ -47,7 +47,7 @@ Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
 
 // The warnings that the log hears area by area and the console once per kind, counted, with
 // the first area: what NG's area file cannot say of an area, which on a system with several
-// addresses is most of them.
+// addresses is most of them, and names the file holds twice.
 class CountedAreaWarnings {
   public:
     // Counts `warning` and returns true where it is of a counted kind.
@@ -62,7 +62,7 @@ class CountedAreaWarnings {
         std::string firstTag;
         std::string firstBlock;
     };
-    std::array<Counted, 3> kinds_;  // as kCountedKinds
+    std::array<Counted, 6> kinds_;  // as kCountedKinds
 };
 
 // What the console says of the changes against the area control file replaced.

@@ -130,6 +130,13 @@ void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaL
             out += "the sysop keeps an area of this tag by hand outside TARNVEX's divisions in ";
             out += settings.areaControlPath;
             break;
+        case LeftOut::PathTooLong:
+            out += "path ";
+            out += outcome.entry->path;
+            out += " (";
+            AppendFileLine(out, outcome.entry->file, outcome.entry->line);
+            out += ") longer than Maximus NG holds";
+            break;
     }
 }
 

@@ -36,6 +36,7 @@ inline constexpr LeftOutWords kLeftOutWords[] = {
     {LeftOut::NoGroupRule, "without group rule", "keine group-Zeile", false},
     {LeftOut::Excluded, "excluded by override", "durch override", false},
     {LeftOut::KeptByHand, "kept by hand in the area file", "von Hand in der Bereichsdatei", false},
+    {LeftOut::PathTooLong, "path too long", "Pfad zu lang", false},
 };
 static_assert(std::size(kLeftOutWords) + 1 == kLeftOutReasons, "every reason has its words");
 

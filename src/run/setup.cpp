@@ -8,9 +8,11 @@
 #include <utility>
 #include <variant>
 
+#include "areas/ngarea_toml.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
 #include "common/codepage.h"
+#include "common/line_reader.h"
 #include "common/text.h"
 #include "platform/native.h"
 
@@ -195,7 +197,9 @@ auto ReadNgFile(const std::string& path, Parse parse, Reporter& reporter) {
              FatalError{ErrorCode::SystemControlNotFound, std::move(cause), kNgSystemKey});
     };
     if (!read || !status) fail(std::move(status));
-    auto parsed = parse(read->value.Text());
+    bool byteOrderMark = false;
+    auto parsed = parse(WithoutByteOrderMark(read->value.Text(), byteOrderMark));
+    if (byteOrderMark) parsed.warnings.insert(parsed.warnings.begin(), ByteOrderMarkWarning());
     for (Warning& warning : parsed.warnings) {
         warning.file = path;
         reporter.Warn(warning);
@@ -236,6 +240,7 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
     setup.addresses = std::move(matrix.addresses);
     setup.addressOrigin = AddressOrigin{std::string(kNgMatrixFile), false};
     if (system.systemName) settings.systemName = std::move(*system.systemName);
+    if (system.sysPath) settings.ngSysPath = std::move(*system.sysPath);
 }
 
 }  // namespace
@@ -266,8 +271,13 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     std::optional<ReadResult<ReadBackFile>> read = ReadInputFile(path, ReadWhole, status);
     if (!read || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
     merge->bytes = std::move(read->value);
-    merge->old.text = merge->bytes.Text();
+    // NG refuses a file that begins with a byte-order mark: the new one has none.
+    bool byteOrderMark = false;
+    merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
     merge->old.parts = ReadNgAreas(merge->old.text);
+    if (byteOrderMark) {
+        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
+    }
     for (Warning& warning : merge->old.parts.warnings) {
         warning.file = path;
         reporter.Warn(warning);
@@ -399,17 +409,31 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
     if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
 }
 
+namespace {
+
+// The `echodivision` and every `division` line.
+std::vector<DivisionRule*> DivisionsOf(Configuration& configuration) {
+    std::vector<DivisionRule*> divisions = {&configuration.settings.echoDivision};
+    for (DivisionRule& division : configuration.divisions)
+        divisions.push_back(&division);
+    return divisions;
+}
+
+}  // namespace
+
 void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
     Configuration& configuration = setup.configuration;
     const Settings& settings = configuration.settings;
     std::vector<Warning> warnings;
     std::string converted;
     const bool nameFromNg = !settings.maximusNgPath.empty();
-    const auto convert = [&](std::string& originText, std::int64_t line) {
+    const auto convert = [&](std::string& originText, std::int64_t line,
+                             std::string_view key = "origin") {
         std::size_t missing = 0;
         if (!ToCodePage(originText, settings.codePage, converted, missing)) return;
         if (missing > 0) {
-            std::string text = "origin \"";
+            std::string text(key);
+            text += " \"";
             if (line == 0) {
                 text = "Origin aus dem Namen in ";
                 text += nameFromNg ? kNgSystemFile : "MAX.CTL";
@@ -437,7 +461,20 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
         convert(rule.originText, rule.line);
     for (OverrideRule& rule : configuration.overrideRules)
         convert(rule.originText, rule.line);
-    // Group and override lines interleave in the file.
+    if (EqualsNoCase(settings.format, kMaximusNgFormat.name)) {
+        // The default division's words are ASCII and have no line.
+        for (DivisionRule* division : DivisionsOf(configuration)) {
+            convert(division->key, division->line, "division");
+            convert(division->name, division->line, "division");
+            if (std::optional<Warning> dotted = UndotDivisionKey(division->key)) {
+                Warning& warning = warnings.emplace_back(std::move(*dotted));
+                warning.file = settings.configPath;
+                warning.line = division->line;
+                warning.showPlace = true;
+            }
+        }
+    }
+    // Group, override and division lines interleave in the file.
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const Warning& a, const Warning& b) { return a.line < b.line; });
     for (const Warning& warning : warnings)

@@ -115,9 +115,10 @@ struct MergeFile {
 std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
                                          Reporter& reporter);
 
-// The origin texts in the BBS's code page, where they came in UTF-8; characters the code page
-// lacks are a warning, at the configuration's line or, for the default text, the name of the
-// file that holds the system's name.
+// The origin texts, and for NG the divisions' keys and names, in the BBS's code page, where they
+// came in UTF-8; characters the code page lacks are a warning, at the configuration's line or,
+// for the default text, the name of the file that holds the system's name. A division key's '.'
+// becomes '_', said.
 void ConvertOriginTexts(Setup& setup, Reporter& reporter);
 
 // The Husky tosser's configuration, read before the area file and the log are opened, so that

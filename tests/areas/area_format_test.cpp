@@ -115,6 +115,21 @@ TEST(FindDuplicateNamesTest, NamesOfMoreThanOneRule) {
     }
 }
 
+TEST(FindDuplicateNamesTest, RulesThatMayShareNamesBeforeAnyArea) {
+    const struct {
+        std::vector<std::string_view> prefixes;
+        std::vector<bool> may;
+    } cases[] = {
+        {{"F", "G", "FX"}, {false, false, false}},
+        {{"F", "f", "G"}, {true, true, false}},
+        {{"F", "F1", "F12", "FX1"}, {true, true, true, false}},
+        {{"", "7"}, {true, true}},
+        {{"A.1", "A"}, {false, false}},  // a dot begins no number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RulesThatMayShareNames(c.prefixes), c.may) << c.prefixes.size();
+}
+
 TEST(FindDuplicateNamesTest, NamesAsTheFormatWritesThem) {
     // Maximus 3 names have no blank for an empty prefix and no padding behind the number.
     const std::vector<NumberedRule> rules = {{"", 2, 1}, {"", 1, 2}};

@@ -177,6 +177,38 @@ TEST(ConvertAreaTest, OutcomeNamesTheBlocksWritten) {
     EXPECT_EQ(conversion.outcome.override->line, 4);
 }
 
+// The BBS reaches only the first area of a name: a second one is said at the area that has it;
+// in NG a name stands once per division.
+TEST(ConvertAreaTest, ANameWrittenTwiceIsSaidAtTheSecond) {
+    Fixture twice("group A Normal F\ngroup A Normal F\ngroup B Normal F1\n",
+                  "echoarea ONE D:\\1\nechoarea TWO D:\\2\n");
+    for (int i = 0; i < 10; ++i)
+        twice.Generate("ONE", 'A');
+    EXPECT_EQ(twice.outcome.warnings.size(), 1U);
+    twice.console.str("");
+    twice.Generate("TWO", 'A');
+    twice.Generate("ONE", 'B');
+    EXPECT_EQ(twice.console.str(),
+              "\nWarning: ECHOAREA TWO Area F11: Name zweimal fuer diesen Bereich - erreichbar "
+              "nur der erste !\n"
+              "\nWarning: ECHOAREA ONE Area F11: Name schon fuer TWO - erreichbar nur der erste "
+              "!\n");
+    EXPECT_EQ(twice.outcome.warnings.front().what, WarningKind::AreaNameTwice);
+    EXPECT_EQ(twice.outcome.warnings.front().block, "F11");
+
+    Fixture ng(
+        "format maxng\ndivision B lokal Lokal\ngroup A Normal F\ngroup B Normal F\n"
+        "group C Normal F\n",
+        "echoarea ONE D:\\1\n");
+    ng.Generate("ONE", 'A');
+    ng.Generate("ONE", 'B');
+    EXPECT_EQ(ng.console.str(), "");
+    ng.Generate("ONE", 'C');
+    EXPECT_EQ(ng.console.str(),
+              "\nWarning: ECHOAREA ONE Area F1: Name zweimal fuer diesen Bereich - erreichbar nur "
+              "der erste !\n");
+}
+
 TEST(ConvertAreaTest, Max3BlocksWarnAndKeepTheNumbering) {
     Fixture conversion(
         "format max3\n"

@@ -10,26 +10,29 @@
 namespace tarnvex {
 namespace {
 
-TEST(AppendTomlStringTest, EscapesWhatNgReadsAndKeepsCodePageBytes) {
+TEST(AppendTomlStringTest, WritesOnlyWhatNgDecodesAndKeepsCodePageBytes) {
     const struct {
         std::string text;
         std::string written;
-        bool clean;
+        ControlsInText controls;
     } cases[] = {
-        {"plain", "\"plain\"", true},
-        {"a\\b \"q\"", "\"a\\\\b \\\"q\\\"\"", true},
-        {"\r\n\t", "\"\\r\\n\\t\"", true},
-        {"\x01\x1f\x7f", "\"\\u0001\\u001F\\u007F\"", true},
+        {"plain", "\"plain\"", kNoControls},
+        {"a\\b \"q\"", "\"a\\\\b \\\"q\\\"\"", kNoControls},
+        {"a\tb", "\"a\\tb\"", kNoControls},
+        // NG reads \u001B as "u001B": a control character is a '?', as the console shows it.
+        {"\x1b[1mBold\x01\x1f\x7f", "\"?[1mBold???\"", kControlInText},
+        {"\r\n", "\"??\"", kControlInText},
         {"Gr\x81\xe1"
          "e",
          "\"Gr\x81\xe1"
          "e\"",
-         true},
-        {std::string("a\0b", 3), "\"a\\u0000b\"", false},
+         kNoControls},
+        {std::string("a\0b", 3), "\"a?b\"", kNulInText},
+        {std::string("\x1b\0", 2), "\"??\"", kControlInText | kNulInText},
     };
     for (const auto& c : cases) {
         std::string out;
-        EXPECT_EQ(AppendTomlString(out, c.text), c.clean) << c.text;
+        EXPECT_EQ(AppendTomlString(out, c.text), c.controls) << c.text;
         EXPECT_EQ(out, c.written) << c.text;
     }
 }
@@ -76,6 +79,42 @@ std::string Written(const Configuration& configuration, const std::vector<AreaBl
     return file + out;
 }
 
+// NG's buffers hold 119 bytes of a path: an absolute one counts alone, a relative one joined to
+// sys_path.
+TEST(NgPathTest, LengthAsNgUsesThePath) {
+    const std::string long100(100, 'm');
+    const struct {
+        const char* sysPath;
+        std::string path;
+        std::size_t length;
+    } cases[] = {
+        {"/bbs", "msgs/a", 11},
+        {"/bbs/", "msgs/a", 11},
+        {"C:\\MAX\\", "MSGS\\A", 13},
+        {"/bbs", "/var/m/a", 8},
+        {"/bbs", "\\m\\a", 4},
+        {"/bbs", "d:\\m\\a", 6},
+        {"", "msgs/a", 6},  // no sys_path known: the path alone
+        {"/home/bbs/maximus", long100, 118},
+        {"/home/bbs/maximusng", long100, 120},
+        {"/home/bbs/maximusng", "/" + long100, 101},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NgPathLength(c.sysPath, c.path), c.length) << c.sysPath << " " << c.path;
+
+    Configuration configuration = TwoDivisions();
+    configuration.settings.ngSysPath = "/home/bbs/maximusng";
+    NgAreaWriter writer(configuration, nullptr);
+    EXPECT_FALSE(writer.RefusedPath("A", "/home/bbs/maximusng/" + long100.substr(1)));
+    const std::optional<Warning> refused = writer.RefusedPath("A", long100);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text,
+              "ECHOAREA A: Pfad mit sys_path 120 Bytes lang - NG haelt hoechstens 119, kein "
+              "Eintrag !");
+    EXPECT_EQ(writer.RefusedPath("A", "/" + std::string(119, 'm'))->text,
+              "ECHOAREA A: Pfad 120 Bytes lang - NG haelt hoechstens 119, kein Eintrag !");
+}
+
 TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
     std::vector<Warning> warnings;
     const std::string out = Written(
@@ -101,6 +140,7 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
     const std::vector<WarningKind> level = {WarningKind::NgLevelWrite};
     const std::vector<WarningKind> address = {WarningKind::NgOtherAddress};
     const std::vector<WarningKind> nul = {WarningKind::NgTextWithNul};
+    const std::vector<WarningKind> control = {WarningKind::NgTextWithControl};
     const struct {
         const char* what;
         bool squish;
@@ -124,6 +164,8 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
          address},
         {"NUL in the description", true, false, false, 0, 0, std::string("De\0sc", 5),
          "[\"Squish\", \"Echo\", \"Pub\"]", nul},
+        {"ANSI in the description", true, false, false, 0, 0, "\x1b[1mDesc",
+         "[\"Squish\", \"Echo\", \"Pub\"]", control},
     };
     for (const auto& c : cases) {
         AreaBlock block = Block("T", 'F', 1);
@@ -147,6 +189,39 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
             EXPECT_EQ(warnings[i].subject, "T") << c.what;
             EXPECT_EQ(warnings[i].block, "F1") << c.what;
         }
+    }
+}
+
+// NG keeps the purge limits in 16 bits: 70000 would read as 4464, 65536 as no limit at all.
+TEST(NgAreaWriterTest, PurgeLimitsBeyondSixteenBitsAreTheLargestNgHolds) {
+    const struct {
+        std::int32_t max;
+        std::int32_t days;
+        const char* written;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {65535, 0, "renum_max = 65535\nrenum_days = 0\n", {}},
+        {70000,
+         65536,
+         "renum_max = 65535\nrenum_days = 65535\n",
+         {"ECHOAREA T Area F1: renum_max 70000 und renum_days 65536 - NG haelt hoechstens 65535, "
+          "65535 geschrieben !"}},
+        {0,
+         99999,
+         "renum_max = 0\nrenum_days = 65535\n",
+         {"ECHOAREA T Area F1: renum_days 99999 - NG haelt hoechstens 65535, 65535 geschrieben "
+          "!"}},
+    };
+    for (const auto& c : cases) {
+        AreaBlock block = Block("T", 'F', 1);
+        block.renumMax = c.max;
+        block.renumDays = c.days;
+        std::vector<Warning> warnings;
+        const std::string out = Written(TwoDivisions(), {block}, warnings);
+        EXPECT_NE(out.find(c.written), std::string::npos) << out;
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.max;
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_EQ(warnings[i].text, c.warnings[i]) << c.max;
     }
 }
 

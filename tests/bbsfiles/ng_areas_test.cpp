@@ -141,6 +141,34 @@ TEST(NgAreasTest, FilesNgWouldNotLoadOrAMergeCouldNotSplit) {
     }
 }
 
+// NG's reader takes each value from its key's line: what it refuses or misreads is said at its
+// line, in any table, and the file is read on.
+TEST(NgAreasTest, ValuesNgReadsOffTheirLineAreSaid) {
+    const std::string_view file =
+        "[[area]]\nname = \"A\"\nstyle = [\n  \"Squish\",\n  \"Echo\"\n]\n"
+        "description = \"\"\"Mehr\"\"\"\norigin = \"\"\"\nzwei\nZeilen\"\"\"\n"
+        "[[division]]\nkey = \"d\"\nextra = { a = 1, b = { c = 2 } }\nlist = [{ x = 1 }]\n";
+    const NgAreas areas = ReadNgAreas(file);
+    EXPECT_FALSE(areas.failure);
+    EXPECT_EQ(Parts(file, areas).size(), 3U);
+    std::vector<std::string> said;
+    for (const Warning& warning : areas.warnings) {
+        EXPECT_EQ(warning.what, WarningKind::NgLineUnread);
+        EXPECT_TRUE(warning.showPlace);
+        said.push_back(std::to_string(warning.line) + ": " + warning.text);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "3: Wert ueber mehrere Zeilen - NG laedt diese Datei nicht !",
+                        "7: Text in \"\"\" - NG liest ihn als leeren Text !",
+                        "8: Text in \"\"\" - NG liest ihn als leeren Text !",
+                        "13: Inline-Tabelle { } - NG laedt diese Datei nicht !",
+                        "14: Inline-Tabelle { } - NG laedt diese Datei nicht !",
+                    }));
+    // A division or area as an inline table is the failure alone.
+    EXPECT_TRUE(ReadNgAreas("area = [{name = \"A\"}]\n").warnings.empty());
+    EXPECT_TRUE(ReadNgAreas("[[area]]\nstyle = [\"Squish\", \"Echo\"]\n").warnings.empty());
+}
+
 TEST(NgAreasTest, KeysOfTheWrongTypeAreEmpty) {
     const NgAreas areas = ReadNgAreas("[[area]]\nname = \"A\"\ntag = 5\ndivision = [\"d\"]\n");
     ASSERT_EQ(areas.tables.size(), 1U);

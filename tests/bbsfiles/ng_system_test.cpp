@@ -128,8 +128,29 @@ TEST(NgSystemTest, FilesNgWouldNotLoad) {
     ASSERT_TRUE(broken.failure);
     EXPECT_EQ(broken.failure->problem, TomlProblem::Syntax);
     EXPECT_EQ(broken.failure->line, 2);
-    EXPECT_FALSE(broken.failure->reason.empty());
     EXPECT_FALSE(broken.systemName);
+
+    // What is wrong in words, where the parser names a line end, the file's end or a byte no
+    // console shows.
+    const struct {
+        const char* text;
+        std::int64_t line;
+        const char* reason;
+    } errors[] = {
+        {"system_name = \"a\"\nsys_path = \n", 2,
+         "key-value pair: expected value, found the end of the line"},
+        {"\x8E = 1\n", 1,
+         "root table: expected keys, tables, whitespace or comments, found the byte 0x8E"},
+        {"x = [\"a\",\n", 1, "array: the file ends before it is complete"},
+        {"x = \"a\ny = 1\n", 1, "string: not closed on its line, or a control character in it"},
+        {"x = \"a\" y\n", 1, "key-value pair: expected a comment or whitespace, found 'y'"},
+    };
+    for (const auto& c : errors) {
+        const NgSystem read = ReadNgSystem(c.text);
+        ASSERT_TRUE(read.failure) << c.text;
+        EXPECT_EQ(read.failure->line, c.line) << c.text;
+        EXPECT_EQ(read.failure->reason, c.reason) << c.text;
+    }
 
     // A quote inside a basic string or a comment is no literal string.
     const NgSystem quotes = ReadNgSystem("# it's\nsystem_name = \"Joe's BBS\" # 'x'\n");

@@ -97,9 +97,9 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
     EXPECT_EQ(lines[0].text,
               "3 Bereiche mit anderer Adresse als der ersten, zuerst FIDO.GER.X (Area F0001) - NG "
               "nimmt fuer jeden Bereich die erste !");
-    EXPECT_EQ(
-        lines[1].text,
-        "1 Bereich mit NUL in einem Text, zuerst NUL.GER (Area F7) - NG liest nur bis dahin !");
+    EXPECT_EQ(lines[1].text,
+              "1 Bereich mit NUL in einem Text, zuerst NUL.GER (Area F7) - ? eingesetzt, NG "
+              "haette den Text dort beendet !");
     EXPECT_TRUE(CountedAreaWarnings().Lines().empty());
 }
 
