@@ -99,8 +99,7 @@ Status OutputFile::Open(const std::string& path) {
 
 Status OutputFile::Check(const std::string& path) {
     FilePlace place;
-    if (Status reached = ReachFile(FileSystemPath(path), "create", place); !reached)
-        return reached;
+    if (Status reached = ReachFile(FileSystemPath(path), "create", place); !reached) return reached;
     const std::string target = PathIn(place, place.name);
     ExistingTarget existing;
     NativeFile direct = kNoFile;
