@@ -99,7 +99,8 @@ TEST(SplitBlocksTest, AHandEditedFileIsReadAsFarAsItCan) {
         EXPECT_EQ(read.unread, c.unread) << text;
     }
     // A block without its End line ends with its last line of its own.
-    const BlockText read = SplitBlocks(std::string(kHeader) + noEnd + two, true);
+    const std::string file = std::string(kHeader) + noEnd + two;  // the blocks' views point into it
+    const BlockText read = SplitBlocks(file, true);
     ASSERT_EQ(read.blocks.size(), 2u);
     EXPECT_EQ(read.blocks[0].text, one.substr(3, one.size() - 16));
     EXPECT_EQ(CompareBlocks(read.blocks[0].text, one.substr(3, one.size() - 6)),
