@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "areas/area_block.h"
+#include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
@@ -36,8 +37,14 @@ class AreaWriter {
     // of it here; `flush` hands what `out` holds to the file (and empties it), so that a large
     // end needs no second copy in memory.
     virtual void WriteEnd(std::string& /*out*/, const std::function<void()>& /*flush*/) {}
-    // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
-    virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
+    // Whether the file merged with keeps an area of `tag` by hand, which no block may double;
+    // adds the warning that says so.
+    virtual bool KeptByHand(std::string_view /*tag*/, std::vector<Warning>& /*warnings*/) const {
+        return false;
+    }
+    // After the blocks of an area: false where the file merged with holds the area by hand
+    // after all and the writer took them back; adds what it says of that.
+    virtual bool KeepsArea(std::vector<Warning>& /*warnings*/) { return true; }
     // How many areas of this program the old file holds, for a format that merges with it;
     // -1: the run looks at the old file itself.
     virtual std::int64_t OwnAreasBefore() const { return -1; }
@@ -48,12 +55,18 @@ class AreaWriter {
     }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
+    // For a format that keeps a record beside its file: the record's new text, which goes in
+    // place after the file; null for none.
+    virtual const std::string* Record() const { return nullptr; }
+    // What the writer found of the file merged with as a whole, after WriteEnd.
+    virtual std::vector<Warning> TakeWarnings() { return {}; }
 };
 
 // The file a run replaces, for a format that merges with it: its bytes and its parts.
 struct OldAreaFile {
     std::string_view text;  // empty for a missing file
     NgAreas parts;
+    std::vector<NgRecordLine> record;  // of the tables this program wrote into it; views
 };
 
 struct AreaFormat {

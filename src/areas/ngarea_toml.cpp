@@ -204,56 +204,14 @@ NgDivisions ChooseNgDivisions(const Configuration& configuration) {
     return chosen;
 }
 
-bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions) {
-    if (table.kind == NgTableKind::Other) return false;
-    const std::string& key = table.kind == NgTableKind::Division ? table.key : table.division;
-    return std::any_of(divisions.begin(), divisions.end(), [&](const DivisionRule* division) {
-        return SameDivisionKey(division->key, key);
-    });
-}
-
-NgMergePlan PlanNgMerge(const NgAreas& parts, const std::vector<const DivisionRule*>& divisions) {
-    NgMergePlan plan;
-    plan.owned.resize(parts.tables.size());
-    plan.first = parts.tables.size();
-    for (std::size_t i = 0; i < parts.tables.size(); ++i) {
-        plan.owned[i] = OwnedNgTable(parts.tables[i], divisions);
-        if (plan.owned[i] && plan.first == parts.tables.size()) plan.first = i;
-    }
-    return plan;
-}
-
-void PutNgHead(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan) {
-    out.append(oldText.substr(0, parts.headEnd));
-    for (std::size_t i = 0; i < plan.first; ++i) {
-        const NgTable& table = parts.tables[i];
-        out.append(oldText.substr(table.begin, table.end - table.begin));
-    }
-    if (plan.first < parts.tables.size()) return;
-    // At the end, set off from the sysop's last table by a blank line.
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
-        out += '\n';
-}
-
-void PutNgTail(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan) {
-    for (std::size_t i = plan.first; i < parts.tables.size(); ++i) {
-        const NgTable& table = parts.tables[i];
-        if (!plan.owned[i]) out.append(oldText.substr(table.begin, table.end - table.begin));
-    }
-}
-
-void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
-    const NgMergePlan plan = PlanNgMerge(parts, divisions);
-    PutNgHead(out, oldText, parts, plan);
-    out.append(ownPart);
-    PutNgTail(out, oldText, parts, plan);
-}
-
 namespace {
+
+// The keys of NG's area tables that this program writes, `color_support` among them.
+constexpr std::string_view kWrittenKeys[] = {
+    "name",      "description",   "acs",   "menu",      "division",
+    "tag",       "path",          "owner", "origin",    "attach_path",
+    "barricade", "color_support", "style", "renum_max", "renum_days",
+};
 
 // The keys the report names as the other formats' fields; any other key is one of the other
 // lines, told as "key = value".
@@ -311,7 +269,10 @@ std::array<std::string, kBlockFields> NgFieldValues(std::string_view table) {
                              [&](const NgFieldKey& key) { return key.key == field.key; });
             if (known != std::end(kNgFieldKeys)) {
                 values[static_cast<std::size_t>(known->field)] = std::move(value);
-            } else {
+            } else if (field.key != "color_support" &&
+                       std::find(std::begin(kWrittenKeys), std::end(kWrittenKeys), field.key) !=
+                           std::end(kWrittenKeys)) {
+                // The keys this program does not write stay as they stand: no change of its.
                 others.push_back(field.key + " = " + value);
             }
         }
@@ -381,7 +342,10 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     BlockText result;
     NgAreas read;
     const NgAreas* parts = &read;
-    if (old_ != nullptr && text.data() == old_->text.data() && text.size() == old_->text.size()) {
+    // Only the old file has owners: another text holds no table of this program's.
+    const bool isOld =
+        old_ != nullptr && text.data() == old_->text.data() && text.size() == old_->text.size();
+    if (isOld) {
         parts = &old_->parts;
     } else {
         read = ReadNgAreas(text);
@@ -393,23 +357,21 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         return result;
     }
     result.format = &kMaximusNgFormat;
-    // The old file's parts outlive the result: their names, and tags already upper-cased, are
-    // taken as views.
-    const bool partsStay = parts != &read;
     result.blocks.reserve(parts->tables.size());
     bool anyOwned = false;
-    for (const NgTable& table : parts->tables) {
-        if (!OwnedNgTable(table, divisions_)) continue;
+    for (std::size_t i = 0; isOld && i < parts->tables.size(); ++i) {
+        const NgTable& table = parts->tables[i];
+        if (owners_[i] != NgOwner::Own) continue;
         anyOwned = true;
         if (table.kind != NgTableKind::Area) continue;
-        std::string_view name = table.name;
+        // The old file's parts outlive the result: their names, and tags already upper-cased,
+        // are taken as views.
         std::string_view tag = table.tag;
-        if (!partsStay) name = result.words.emplace_back(table.name);
         const bool lower =
             std::any_of(tag.begin(), tag.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        if (!partsStay || lower) tag = result.words.emplace_back(UpperCased(table.tag));
+        if (lower) tag = result.words.emplace_back(UpperCased(table.tag));
         result.blocks.push_back(
-            ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
+            ReadBlock{table.name, tag, text.substr(table.begin, table.end - table.begin)});
     }
     // A file with no table of this program's is its first run on the system, as a missing one
     // would be: no list of every area as added.
@@ -439,41 +401,187 @@ std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
     return changes;
 }
 
+namespace {
+
+// The sysop keeps the area by hand in the file this run merges with: a second would be a double.
+Warning KeptByHandWarning(std::string_view tag) {
+    std::string text = "ECHOAREA ";
+    text += tag;
+    text += " steht schon von Hand in der Bereichsdatei - kein zweiter Eintrag !";
+    return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
+}
+
+// NG's guide writes its echo areas without `Echo` in `style`: NG shows such a table as a local
+// area, so the echo is missing from the BBS as long as the table stands.
+Warning NotEchoWarning(std::string_view tag, std::int64_t line) {
+    std::string number;
+    AppendDecimal(number, line);
+    return Warning(WarningKind::NgAreaKeptByHand,
+                   Filled("ECHOAREA {} steht von Hand in der Bereichsdatei (Zeile {}), ohne Echo "
+                          "in style: NG zeigt ihn als lokalen Bereich - geloescht schreibt "
+                          "TARNVEX ihn als Echo !",
+                          {tag, number}),
+                   tag);
+}
+
+// A text's bytes that the escapes of a basic string do not give back.
+bool LosesBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
+    });
+}
+
+// The value NG reads of `text` as this writer writes it: the text itself, unless its escapes
+// lose bytes; then the written string read back, in `buffer`.
+std::string_view AsRead(std::string_view text, std::string& buffer) {
+    if (!LosesBytes(text)) return text;
+    std::string written;
+    AppendTomlString(written, text);
+    buffer.clear();
+    ReadPlainString(written, 0, &buffer);
+    return buffer;
+}
+
+}  // namespace
+
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
     : old_(old),
       divisions_(ChooseNgDivisions(configuration)),
       configurationPlain_(ConfigurationNeedsNoEscape(configuration)),
-      ownBlocks_(divisions_.divisions, old) {
-    areasOf_.resize(divisions_.divisions.size());
+      ownBlocks_(old, owners_) {
+    const std::size_t count = divisions_.divisions.size();
+    areasOf_.resize(count);
+    divisionSlot_.assign(count, kNone);
+    divisionWritten_.assign(count, true);
     for (const DivisionRule* division : divisions_.divisions) {
         std::string& lines = divisionLines_.emplace_back("\"\nmenu = \"\"\ndivision = ");
         AppendTomlString(lines, division->key);
         lines += "\ntag = \"";
+        divisionKeys_.push_back(NgKeyText(division->key));
+        AppendDivision(divisionTables_.emplace_back(), *division);
+        divisionHashes_.push_back(NgDivisionValuesHash(division->name, division->key,
+                                                       division->name, division->access, {}, 0));
     }
-    if (old_ == nullptr) return;
-    plan_ = PlanNgMerge(old_->parts, divisions_.divisions);
-    for (std::size_t i = 0; i < old_->parts.tables.size(); ++i) {
-        const NgTable& table = old_->parts.tables[i];
-        if (table.kind != NgTableKind::Area) continue;
-        if (plan_.owned[i]) {
-            ++ownAreasBefore_;
-        } else if (!table.tag.empty()) {
-            handKeptTags_.push_back(table.tag);
+    for (std::size_t style = 0; style < styleHashes_.size(); ++style) {
+        std::vector<std::string> words = {(style & 1) != 0 ? "Squish" : "*.MSG", "Echo", "Pub"};
+        if ((style & 2) != 0) words.emplace_back("RealName");
+        if ((style & 4) != 0) words.emplace_back("ReadOnly");
+        styleHashes_[style] = NgStyleHash(std::move(words));
+    }
+    AppendNgRecordHead(record_);
+    if (old_ != nullptr) Classify();
+    for (std::size_t d = 0; d < count; ++d) {
+        if (!divisionWritten_[d]) continue;
+        AppendNgRecordLine(record_, NgTableKind::Division, divisions_.divisions[d]->key, {},
+                           divisionHashes_[d]);
+    }
+}
+
+namespace {
+
+struct HashOfHash {
+    std::size_t operator()(const NgHash& hash) const { return static_cast<std::size_t>(hash.low); }
+};
+
+}  // namespace
+
+void NgAreaWriter::Classify() {
+    const NgAreas& parts = old_->parts;
+    const std::size_t tables = parts.tables.size();
+    owners_.assign(tables, NgOwner::Sysop);
+    divisionOf_.assign(tables, kNone);
+    hashes_.resize(tables);
+    usedBy_.assign(tables, kNone);
+    const auto divisionNamed = [&](std::string_view key) {
+        for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
+            if (SameDivisionKey(divisions_.divisions[d]->key, key)) return d;
+        }
+        return kNone;
+    };
+    // The record's lines of other divisions are another configuration's: they stay as they are.
+    std::unordered_map<NgHash, std::size_t, HashOfHash> recorded;
+    std::vector<bool> matched(old_->record.size(), false);
+    for (std::size_t r = 0; r < old_->record.size(); ++r) {
+        const NgRecordLine& line = old_->record[r];
+        if (divisionNamed(line.division) == kNone) {
+            record_ += line.text;
+            if (record_.back() != '\n') record_ += '\n';
+            continue;
+        }
+        recorded.emplace(line.hash, r);
+    }
+    for (std::size_t i = 0; i < tables; ++i) {
+        const NgTable& table = parts.tables[i];
+        if (table.kind == NgTableKind::Other) continue;
+        const std::size_t d =
+            divisionNamed(table.kind == NgTableKind::Division ? table.key : table.division);
+        if (d == kNone) {
+            if (table.kind == NgTableKind::Area && !table.tag.empty()) handKept_.push_back(i);
+            continue;
+        }
+        divisionOf_[i] = d;
+        hashes_[i] =
+            NgTableHash(old_->text.substr(table.header, table.bodyEnd - table.header), table.kind);
+        const auto found = recorded.find(hashes_[i]);
+        if (found != recorded.end()) {
+            matched[found->second] = true;
+            owners_[i] = NgOwner::Own;
+        } else {
+            owners_[i] = NgOwner::Unproven;
+        }
+        if (table.kind == NgTableKind::Division) {
+            // A division is written as it was, or it is the sysop's, used as it stands.
+            if (owners_[i] == NgOwner::Unproven) {
+                owners_[i] = hashes_[i] == divisionHashes_[d] ? NgOwner::Taken : NgOwner::Sysop;
+            }
+            if (owners_[i] == NgOwner::Sysop) {
+                divisionWritten_[d] = false;
+            } else if (divisionSlot_[d] == kNone) {
+                divisionSlot_[d] = i;
+            }
+            continue;
+        }
+        merging_ = true;
+        if (owners_[i] == NgOwner::Own) ++ownAreasBefore_;
+        if (!table.tag.empty()) slots_.push_back(i);
+    }
+    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
+        if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
+    }
+    for (std::size_t r = 0; r < old_->record.size(); ++r) {
+        const NgRecordLine& line = old_->record[r];
+        if (!matched[r] && line.kind == NgTableKind::Area &&
+            divisionNamed(line.division) != kNone) {
+            changedTags_.insert(UpperCased(line.tag));
         }
     }
-    handKeptIndex_ = TagTable(handKeptTags_.size());
-    for (std::size_t i = 0; i < handKeptTags_.size(); ++i) {
-        handKeptIndex_.Add(handKeptTags_[i], i, [&](std::size_t at) {
-            return EqualsNoCase(handKeptTags_[at], handKeptTags_[i]);
+    // Each tag's tables in file order, linked from the first.
+    slotIndex_ = TagTable(slots_.size());
+    nextSlot_.assign(slots_.size(), kNone);
+    std::vector<std::size_t> lastOfTag(slots_.size(), kNone);
+    for (std::size_t p = 0; p < slots_.size(); ++p) {
+        const std::string& tag = parts.tables[slots_[p]].tag;
+        const std::size_t first = slotIndex_.Add(tag, p, [&](std::size_t at) {
+            return EqualsNoCase(parts.tables[slots_[at]].tag, tag);
+        });
+        if (first != p) nextSlot_[lastOfTag[first]] = p;
+        lastOfTag[first] = p;
+    }
+    handKeptIndex_ = TagTable(handKept_.size());
+    for (std::size_t k = 0; k < handKept_.size(); ++k) {
+        const std::string& tag = parts.tables[handKept_[k]].tag;
+        handKeptIndex_.Add(tag, k, [&](std::size_t at) {
+            return EqualsNoCase(parts.tables[handKept_[at]].tag, tag);
         });
     }
 }
 
 void NgAreaWriter::WriteHeader(std::string& out) {
-    // What stands before the part, then its first division, whose tables go into the file as
-    // they come: most systems have that one alone.
-    if (old_ != nullptr) PutNgHead(out, old_->text, old_->parts, plan_);
-    if (!divisions_.divisions.empty()) AppendDivision(out, *divisions_.divisions.front());
+    // Where the old file holds nothing of the divisions written, it goes first, the division
+    // tables in it, and the first division's areas go into the file as they come: the first
+    // night, and most systems have one division.
+    if (!merging_) PutMerged(out, nullptr, false);
 }
 
 bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
@@ -481,17 +589,22 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     const std::int16_t index =
         divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
     if (index < 0) return false;
+    const auto division = static_cast<std::size_t>(index);
     const AreaAttributes& attributes = block.attributes;
     if (!areaOpen_) {
         areaOpen_ = true;
-        areaDivision_ = static_cast<std::size_t>(index);
-        areaStart_ = areasOf_[areaDivision_].size();
+        areaDivision_ = division;
+        areaStart_ = merging_ ? tables_.size() : areasOf_[division].size();
+        areaFirstWritten_ = written_.size();
+        areaRecordStart_ = record_.size();
+        if (merging_) areaTag_.assign(block.tag);
     }
-    std::string& tables = index == 0 ? out : areasOf_[static_cast<std::size_t>(index)];
+    std::string& tables = merging_ ? tables_ : division == 0 ? out : areasOf_[division];
+    const std::size_t tableStart = tables.size();
 
     // Every fixed text of a table takes less than this; an escape that needs more room makes it.
     constexpr std::size_t kFixedRoom = 400;
-    const std::string& lines = divisionLines_[static_cast<std::size_t>(index)];
+    const std::string& lines = divisionLines_[division];
     BlockWriter writer(tables, kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
                                    InfoTextRoom(block) + attributes.access.size() + lines.size() +
                                    block.tag.size() + block.messageBasePath.size() +
@@ -536,10 +649,11 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     PutAreaText(writer, block.messageBasePath, area.path, nul);
     writer.Put("\"\nowner = \"\"\norigin = \"");
     PutText(writer, attributes.originText, configurationPlain_, nul);
-    writer.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                     "style = [\"Squish\", \"Echo\", \"Pub\"")
-                                  : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                     "style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    writer.Put(block.squishFormat
+                   ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\ncolor_support = "
+                                      "\"\"\nstyle = [\"Squish\", \"Echo\", \"Pub\"")
+                   : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\ncolor_support = "
+                                      "\"\"\nstyle = [\"*.MSG\", \"Echo\", \"Pub\""));
     if (attributes.realName) writer.Put(", \"RealName\"");
     // The nearest form of a level's write access is no write access at all: NG has no menu
     // overrides per area.
@@ -550,6 +664,25 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.PutDecimal(block.renumDays);
     writer.Put("\n\n");
     writer.Finish();
+
+    const std::size_t style = (block.squishFormat ? 1U : 0U) | (attributes.realName ? 2U : 0U) |
+                              (attributes.readOnly ? 4U : 0U);
+    const NgHash hash = TableHash(block, division, style);
+    AppendNgRecordLine(record_, NgTableKind::Area, divisions_.divisions[division]->key, block.tag,
+                       hash);
+    if (merging_) {
+        const std::size_t slot = SlotFor(block.tag, hash);
+        written_.push_back(Written{tableStart, tables.size(), slot, division, hash});
+        if (slot != kNone) {
+            usedBy_[slot] = written_.size() - 1;
+            if (owners_[slot] == NgOwner::Unproven) {
+                owners_[slot] = NgOwner::Taken;
+                ++taken_;
+            } else if (hashes_[slot] != hash) {
+                KeepOtherKeys(slot, written_.back());
+            }
+        }
+    }
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
@@ -574,6 +707,132 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     return true;
 }
 
+NgHash NgAreaWriter::TableHash(const AreaBlock& block, std::size_t division, std::size_t style) {
+    const AreaAttributes& attributes = block.attributes;
+    // The configuration's texts stay where they are: the same views, the same values.
+    if (!table_.known || table_.access.data() != attributes.access.data() ||
+        table_.access.size() != attributes.access.size() ||
+        table_.origin.data() != attributes.originText.data() ||
+        table_.origin.size() != attributes.originText.size() || table_.division != division ||
+        table_.style != style) {
+        std::string buffer;
+        NgHasher hasher;
+        hasher.Text(AsRead(attributes.access, buffer));
+        hasher.Text(divisionKeys_[division]);
+        hasher.Text(AsRead(attributes.originText, buffer));
+        hasher.Hash(styleHashes_[style]);
+        table_ = TableValues{true,  attributes.access, attributes.originText, division,
+                             style, hasher.Finish()};
+    }
+    std::string buffer;
+    return NgAreaValuesHash(area_.hash, table_.hash, AsRead(name_, buffer));
+}
+
+std::size_t NgAreaWriter::SlotFor(std::string_view tag, const NgHash& hash) {
+    if (slots_.empty()) return kNone;
+    const std::vector<NgTable>& tables = old_->parts.tables;
+    const std::size_t first = slotIndex_.Find(
+        tag, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, tag); });
+    // A table of the same values first, which stays as it stands; else an own one of the tag.
+    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
+        const std::size_t i = slots_[p];
+        if (usedBy_[i] == kNone && hashes_[i] == hash) return i;
+    }
+    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
+        const std::size_t i = slots_[p];
+        if (usedBy_[i] == kNone && owners_[i] == NgOwner::Own) return i;
+    }
+    return kNone;
+}
+
+namespace {
+
+// The key of a `key = value` line and where its value starts; an empty key for another line.
+std::string_view KeyOfLine(std::string_view line, std::size_t& value) {
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != '=' && !IsBlank(line[i]) && line[i] != '#')
+        ++i;
+    const std::string_view key = line.substr(start, i - start);
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    if (key.empty() || i == line.size() || line[i] != '=') return {};
+    value = i + 1;
+    while (value < line.size() && IsBlank(line[value]))
+        ++value;
+    return key;
+}
+
+}  // namespace
+
+void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
+    const NgTable& old = old_->parts.tables[slot];
+    const std::string_view text = old_->text.substr(old.header, old.bodyEnd - old.header);
+    std::string colorSupport;
+    std::string others;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos && at + 1 < text.size();) {
+        const std::size_t start = at + 1;
+        at = text.find('\n', start);
+        const std::string_view line =
+            text.substr(start, (at == std::string_view::npos ? text.size() : at + 1) - start);
+        std::size_t value = 0;
+        const std::string_view key = KeyOfLine(line, value);
+        if (key.empty()) continue;
+        if (key == "color_support") {
+            colorSupport = TrimWord(line.substr(value), " \t\r\n");
+        } else if (std::find(std::begin(kWrittenKeys), std::end(kWrittenKeys), key) ==
+                   std::end(kWrittenKeys)) {
+            others += line;
+            if (others.back() != '\n') others += '\n';
+        }
+    }
+    if (colorSupport.empty() && others.empty()) return;
+    std::string patched(std::string_view(tables_).substr(table.begin, table.end - table.begin));
+    if (!colorSupport.empty()) {
+        constexpr std::string_view kEmpty = "color_support = \"\"";
+        const std::size_t at = patched.find(kEmpty);
+        if (at != std::string::npos) patched.replace(at + kEmpty.size() - 2, 2, colorSupport);
+    }
+    // The sysop's own keys go behind the last of NG's, before the blank line.
+    patched.insert(patched.size() - 1, others);
+    tables_.replace(table.begin, table.end - table.begin, patched);
+    written_.back().end = table.begin + patched.size();
+}
+
+bool NgAreaWriter::KeepsArea(std::vector<Warning>& warnings) {
+    if (!merging_ || !areaOpen_ || slots_.empty()) return true;
+    const std::vector<NgTable>& tables = old_->parts.tables;
+    const std::size_t first = slotIndex_.Find(
+        areaTag_, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, areaTag_); });
+    // A table of the tag whose values are not tonight's, and not the record's, is the sysop's.
+    bool kept = false;
+    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
+        const std::size_t i = slots_[p];
+        if (owners_[i] != NgOwner::Unproven) continue;
+        kept = true;
+        if (!NgTableIsEcho(
+                old_->text.substr(tables[i].header, tables[i].bodyEnd - tables[i].header)))
+            warnings.push_back(NotEchoWarning(areaTag_, tables[i].line));
+    }
+    if (!kept) return true;
+    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w) {
+        const std::size_t slot = written_[w].slot;
+        if (slot == kNone) continue;
+        usedBy_[slot] = kNone;
+        if (owners_[slot] == NgOwner::Taken) {
+            owners_[slot] = NgOwner::Unproven;
+            --taken_;
+        }
+    }
+    written_.resize(areaFirstWritten_);
+    tables_.resize(areaStart_);
+    record_.resize(areaRecordStart_);
+    areaOpen_ = false;
+    return false;
+}
+
 namespace {
 
 void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
@@ -591,42 +850,253 @@ void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
 
 const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
     if (area_.known && block.tag == area_.tag.read && block.description == area_.description.read &&
-        block.messageBasePath == area_.path.read) {
+        block.messageBasePath == area_.path.read && block.renumMax == area_.renumMax &&
+        block.renumDays == area_.renumDays) {
         return area_;
     }
     area_.known = true;
     TakeText(block.tag, area_.tag);
     TakeText(block.description, area_.description);
     TakeText(block.messageBasePath, area_.path);
+    area_.renumMax = block.renumMax;
+    area_.renumDays = block.renumDays;
+    // The values all tables of the area share, as NG reads them.
+    std::string tag;
+    std::string description;
+    std::string path;
+    const std::string_view tagRead =
+        area_.tag.plain ? std::string_view(block.tag) : AsRead(block.tag, tag);
+    const std::string_view descriptionRead = area_.description.plain
+                                                 ? std::string_view(block.description)
+                                                 : AsRead(block.description, description);
+    NgHasher hasher;
+    switch (block.descriptionMode) {
+        case DescriptionMode::TagAndDescription:
+            description_.assign(tagRead);
+            description_ += " - ";
+            description_ += descriptionRead;
+            hasher.Text(description_);
+            break;
+        case DescriptionMode::Tag:
+            hasher.Text(tagRead);
+            break;
+        case DescriptionMode::Description:
+            hasher.Text(descriptionRead);
+            break;
+    }
+    hasher.Text(tagRead);
+    hasher.Text(area_.path.plain ? std::string_view(block.messageBasePath)
+                                 : AsRead(block.messageBasePath, path));
+    for (int empty = 0; empty < 4; ++empty)
+        hasher.Text({});  // menu, owner, attach_path, barricade
+    hasher.Number(block.renumMax);
+    hasher.Number(block.renumDays);
+    area_.hash = hasher.Finish();
     return area_;
 }
 
 void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
-    for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
-        AppendDivision(out, *divisions_.divisions[k]);
-        std::string& areas = areasOf_[k];
-        if (areas.empty()) continue;
-        // A division's areas can be much of a large file: handed to the file as they are.
-        flush();
-        out.swap(areas);
-        flush();
-        std::string().swap(areas);
+    if (merging_) {
+        PutMerged(out, &flush, true);
+        std::string().swap(tables_);
+    } else {
+        for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
+            std::string& areas = areasOf_[k];
+            if (areas.empty()) continue;
+            // A division's areas can be much of a large file: handed to the file as they are.
+            flush();
+            out.swap(areas);
+            flush();
+            std::string().swap(areas);
+        }
     }
-    if (old_ != nullptr) PutNgTail(out, old_->text, old_->parts, plan_);
+    if (old_ == nullptr) return;
+    // The sysop's tables in the divisions written: said once, counted, the log each.
+    const std::vector<NgTable>& tables = old_->parts.tables;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const NgTable& table = tables[i];
+        if (table.kind != NgTableKind::Area || owners_[i] != NgOwner::Unproven) continue;
+        const std::string_view key = divisions_.divisions[divisionOf_[i]]->key;
+        if (!table.tag.empty() && changedTags_.count(UpperCased(table.tag)) > 0) {
+            warnings_.emplace_back(
+                WarningKind::NgOwnAreaChanged,
+                Filled("ECHOAREA {} von Hand geaendert - bleibt so !", {table.tag}), table.tag);
+            continue;
+        }
+        Warning warning = Warning::AtLine(
+            WarningKind::NgHandAreaInOwnDivision,
+            Filled("Bereich {} von Hand in der TARNVEX-Bereichsgruppe {} - bleibt !",
+                   {table.name, key}),
+            table.name, table.line);
+        warnings_.push_back(std::move(warning));
+    }
+}
+
+void NgAreaWriter::Emit(std::string& out, std::string_view text) {
+    if (text.empty()) return;
+    if (flush_ != nullptr && out.size() >= (std::size_t{1} << 20)) (*flush_)();
+    out.append(text);
+    emitted_ += text.size();
+    if (text.size() >= 2) {
+        lastEmitted_[0] = text[text.size() - 2];
+    } else {
+        lastEmitted_[0] = lastEmitted_[1];
+    }
+    lastEmitted_[1] = text.back();
+}
+
+void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
+    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
+        if (!divisionWritten_[d] || divisionSlot_[d] != kNone) continue;
+        const std::string_view text = divisionTables_[d];
+        // Behind a table, the blank line comes first: that table's lines after it stay behind.
+        if (behind) {
+            Emit(out, "\n");
+            Emit(out, text.substr(0, text.size() - 1));
+        } else {
+            Emit(out, text);
+        }
+    }
+}
+
+void NgAreaWriter::PutNewAreas(std::string& out, std::size_t division, bool behind) {
+    for (const Written& table : written_) {
+        if (table.slot != kNone || table.division != division) continue;
+        const std::string_view text =
+            std::string_view(tables_).substr(table.begin, table.end - table.begin);
+        if (behind) {
+            Emit(out, "\n");
+            Emit(out, text.substr(0, text.size() - 1));
+        } else {
+            Emit(out, text);
+        }
+    }
+}
+
+void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas) {
+    const std::size_t divisions = divisions_.divisions.size();
+    std::vector<std::size_t> areaAnchor(divisions, kNone);
+    std::size_t divisionAnchor = kNone;
+    const std::vector<NgTable> none;
+    const std::vector<NgTable>& tables = old_ != nullptr ? old_->parts.tables : none;
+    const auto stays = [&](std::size_t i) {
+        if (owners_[i] == NgOwner::Sysop || owners_[i] == NgOwner::Unproven) return true;
+        if (tables[i].kind == NgTableKind::Division) return divisionSlot_[divisionOf_[i]] == i;
+        return usedBy_[i] != kNone;
+    };
+    // New tables go behind the last of their kind: an area behind the last own one of its
+    // division, else behind the division's last, else where the division's own areas stood; a
+    // division behind the last division. Else at the end.
+    std::vector<int> anchorRank(divisions, 0);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (tables[i].kind == NgTableKind::Other || divisionOf_.empty()) continue;
+        if (tables[i].kind == NgTableKind::Division) {
+            if (stays(i)) divisionAnchor = i;
+            continue;
+        }
+        const bool used = usedBy_[i] != kNone;
+        const std::size_t d = used ? written_[usedBy_[i]].division : divisionOf_[i];
+        if (d == kNone) continue;
+        const int rank = used ? 3 : stays(i) ? 2 : 1;
+        if (rank >= anchorRank[d]) {
+            anchorRank[d] = rank;
+            areaAnchor[d] = i;
+        }
+    }
+    flush_ = flush;
+    if (old_ != nullptr) Emit(out, old_->text.substr(0, old_->parts.headEnd));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const NgTable& table = tables[i];
+        const std::string_view text = old_->text;
+        Emit(out, text.substr(table.begin, table.header - table.begin));
+        std::string_view trailer = text.substr(table.bodyEnd, table.end - table.bodyEnd);
+        if (!stays(i)) {
+            // Its blank line goes with it; comments and the rest stay. New areas of its
+            // division may take its place.
+            if (!trailer.empty() && trailer.front() == '\n') trailer.remove_prefix(1);
+            for (std::size_t d = 0; withAreas && d < divisions; ++d) {
+                if (areaAnchor[d] == i) PutNewAreas(out, d, false);
+            }
+            Emit(out, trailer);
+            continue;
+        }
+        std::string_view body = text.substr(table.header, table.bodyEnd - table.header);
+        if (owners_[i] != NgOwner::Sysop && owners_[i] != NgOwner::Unproven) {
+            if (table.kind == NgTableKind::Division) {
+                const std::size_t d = divisionOf_[i];
+                if (hashes_[i] != divisionHashes_[d]) {
+                    body = divisionTables_[d];
+                    body.remove_suffix(1);
+                }
+            } else if (hashes_[i] != written_[usedBy_[i]].hash) {
+                const Written& now = written_[usedBy_[i]];
+                body = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
+            }
+        }
+        Emit(out, body);
+        const bool anchorHere =
+            i == divisionAnchor ||
+            (withAreas && std::find(areaAnchor.begin(), areaAnchor.end(), i) != areaAnchor.end());
+        if (anchorHere && lastEmitted_[1] != '\n') Emit(out, "\n");
+        if (i == divisionAnchor) PutNewDivisions(out, true);
+        for (std::size_t d = 0; withAreas && d < divisions; ++d) {
+            if (areaAnchor[d] == i) PutNewAreas(out, d, true);
+        }
+        Emit(out, trailer);
+    }
+    PutEndOfFile(out, withAreas, divisionAnchor == kNone, areaAnchor);
+    flush_ = nullptr;
+}
+
+void NgAreaWriter::PutEndOfFile(std::string& out, bool withAreas, bool divisionsHere,
+                                const std::vector<std::size_t>& areaAnchor) {
+    bool any = false;
+    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
+        if (divisionsHere && divisionWritten_[d] && divisionSlot_[d] == kNone) any = true;
+        if (areaAnchor[d] != kNone) continue;
+        // The areas that go at the end, then or later.
+        if (!withAreas ? d == 0
+                       : std::any_of(written_.begin(), written_.end(), [&](const Written& t) {
+                             return t.slot == kNone && t.division == d;
+                         }))
+            any = true;
+    }
+    if (!any) return;
+    // Set off by a blank line from what stands before, as NG's editor begins its file.
+    if (emitted_ == 0) {
+        Emit(out, "\n");
+    } else {
+        if (lastEmitted_[1] != '\n') Emit(out, "\n");
+        if (emitted_ >= 2 && lastEmitted_[0] != '\n') Emit(out, "\n");
+    }
+    if (divisionsHere) PutNewDivisions(out, false);
+    for (std::size_t d = 0; withAreas && d < divisions_.divisions.size(); ++d) {
+        if (areaAnchor[d] == kNone) PutNewAreas(out, d, false);
+    }
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {
     if (!areaOpen_) return {};
     // An area's tables all go into its group letter's division, one after the other.
     areaOpen_ = false;
+    if (merging_) return std::string_view(tables_).substr(areaStart_);
     if (areaDivision_ == 0) return out.substr(start);
     return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
 }
 
-bool NgAreaWriter::KeptByHand(std::string_view tag) const {
-    return !handKeptTags_.empty() && handKeptIndex_.Find(tag, [&](std::size_t at) {
-        return EqualsNoCase(handKeptTags_[at], tag);
-    }) != TagTable::kNone;
+bool NgAreaWriter::KeptByHand(std::string_view tag, std::vector<Warning>& warnings) const {
+    if (handKept_.empty()) return false;
+    const std::vector<NgTable>& tables = old_->parts.tables;
+    const std::size_t at = handKeptIndex_.Find(
+        tag, [&](std::size_t k) { return EqualsNoCase(tables[handKept_[k]].tag, tag); });
+    if (at == TagTable::kNone) return false;
+    const NgTable& table = tables[handKept_[at]];
+    if (NgTableIsEcho(old_->text.substr(table.header, table.bodyEnd - table.header))) {
+        warnings.push_back(KeptByHandWarning(tag));
+    } else {
+        warnings.push_back(NotEchoWarning(tag, table.line));
+    }
+    return true;
 }
 
 namespace {

@@ -68,6 +68,10 @@ enum class WarningKind : std::uint8_t {
     NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
     NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form
     NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
+    // Tables of the sysop's in the divisions TARNVEX writes, kept; the log hears each, the
+    // console once per kind, counted, after the areas:
+    NgHandAreaInOwnDivision,  // an area the sysop added there
+    NgOwnAreaChanged,         // one of TARNVEX's areas the sysop changed: now the sysop's
     // What NG's area file cannot say of one area, the nearest form written; the log hears each,
     // the console once per kind, counted, after the areas:
     NgOtherAddress,  // an address other than the first: NG takes the first for every area

@@ -8,6 +8,7 @@
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
+#include "areas/ng_record.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -141,6 +142,10 @@ class AreaRun {
         }
         conversion_.writer->WriteEnd(blocks_, [this] { Write(); });
         Write();
+        for (Warning& warning : conversion_.writer->TakeWarnings()) {
+            warning.file = settings_.areaControlPath;
+            reporter_.Warn(warning);
+        }
         report.Findings(conversion_, tosser_);
         areaList.Close();
         WarnOfWhatWasLeftOut();
@@ -160,6 +165,7 @@ class AreaRun {
         if (dryRun_) return;
         status = areaControl_.Commit();
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+        WriteRecord();
     }
 
     // Null where there was no old file to compare with.
@@ -223,6 +229,22 @@ class AreaRun {
         }
         for (const Warning& warning : reporter_.counted.Lines())
             reporter_.ShowOnConsole(warning);
+    }
+
+    // The record of the tables written goes in place after the file: a run that dies between
+    // the two leaves the new file with the old record, and the next night takes each of its
+    // tables whose values are its own for its own.
+    void WriteRecord() {
+        const std::string* record = conversion_.writer->Record();
+        if (record == nullptr) return;
+        const std::string path = NgRecordPath(settings_.areaControlPath);
+        OutputFile file;
+        Status status = file.Open(path);
+        if (status) {
+            file.Write(*record);
+            status = file.Commit();
+        }
+        if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
     // A failed write is reported by the commit, once the whole area list has been shown.

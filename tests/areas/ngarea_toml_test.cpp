@@ -60,6 +60,20 @@ AreaBlock Block(std::string_view tag, char letter, std::int32_t number) {
     return block;
 }
 
+// A record that names every table of `text` as this program's.
+std::string RecordOf(const std::string& text) {
+    std::string record;
+    for (const NgTable& table : ReadNgAreas(text).tables) {
+        if (table.kind == NgTableKind::Other) continue;
+        const NgHash hash = NgTableHash(
+            std::string_view(text).substr(table.header, table.bodyEnd - table.header), table.kind);
+        AppendNgRecordLine(record, table.kind,
+                           table.kind == NgTableKind::Division ? table.key : table.division,
+                           table.tag, hash);
+    }
+    return record;
+}
+
 std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,
                     std::vector<Warning>& warnings, const OldAreaFile* old = nullptr) {
     NgAreaWriter writer(configuration, old);
@@ -76,12 +90,14 @@ std::string Written(const Configuration& configuration, const std::vector<AreaBl
     return file + out;
 }
 
+// As NG's editor writes the file: a blank line, every division, then every area.
 TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
     std::vector<Warning> warnings;
     const std::string out = Written(
         TwoDivisions(), {Block("A", 'L', 1), Block("B", 'F', 1), Block("C", 'N', 1)}, warnings);
-    const std::vector<std::string> order = {"key = \"echomail\"", "tag = \"B\"", "tag = \"C\"",
-                                            "key = \"lokal\"", "tag = \"A\""};
+    EXPECT_EQ(out.substr(0, 14), "\n[[division]]\n");
+    const std::vector<std::string> order = {"key = \"echomail\"", "key = \"lokal\"", "tag = \"B\"",
+                                            "tag = \"C\"", "tag = \"A\""};
     std::size_t at = 0;
     for (const std::string& text : order) {
         const std::size_t found = out.find(text, at);
@@ -205,50 +221,17 @@ TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {
     EXPECT_EQ(warnings.size(), 1U);
 }
 
-TEST(MergeNgAreasTest, OwnPartTakesThePlaceOfTheFirstOwnedTable) {
-    const DivisionRule fido{0, "fido", "FidoNet", {}, 0};
-    const std::vector<const DivisionRule*> divisions = {&fido};
-    const std::string own = "OWN\n\n";
-    const std::string handDivision = "[[division]]\nkey = \"haus\"\n";
-    const std::string handArea = "# mine\n[[area]]\ntag = \"X\"\ndivision = \"haus\"\n";
-    const std::string ownedDivision = "[[division]]\nkey = \"FIDO\"\n\n";
-    const std::string ownedArea = "[[area]]\ntag = \"OLD\"\ndivision = \"Fido\"\n\n";
-    const struct {
-        const char* what;
-        std::string old;
-        std::string merged;
-    } cases[] = {
-        // The part's last table keeps its blank line, as NG's editor ends its file.
-        {"missing file", "", "OWN\n\n"},
-        {"none owned, blank line at the end", "# head\n\n" + handDivision + "\n",
-         "# head\n\n" + handDivision + "\nOWN\n\n"},
-        {"none owned, no blank line", handDivision, handDivision + "\nOWN\n\n"},
-        {"none owned, no line end", "# head", "# head\n\nOWN\n\n"},
-        {"owned in the middle",
-         "# head\n\n" + handDivision + "\n" + ownedDivision + ownedArea + handArea,
-         "# head\n\n" + handDivision + "\nOWN\n\n" + handArea},
-        {"owned scattered, last at the end",
-         ownedDivision + handDivision + "\n" + handArea + "\n" + ownedArea,
-         "OWN\n\n" + handDivision + "\n" + handArea + "\n"},
-        {"owned at the end", handArea + "\n" + ownedDivision + ownedArea, handArea + "\nOWN\n\n"},
-    };
-    for (const auto& c : cases) {
-        const NgAreas parts = ReadNgAreas(c.old);
-        ASSERT_FALSE(parts.failure) << c.what;
-        std::string out;
-        MergeNgAreas(out, c.old, parts, divisions, own);
-        EXPECT_EQ(out, c.merged) << c.what;
-    }
-}
-
 TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
     const std::string text =
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
         "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
-    OldAreaFile old{text, ReadNgAreas(text)};
+    const std::string record = RecordOf(text);
+    OldAreaFile old{text, ReadNgAreas(text), ReadNgRecord(record)};
     const NgAreaWriter writer(TwoDivisions(), &old);
-    EXPECT_TRUE(writer.KeptByHand("HAND"));
-    EXPECT_FALSE(writer.KeptByHand("MINE"));
+    std::vector<Warning> warnings;
+    EXPECT_TRUE(writer.KeptByHand("HAND", warnings));
+    EXPECT_FALSE(writer.KeptByHand("MINE", warnings));
+    EXPECT_EQ(warnings.size(), 1U);
     EXPECT_EQ(writer.OwnAreasBefore(), 1);
 }
 
