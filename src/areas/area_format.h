@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "areas/area_block.h"
-#include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
@@ -56,8 +55,10 @@ class AreaWriter {
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
     // For a format that keeps a record beside its file: the record's new text, which goes in
-    // place after the file; null for none.
+    // place after the file; null for none. Complete after WriteEnd, or, where
+    // RecordHoldsOutput, from the start, and the file's bytes after the header follow it.
     virtual const std::string* Record() const { return nullptr; }
+    virtual bool RecordHoldsOutput() const { return false; }
     // What the writer found of the file merged with as a whole, after WriteEnd.
     virtual std::vector<Warning> TakeWarnings() { return {}; }
 };
@@ -66,7 +67,9 @@ class AreaWriter {
 struct OldAreaFile {
     std::string_view text;  // empty for a missing file
     NgAreas parts;
-    std::vector<NgRecordLine> record;  // of the tables this program wrote into it; views
+    // The record of the tables this program wrote into it (empty for none), and its parts.
+    std::string_view recordText;
+    NgAreas record;
 };
 
 struct AreaFormat {

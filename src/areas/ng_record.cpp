@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -27,42 +28,45 @@ constexpr std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// Little-endian whatever the machine, so that a record reads the same on every system.
+// In the machine's byte order: a record is read on the system that wrote it, and every system
+// this program is built for has the same.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    std::memcpy(&word, bytes, count);
     return word;
 }
 
-}  // namespace
+// Hashes values one after the other: each text with its length, so that no two lists of texts
+// hash alike by where one ends.
+class NgHasher {
+  public:
+    void Word(std::uint64_t word) { Words(word, 0); }
+    void Text(std::string_view text);
+    void Number(std::int64_t number) { Word(static_cast<std::uint64_t>(number)); }
+    void Hash(const NgHash& hash) { Words(hash.high, hash.low); }
+    NgHash Finish() const;
 
-std::string NgRecordPath(std::string_view areaFile) {
-    std::string path(areaFile);
-    path += kNgRecordSuffix;
-    return path;
-}
-
-void NgHasher::Word(std::uint64_t word) {
-    a_ = RotateLeft(a_ ^ word, 29) * kMultiplyA;
-    b_ = RotateLeft(b_ + word, 41) * kMultiplyB;
-}
+  private:
+    void Words(std::uint64_t first, std::uint64_t second) {
+        a_ = RotateLeft(a_ ^ first, 29) * kMultiplyA;
+        b_ = RotateLeft(b_ + second + first, 41) * kMultiplyB;
+    }
+    std::uint64_t a_ = 0x6a09e667f3bcc908ULL;
+    std::uint64_t b_ = 0xbb67ae8584caa73bULL;
+};
 
 void NgHasher::Text(std::string_view text) {
-    Word(text.size());
+    // Sixteen bytes a step, one word for each lane, and the length.
     std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8)
+    Words(text.size(), 0);
+    for (; at + 16 <= text.size(); at += 16) {
+        Words(LoadWord(text.data() + at, 8), RotateLeft(LoadWord(text.data() + at + 8, 8), 7));
+    }
+    if (at + 8 <= text.size()) {
         Word(LoadWord(text.data() + at, 8));
+        at += 8;
+    }
     if (at < text.size()) Word(LoadWord(text.data() + at, text.size() - at));
-}
-
-void NgHasher::Number(std::int64_t number) {
-    Word(static_cast<std::uint64_t>(number));
-}
-
-void NgHasher::Hash(const NgHash& hash) {
-    Word(hash.high);
-    Word(hash.low);
 }
 
 NgHash NgHasher::Finish() const {
@@ -78,20 +82,6 @@ NgHash NgAreaValuesHash(const NgHash& areaPart, const NgHash& tablePart, std::st
     return hasher.Finish();
 }
 
-NgHash NgDivisionValuesHash(std::string_view name, std::string_view key,
-                            std::string_view description, std::string_view acs,
-                            std::string_view displayFile, std::int64_t level) {
-    NgHasher hasher;
-    hasher.Word('D');
-    hasher.Text(name);
-    hasher.Text(NgKeyText(key));
-    hasher.Text(description);
-    hasher.Text(acs);
-    hasher.Text(displayFile);
-    hasher.Number(level);
-    return hasher.Finish();
-}
-
 NgHash NgStyleHash(std::vector<std::string> words) {
     for (std::string& word : words)
         UpperCaseAscii(word);
@@ -103,11 +93,10 @@ NgHash NgStyleHash(std::vector<std::string> words) {
     return hasher.Finish();
 }
 
+// A division key as NG compares it.
 std::string NgKeyText(std::string_view key) {
     return UpperCased(key);
 }
-
-namespace {
 
 // The keys whose values the hash covers, in the order of NgTableHash's fields.
 enum class Key : std::uint8_t {
@@ -334,98 +323,19 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, each by a hash of its values\n";
-
-constexpr std::array<char, 512> kHexPairs = [] {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::array<char, 512> pairs{};
-    for (std::size_t byte = 0; byte < 256; ++byte) {
-        pairs[2 * byte] = kDigits[byte >> 4];
-        pairs[2 * byte + 1] = kDigits[byte & 15];
-    }
-    return pairs;
-}();
-
-void AppendHex(std::string& out, std::uint64_t word) {
-    char digits[16];
-    for (int i = 7; i >= 0; --i) {
-        const std::size_t byte = word & 0xff;
-        digits[2 * i] = kHexPairs[2 * byte];
-        digits[2 * i + 1] = kHexPairs[2 * byte + 1];
-        word >>= 8;
-    }
-    out.append(digits, sizeof digits);
-}
-
-std::optional<std::uint64_t> HexWord(std::string_view text) {
-    if (text.size() != 16) return std::nullopt;
-    std::uint64_t word = 0;
-    for (const char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (digit < 0) return std::nullopt;
-        word = word << 4 | static_cast<std::uint64_t>(digit);
-    }
-    return word;
-}
+    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them. It reads this\n"
+    "# file to know them again; deleting it hands the file's tables to nobody but the sysop.\n\n";
 
 }  // namespace
 
+std::string NgRecordPath(std::string_view areaFile) {
+    std::string path(areaFile);
+    path += kNgRecordSuffix;
+    return path;
+}
+
 void AppendNgRecordHead(std::string& out) {
     out += kRecordHead;
-}
-
-void AppendNgRecordLine(std::string& out, NgTableKind kind, std::string_view division,
-                        std::string_view tag, const NgHash& hash) {
-    out += kind == NgTableKind::Division ? "D\t" : "A\t";
-    out += division;
-    out += '\t';
-    if (kind != NgTableKind::Division) {
-        out += tag;
-        out += '\t';
-    }
-    AppendHex(out, hash.high);
-    AppendHex(out, hash.low);
-    out += '\n';
-}
-
-std::vector<NgRecordLine> ReadNgRecord(std::string_view text) {
-    std::vector<NgRecordLine> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view whole = text.substr(at, end - at);
-        at = end;
-        std::string_view line = whole;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.remove_suffix(1);
-        std::vector<std::string_view> fields;
-        for (std::size_t from = 0;;) {
-            const std::size_t tab = line.find('\t', from);
-            fields.push_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
-            if (tab == std::string_view::npos) break;
-            from = tab + 1;
-        }
-        NgRecordLine record;
-        record.text = whole;
-        if (fields.size() == 3 && fields[0] == "D") {
-            record.kind = NgTableKind::Division;
-        } else if (fields.size() == 4 && fields[0] == "A") {
-            record.tag = fields[2];
-        } else {
-            continue;
-        }
-        record.division = fields[1];
-        const std::string_view hex = fields.back();
-        const std::optional<std::uint64_t> high = HexWord(hex.substr(0, 16));
-        const std::optional<std::uint64_t> low =
-            hex.size() == 32 ? HexWord(hex.substr(16)) : std::nullopt;
-        if (!high || !low) continue;
-        record.hash = NgHash{*high, *low};
-        lines.push_back(record);
-    }
-    return lines;
 }
 
 }  // namespace tarnvex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -401,49 +402,7 @@ std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
     return changes;
 }
 
-namespace {
-
-// The sysop keeps the area by hand in the file this run merges with: a second would be a double.
-Warning KeptByHandWarning(std::string_view tag) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " steht schon von Hand in der Bereichsdatei - kein zweiter Eintrag !";
-    return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
-}
-
-// NG's guide writes its echo areas without `Echo` in `style`: NG shows such a table as a local
-// area, so the echo is missing from the BBS as long as the table stands.
-Warning NotEchoWarning(std::string_view tag, std::int64_t line) {
-    std::string number;
-    AppendDecimal(number, line);
-    return Warning(WarningKind::NgAreaKeptByHand,
-                   Filled("ECHOAREA {} steht von Hand in der Bereichsdatei (Zeile {}), ohne Echo "
-                          "in style: NG zeigt ihn als lokalen Bereich - geloescht schreibt "
-                          "TARNVEX ihn als Echo !",
-                          {tag, number}),
-                   tag);
-}
-
-// A text's bytes that the escapes of a basic string do not give back.
-bool LosesBytes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
-    });
-}
-
-// The value NG reads of `text` as this writer writes it: the text itself, unless its escapes
-// lose bytes; then the written string read back, in `buffer`.
-std::string_view AsRead(std::string_view text, std::string& buffer) {
-    if (!LosesBytes(text)) return text;
-    std::string written;
-    AppendTomlString(written, text);
-    buffer.clear();
-    ReadPlainString(written, 0, &buffer);
-    return buffer;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
     : old_(old),
@@ -453,127 +412,18 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
     const std::size_t count = divisions_.divisions.size();
     areasOf_.resize(count);
     divisionSlot_.assign(count, kNone);
+    divisionSame_.assign(count, false);
     divisionWritten_.assign(count, true);
     for (const DivisionRule* division : divisions_.divisions) {
         std::string& lines = divisionLines_.emplace_back("\"\nmenu = \"\"\ndivision = ");
         AppendTomlString(lines, division->key);
         lines += "\ntag = \"";
-        divisionKeys_.push_back(NgKeyText(division->key));
         AppendDivision(divisionTables_.emplace_back(), *division);
-        divisionHashes_.push_back(NgDivisionValuesHash(division->name, division->key,
-                                                       division->name, division->access, {}, 0));
-    }
-    for (std::size_t style = 0; style < styleHashes_.size(); ++style) {
-        std::vector<std::string> words = {(style & 1) != 0 ? "Squish" : "*.MSG", "Echo", "Pub"};
-        if ((style & 2) != 0) words.emplace_back("RealName");
-        if ((style & 4) != 0) words.emplace_back("ReadOnly");
-        styleHashes_[style] = NgStyleHash(std::move(words));
     }
     AppendNgRecordHead(record_);
     if (old_ != nullptr) Classify();
     for (std::size_t d = 0; d < count; ++d) {
-        if (!divisionWritten_[d]) continue;
-        AppendNgRecordLine(record_, NgTableKind::Division, divisions_.divisions[d]->key, {},
-                           divisionHashes_[d]);
-    }
-}
-
-namespace {
-
-struct HashOfHash {
-    std::size_t operator()(const NgHash& hash) const { return static_cast<std::size_t>(hash.low); }
-};
-
-}  // namespace
-
-void NgAreaWriter::Classify() {
-    const NgAreas& parts = old_->parts;
-    const std::size_t tables = parts.tables.size();
-    owners_.assign(tables, NgOwner::Sysop);
-    divisionOf_.assign(tables, kNone);
-    hashes_.resize(tables);
-    usedBy_.assign(tables, kNone);
-    const auto divisionNamed = [&](std::string_view key) {
-        for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-            if (SameDivisionKey(divisions_.divisions[d]->key, key)) return d;
-        }
-        return kNone;
-    };
-    // The record's lines of other divisions are another configuration's: they stay as they are.
-    std::unordered_map<NgHash, std::size_t, HashOfHash> recorded;
-    std::vector<bool> matched(old_->record.size(), false);
-    for (std::size_t r = 0; r < old_->record.size(); ++r) {
-        const NgRecordLine& line = old_->record[r];
-        if (divisionNamed(line.division) == kNone) {
-            record_ += line.text;
-            if (record_.back() != '\n') record_ += '\n';
-            continue;
-        }
-        recorded.emplace(line.hash, r);
-    }
-    for (std::size_t i = 0; i < tables; ++i) {
-        const NgTable& table = parts.tables[i];
-        if (table.kind == NgTableKind::Other) continue;
-        const std::size_t d =
-            divisionNamed(table.kind == NgTableKind::Division ? table.key : table.division);
-        if (d == kNone) {
-            if (table.kind == NgTableKind::Area && !table.tag.empty()) handKept_.push_back(i);
-            continue;
-        }
-        divisionOf_[i] = d;
-        hashes_[i] =
-            NgTableHash(old_->text.substr(table.header, table.bodyEnd - table.header), table.kind);
-        const auto found = recorded.find(hashes_[i]);
-        if (found != recorded.end()) {
-            matched[found->second] = true;
-            owners_[i] = NgOwner::Own;
-        } else {
-            owners_[i] = NgOwner::Unproven;
-        }
-        if (table.kind == NgTableKind::Division) {
-            // A division is written as it was, or it is the sysop's, used as it stands.
-            if (owners_[i] == NgOwner::Unproven) {
-                owners_[i] = hashes_[i] == divisionHashes_[d] ? NgOwner::Taken : NgOwner::Sysop;
-            }
-            if (owners_[i] == NgOwner::Sysop) {
-                divisionWritten_[d] = false;
-            } else if (divisionSlot_[d] == kNone) {
-                divisionSlot_[d] = i;
-            }
-            continue;
-        }
-        merging_ = true;
-        if (owners_[i] == NgOwner::Own) ++ownAreasBefore_;
-        if (!table.tag.empty()) slots_.push_back(i);
-    }
-    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-        if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
-    }
-    for (std::size_t r = 0; r < old_->record.size(); ++r) {
-        const NgRecordLine& line = old_->record[r];
-        if (!matched[r] && line.kind == NgTableKind::Area &&
-            divisionNamed(line.division) != kNone) {
-            changedTags_.insert(UpperCased(line.tag));
-        }
-    }
-    // Each tag's tables in file order, linked from the first.
-    slotIndex_ = TagTable(slots_.size());
-    nextSlot_.assign(slots_.size(), kNone);
-    std::vector<std::size_t> lastOfTag(slots_.size(), kNone);
-    for (std::size_t p = 0; p < slots_.size(); ++p) {
-        const std::string& tag = parts.tables[slots_[p]].tag;
-        const std::size_t first = slotIndex_.Add(tag, p, [&](std::size_t at) {
-            return EqualsNoCase(parts.tables[slots_[at]].tag, tag);
-        });
-        if (first != p) nextSlot_[lastOfTag[first]] = p;
-        lastOfTag[first] = p;
-    }
-    handKeptIndex_ = TagTable(handKept_.size());
-    for (std::size_t k = 0; k < handKept_.size(); ++k) {
-        const std::string& tag = parts.tables[handKept_[k]].tag;
-        handKeptIndex_.Add(tag, k, [&](std::size_t at) {
-            return EqualsNoCase(parts.tables[handKept_[at]].tag, tag);
-        });
+        if (divisionWritten_[d]) record_ += divisionTables_[d];
     }
 }
 
@@ -665,24 +515,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.Put("\n\n");
     writer.Finish();
 
-    const std::size_t style = (block.squishFormat ? 1U : 0U) | (attributes.realName ? 2U : 0U) |
-                              (attributes.readOnly ? 4U : 0U);
-    const NgHash hash = TableHash(block, division, style);
-    AppendNgRecordLine(record_, NgTableKind::Area, divisions_.divisions[division]->key, block.tag,
-                       hash);
-    if (merging_) {
-        const std::size_t slot = SlotFor(block.tag, hash);
-        written_.push_back(Written{tableStart, tables.size(), slot, division, hash});
-        if (slot != kNone) {
-            usedBy_[slot] = written_.size() - 1;
-            if (owners_[slot] == NgOwner::Unproven) {
-                owners_[slot] = NgOwner::Taken;
-                ++taken_;
-            } else if (hashes_[slot] != hash) {
-                KeepOtherKeys(slot, written_.back());
-            }
-        }
-    }
+    Remember(tables, tableStart, block.tag, division);
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
@@ -707,28 +540,39 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     return true;
 }
 
-NgHash NgAreaWriter::TableHash(const AreaBlock& block, std::size_t division, std::size_t style) {
-    const AreaAttributes& attributes = block.attributes;
-    // The configuration's texts stay where they are: the same views, the same values.
-    if (!table_.known || table_.access.data() != attributes.access.data() ||
-        table_.access.size() != attributes.access.size() ||
-        table_.origin.data() != attributes.originText.data() ||
-        table_.origin.size() != attributes.originText.size() || table_.division != division ||
-        table_.style != style) {
-        std::string buffer;
-        NgHasher hasher;
-        hasher.Text(AsRead(attributes.access, buffer));
-        hasher.Text(divisionKeys_[division]);
-        hasher.Text(AsRead(attributes.originText, buffer));
-        hasher.Hash(styleHashes_[style]);
-        table_ = TableValues{true,  attributes.access, attributes.originText, division,
-                             style, hasher.Finish()};
+void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
+                            std::size_t division) {
+    // The record holds the table as written, where a hash would cost more; behind the header
+    // the file's bytes are the record's too.
+    if (!merging_) return;
+    const std::string_view text = std::string_view(tables).substr(tableStart);
+    record_.append(text);
+    bool same = false;
+    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
+    written_.push_back(Written{tableStart, tables.size(), slot, division, same});
+    if (slot == kNone) return;
+    usedBy_[slot] = written_.size() - 1;
+    if (owners_[slot] == NgOwner::Unproven) {
+        owners_[slot] = NgOwner::Taken;
+        ++taken_;
+    } else if (!same) {
+        KeepOtherKeys(slot, written_.back());
     }
-    std::string buffer;
-    return NgAreaValuesHash(area_.hash, table_.hash, AsRead(name_, buffer));
 }
 
-std::size_t NgAreaWriter::SlotFor(std::string_view tag, const NgHash& hash) {
+bool NgAreaWriter::SameValues(std::size_t old, std::string_view text, NgTableKind kind) {
+    const NgTable& table = old_->parts.tables[old];
+    const std::string_view body = old_->text.substr(table.header, table.bodyEnd - table.header);
+    if (body == text) return true;
+    if (!hashed_[old]) {
+        hashes_[old] = NgTableHash(body, kind);
+        hashed_[old] = true;
+    }
+    return hashes_[old] == NgTableHash(text, kind);
+}
+
+std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, bool& same) {
+    same = false;
     if (slots_.empty()) return kNone;
     const std::vector<NgTable>& tables = old_->parts.tables;
     const std::size_t first = slotIndex_.Find(
@@ -736,7 +580,10 @@ std::size_t NgAreaWriter::SlotFor(std::string_view tag, const NgHash& hash) {
     // A table of the same values first, which stays as it stands; else an own one of the tag.
     for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
         const std::size_t i = slots_[p];
-        if (usedBy_[i] == kNone && hashes_[i] == hash) return i;
+        if (usedBy_[i] == kNone && SameValues(i, text, NgTableKind::Area)) {
+            same = true;
+            return i;
+        }
     }
     for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
         const std::size_t i = slots_[p];
@@ -801,38 +648,6 @@ void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
     written_.back().end = table.begin + patched.size();
 }
 
-bool NgAreaWriter::KeepsArea(std::vector<Warning>& warnings) {
-    if (!merging_ || !areaOpen_ || slots_.empty()) return true;
-    const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t first = slotIndex_.Find(
-        areaTag_, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, areaTag_); });
-    // A table of the tag whose values are not tonight's, and not the record's, is the sysop's.
-    bool kept = false;
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
-        if (owners_[i] != NgOwner::Unproven) continue;
-        kept = true;
-        if (!NgTableIsEcho(
-                old_->text.substr(tables[i].header, tables[i].bodyEnd - tables[i].header)))
-            warnings.push_back(NotEchoWarning(areaTag_, tables[i].line));
-    }
-    if (!kept) return true;
-    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w) {
-        const std::size_t slot = written_[w].slot;
-        if (slot == kNone) continue;
-        usedBy_[slot] = kNone;
-        if (owners_[slot] == NgOwner::Taken) {
-            owners_[slot] = NgOwner::Unproven;
-            --taken_;
-        }
-    }
-    written_.resize(areaFirstWritten_);
-    tables_.resize(areaStart_);
-    record_.resize(areaRecordStart_);
-    areaOpen_ = false;
-    return false;
-}
-
 namespace {
 
 void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
@@ -850,48 +665,13 @@ void TakeText(std::string_view text, NgAreaWriter::EscapedText& into) {
 
 const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
     if (area_.known && block.tag == area_.tag.read && block.description == area_.description.read &&
-        block.messageBasePath == area_.path.read && block.renumMax == area_.renumMax &&
-        block.renumDays == area_.renumDays) {
+        block.messageBasePath == area_.path.read) {
         return area_;
     }
     area_.known = true;
     TakeText(block.tag, area_.tag);
     TakeText(block.description, area_.description);
     TakeText(block.messageBasePath, area_.path);
-    area_.renumMax = block.renumMax;
-    area_.renumDays = block.renumDays;
-    // The values all tables of the area share, as NG reads them.
-    std::string tag;
-    std::string description;
-    std::string path;
-    const std::string_view tagRead =
-        area_.tag.plain ? std::string_view(block.tag) : AsRead(block.tag, tag);
-    const std::string_view descriptionRead = area_.description.plain
-                                                 ? std::string_view(block.description)
-                                                 : AsRead(block.description, description);
-    NgHasher hasher;
-    switch (block.descriptionMode) {
-        case DescriptionMode::TagAndDescription:
-            description_.assign(tagRead);
-            description_ += " - ";
-            description_ += descriptionRead;
-            hasher.Text(description_);
-            break;
-        case DescriptionMode::Tag:
-            hasher.Text(tagRead);
-            break;
-        case DescriptionMode::Description:
-            hasher.Text(descriptionRead);
-            break;
-    }
-    hasher.Text(tagRead);
-    hasher.Text(area_.path.plain ? std::string_view(block.messageBasePath)
-                                 : AsRead(block.messageBasePath, path));
-    for (int empty = 0; empty < 4; ++empty)
-        hasher.Text({});  // menu, owner, attach_path, barricade
-    hasher.Number(block.renumMax);
-    hasher.Number(block.renumDays);
-    area_.hash = hasher.Finish();
     return area_;
 }
 
@@ -910,169 +690,7 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
             std::string().swap(areas);
         }
     }
-    if (old_ == nullptr) return;
-    // The sysop's tables in the divisions written: said once, counted, the log each.
-    const std::vector<NgTable>& tables = old_->parts.tables;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        const NgTable& table = tables[i];
-        if (table.kind != NgTableKind::Area || owners_[i] != NgOwner::Unproven) continue;
-        const std::string_view key = divisions_.divisions[divisionOf_[i]]->key;
-        if (!table.tag.empty() && changedTags_.count(UpperCased(table.tag)) > 0) {
-            warnings_.emplace_back(
-                WarningKind::NgOwnAreaChanged,
-                Filled("ECHOAREA {} von Hand geaendert - bleibt so !", {table.tag}), table.tag);
-            continue;
-        }
-        Warning warning = Warning::AtLine(
-            WarningKind::NgHandAreaInOwnDivision,
-            Filled("Bereich {} von Hand in der TARNVEX-Bereichsgruppe {} - bleibt !",
-                   {table.name, key}),
-            table.name, table.line);
-        warnings_.push_back(std::move(warning));
-    }
-}
-
-void NgAreaWriter::Emit(std::string& out, std::string_view text) {
-    if (text.empty()) return;
-    if (flush_ != nullptr && out.size() >= (std::size_t{1} << 20)) (*flush_)();
-    out.append(text);
-    emitted_ += text.size();
-    if (text.size() >= 2) {
-        lastEmitted_[0] = text[text.size() - 2];
-    } else {
-        lastEmitted_[0] = lastEmitted_[1];
-    }
-    lastEmitted_[1] = text.back();
-}
-
-void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
-    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-        if (!divisionWritten_[d] || divisionSlot_[d] != kNone) continue;
-        const std::string_view text = divisionTables_[d];
-        // Behind a table, the blank line comes first: that table's lines after it stay behind.
-        if (behind) {
-            Emit(out, "\n");
-            Emit(out, text.substr(0, text.size() - 1));
-        } else {
-            Emit(out, text);
-        }
-    }
-}
-
-void NgAreaWriter::PutNewAreas(std::string& out, std::size_t division, bool behind) {
-    for (const Written& table : written_) {
-        if (table.slot != kNone || table.division != division) continue;
-        const std::string_view text =
-            std::string_view(tables_).substr(table.begin, table.end - table.begin);
-        if (behind) {
-            Emit(out, "\n");
-            Emit(out, text.substr(0, text.size() - 1));
-        } else {
-            Emit(out, text);
-        }
-    }
-}
-
-void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas) {
-    const std::size_t divisions = divisions_.divisions.size();
-    std::vector<std::size_t> areaAnchor(divisions, kNone);
-    std::size_t divisionAnchor = kNone;
-    const std::vector<NgTable> none;
-    const std::vector<NgTable>& tables = old_ != nullptr ? old_->parts.tables : none;
-    const auto stays = [&](std::size_t i) {
-        if (owners_[i] == NgOwner::Sysop || owners_[i] == NgOwner::Unproven) return true;
-        if (tables[i].kind == NgTableKind::Division) return divisionSlot_[divisionOf_[i]] == i;
-        return usedBy_[i] != kNone;
-    };
-    // New tables go behind the last of their kind: an area behind the last own one of its
-    // division, else behind the division's last, else where the division's own areas stood; a
-    // division behind the last division. Else at the end.
-    std::vector<int> anchorRank(divisions, 0);
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (tables[i].kind == NgTableKind::Other || divisionOf_.empty()) continue;
-        if (tables[i].kind == NgTableKind::Division) {
-            if (stays(i)) divisionAnchor = i;
-            continue;
-        }
-        const bool used = usedBy_[i] != kNone;
-        const std::size_t d = used ? written_[usedBy_[i]].division : divisionOf_[i];
-        if (d == kNone) continue;
-        const int rank = used ? 3 : stays(i) ? 2 : 1;
-        if (rank >= anchorRank[d]) {
-            anchorRank[d] = rank;
-            areaAnchor[d] = i;
-        }
-    }
-    flush_ = flush;
-    if (old_ != nullptr) Emit(out, old_->text.substr(0, old_->parts.headEnd));
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        const NgTable& table = tables[i];
-        const std::string_view text = old_->text;
-        Emit(out, text.substr(table.begin, table.header - table.begin));
-        std::string_view trailer = text.substr(table.bodyEnd, table.end - table.bodyEnd);
-        if (!stays(i)) {
-            // Its blank line goes with it; comments and the rest stay. New areas of its
-            // division may take its place.
-            if (!trailer.empty() && trailer.front() == '\n') trailer.remove_prefix(1);
-            for (std::size_t d = 0; withAreas && d < divisions; ++d) {
-                if (areaAnchor[d] == i) PutNewAreas(out, d, false);
-            }
-            Emit(out, trailer);
-            continue;
-        }
-        std::string_view body = text.substr(table.header, table.bodyEnd - table.header);
-        if (owners_[i] != NgOwner::Sysop && owners_[i] != NgOwner::Unproven) {
-            if (table.kind == NgTableKind::Division) {
-                const std::size_t d = divisionOf_[i];
-                if (hashes_[i] != divisionHashes_[d]) {
-                    body = divisionTables_[d];
-                    body.remove_suffix(1);
-                }
-            } else if (hashes_[i] != written_[usedBy_[i]].hash) {
-                const Written& now = written_[usedBy_[i]];
-                body = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
-            }
-        }
-        Emit(out, body);
-        const bool anchorHere =
-            i == divisionAnchor ||
-            (withAreas && std::find(areaAnchor.begin(), areaAnchor.end(), i) != areaAnchor.end());
-        if (anchorHere && lastEmitted_[1] != '\n') Emit(out, "\n");
-        if (i == divisionAnchor) PutNewDivisions(out, true);
-        for (std::size_t d = 0; withAreas && d < divisions; ++d) {
-            if (areaAnchor[d] == i) PutNewAreas(out, d, true);
-        }
-        Emit(out, trailer);
-    }
-    PutEndOfFile(out, withAreas, divisionAnchor == kNone, areaAnchor);
-    flush_ = nullptr;
-}
-
-void NgAreaWriter::PutEndOfFile(std::string& out, bool withAreas, bool divisionsHere,
-                                const std::vector<std::size_t>& areaAnchor) {
-    bool any = false;
-    for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-        if (divisionsHere && divisionWritten_[d] && divisionSlot_[d] == kNone) any = true;
-        if (areaAnchor[d] != kNone) continue;
-        // The areas that go at the end, then or later.
-        if (!withAreas ? d == 0
-                       : std::any_of(written_.begin(), written_.end(), [&](const Written& t) {
-                             return t.slot == kNone && t.division == d;
-                         }))
-            any = true;
-    }
-    if (!any) return;
-    // Set off by a blank line from what stands before, as NG's editor begins its file.
-    if (emitted_ == 0) {
-        Emit(out, "\n");
-    } else {
-        if (lastEmitted_[1] != '\n') Emit(out, "\n");
-        if (emitted_ >= 2 && lastEmitted_[0] != '\n') Emit(out, "\n");
-    }
-    if (divisionsHere) PutNewDivisions(out, false);
-    for (std::size_t d = 0; withAreas && d < divisions_.divisions.size(); ++d) {
-        if (areaAnchor[d] == kNone) PutNewAreas(out, d, false);
-    }
+    if (old_ != nullptr) SayTablesOfTheSysop();
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {
@@ -1082,21 +700,6 @@ std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start)
     if (merging_) return std::string_view(tables_).substr(areaStart_);
     if (areaDivision_ == 0) return out.substr(start);
     return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
-}
-
-bool NgAreaWriter::KeptByHand(std::string_view tag, std::vector<Warning>& warnings) const {
-    if (handKept_.empty()) return false;
-    const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t at = handKeptIndex_.Find(
-        tag, [&](std::size_t k) { return EqualsNoCase(tables[handKept_[k]].tag, tag); });
-    if (at == TagTable::kNone) return false;
-    const NgTable& table = tables[handKept_[at]];
-    if (NgTableIsEcho(old_->text.substr(table.header, table.bodyEnd - table.header))) {
-        warnings.push_back(KeptByHandWarning(tag));
-    } else {
-        warnings.push_back(NotEchoWarning(tag, table.line));
-    }
-    return true;
 }
 
 namespace {

@@ -92,30 +92,19 @@ class NgAreaWriter final : public AreaWriter {
     std::string_view AreaText(std::string_view out, std::size_t start) override;
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
     const std::string* Record() const override { return &record_; }
+    // Where the old file holds nothing of its divisions, its tables are all behind the header.
+    bool RecordHoldsOutput() const override { return !merging_; }
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
 
   private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // Whether each of the texts that every table of an area shares needs no escape, and the
-    // hash of the values an area's tables share.
+    // Whether each of the texts that every table of an area shares needs no escape.
     struct AreaTexts {
         bool known = false;
         EscapedText tag;
         EscapedText description;
         EscapedText path;
-        std::int32_t renumMax = 0;
-        std::int32_t renumDays = 0;
-        NgHash hash;
-    };
-    // The hash of a table's values that its rule gives, kept while they stay the same.
-    struct TableValues {
-        bool known = false;
-        std::string_view access;
-        std::string_view origin;
-        std::size_t division = 0;
-        std::size_t style = 0;
-        NgHash hash;
     };
     // A table written tonight, where the old file keeps its tables: its text in `tables_`.
     struct Written {
@@ -123,14 +112,21 @@ class NgAreaWriter final : public AreaWriter {
         std::size_t end = 0;
         std::size_t slot = kNone;  // the old table it replaces; kNone for a new one
         std::size_t division = 0;
-        NgHash hash;
+        bool same = false;  // its values are the old table's: the old bytes stay
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
-    NgHash TableHash(const AreaBlock& block, std::size_t division, std::size_t style);
+    // Records the table just written from `tableStart` of `tables`, and finds the old table it
+    // replaces.
+    void Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
+                  std::size_t division);
     void Classify();
-    // The old table a table of `tag` with `hash` takes the place of, or kNone.
-    std::size_t SlotFor(std::string_view tag, const NgHash& hash);
+    // Whether the old table `old` holds the values of the table `text` (from its header to its
+    // last key), as NG reads them.
+    bool SameValues(std::size_t old, std::string_view text, NgTableKind kind);
+    // The old table a table of `tag` whose text is `text` takes the place of, or kNone; `same`:
+    // it holds the same values.
+    std::size_t SlotFor(std::string_view tag, std::string_view text, bool& same);
     // The old file with tonight's tables in it; `withAreas` false: without the areas that go at
     // its end.
     void PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas);
@@ -140,6 +136,8 @@ class NgAreaWriter final : public AreaWriter {
                       const std::vector<std::size_t>& areaAnchor);
     // Keeps the keys of the old table `slot` that this program does not write in its new text.
     void KeepOtherKeys(std::size_t slot, const Written& table);
+    // The sysop's tables in the divisions written, one warning each.
+    void SayTablesOfTheSysop();
     // Appends to the merged file, handed to the file in pieces where a flush is given.
     void Emit(std::string& out, std::string_view text);
     void PutNewAreas(std::string& out, std::size_t division, bool behind);
@@ -149,18 +147,15 @@ class NgAreaWriter final : public AreaWriter {
     NgDivisions divisions_;
     // Per division: its key with the fixed lines around it, from the end of `acs` to `tag`.
     std::vector<std::string> divisionLines_;
-    std::vector<std::string> divisionKeys_;    // as NG compares them
     std::vector<std::string> divisionTables_;  // its `[[division]]` table as written
-    std::vector<NgHash> divisionHashes_;
-    std::vector<std::size_t> divisionSlot_;  // its own table in the old file, or kNone
-    std::vector<bool> divisionWritten_;      // false where a division of the sysop's has its key
+    std::vector<std::size_t> divisionSlot_;    // its own table in the old file, or kNone
+    std::vector<bool> divisionSame_;           // that table holds the values written
+    std::vector<bool> divisionWritten_;        // false where a division of the sysop's has its key
     // Whether the configuration's access and origin texts, which the blocks' point into, need
     // no escape.
     bool configurationPlain_;
     AreaTexts area_;
-    TableValues table_;
-    std::array<NgHash, 8> styleHashes_{};  // by Squish, RealName, ReadOnly as bits
-    std::vector<NgOwner> owners_;          // per table of the old file
+    std::vector<NgOwner> owners_;  // per table of the old file
     NgOwnBlocks ownBlocks_;
     // Where the tables since the last AreaText began: their division and offset in it.
     bool areaOpen_ = false;
@@ -177,9 +172,10 @@ class NgAreaWriter final : public AreaWriter {
     std::string tables_;  // merging: every table written
     std::vector<Written> written_;
     // Per table of the old file: the division written it belongs to (kNone: none), the hash of
-    // its values (tables of those divisions only), the written table in its place.
+    // its values where it was needed, the written table in its place.
     std::vector<std::size_t> divisionOf_;
     std::vector<NgHash> hashes_;
+    std::vector<bool> hashed_;
     std::vector<std::size_t> usedBy_;
     // The old area tables of the divisions written, Own or Unproven, by tag; each to the next.
     std::vector<std::size_t> slots_;
@@ -187,7 +183,7 @@ class NgAreaWriter final : public AreaWriter {
     TagTable slotIndex_;
     std::vector<std::size_t> handKept_;            // old tables, Sysop with a tag
     TagTable handKeptIndex_;                       // positions in handKept_, without case
-    std::unordered_set<std::string> changedTags_;  // upper-cased: record lines of no table
+    std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table
     std::int64_t ownAreasBefore_ = 0;
     std::int64_t taken_ = 0;
     std::string record_;
@@ -195,7 +191,6 @@ class NgAreaWriter final : public AreaWriter {
     std::size_t emitted_ = 0;  // by Emit, and its last two bytes
     char lastEmitted_[2] = {0, 0};
     const std::function<void()>* flush_ = nullptr;
-    std::string description_;  // an area's description as its tables hold it, for its hash
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings
 };

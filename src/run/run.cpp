@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -100,6 +101,7 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
+        recordFrom_ = blocks_.size();
     }
 
     void Run() {
@@ -134,6 +136,7 @@ class AreaRun {
         Status status;
         if (!dryRun_) status = areaControl_.Open(settings_.areaControlPath);
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+        OpenRecord();
 
         if (settings_.areaListFromFidoconfig) {
             ConvertFidoconfigAreas();
@@ -231,25 +234,34 @@ class AreaRun {
             reporter_.ShowOnConsole(warning);
     }
 
-    // The record of the tables written goes in place after the file: a run that dies between
-    // the two leaves the new file with the old record, and the next night takes each of its
-    // tables whose values are its own for its own.
-    void WriteRecord() {
+    // The record of the tables written, where the format keeps one, is written beside the
+    // file; where it holds the file's bytes after the header, they go into it as they come.
+    void OpenRecord() {
         const std::string* record = conversion_.writer->Record();
-        if (record == nullptr) return;
-        const std::string path = NgRecordPath(settings_.areaControlPath);
-        OutputFile file;
-        Status status = file.Open(path);
-        if (status) {
-            file.Write(*record);
-            status = file.Commit();
-        }
+        if (dryRun_ || record == nullptr) return;
+        recordOpen_ = true;
+        Status status = record_.Open(NgRecordPath(settings_.areaControlPath));
+        if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
+        if (conversion_.writer->RecordHoldsOutput()) record_.Write(*record);
+    }
+
+    // The record goes in place after the file: a run that dies between the two leaves the new
+    // file with the old record, and the next night takes each table whose values are tonight's
+    // for its own.
+    void WriteRecord() {
+        if (!recordOpen_) return;
+        if (!conversion_.writer->RecordHoldsOutput()) record_.Write(*conversion_.writer->Record());
+        Status status = record_.Commit();
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
     // A failed write is reported by the commit, once the whole area list has been shown.
     void Write() {
         if (!dryRun_) areaControl_.Write(blocks_);
+        if (recordOpen_ && conversion_.writer->RecordHoldsOutput()) {
+            record_.Write(std::string_view(blocks_).substr(std::min(recordFrom_, blocks_.size())));
+        }
+        recordFrom_ = 0;
         blocks_.clear();
     }
 
@@ -413,6 +425,9 @@ class AreaRun {
     FidoconfigRead& fidoconfigRead_;
     Conversion conversion_;
     OutputFile areaControl_;
+    OutputFile record_;  // of the format's own tables, where it keeps one
+    bool recordOpen_ = false;
+    std::size_t recordFrom_ = 0;  // in blocks_: the first byte the record holds too
     std::string blocks_;
     std::size_t areaStart_ = 0;  // in blocks_: where the area at hand's text begins
     std::optional<AreaChanges> changes_;

@@ -295,7 +295,8 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
             ReadInputFile(recordPath, ReadWhole, status);
         if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
         merge->recordBytes = std::move(record->value);
-        merge->old.record = ReadNgRecord(merge->recordBytes.Text());
+        merge->old.recordText = merge->recordBytes.Text();
+        merge->old.record = ReadNgAreas(merge->old.recordText);
     }
     return merge;
 }

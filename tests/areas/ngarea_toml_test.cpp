@@ -65,11 +65,7 @@ std::string RecordOf(const std::string& text) {
     std::string record;
     for (const NgTable& table : ReadNgAreas(text).tables) {
         if (table.kind == NgTableKind::Other) continue;
-        const NgHash hash = NgTableHash(
-            std::string_view(text).substr(table.header, table.bodyEnd - table.header), table.kind);
-        AppendNgRecordLine(record, table.kind,
-                           table.kind == NgTableKind::Division ? table.key : table.division,
-                           table.tag, hash);
+        record.append(text, table.begin, table.end - table.begin);
     }
     return record;
 }
@@ -226,7 +222,7 @@ TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
         "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
     const std::string record = RecordOf(text);
-    OldAreaFile old{text, ReadNgAreas(text), ReadNgRecord(record)};
+    OldAreaFile old{text, ReadNgAreas(text), record, ReadNgAreas(record)};
     const NgAreaWriter writer(TwoDivisions(), &old);
     std::vector<Warning> warnings;
     EXPECT_TRUE(writer.KeptByHand("HAND", warnings));

@@ -67,10 +67,7 @@ std::string RecordOf(const std::string& text) {
         const std::string& division =
             table.kind == NgTableKind::Division ? table.key : table.division;
         if (table.kind == NgTableKind::Other || !EqualsNoCase(division, "echomail")) continue;
-        AppendNgRecordLine(
-            record, table.kind, division, table.tag,
-            NgTableHash(std::string_view(text).substr(table.header, table.bodyEnd - table.header),
-                        table.kind));
+        record.append(text, table.begin, table.end - table.begin);
     }
     return record;
 }
@@ -78,7 +75,7 @@ std::string RecordOf(const std::string& text) {
 Report ReportOn(const std::string& oldText, const std::vector<AreaBlock>& blocks) {
     const Configuration configuration = OneGroup();
     const std::string record = RecordOf(oldText);
-    const OldAreaFile old{oldText, ReadNgAreas(oldText), ReadNgRecord(record)};
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgAreas(record)};
     NgAreaWriter writer(configuration, &old);
     AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
                         writer.OwnBlocksOf());
