@@ -198,9 +198,10 @@ void NgAreaWriter::SayTablesOfTheSysop() {
         if (table.kind != NgTableKind::Area || owners_[i] != NgOwner::Unproven) continue;
         const std::string_view key = divisions_.divisions[divisionOf_[i]]->key;
         if (!table.tag.empty() && changedTags_.count(UpperCased(table.tag)) > 0) {
-            warnings_.emplace_back(
-                WarningKind::NgOwnAreaChanged,
-                Filled("ECHOAREA {} von Hand geaendert - bleibt so !", {table.tag}), table.tag);
+            warnings_.push_back(
+                Warning::AtLine(WarningKind::NgOwnAreaChanged,
+                                Filled("ECHOAREA {} von Hand geaendert - bleibt so !", {table.tag}),
+                                table.tag, table.line));
             continue;
         }
         Warning warning = Warning::AtLine(
