@@ -285,10 +285,10 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
         }
     }
     flush_ = flush;
-    if (old_ != nullptr) Emit(out, old_->text.substr(0, old_->parts.headEnd));
+    const std::string_view text = old_ != nullptr ? old_->text : std::string_view();
+    if (old_ != nullptr) Emit(out, text.substr(0, old_->parts.headEnd));
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const NgTable& table = tables[i];
-        const std::string_view text = old_->text;
         Emit(out, text.substr(table.begin, table.header - table.begin));
         std::string_view trailer = text.substr(table.bodyEnd, table.end - table.bodyEnd);
         if (!stays(i)) {
