@@ -1,8 +1,7 @@
 // The merge half of the NG writer: whose each table of the old file is, and the old file with
-// tonight's tables in it. Apart from the writing of a table, which needs the compiler's
-// attention more.
+// tonight's tables in it. A file apart from the writing of the tables, whose inlining the
+// compiler gave up in one larger file (bench/README.md).
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "areas/ngarea_toml.h"
