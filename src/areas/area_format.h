@@ -54,10 +54,12 @@ class AreaWriter {
     }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
-    // For a format that keeps a record beside its file: the record's new text, which goes in
-    // place after the file; null for none. Complete after WriteEnd, or, where
-    // RecordHoldsOutput, from the start, and the file's bytes after the header follow it.
-    virtual const std::string* Record() const { return nullptr; }
+    // For a format that keeps a record beside its file: whether it does, and the record's text
+    // in pieces, which goes in place after the file. Where RecordHoldsOutput, PutRecord puts
+    // what comes before the file's bytes behind the header, which follow it in the record;
+    // else, after WriteEnd, all of it.
+    virtual bool KeepsRecord() const { return false; }
+    virtual void PutRecord(const std::function<void(std::string_view)>& /*put*/) const {}
     virtual bool RecordHoldsOutput() const { return false; }
     // What the writer found of the file merged with as a whole, after WriteEnd.
     virtual std::vector<Warning> TakeWarnings() { return {}; }

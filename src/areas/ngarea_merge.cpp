@@ -184,7 +184,6 @@ bool NgAreaWriter::KeepsArea(std::vector<Warning>& warnings) {
     }
     written_.resize(areaFirstWritten_);
     tables_.resize(areaStart_);
-    record_.resize(areaRecordStart_);
     areaOpen_ = false;
     return false;
 }

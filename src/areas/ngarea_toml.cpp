@@ -446,7 +446,6 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
         areaDivision_ = division;
         areaStart_ = merging_ ? tables_.size() : areasOf_[division].size();
         areaFirstWritten_ = written_.size();
-        areaRecordStart_ = record_.size();
         if (merging_) areaTag_.assign(block.tag);
     }
     std::string& tables = merging_ ? tables_ : division == 0 ? out : areasOf_[division];
@@ -542,11 +541,10 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
 
 void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
                             std::size_t division) {
-    // The record holds the table as written, where a hash would cost more; behind the header
-    // the file's bytes are the record's too.
+    // The record holds the table as written (`tables_`), where a hash would cost more; behind
+    // the header the file's bytes are the record's too.
     if (!merging_) return;
     const std::string_view text = std::string_view(tables).substr(tableStart);
-    record_.append(text);
     bool same = false;
     const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
     written_.push_back(Written{tableStart, tables.size(), slot, division, same});
@@ -678,7 +676,6 @@ const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
 void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
     if (merging_) {
         PutMerged(out, &flush, true);
-        std::string().swap(tables_);
     } else {
         for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
             std::string& areas = areasOf_[k];
@@ -691,6 +688,11 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
         }
     }
     if (old_ != nullptr) SayTablesOfTheSysop();
+}
+
+void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) const {
+    put(record_);
+    if (merging_) put(tables_);
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {

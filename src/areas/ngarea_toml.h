@@ -90,7 +90,8 @@ class NgAreaWriter final : public AreaWriter {
     std::int64_t OwnAreasBefore() const override { return ownAreasBefore_ + taken_; }
     std::string_view AreaText(std::string_view out, std::size_t start) override;
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
-    const std::string* Record() const override { return &record_; }
+    bool KeepsRecord() const override { return true; }
+    void PutRecord(const std::function<void(std::string_view)>& put) const override;
     // Where the old file holds nothing of its divisions, its tables are all behind the header.
     bool RecordHoldsOutput() const override { return !merging_; }
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
@@ -115,8 +116,7 @@ class NgAreaWriter final : public AreaWriter {
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
-    // Records the table just written from `tableStart` of `tables`, and finds the old table it
-    // replaces.
+    // Finds the old table that the table just written from `tableStart` of `tables` replaces.
     void Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
                   std::size_t division);
     void Classify();
@@ -161,14 +161,13 @@ class NgAreaWriter final : public AreaWriter {
     std::size_t areaDivision_ = 0;
     std::size_t areaStart_ = 0;
     std::size_t areaFirstWritten_ = 0;
-    std::size_t areaRecordStart_ = 0;
     std::string areaTag_;
     // Whether the old file holds tables of the divisions written: then every table waits for
     // the end, where it goes into the old file; else the first division's go as they come.
     bool merging_ = false;
     // Per division but the first, whose tables go into the file as they come: its area tables.
     std::vector<std::string> areasOf_;
-    std::string tables_;  // merging: every table written
+    std::string tables_;  // merging: every table written, kept for the record
     std::vector<Written> written_;
     // Per table of the old file: the division written it belongs to (kNone: none), the hash of
     // its values where it was needed, the written table in its place.
@@ -185,7 +184,7 @@ class NgAreaWriter final : public AreaWriter {
     std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table
     std::int64_t ownAreasBefore_ = 0;
     std::int64_t taken_ = 0;
-    std::string record_;
+    std::string record_;  // its head, and what stands before the tables written
     std::vector<Warning> warnings_;
     std::size_t emitted_ = 0;  // by Emit, and its last two bytes
     char lastEmitted_[2] = {0, 0};

@@ -237,12 +237,15 @@ class AreaRun {
     // The record of the tables written, where the format keeps one, is written beside the
     // file; where it holds the file's bytes after the header, they go into it as they come.
     void OpenRecord() {
-        const std::string* record = conversion_.writer->Record();
-        if (dryRun_ || record == nullptr) return;
+        if (dryRun_ || !conversion_.writer->KeepsRecord()) return;
         recordOpen_ = true;
         Status status = record_.Open(NgRecordPath(settings_.areaControlPath));
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
-        if (conversion_.writer->RecordHoldsOutput()) record_.Write(*record);
+        if (conversion_.writer->RecordHoldsOutput()) PutRecord();
+    }
+
+    void PutRecord() {
+        conversion_.writer->PutRecord([this](std::string_view piece) { record_.Write(piece); });
     }
 
     // The record goes in place after the file: a run that dies between the two leaves the new
@@ -250,7 +253,7 @@ class AreaRun {
     // for its own.
     void WriteRecord() {
         if (!recordOpen_) return;
-        if (!conversion_.writer->RecordHoldsOutput()) record_.Write(*conversion_.writer->Record());
+        if (!conversion_.writer->RecordHoldsOutput()) PutRecord();
         Status status = record_.Commit();
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
