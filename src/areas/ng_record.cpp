@@ -338,4 +338,58 @@ void AppendNgRecordHead(std::string& out) {
     out += kRecordHead;
 }
 
+NgAreas ReadNgRecord(std::string_view text) {
+    NgAreas record;
+    NgTable* table = nullptr;
+    for (std::size_t at = 0; at < text.size();) {
+        const char* const newline =
+            static_cast<const char*>(std::memchr(text.data() + at, '\n', text.size() - at));
+        const std::size_t end =
+            newline == nullptr ? text.size() : static_cast<std::size_t>(newline - text.data()) + 1;
+        const std::string_view line = text.substr(at, end - at);
+        const std::size_t start = at;
+        at = end;
+        if (line.empty() || line[0] == '#' || line[0] == '\n') continue;
+        if (line[0] == '[') {
+            const bool area = line.substr(0, 9) == "[[area]]\n";
+            if (!area && line.substr(0, 13) != "[[division]]\n") {
+                table = nullptr;
+                continue;
+            }
+            table = &record.tables.emplace_back();
+            table->kind = area ? NgTableKind::Area : NgTableKind::Division;
+            table->begin = start;
+            table->header = start;
+            table->bodyEnd = end;
+            continue;
+        }
+        if (table == nullptr) continue;
+        table->bodyEnd = end;
+        // Only the keys that name a table are read: name, key, tag, division.
+        const char first = line[0];
+        if (first != 'n' && first != 'k' && first != 't' && first != 'd') continue;
+        const std::size_t equals = line.find(" = \"");
+        if (equals == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, equals);
+        std::string* value = nullptr;
+        if (key == "name") {
+            value = &table->name;
+        } else if (key == "key" && table->kind == NgTableKind::Division) {
+            value = &table->key;
+        } else if (key == "tag" && table->kind == NgTableKind::Area) {
+            value = &table->tag;
+        } else if (key == "division" && table->kind == NgTableKind::Area) {
+            value = &table->division;
+        }
+        if (value != nullptr && ReadPlainString(line, equals + 3, value) == std::string_view::npos)
+            value->clear();
+    }
+    for (std::size_t i = 0; i < record.tables.size(); ++i) {
+        record.tables[i].end =
+            i + 1 < record.tables.size() ? record.tables[i + 1].begin : text.size();
+    }
+    record.headEnd = record.tables.empty() ? text.size() : record.tables.front().begin;
+    return record;
+}
+
 }  // namespace tarnvex

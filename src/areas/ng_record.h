@@ -22,6 +22,11 @@ std::string NgRecordPath(std::string_view areaFile);
 // The record's first lines, before its tables.
 void AppendNgRecordHead(std::string& out);
 
+// The tables of a record as this program writes it, split at their header lines without
+// reading every line as TOML: what names each (`key`; `tag`, `division`) and where its lines
+// are. A line of another form is passed over.
+NgAreas ReadNgRecord(std::string_view text);
+
 // 128 bits over a table's values.
 struct NgHash {
     std::uint64_t high = 0;

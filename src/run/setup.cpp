@@ -296,7 +296,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
         merge->recordBytes = std::move(record->value);
         merge->old.recordText = merge->recordBytes.Text();
-        merge->old.record = ReadNgAreas(merge->old.recordText);
+        merge->old.record = ReadNgRecord(merge->old.recordText);
     }
     return merge;
 }
