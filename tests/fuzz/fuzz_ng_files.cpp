@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
 #include "common/ftn_address.h"
@@ -37,6 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TARNVEX_FUZZ_CHECK(part.find('[') != std::string_view::npos);
     }
     TARNVEX_FUZZ_CHECK(at == size);
+    // A record, whatever it holds, splits into tables of its own lines.
+    std::size_t recordAt = tarnvex::ReadNgRecord(text).headEnd;
+    for (const tarnvex::NgTable& table : tarnvex::ReadNgRecord(text).tables) {
+        TARNVEX_FUZZ_CHECK(table.begin == recordAt && table.header == table.begin &&
+                           table.bodyEnd <= table.end && table.begin < table.end);
+        recordAt = table.end;
+    }
+    TARNVEX_FUZZ_CHECK(recordAt == size);
     if (areas.failure && areas.failure->problem == tarnvex::TomlProblem::Syntax) {
         TARNVEX_FUZZ_CHECK(areas.tables.empty() && areas.warnings.empty());
     }
