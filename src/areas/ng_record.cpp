@@ -28,8 +28,7 @@ constexpr std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// In the machine's byte order: a record is read on the system that wrote it, and every system
-// this program is built for has the same.
+// In the machine's byte order: hashes are compared within one run only.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
@@ -323,8 +322,8 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them. It reads this\n"
-    "# file to know them again; deleting it hands the file's tables to nobody but the sysop.\n\n";
+    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them. Without this\n"
+    "# file, only the tables of the values it writes tonight are TARNVEX's.\n\n";
 
 }  // namespace
 
