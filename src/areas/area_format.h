@@ -37,14 +37,20 @@ class AreaWriter {
     // of it here; `flush` hands what `out` holds to the file (and empties it), so that a large
     // end needs no second copy in memory.
     virtual void WriteEnd(std::string& /*out*/, const std::function<void()>& /*flush*/) {}
-    // Whether the file merged with keeps an area of `tag` by hand, which no block may double.
-    virtual bool KeptByHand(std::string_view /*tag*/) const { return false; }
+    // Whether the file merged with keeps an area of `tag` by hand, which no block may double;
+    // adds the warning that says so.
+    virtual bool KeptByHand(std::string_view /*tag*/, std::vector<Warning>& /*warnings*/) const {
+        return false;
+    }
     // Why the format's file cannot hold `path` as the message base of the area `tag`, which then
     // gets no block; none where it can.
     virtual std::optional<Warning> RefusedPath(std::string_view /*tag*/,
                                                std::string_view /*path*/) const {
         return std::nullopt;
     }
+    // After the blocks of an area: false where the file merged with holds the area by hand
+    // after all and the writer took them back; adds what it says of that.
+    virtual bool KeepsArea(std::vector<Warning>& /*warnings*/) { return true; }
     // How many areas of this program the old file holds, for a format that merges with it;
     // -1: the run looks at the old file itself.
     virtual std::int64_t OwnAreasBefore() const { return -1; }
@@ -58,12 +64,24 @@ class AreaWriter {
     virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
+    // For a format that keeps a record beside its file: whether it does, and the record's text
+    // in pieces, which goes in place after the file. Where RecordHoldsOutput, PutRecord puts
+    // what comes before the file's bytes behind the header, which follow it in the record;
+    // else, after WriteEnd, all of it.
+    virtual bool KeepsRecord() const { return false; }
+    virtual void PutRecord(const std::function<void(std::string_view)>& /*put*/) const {}
+    virtual bool RecordHoldsOutput() const { return false; }
+    // What the writer found of the file merged with as a whole, after WriteEnd.
+    virtual std::vector<Warning> TakeWarnings() { return {}; }
 };
 
 // The file a run replaces, for a format that merges with it: its bytes and its parts.
 struct OldAreaFile {
     std::string_view text;  // empty for a missing file
     NgAreas parts;
+    // The record of the tables this program wrote into it (empty for none), and its parts.
+    std::string_view recordText;
+    NgAreas record;
 };
 
 struct AreaFormat {

@@ -48,14 +48,6 @@ Warning NotInCodePageWarning(std::string_view tag, std::size_t missing, CodePage
     return Warning(WarningKind::NotInCodePage, std::move(text), tag);
 }
 
-// The sysop keeps the area by hand in the file this run merges with: a second would be a double.
-Warning KeptByHandWarning(std::string_view tag) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " steht schon von Hand in der Bereichsdatei - kein zweiter Eintrag !";
-    return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
-}
-
 // The BBS reaches only the first area of a name: a second is said, with the area that has it.
 void CheckSharedName(std::string_view tag, const AreaBlock& block, Conversion& conversion,
                      AreaOutcome& outcome) {
@@ -145,9 +137,8 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
         outcome.leftOut = LeftOut::NoGroupRule;
         return;
     }
-    if (conversion.writer->KeptByHand(area.tag)) {
+    if (conversion.writer->KeptByHand(area.tag, outcome.warnings)) {
         outcome.leftOut = LeftOut::KeptByHand;
-        outcome.warnings.push_back(KeptByHandWarning(area.tag));
         return;
     }
 
@@ -168,6 +159,7 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
     attributes.addressIndex = entry.addressIndex;
 
     outcome.leftOut = LeftOut::None;
+    const std::size_t warningsBefore = outcome.warnings.size();
     bool checked = false;
     // One block per rule of the group, the last line's first: an origin or address a line sets
     // carries over to the blocks of the lines above it that set none.
@@ -206,6 +198,17 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
             ++outcome.blocksLeftOut;
         }
     }
+    // The file merged with may hold the area by hand after all: then no block, and no number
+    // taken, as for a hand-kept tag.
+    const std::size_t said = outcome.warnings.size();
+    if (conversion.writer->KeepsArea(outcome.warnings)) return;
+    outcome.warnings.erase(outcome.warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore),
+                           outcome.warnings.begin() + static_cast<std::ptrdiff_t>(said));
+    for (const std::size_t position : rules)
+        --conversion.groupRules[position].blocksWritten;
+    outcome.blocks.clear();
+    outcome.blocksLeftOut = 0;
+    outcome.leftOut = LeftOut::KeptByHand;
 }
 
 }  // namespace

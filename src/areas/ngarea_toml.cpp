@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -252,56 +253,14 @@ NgDivisions ChooseNgDivisions(const Configuration& configuration) {
     return chosen;
 }
 
-bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions) {
-    if (table.kind == NgTableKind::Other) return false;
-    const std::string& key = table.kind == NgTableKind::Division ? table.key : table.division;
-    return std::any_of(divisions.begin(), divisions.end(), [&](const DivisionRule* division) {
-        return SameDivisionKey(division->key, key);
-    });
-}
-
-NgMergePlan PlanNgMerge(const NgAreas& parts, const std::vector<const DivisionRule*>& divisions) {
-    NgMergePlan plan;
-    plan.owned.resize(parts.tables.size());
-    plan.first = parts.tables.size();
-    for (std::size_t i = 0; i < parts.tables.size(); ++i) {
-        plan.owned[i] = OwnedNgTable(parts.tables[i], divisions);
-        if (plan.owned[i] && plan.first == parts.tables.size()) plan.first = i;
-    }
-    return plan;
-}
-
-void PutNgHead(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan) {
-    out.append(oldText.substr(0, parts.headEnd));
-    for (std::size_t i = 0; i < plan.first; ++i) {
-        const NgTable& table = parts.tables[i];
-        out.append(oldText.substr(table.begin, table.end - table.begin));
-    }
-    if (plan.first < parts.tables.size()) return;
-    // At the end, set off from the sysop's last table by a blank line.
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    if (out.size() == 1 || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") != 0))
-        out += '\n';
-}
-
-void PutNgTail(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan) {
-    for (std::size_t i = plan.first; i < parts.tables.size(); ++i) {
-        const NgTable& table = parts.tables[i];
-        if (!plan.owned[i]) out.append(oldText.substr(table.begin, table.end - table.begin));
-    }
-}
-
-void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart) {
-    const NgMergePlan plan = PlanNgMerge(parts, divisions);
-    PutNgHead(out, oldText, parts, plan);
-    out.append(ownPart);
-    PutNgTail(out, oldText, parts, plan);
-}
-
 namespace {
+
+// The keys of NG's area tables that this program writes, `color_support` among them.
+constexpr std::string_view kWrittenKeys[] = {
+    "name",      "description",   "acs",   "menu",      "division",
+    "tag",       "path",          "owner", "origin",    "attach_path",
+    "barricade", "color_support", "style", "renum_max", "renum_days",
+};
 
 // The keys the report names as the other formats' fields; any other key is one of the other
 // lines, told as "key = value".
@@ -359,7 +318,10 @@ std::array<std::string, kBlockFields> NgFieldValues(std::string_view table) {
                              [&](const NgFieldKey& key) { return key.key == field.key; });
             if (known != std::end(kNgFieldKeys)) {
                 values[static_cast<std::size_t>(known->field)] = std::move(value);
-            } else {
+            } else if (field.key != "color_support" &&
+                       std::find(std::begin(kWrittenKeys), std::end(kWrittenKeys), field.key) !=
+                           std::end(kWrittenKeys)) {
+                // The keys this program does not write stay as they stand: no change of its.
                 others.push_back(field.key + " = " + value);
             }
         }
@@ -429,7 +391,10 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     BlockText result;
     NgAreas read;
     const NgAreas* parts = &read;
-    if (old_ != nullptr && text.data() == old_->text.data() && text.size() == old_->text.size()) {
+    // Only the old file has owners: another text holds no table of this program's.
+    const bool isOld =
+        old_ != nullptr && text.data() == old_->text.data() && text.size() == old_->text.size();
+    if (isOld) {
         parts = &old_->parts;
     } else {
         read = ReadNgAreas(text);
@@ -441,23 +406,21 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         return result;
     }
     result.format = &kMaximusNgFormat;
-    // The old file's parts outlive the result: their names, and tags already upper-cased, are
-    // taken as views.
-    const bool partsStay = parts != &read;
     result.blocks.reserve(parts->tables.size());
     bool anyOwned = false;
-    for (const NgTable& table : parts->tables) {
-        if (!OwnedNgTable(table, divisions_)) continue;
+    for (std::size_t i = 0; isOld && i < parts->tables.size(); ++i) {
+        const NgTable& table = parts->tables[i];
+        if (owners_[i] != NgOwner::Own) continue;
         anyOwned = true;
         if (table.kind != NgTableKind::Area) continue;
-        std::string_view name = table.name;
+        // The old file's parts outlive the result: their names, and tags already upper-cased,
+        // are taken as views.
         std::string_view tag = table.tag;
-        if (!partsStay) name = result.words.emplace_back(table.name);
         const bool lower =
             std::any_of(tag.begin(), tag.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        if (!partsStay || lower) tag = result.words.emplace_back(UpperCased(table.tag));
+        if (lower) tag = result.words.emplace_back(UpperCased(table.tag));
         result.blocks.push_back(
-            ReadBlock{name, tag, text.substr(table.begin, table.end - table.begin)});
+            ReadBlock{table.name, tag, text.substr(table.begin, table.end - table.begin)});
     }
     // A file with no table of this program's is its first run on the system, as a missing one
     // would be: no list of every area as added.
@@ -487,42 +450,37 @@ std::vector<FieldChange> NgOwnBlocks::Compare(std::string_view before,
     return changes;
 }
 
+namespace {}  // namespace
+
 NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile* old)
     : old_(old),
       sysPath_(configuration.settings.ngSysPath),
       divisions_(ChooseNgDivisions(configuration)),
       configurationPlain_(ConfigurationNeedsNoEscape(configuration)),
-      ownBlocks_(divisions_.divisions, old) {
-    areasOf_.resize(divisions_.divisions.size());
+      ownBlocks_(old, owners_) {
+    const std::size_t count = divisions_.divisions.size();
+    areasOf_.resize(count);
+    divisionSlot_.assign(count, kNone);
+    divisionSame_.assign(count, false);
+    divisionWritten_.assign(count, true);
     for (const DivisionRule* division : divisions_.divisions) {
         std::string& lines = divisionLines_.emplace_back("\"\nmenu = \"\"\ndivision = ");
         AppendTomlString(lines, division->key);
         lines += "\ntag = \"";
+        AppendDivision(divisionTables_.emplace_back(), *division);
     }
-    if (old_ == nullptr) return;
-    plan_ = PlanNgMerge(old_->parts, divisions_.divisions);
-    for (std::size_t i = 0; i < old_->parts.tables.size(); ++i) {
-        const NgTable& table = old_->parts.tables[i];
-        if (table.kind != NgTableKind::Area) continue;
-        if (plan_.owned[i]) {
-            ++ownAreasBefore_;
-        } else if (!table.tag.empty()) {
-            handKeptTags_.push_back(table.tag);
-        }
-    }
-    handKeptIndex_ = TagTable(handKeptTags_.size());
-    for (std::size_t i = 0; i < handKeptTags_.size(); ++i) {
-        handKeptIndex_.Add(handKeptTags_[i], i, [&](std::size_t at) {
-            return EqualsNoCase(handKeptTags_[at], handKeptTags_[i]);
-        });
+    AppendNgRecordHead(record_);
+    if (old_ != nullptr) Classify();
+    for (std::size_t d = 0; d < count; ++d) {
+        if (divisionWritten_[d]) record_ += divisionTables_[d];
     }
 }
 
 void NgAreaWriter::WriteHeader(std::string& out) {
-    // What stands before the part, then its first division, whose tables go into the file as
-    // they come: most systems have that one alone.
-    if (old_ != nullptr) PutNgHead(out, old_->text, old_->parts, plan_);
-    if (!divisions_.divisions.empty()) AppendDivision(out, *divisions_.divisions.front());
+    // Where the old file holds nothing of the divisions written, it goes first, the division
+    // tables in it, and the first division's areas go into the file as they come: the first
+    // night, and most systems have one division.
+    if (!merging_) PutMerged(out, nullptr, false);
 }
 
 bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
@@ -530,17 +488,21 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     const std::int16_t index =
         divisions_.ofLetter[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
     if (index < 0) return false;
+    const auto division = static_cast<std::size_t>(index);
     const AreaAttributes& attributes = block.attributes;
     if (!areaOpen_) {
         areaOpen_ = true;
-        areaDivision_ = static_cast<std::size_t>(index);
-        areaStart_ = areasOf_[areaDivision_].size();
+        areaDivision_ = division;
+        areaStart_ = merging_ ? tables_.size() : areasOf_[division].size();
+        areaFirstWritten_ = written_.size();
+        if (merging_) areaTag_.assign(block.tag);
     }
-    std::string& tables = index == 0 ? out : areasOf_[static_cast<std::size_t>(index)];
+    std::string& tables = merging_ ? tables_ : division == 0 ? out : areasOf_[division];
+    const std::size_t tableStart = tables.size();
 
     // Every fixed text of a table takes less than this; an escape that needs more room makes it.
     constexpr std::size_t kFixedRoom = 400;
-    const std::string& lines = divisionLines_[static_cast<std::size_t>(index)];
+    const std::string& lines = divisionLines_[division];
     BlockWriter writer(tables, kFixedRoom + block.prefix.size() + PaddedNumberRoom(block.padWidth) +
                                    InfoTextRoom(block) + attributes.access.size() + lines.size() +
                                    block.tag.size() + block.messageBasePath.size() +
@@ -585,10 +547,12 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     PutAreaText(writer, block.messageBasePath, area.path, controls);
     writer.Put("\"\nowner = \"\"\norigin = \"");
     PutText(writer, attributes.originText, configurationPlain_, controls);
-    writer.Put(block.squishFormat ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                     "style = [\"Squish\", \"Echo\", \"Pub\"")
-                                  : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\n"
-                                                     "style = [\"*.MSG\", \"Echo\", \"Pub\""));
+    writer.Put(
+        block.squishFormat
+            ? std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\ncolor_support = \"\"\n"
+                               "style = [\"Squish\", \"Echo\", \"Pub\"")
+            : std::string_view("\"\nattach_path = \"\"\nbarricade = \"\"\ncolor_support = \"\"\n"
+                               "style = [\"*.MSG\", \"Echo\", \"Pub\""));
     if (attributes.realName) writer.Put(", \"RealName\"");
     // The nearest form of a level's write access is no write access at all: NG has no menu
     // overrides per area.
@@ -599,6 +563,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.PutDecimal(NgRenumLimit(block.renumDays));
     writer.Put("\n\n");
     writer.Finish();
+
+    Remember(tables, tableStart, block.tag, division);
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
@@ -620,6 +586,113 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     if (block.renumMax > kNgRenumMax || block.renumDays > kNgRenumMax)
         AddRenumWarnings(block, name_, warnings);
     return true;
+}
+
+void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
+                            std::size_t division) {
+    // The record holds the table as written (`tables_`), where a hash would cost more; behind
+    // the header the file's bytes are the record's too.
+    if (!merging_) return;
+    const std::string_view text = std::string_view(tables).substr(tableStart);
+    bool same = false;
+    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
+    written_.push_back(Written{tableStart, tables.size(), slot, division, same});
+    if (slot == kNone) return;
+    usedBy_[slot] = written_.size() - 1;
+    if (owners_[slot] == NgOwner::Unproven) {
+        owners_[slot] = NgOwner::Taken;
+        ++taken_;
+    } else if (!same) {
+        KeepOtherKeys(slot, written_.back());
+    }
+}
+
+bool NgAreaWriter::SameValues(std::size_t old, std::string_view text, NgTableKind kind) {
+    const NgTable& table = old_->parts.tables[old];
+    const std::string_view body = old_->text.substr(table.header, table.bodyEnd - table.header);
+    if (body == text) return true;
+    if (!hashed_[old]) {
+        hashes_[old] = NgTableHash(body, kind);
+        hashed_[old] = true;
+    }
+    return hashes_[old] == NgTableHash(text, kind);
+}
+
+std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, bool& same) {
+    same = false;
+    if (slots_.empty()) return kNone;
+    const std::vector<NgTable>& tables = old_->parts.tables;
+    const std::size_t first = slotIndex_.Find(
+        tag, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, tag); });
+    // A table of the same values first, which stays as it stands; else an own one of the tag.
+    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
+        const std::size_t i = slots_[p];
+        if (usedBy_[i] == kNone && SameValues(i, text, NgTableKind::Area)) {
+            same = true;
+            return i;
+        }
+    }
+    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
+        const std::size_t i = slots_[p];
+        if (usedBy_[i] == kNone && owners_[i] == NgOwner::Own) return i;
+    }
+    return kNone;
+}
+
+namespace {
+
+// The key of a `key = value` line and where its value starts; an empty key for another line.
+std::string_view KeyOfLine(std::string_view line, std::size_t& value) {
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != '=' && !IsBlank(line[i]) && line[i] != '#')
+        ++i;
+    const std::string_view key = line.substr(start, i - start);
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    if (key.empty() || i == line.size() || line[i] != '=') return {};
+    value = i + 1;
+    while (value < line.size() && IsBlank(line[value]))
+        ++value;
+    return key;
+}
+
+}  // namespace
+
+void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
+    const NgTable& old = old_->parts.tables[slot];
+    const std::string_view text = old_->text.substr(old.header, old.bodyEnd - old.header);
+    std::string colorSupport;
+    std::string others;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos && at + 1 < text.size();) {
+        const std::size_t start = at + 1;
+        at = text.find('\n', start);
+        const std::string_view line =
+            text.substr(start, (at == std::string_view::npos ? text.size() : at + 1) - start);
+        std::size_t value = 0;
+        const std::string_view key = KeyOfLine(line, value);
+        if (key.empty()) continue;
+        if (key == "color_support") {
+            colorSupport = TrimWord(line.substr(value), " \t\r\n");
+        } else if (std::find(std::begin(kWrittenKeys), std::end(kWrittenKeys), key) ==
+                   std::end(kWrittenKeys)) {
+            others += line;
+            if (others.back() != '\n') others += '\n';
+        }
+    }
+    if (colorSupport.empty() && others.empty()) return;
+    std::string patched(std::string_view(tables_).substr(table.begin, table.end - table.begin));
+    if (!colorSupport.empty()) {
+        constexpr std::string_view kEmpty = "color_support = \"\"";
+        const std::size_t at = patched.find(kEmpty);
+        if (at != std::string::npos) patched.replace(at + kEmpty.size() - 2, 2, colorSupport);
+    }
+    // The sysop's own keys go behind the last of NG's, before the blank line.
+    patched.insert(patched.size() - 1, others);
+    tables_.replace(table.begin, table.end - table.begin, patched);
+    written_.back().end = table.begin + patched.size();
 }
 
 namespace {
@@ -650,31 +723,34 @@ const NgAreaWriter::AreaTexts& NgAreaWriter::TextsOf(const AreaBlock& block) {
 }
 
 void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
-    for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
-        AppendDivision(out, *divisions_.divisions[k]);
-        std::string& areas = areasOf_[k];
-        if (areas.empty()) continue;
-        // A division's areas can be much of a large file: handed to the file as they are.
-        flush();
-        out.swap(areas);
-        flush();
-        std::string().swap(areas);
+    if (merging_) {
+        PutMerged(out, &flush, true);
+    } else {
+        for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
+            std::string& areas = areasOf_[k];
+            if (areas.empty()) continue;
+            // A division's areas can be much of a large file: handed to the file as they are.
+            flush();
+            out.swap(areas);
+            flush();
+            std::string().swap(areas);
+        }
     }
-    if (old_ != nullptr) PutNgTail(out, old_->text, old_->parts, plan_);
+    if (old_ != nullptr) SayTablesOfTheSysop();
+}
+
+void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) const {
+    put(record_);
+    if (merging_) put(tables_);
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {
     if (!areaOpen_) return {};
     // An area's tables all go into its group letter's division, one after the other.
     areaOpen_ = false;
+    if (merging_) return std::string_view(tables_).substr(areaStart_);
     if (areaDivision_ == 0) return out.substr(start);
     return std::string_view(areasOf_[areaDivision_]).substr(areaStart_);
-}
-
-bool NgAreaWriter::KeptByHand(std::string_view tag) const {
-    return !handKeptTags_.empty() && handKeptIndex_.Find(tag, [&](std::size_t at) {
-        return EqualsNoCase(handKeptTags_[at], tag);
-    }) != TagTable::kNone;
 }
 
 std::string_view NgAreaWriter::NameSpace(char groupLetter) const {

@@ -1,7 +1,7 @@
-// Maximus NG's message area file (`areas.toml`): `[[division]]` tables, each followed by the
-// `[[area]]` tables of its areas, as NG's own editor lays them out. The file is the sysop's as
-// well: this program owns the divisions it writes and every area in them, and everything else
-// of the old file stays byte for byte where it stood. Lines end in LF, as NG's files do.
+// Maximus NG's message area file (`areas.toml`): `[[division]]` and `[[area]]` tables in the
+// layout of NG's own editor. The file is the sysop's as well: this program owns exactly the
+// tables it wrote whose values nobody changed since (its record, `ng_record.h`), and everything
+// else of the old file stays byte for byte where it stood. Lines end in LF, as NG's files do.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 
 #include "areas/area_block.h"
 #include "areas/area_format.h"
+#include "areas/ng_record.h"
 #include "areas/read_back.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
@@ -65,49 +66,35 @@ struct NgDivisions {
 };
 NgDivisions ChooseNgDivisions(const Configuration& configuration);
 
-// Whether the old file's table `table` belongs to one of `divisions`.
-bool OwnedNgTable(const NgTable& table, const std::vector<const DivisionRule*>& divisions);
-
-// Where this program's part goes in an old file: the tables it owns, and the first of them, in
-// whose place the part stands (none: the part goes at the end).
-struct NgMergePlan {
-    std::vector<bool> owned;  // per table of the old file
-    std::size_t first = 0;    // the first owned table; the number of tables for none
+// Whose a table of the old file is.
+enum class NgOwner : std::uint8_t {
+    Sysop,     // stays byte for byte where it stands
+    Own,       // this program's: the record names it with the values it holds
+    Unproven,  // in a division written, the record's values not its own: the sysop's, unless
+               // its values are what this program writes for its area tonight
+    Taken,     // an Unproven table whose values are tonight's
 };
-NgMergePlan PlanNgMerge(const NgAreas& parts, const std::vector<const DivisionRule*>& divisions);
-
-// What comes before the part: the head and the sysop's tables up to the first owned one, or,
-// where none is owned, the whole old file set off from the part by a blank line.
-void PutNgHead(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan);
-// What comes after the part: the sysop's tables behind the first owned one.
-void PutNgTail(std::string& out, std::string_view oldText, const NgAreas& parts,
-               const NgMergePlan& plan);
-
-// The old file with `ownPart` where its first owned table stood, or at its end (behind a blank
-// line) when it has none; the owned tables are left out, everything else is copied as it stands.
-void MergeNgAreas(std::string& out, std::string_view oldText, const NgAreas& parts,
-                  const std::vector<const DivisionRule*>& divisions, std::string_view ownPart);
 
 // The change report's view of areas.toml: this program's `[[area]]` tables, named by their
 // `name`, with their tags upper-cased, compared key by key.
 class NgOwnBlocks final : public OwnBlocks {
   public:
-    // `old`, where there is one, spares the old file a second reading.
-    NgOwnBlocks(const std::vector<const DivisionRule*>& divisions, const OldAreaFile* old)
-        : divisions_(divisions), old_(old) {}
+    // `old`, where there is one, spares the old file a second reading; `owners`: of its tables.
+    NgOwnBlocks(const OldAreaFile* old, const std::vector<NgOwner>& owners)
+        : old_(old), owners_(owners) {}
     BlockText Split(std::string_view text, bool wholeFile) const override;
     std::vector<FieldChange> Compare(std::string_view before,
                                      std::string_view after) const override;
     std::optional<std::string_view> OldFile() const override;
 
   private:
-    const std::vector<const DivisionRule*>& divisions_;
     const OldAreaFile* old_;
+    const std::vector<NgOwner>& owners_;
 };
 
-// Writes its part where the old file's first owned table stood: what stands before it at the
-// header, the first division's tables as they come, the other divisions' at the end.
+// Writes its tables into the old file: each of its own tables where it stands, a new one behind
+// the last of its division, the sysop's tables and every comment and blank line as they stand.
+// Where the old file holds nothing of its divisions, the tables go at the end as they come.
 class NgAreaWriter final : public AreaWriter {
   public:
     // One of an area's texts as read, and as its tables hold it where it needs escapes.
@@ -124,15 +111,23 @@ class NgAreaWriter final : public AreaWriter {
     bool WriteBlock(std::string& out, const AreaBlock& block,
                     std::vector<Warning>& warnings) override;
     void WriteEnd(std::string& out, const std::function<void()>& flush) override;
-    bool KeptByHand(std::string_view tag) const override;
+    bool KeptByHand(std::string_view tag, std::vector<Warning>& warnings) const override;
+    bool KeepsArea(std::vector<Warning>& warnings) override;
     std::optional<Warning> RefusedPath(std::string_view tag, std::string_view path) const override;
-    std::int64_t OwnAreasBefore() const override { return ownAreasBefore_; }
+    std::int64_t OwnAreasBefore() const override { return ownAreasBefore_ + taken_; }
     std::string_view AreaText(std::string_view out, std::size_t start) override;
     const OwnBlocks* OwnBlocksOf() const override { return &ownBlocks_; }
     // The division's key: NG's full names are KEY.NAME.
     std::string_view NameSpace(char groupLetter) const override;
+    bool KeepsRecord() const override { return true; }
+    void PutRecord(const std::function<void(std::string_view)>& put) const override;
+    // Where the old file holds nothing of its divisions, its tables are all behind the header.
+    bool RecordHoldsOutput() const override { return !merging_; }
+    std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
 
   private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     // Whether each of the texts that every table of an area shares needs no escape.
     struct AreaTexts {
         bool known = false;
@@ -140,29 +135,90 @@ class NgAreaWriter final : public AreaWriter {
         EscapedText description;
         EscapedText path;
     };
+    // A table written tonight, where the old file keeps its tables: its text in `tables_`.
+    struct Written {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t slot = kNone;  // the old table it replaces; kNone for a new one
+        std::size_t division = 0;
+        bool same = false;  // its values are the old table's: the old bytes stay
+    };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
+    // Finds the old table that the table just written from `tableStart` of `tables` replaces.
+    void Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
+                  std::size_t division);
+    void Classify();
+    // Whether the old table `old` holds the values of the table `text` (from its header to its
+    // last key), as NG reads them.
+    bool SameValues(std::size_t old, std::string_view text, NgTableKind kind);
+    // The old table a table of `tag` whose text is `text` takes the place of, or kNone; `same`:
+    // it holds the same values.
+    std::size_t SlotFor(std::string_view tag, std::string_view text, bool& same);
+    // The old file with tonight's tables in it; `withAreas` false: without the areas that go at
+    // its end.
+    void PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas);
+    // What goes at the end of the file: the new divisions where `divisionsHere`, the new areas
+    // of the divisions without a table to go behind.
+    void PutEndOfFile(std::string& out, bool withAreas, bool divisionsHere,
+                      const std::vector<std::size_t>& areaAnchor);
+    // Keeps the keys of the old table `slot` that this program does not write in its new text.
+    void KeepOtherKeys(std::size_t slot, const Written& table);
+    // The sysop's tables in the divisions written, one warning each.
+    void SayTablesOfTheSysop();
+    // Appends to the merged file, handed to the file in pieces where a flush is given.
+    void Emit(std::string& out, std::string_view text);
+    void PutNewAreas(std::string& out, std::size_t division, bool behind);
+    void PutNewDivisions(std::string& out, bool behind);
 
     const OldAreaFile* old_;
     std::string sysPath_;  // of maximus.toml; empty: none known
     NgDivisions divisions_;
     // Per division: its key with the fixed lines around it, from the end of `acs` to `tag`.
     std::vector<std::string> divisionLines_;
+    std::vector<std::string> divisionTables_;  // its `[[division]]` table as written
+    std::vector<std::size_t> divisionSlot_;    // its own table in the old file, or kNone
+    std::vector<bool> divisionSame_;           // that table holds the values written
+    std::vector<bool> divisionWritten_;        // false where a division of the sysop's has its key
     // Whether the configuration's access and origin texts, which the blocks' point into, need
     // no escape.
     bool configurationPlain_;
     AreaTexts area_;
+    std::vector<NgOwner> owners_;  // per table of the old file
     NgOwnBlocks ownBlocks_;
     // Where the tables since the last AreaText began: their division and offset in it.
     bool areaOpen_ = false;
     std::size_t areaDivision_ = 0;
     std::size_t areaStart_ = 0;
+    std::size_t areaFirstWritten_ = 0;
+    std::string areaTag_;
+    // Whether the old file holds tables of the divisions written: then every table waits for
+    // the end, where it goes into the old file; else the first division's go as they come.
+    bool merging_ = false;
     // Per division but the first, whose tables go into the file as they come: its area tables.
     std::vector<std::string> areasOf_;
-    NgMergePlan plan_;
-    std::vector<std::string_view> handKeptTags_;  // views into the old file
-    TagTable handKeptIndex_;                      // positions in handKeptTags_, without case
+    std::string tables_;  // merging: every table written, kept for the record
+    std::vector<Written> written_;
+    // Per table of the old file: the division written it belongs to (kNone: none), the hash of
+    // its values where it was needed, the written table in its place.
+    std::vector<std::size_t> divisionOf_;
+    std::vector<NgHash> hashes_;
+    std::vector<bool> hashed_;
+    std::vector<std::size_t> usedBy_;
+    // The old area tables of the divisions written, Own or Unproven, by tag; each to the next.
+    std::vector<std::size_t> slots_;
+    std::vector<std::size_t> nextSlot_;
+    TagTable slotIndex_;
+    std::vector<std::size_t> handKept_;            // old tables, Sysop with a tag
+    TagTable handKeptIndex_;                       // positions in handKept_, without case
+    std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table
     std::int64_t ownAreasBefore_ = 0;
+    std::int64_t taken_ = 0;
+    std::string record_;  // its head, and what stands before the tables written
+    std::vector<Warning> warnings_;
+    std::size_t emitted_ = 0;  // by Emit, and its last two bytes
+    char lastEmitted_[2] = {0, 0};
+    const std::function<void()>* flush_ = nullptr;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings
 };

@@ -10,18 +10,36 @@ namespace tarnvex {
 
 namespace {
 
-// Each part ends where the next begins, the last at the end of the file; the head is what
-// comes before the first.
-void CloseParts(NgAreas& areas, std::size_t size) {
-    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
-        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : size;
-    }
-    areas.headEnd = areas.tables.empty() ? size : areas.tables.front().begin;
-}
-
 bool IsCommentLine(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line[first] == '#';
+}
+
+// Where the last line of `text` before `end` and after `from` that is neither blank nor a
+// comment ends, its line end included.
+std::size_t BodyEnd(std::string_view text, std::size_t from, std::size_t end) {
+    while (end > from) {
+        std::size_t start = end;
+        if (text[start - 1] == '\n') --start;
+        while (start > from && text[start - 1] != '\n')
+            --start;
+        const std::string_view line = text.substr(start, end - start);
+        if (line.find_first_not_of(" \t\r\n") != std::string_view::npos && !IsCommentLine(line))
+            return end;
+        end = start;
+    }
+    return from;
+}
+
+// Each part ends where the next begins, the last at the end of the file; the head is what
+// comes before the first.
+void CloseParts(NgAreas& areas, std::string_view text) {
+    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        NgTable& table = areas.tables[i];
+        table.end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
+        table.bodyEnd = BodyEnd(text, table.header, table.end);
+    }
+    areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;
 }
 
 NgTableKind KindOf(const TomlTable& table) {
@@ -125,6 +143,7 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
         while (first > 1 && lines.IsComment(first - 1))
             --first;
         part.begin = lines.Start(first);
+        part.header = lines.Start(table.line);
         TakeKeys(table, part, areas.warnings);
         areas.tables.push_back(std::move(part));
     }
@@ -137,7 +156,7 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
     }
     std::stable_sort(areas.warnings.begin(), areas.warnings.end(),
                      [](const Warning& a, const Warning& b) { return a.line < b.line; });
-    CloseParts(areas, text.size());
+    CloseParts(areas, text);
     return areas;
 }
 
@@ -388,6 +407,7 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
             table.kind = kind;
             table.line = lineNumber;
             table.begin = commentsFrom == kNotPlain ? at : commentsFrom;
+            table.header = at;
             commentsFrom = kNotPlain;
             keys.Clear();
         } else if (kByteClasses.bareKey[static_cast<unsigned char>(c)]) {
@@ -429,7 +449,7 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
         if (next == kNotPlain) return std::nullopt;
         at = next;
     }
-    CloseParts(areas, text.size());
+    CloseParts(areas, text);
     return areas;
 }
 

@@ -29,6 +29,10 @@ struct NgTable {
     NgTableKind kind = NgTableKind::Other;
     std::size_t begin = 0;  // byte offsets into the file
     std::size_t end = 0;
+    // Its header line's start, and the end of its last line that is neither blank nor a
+    // comment: what stands before and behind are the sysop's lines around the table.
+    std::size_t header = 0;
+    std::size_t bodyEnd = 0;
     std::int64_t line = 0;  // of its header, from 1
     // Division: `key`, `name`; area: `name`, `tag`, `division`. Empty when missing.
     std::string key;

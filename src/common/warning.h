@@ -72,6 +72,10 @@ enum class WarningKind : std::uint8_t {
     NgLiteralString,   // an area file NG would refuse for a literal string: merged all the same
     NgLineUnread,      // a value NG's line-based reader refuses or misreads: merged all the same
     NgPathTooLong,     // a path longer than NG holds: the area gets no table
+    // Tables of the sysop's in the divisions TARNVEX writes, kept; the log hears each, the
+    // console once per kind, counted, after the areas:
+    NgHandAreaInOwnDivision,  // an area the sysop added there
+    NgOwnAreaChanged,         // one of TARNVEX's areas the sysop changed: now the sysop's
     // What NG's area file cannot say of one area, the nearest form written; the log hears each,
     // the console once per kind, counted, after the areas:
     NgOtherAddress,     // an address other than the first: NG takes the first for every area

@@ -117,11 +117,21 @@ Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
 
 namespace {
 
-// What the areas of a counted kind have, and what NG makes of it.
+// How the first area of a kind is named behind its tag or name.
+enum class FirstPlace : std::uint8_t {
+    Block,  // "(Area F0001)"
+    Line,   // "(areas.toml Zeile 31)"
+    None,
+};
+
+// What the areas of a counted kind have, and what NG makes of it; `consequenceOne` for one
+// area where it differs.
 struct CountedKind {
     WarningKind kind;
     std::string_view what;
     std::string_view consequence;
+    FirstPlace place = FirstPlace::Block;
+    std::string_view consequenceOne = {};
 };
 
 constexpr CountedKind kCountedKinds[] = {
@@ -136,6 +146,10 @@ constexpr CountedKind kCountedKinds[] = {
      "? eingesetzt, NG haette den Text dort beendet !"},
     {WarningKind::AreaNameTwice, " mit einem Namen, der schon in der Bereichsdatei steht",
      "erreichbar nur der erste !"},
+    {WarningKind::NgHandAreaInOwnDivision, " von Hand in TARNVEX-Bereichsgruppen", "bleiben !",
+     FirstPlace::Line, "bleibt !"},
+    {WarningKind::NgOwnAreaChanged, " von Hand geaendert", "bleiben so !", FirstPlace::None,
+     "bleibt so !"},
 };
 
 }  // namespace
@@ -148,6 +162,8 @@ bool CountedAreaWarnings::Count(const Warning& warning) {
         if (counted.count++ == 0) {
             counted.firstTag = warning.subject;
             counted.firstBlock = warning.block;
+            counted.firstFile = warning.file;
+            counted.firstLine = warning.line;
         }
         return true;
     }
@@ -161,13 +177,24 @@ std::vector<Warning> CountedAreaWarnings::Lines() const {
         if (counted.count == 0) continue;
         std::string text;
         AppendAreas(text, counted.count);
-        text += kCountedKinds[k].what;
+        const CountedKind& kind = kCountedKinds[k];
+        text += kind.what;
         text += ", zuerst ";
         text += counted.firstTag;
-        text += " (Area ";
-        text += counted.firstBlock;
-        text += ") - ";
-        text += kCountedKinds[k].consequence;
+        if (kind.place == FirstPlace::Block) {
+            text += " (Area ";
+            text += counted.firstBlock;
+            text += ')';
+        } else if (kind.place == FirstPlace::Line) {
+            text += " (";
+            text += counted.firstFile;
+            text += " Zeile ";
+            AppendDecimal(text, counted.firstLine);
+            text += ')';
+        }
+        text += " - ";
+        text += counted.count == 1 && !kind.consequenceOne.empty() ? kind.consequenceOne
+                                                                   : kind.consequence;
         lines.emplace_back(kCountedKinds[k].kind, std::move(text), counted.firstTag);
     }
     return lines;

@@ -61,8 +61,10 @@ class CountedAreaWarnings {
         std::int64_t count = 0;
         std::string firstTag;
         std::string firstBlock;
+        std::string firstFile;
+        std::int64_t firstLine = 0;
     };
-    std::array<Counted, 6> kinds_;  // as kCountedKinds
+    std::array<Counted, 8> kinds_;  // as kCountedKinds
 };
 
 // What the console says of the changes against the area control file replaced.

@@ -127,7 +127,7 @@ void AppendLeftOutReason(std::string& out, const Settings& settings, const AreaL
             out += ')';
             break;
         case LeftOut::KeptByHand:
-            out += "the sysop keeps an area of this tag by hand outside TARNVEX's divisions in ";
+            out += "the sysop keeps an area of this tag by hand in ";
             out += settings.areaControlPath;
             break;
         case LeftOut::PathTooLong:

@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
+#include "areas/ng_record.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -101,6 +103,7 @@ class AreaRun {
           squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WriteHeader(blocks_);
+        recordFrom_ = blocks_.size();
     }
 
     void Run() {
@@ -148,6 +151,7 @@ class AreaRun {
         status = dryRun_ ? OutputFile::Check(settings_.areaControlPath)
                          : areaControl_.Open(settings_.areaControlPath);
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+        OpenRecord();
 
         if (settings_.areaListFromFidoconfig) {
             ConvertFidoconfigAreas();
@@ -156,6 +160,10 @@ class AreaRun {
         }
         conversion_.writer->WriteEnd(blocks_, [this] { Write(); });
         Write();
+        for (Warning& warning : conversion_.writer->TakeWarnings()) {
+            warning.file = settings_.areaControlPath;
+            reporter_.Warn(warning);
+        }
         report.Findings(conversion_, tosser_);
         areaList.Close();
         WarnOfWhatWasLeftOut();
@@ -175,6 +183,7 @@ class AreaRun {
         if (dryRun_) return;
         status = areaControl_.Commit();
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+        WriteRecord();
     }
 
     // Null where there was no old file to compare with.
@@ -260,9 +269,37 @@ class AreaRun {
             reporter_.ShowOnConsole(warning);
     }
 
+    // The record of the tables written, where the format keeps one, is written beside the
+    // file; where it holds the file's bytes after the header, they go into it as they come.
+    void OpenRecord() {
+        if (dryRun_ || !conversion_.writer->KeepsRecord()) return;
+        recordOpen_ = true;
+        Status status = record_.Open(NgRecordPath(settings_.areaControlPath));
+        if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
+        if (conversion_.writer->RecordHoldsOutput()) PutRecord();
+    }
+
+    void PutRecord() {
+        conversion_.writer->PutRecord([this](std::string_view piece) { record_.Write(piece); });
+    }
+
+    // The record goes in place after the file: a run that dies between the two leaves the new
+    // file with the old record, and the next night takes each table whose values are tonight's
+    // for its own.
+    void WriteRecord() {
+        if (!recordOpen_) return;
+        if (!conversion_.writer->RecordHoldsOutput()) PutRecord();
+        Status status = record_.Commit();
+        if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
+    }
+
     // A failed write is reported by the commit, once the whole area list has been shown.
     void Write() {
         if (!dryRun_) areaControl_.Write(blocks_);
+        if (recordOpen_ && conversion_.writer->RecordHoldsOutput()) {
+            record_.Write(std::string_view(blocks_).substr(std::min(recordFrom_, blocks_.size())));
+        }
+        recordFrom_ = 0;
         blocks_.clear();
     }
 
@@ -410,6 +447,9 @@ class AreaRun {
     SquishRead& squishRead_;
     Conversion conversion_;
     OutputFile areaControl_;
+    OutputFile record_;  // of the format's own tables, where it keeps one
+    bool recordOpen_ = false;
+    std::size_t recordFrom_ = 0;  // in blocks_: the first byte the record holds too
     std::string blocks_;
     std::size_t areaStart_ = 0;  // in blocks_: where the area at hand's text begins
     std::optional<AreaChanges> changes_;

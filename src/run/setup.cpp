@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "areas/ng_record.h"
 #include "areas/ngarea_toml.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
@@ -295,6 +296,18 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         warning.file = path;
         warning.showPlace = true;
         reporter.Warn(warning);
+    }
+    // Without its record the file holds no table of this program's but those of tonight's
+    // values.
+    const std::string recordPath = NgRecordPath(path);
+    const std::optional<FileId> recordId = IdentifyFile(recordPath);
+    if (recordId && recordId->regular) {
+        std::optional<ReadResult<ReadBackFile>> record =
+            ReadInputFile(recordPath, ReadWhole, status);
+        if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+        merge->recordBytes = std::move(record->value);
+        merge->old.recordText = merge->recordBytes.Text();
+        merge->old.record = ReadNgRecord(merge->old.recordText);
     }
     return merge;
 }

@@ -63,6 +63,16 @@ AreaBlock Block(std::string_view tag, char letter, std::int32_t number) {
     return block;
 }
 
+// A record that names every table of `text` as this program's.
+std::string RecordOf(const std::string& text) {
+    std::string record;
+    for (const NgTable& table : ReadNgAreas(text).tables) {
+        if (table.kind == NgTableKind::Other) continue;
+        record.append(text, table.begin, table.end - table.begin);
+    }
+    return record;
+}
+
 std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,
                     std::vector<Warning>& warnings, const OldAreaFile* old = nullptr) {
     NgAreaWriter writer(configuration, old);
@@ -115,12 +125,14 @@ TEST(NgPathTest, LengthAsNgUsesThePath) {
               "ECHOAREA A: Pfad 120 Bytes lang - NG haelt hoechstens 119, kein Eintrag !");
 }
 
+// As NG's editor writes the file: a blank line, every division, then every area.
 TEST(NgAreaWriterTest, GroupsAreasByDivisionInGroupRuleOrder) {
     std::vector<Warning> warnings;
     const std::string out = Written(
         TwoDivisions(), {Block("A", 'L', 1), Block("B", 'F', 1), Block("C", 'N', 1)}, warnings);
-    const std::vector<std::string> order = {"key = \"echomail\"", "tag = \"B\"", "tag = \"C\"",
-                                            "key = \"lokal\"", "tag = \"A\""};
+    EXPECT_EQ(out.substr(0, 14), "\n[[division]]\n");
+    const std::vector<std::string> order = {"key = \"echomail\"", "key = \"lokal\"", "tag = \"B\"",
+                                            "tag = \"C\"", "tag = \"A\""};
     std::size_t at = 0;
     for (const std::string& text : order) {
         const std::size_t found = out.find(text, at);
@@ -280,50 +292,174 @@ TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {
     EXPECT_EQ(warnings.size(), 1U);
 }
 
-TEST(MergeNgAreasTest, OwnPartTakesThePlaceOfTheFirstOwnedTable) {
-    const DivisionRule fido{0, "fido", "FidoNet", {}, 0};
-    const std::vector<const DivisionRule*> divisions = {&fido};
-    const std::string own = "OWN\n\n";
-    const std::string handDivision = "[[division]]\nkey = \"haus\"\n";
-    const std::string handArea = "# mine\n[[area]]\ntag = \"X\"\ndivision = \"haus\"\n";
-    const std::string ownedDivision = "[[division]]\nkey = \"FIDO\"\n\n";
-    const std::string ownedArea = "[[area]]\ntag = \"OLD\"\ndivision = \"Fido\"\n\n";
+// One group, in the echomail division.
+Configuration EchoOnly() {
+    Configuration configuration;
+    GroupRule& rule = configuration.groupRules.emplace_back();
+    rule.letter = 'F';
+    rule.prefix = "F";
+    rule.access = "Normal";
+    return configuration;
+}
+
+// What the writer makes of an old file and its record: the file, the warnings, and per area
+// whether it kept its tables.
+struct Merge {
+    std::string file;
+    std::vector<Warning> warnings;
+    std::vector<bool> kept;
+};
+
+Merge MergeInto(const std::string& oldText, const std::string& record,
+                const std::vector<AreaBlock>& blocks) {
+    const Configuration configuration = EchoOnly();
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgRecord(record)};
+    NgAreaWriter writer(configuration, &old);
+    Merge merge;
+    std::string out;
+    writer.WriteHeader(out);
+    for (const AreaBlock& block : blocks) {
+        const std::size_t start = out.size();
+        EXPECT_TRUE(writer.WriteBlock(out, block, merge.warnings));
+        merge.kept.push_back(writer.KeepsArea(merge.warnings));
+        writer.AreaText(out, start);
+    }
+    writer.WriteEnd(out, [&] {
+        merge.file += out;
+        out.clear();
+    });
+    merge.file += out;
+    for (Warning& warning : writer.TakeWarnings())
+        merge.warnings.push_back(std::move(warning));
+    return merge;
+}
+
+// The table the writer writes for `block` alone, with its blank line.
+std::string TableOf(const AreaBlock& block) {
+    std::vector<Warning> warnings;
+    const std::string out = Written(EchoOnly(), {block}, warnings);
+    return out.substr(out.find("[[area]]"));
+}
+
+// Each own table where it stands, the sysop's lines around it kept; a table of the sysop's,
+// or one the sysop changed, untouched and said.
+TEST(NgAreaWriterTest, MergesEachOwnTableWhereItStands) {
+    const std::string division =
+        "[[division]]\nname = \"Echomail\"\nkey = \"echomail\"\ndescription = \"Echomail\"\n"
+        "acs = \"\"\ndisplay_file = \"\"\nlevel = 0\n\n";
+    AreaBlock blockA = Block("A", 'F', 1);
+    AreaBlock blockN = Block("N", 'F', 2);
+    const std::string a = TableOf(blockA);
+    const std::string n = TableOf(blockN);
+    std::string moved = a;
+    moved.replace(moved.find("/m/x"), 4, "/m/old");
+    // The sysop's keys in an own table: kept where it is rewritten.
+    std::string colored = moved;
+    colored.replace(colored.find("color_support = \"\""), 18, "color_support = \"ja\"");
+    colored.insert(colored.size() - 1, "farbe = \"rot\"\n");
+    std::string expectedColored = a;
+    expectedColored.replace(expectedColored.find("color_support = \"\""), 18,
+                            "color_support = \"ja\"");
+    expectedColored.insert(expectedColored.size() - 1, "farbe = \"rot\"\n");
+    std::string handEdited = a;
+    handEdited.replace(handEdited.find("\"Desc\""), 6, "\"von Hand\"");
+    // Another key order and quoting: the same values.
+    const std::string reordered =
+        "[[area]]\ntag = \"A\"   # vom Editor\nname = \"F1\"\ndescription=\"Desc\"\n"
+        "acs = \"Normal\"\ndivision = \"ECHOMAIL\"\npath = \"/m/x\"\n"
+        "style = [\"pub\", \"Squish\", \"ECHO\"]\n\n";
+    const std::string sysop =
+        "[[area]]\nname = \"S1\"\ndivision = \"echomail\"\ntag = \"S\"\npath = \"/s\"\n\n";
     const struct {
         const char* what;
         std::string old;
+        std::string record;
+        std::vector<AreaBlock> blocks;
         std::string merged;
+        std::vector<WarningKind> warnings;
     } cases[] = {
-        // The part's last table keeps its blank line, as NG's editor ends its file.
-        {"missing file", "", "OWN\n\n"},
-        {"none owned, blank line at the end", "# head\n\n" + handDivision + "\n",
-         "# head\n\n" + handDivision + "\nOWN\n\n"},
-        {"none owned, no blank line", handDivision, handDivision + "\nOWN\n\n"},
-        {"none owned, no line end", "# head", "# head\n\nOWN\n\n"},
-        {"owned in the middle",
-         "# head\n\n" + handDivision + "\n" + ownedDivision + ownedArea + handArea,
-         "# head\n\n" + handDivision + "\nOWN\n\n" + handArea},
-        {"owned scattered, last at the end",
-         ownedDivision + handDivision + "\n" + handArea + "\n" + ownedArea,
-         "OWN\n\n" + handDivision + "\n" + handArea + "\n"},
-        {"owned at the end", handArea + "\n" + ownedDivision + ownedArea, handArea + "\nOWN\n\n"},
+        {"unchanged, comments and the sysop's area around",
+         "# Kopf\n\n" + division + "# ueber A\n" + a + "# danach\n\n" + sysop,
+         division + a,
+         {blockA},
+         "# Kopf\n\n" + division + "# ueber A\n" + a + "# danach\n\n" + sysop,
+         {WarningKind::NgHandAreaInOwnDivision}},
+        {"another layout of the same values",
+         division + reordered,
+         division + a,
+         {blockA},
+         division + reordered,
+         {}},
+        {"no record: the values of tonight", division + a, "", {blockA}, division + a, {}},
+        {"changed by the rules, in place",
+         sysop + division + moved + "# Ende\n",
+         division + moved,
+         {blockA},
+         sysop + division + a + "# Ende\n",
+         {WarningKind::NgHandAreaInOwnDivision}},
+        {"the sysop's keys kept",
+         division + colored,
+         division + colored,
+         {blockA},
+         division + expectedColored,
+         {}},
+        {"no longer written: gone with its blank line",
+         division + "# weg\n" + a + sysop,
+         division + a,
+         {},
+         division + "# weg\n" + sysop,
+         {WarningKind::NgHandAreaInOwnDivision}},
+        {"a new one behind the last own one",
+         division + a + sysop,
+         division + a,
+         {blockA, blockN},
+         division + a + n + sysop,
+         {WarningKind::NgHandAreaInOwnDivision}},
+        {"changed by the sysop: the sysop's",
+         division + handEdited,
+         division + a,
+         {blockA},
+         division + handEdited,
+         {WarningKind::NgOwnAreaChanged}},
+        {"without a record, changed: the sysop's",
+         division + handEdited,
+         "",
+         {blockA},
+         division + handEdited,
+         {WarningKind::NgHandAreaInOwnDivision}},
     };
     for (const auto& c : cases) {
-        const NgAreas parts = ReadNgAreas(c.old);
-        ASSERT_FALSE(parts.failure) << c.what;
-        std::string out;
-        MergeNgAreas(out, c.old, parts, divisions, own);
-        EXPECT_EQ(out, c.merged) << c.what;
+        const Merge merge = MergeInto(c.old, c.record, c.blocks);
+        EXPECT_EQ(merge.file, c.merged) << c.what;
+        std::vector<WarningKind> kinds;
+        for (const Warning& warning : merge.warnings)
+            kinds.push_back(warning.what);
+        EXPECT_EQ(kinds, c.warnings) << c.what;
     }
+}
+
+// The sysop's division of a key the rules write is used as it stands: no second one.
+TEST(NgAreaWriterTest, UsesTheSysopsDivisionOfItsKey) {
+    const std::string old =
+        "[[division]]\nname = \"Meins\"\nkey = \"ECHOMAIL\"\n\n"
+        "[[area]]\nname = \"S1\"\ndivision = \"echomail\"\ntag = \"S\"\npath = \"/s\"\n\n";
+    const AreaBlock block = Block("A", 'F', 1);
+    const Merge merge = MergeInto(old, "", {block});
+    EXPECT_EQ(merge.file, old + TableOf(block));
+    EXPECT_EQ(merge.kept, std::vector<bool>{true});
 }
 
 TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
     const std::string text =
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
         "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
-    OldAreaFile old{text, ReadNgAreas(text)};
+    const std::string record = RecordOf(text);
+    OldAreaFile old{text, ReadNgAreas(text), record, ReadNgRecord(record)};
     const NgAreaWriter writer(TwoDivisions(), &old);
-    EXPECT_TRUE(writer.KeptByHand("HAND"));
-    EXPECT_FALSE(writer.KeptByHand("MINE"));
+    std::vector<Warning> warnings;
+    EXPECT_TRUE(writer.KeptByHand("HAND", warnings));
+    EXPECT_FALSE(writer.KeptByHand("MINE", warnings));
+    EXPECT_EQ(warnings.size(), 1U);
     EXPECT_EQ(writer.OwnAreasBefore(), 1);
 }
 

@@ -251,6 +251,24 @@ TEST(NgAreasTest, OtherLinesAreLeftToTheLibrary) {
         EXPECT_FALSE(ReadPlainNgAreas(file)) << file;
 }
 
+// A table's own lines run from its header to its last key: what lies around them is the sysop's,
+// whichever reader took the file.
+TEST(NgAreasTest, TableLinesFromHeaderToLastKey) {
+    const std::string file =
+        "# Kopf\n\n# ueber\n[[area]]\ntag = \"A\"\n# mittendrin\nname = \"1\"\n\n# danach\n\n"
+        "[[area]]\ntag = \"B\"";
+    for (const NgAreas& areas : {ReadNgAreas(file), ReadNgAreasByToml(file)}) {
+        ASSERT_EQ(areas.tables.size(), 2U);
+        const NgTable& a = areas.tables[0];
+        EXPECT_EQ(file.substr(a.begin, a.header - a.begin), "# ueber\n");
+        EXPECT_EQ(file.substr(a.header, a.bodyEnd - a.header),
+                  "[[area]]\ntag = \"A\"\n# mittendrin\nname = \"1\"\n");
+        EXPECT_EQ(file.substr(a.bodyEnd, a.end - a.bodyEnd), "\n# danach\n\n");
+        const NgTable& b = areas.tables[1];
+        EXPECT_EQ(file.substr(b.header, b.bodyEnd - b.header), "[[area]]\ntag = \"B\"");
+    }
+}
+
 TEST(NgAreasTest, DivisionKeysCompareWithoutCase) {
     EXPECT_TRUE(SameDivisionKey("Local Areas", "LOCAL areas"));
     EXPECT_FALSE(SameDivisionKey("Local Areas", "Local Areas "));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
 #include "common/ftn_address.h"
@@ -25,16 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // The head and the tables' parts, one after the other, are the whole file; each part holds
-    // its header line.
+    // its header line, and its own lines from there.
     const tarnvex::NgAreas areas = tarnvex::ReadNgAreas(text);
     std::size_t at = areas.headEnd;
     for (const tarnvex::NgTable& table : areas.tables) {
         TARNVEX_FUZZ_CHECK(table.begin == at && table.begin < table.end);
+        TARNVEX_FUZZ_CHECK(table.begin <= table.header && table.header < table.end &&
+                           table.header <= table.bodyEnd && table.bodyEnd <= table.end);
         at = table.end;
         const std::string_view part = text.substr(table.begin, table.end - table.begin);
         TARNVEX_FUZZ_CHECK(part.find('[') != std::string_view::npos);
     }
     TARNVEX_FUZZ_CHECK(at == size);
+    // A record, whatever it holds, splits into tables of its own lines.
+    std::size_t recordAt = tarnvex::ReadNgRecord(text).headEnd;
+    for (const tarnvex::NgTable& table : tarnvex::ReadNgRecord(text).tables) {
+        TARNVEX_FUZZ_CHECK(table.begin == recordAt && table.header == table.begin &&
+                           table.bodyEnd <= table.end && table.begin < table.end);
+        recordAt = table.end;
+    }
+    TARNVEX_FUZZ_CHECK(recordAt == size);
     if (areas.failure && areas.failure->problem == tarnvex::TomlProblem::Syntax) {
         TARNVEX_FUZZ_CHECK(areas.tables.empty() && areas.warnings.empty());
     }
@@ -47,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < plain->tables.size(); ++i) {
             const tarnvex::NgTable& a = plain->tables[i];
             const tarnvex::NgTable& b = byToml.tables[i];
+            TARNVEX_FUZZ_CHECK(a.header == b.header && a.bodyEnd == b.bodyEnd);
             TARNVEX_FUZZ_CHECK(a.kind == b.kind && a.begin == b.begin && a.end == b.end &&
                                a.line == b.line && a.key == b.key && a.name == b.name &&
                                a.tag == b.tag && a.division == b.division);

@@ -60,9 +60,22 @@ struct Report {
     std::int64_t oldAreas = 0;
 };
 
+// A record that names the tables of the echomail division as this program's.
+std::string RecordOf(const std::string& text) {
+    std::string record;
+    for (const NgTable& table : ReadNgAreas(text).tables) {
+        const std::string& division =
+            table.kind == NgTableKind::Division ? table.key : table.division;
+        if (table.kind == NgTableKind::Other || !EqualsNoCase(division, "echomail")) continue;
+        record.append(text, table.begin, table.end - table.begin);
+    }
+    return record;
+}
+
 Report ReportOn(const std::string& oldText, const std::vector<AreaBlock>& blocks) {
     const Configuration configuration = OneGroup();
-    const OldAreaFile old{oldText, ReadNgAreas(oldText)};
+    const std::string record = RecordOf(oldText);
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgRecord(record)};
     NgAreaWriter writer(configuration, &old);
     AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
                         writer.OwnBlocksOf());
@@ -82,7 +95,8 @@ Report ReportOn(const std::string& oldText, const std::vector<AreaBlock>& blocks
 }
 
 // The sysop's division and areas around this program's own: only the own tables are compared,
-// and NG's editor may have rewritten them in its own key order and with comments.
+// and NG's editor may have rewritten them in its own key order and with comments; the
+// sysop's own keys stay where they stand and are no change of this program's.
 TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
     const std::string oldText =
         "# hand-kept\n"
@@ -102,7 +116,7 @@ TEST(NgChangesTest, ComparesOwnAreaTablesByTagAndKey) {
     ASSERT_EQ(report.problem, "");
     const std::vector<std::string> expected = {
         "* MOVED: area F2: style \"Squish, Echo\" -> \"Squish, Echo, Pub\", description \"\" -> "
-        "\"Desc\", path \"/m/old\" -> \"/m/new\", other \"division = echomail / farbe = blau\" -> "
+        "\"Desc\", path \"/m/old\" -> \"/m/new\", other \"division = echomail\" -> "
         "\"attach_path =  / barricade =  / division = echomail / menu =  / owner =  / "
         "renum_days = 0 / renum_max = 0\"",
         "+ NEW: area F3",
