@@ -71,25 +71,6 @@ ReadResult<ReadBackFile> ReadWhole(std::istream& stream) {
     return result;
 }
 
-// "line N: reason" of a file NG would not load.
-std::string TomlFailureReason(const TomlFailure& failure) {
-    std::string reason = "line ";
-    AppendDecimal(reason, failure.line);
-    reason += ": ";
-    switch (failure.problem) {
-        case TomlProblem::Syntax:
-            reason += failure.reason.empty() ? "no TOML" : failure.reason;
-            break;
-        case TomlProblem::LiteralString:
-            reason += "a literal string ('...'), which Maximus NG does not load";
-            break;
-        case TomlProblem::InlineTable:
-            reason += "a division or area as an inline table, whose text cannot be told apart";
-            break;
-    }
-    return reason;
-}
-
 // One of NG's system files, read and parsed by `parse`; error 5 naming it where it cannot be
 // read or NG would not load it.
 template <typename Parse>
@@ -108,7 +89,7 @@ auto ReadNgFile(const std::string& path, Parse parse, Reporter& reporter) {
         warning.file = path;
         reporter.Warn(warning);
     }
-    if (parsed.failure) fail(Status::Failure(path, {}, TomlFailureReason(*parsed.failure)));
+    if (parsed.failure) fail(TomlFailureStatus(*parsed.failure, path));
     return parsed;
 }
 
@@ -189,7 +170,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
         if (failure->problem != TomlProblem::LiteralString) {
             Fail(reporter.report, ErrorCode::AreaControlNotWritable,
-                 Status::Failure(path, {}, TomlFailureReason(*failure)));
+                 TomlFailureStatus(*failure, path));
         }
         // Its bytes are the sysop's: merged all the same, and said.
         Warning warning = Warning::AtLine(
