@@ -1,6 +1,5 @@
 #include "areas/read_back.h"
 
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -167,7 +166,7 @@ ReadBackFile ReadBack(std::istream& stream) {
     }
     if (stream.bad()) {
         file.readFailed = true;
-        file.readError = errno;
+        file.readStatus = ReadStatusOf(stream);
     }
     return file;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "areas/area_format.h"
+#include "common/status.h"
 #include "common/tag_table.h"
 
 namespace tarnvex {
@@ -55,7 +56,7 @@ struct ReadBackFile {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
     bool readFailed = false;
-    int readError = 0;  // the system's error number of a failed read
+    Status readStatus;  // the read that failed, as the stream made it
 
     std::string_view Text() const { return std::string_view(bytes.get(), size); }
 };

@@ -281,12 +281,15 @@ Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const Fido
 
 // Passes reads through to a file's buffer while the run's budget of bytes lasts, so that no file
 // (a device that never ends, includes that double) is read past it.
-class BudgetBuffer : public std::streambuf {
+class BudgetBuffer : public StatusBuffer {
   public:
-    BudgetBuffer(std::streambuf& file, std::uint64_t& left) : file_(file), left_(left) {}
+    BudgetBuffer(std::istream& file, std::uint64_t& left)
+        : file_(*file.rdbuf()), stream_(file), left_(left) {}
 
     // True once more was there to read than the budget allowed.
     bool Exceeded() const { return exceeded_; }
+    // A read that failed is the file's.
+    Status ReadStatus() const override { return ReadStatusOf(stream_); }
 
   protected:
     // The line reader reads blocks: straight into its buffer, without a copy here.
@@ -326,6 +329,7 @@ class BudgetBuffer : public std::streambuf {
     }
 
     std::streambuf& file_;
+    const std::istream& stream_;
     std::uint64_t& left_;
     char one_ = 0;
     bool exceeded_ = false;
@@ -337,7 +341,9 @@ class BudgetBuffer : public std::streambuf {
 class FidoconfigReader {
   public:
     FidoconfigReader(const FileOpener& opener, const FidoconfigOptions& options)
-        : opener_(opener), options_(options), limits_(options.limits) {
+        : options_(options),
+          limits_(options.limits),
+          walk_(opener, IncludeLimits{limits_.includeDepth, limits_.filesRead}, config_.files_) {
         separator_ = options.pathSeparator;
         config_.pathSeparator_ = options.pathSeparator;
         bytesLeft_ = limits_.bytesRead;
@@ -348,7 +354,14 @@ class FidoconfigReader {
         Assign("MODULE", options_.module);
         Assign("OS", options_.os);
         Assign("CONFIGDIR", DirectoryOf(mainFile, separator_));
-        if (!ReadFile(mainFile, 0, 0)) return std::move(*error_);
+        if (!walk_.Include(mainFile, 0, "include", Lines{this})) {
+            // The warnings go along for the run to tell first; their file names point into the
+            // files.
+            IncludeError error = std::move(*walk_.Error());
+            error.warnings = std::move(config_.warnings_);
+            error.files = std::move(config_.files_);
+            return error;
+        }
         for (const ConditionFrame& frame : conditions_)
             Warn(WarningKind::FidoconfigCondition, frame.file, frame.line, kWarningWithoutEndif);
         IndexTags();
@@ -374,76 +387,35 @@ class FidoconfigReader {
         std::string pattern;
     };
 
-    struct OpenFile {
-        std::uint32_t file;
-        std::int64_t includedAt;  // the line of the include in the file before; 0 for the main
-    };
-
-    // Ends the read with `error` about `name`, where `included`, at `line` of the file `from`. The
-    // warnings go along for the run to tell first; their file names point into the files. False,
-    // for the callers to return.
-    bool Fail(IncludeError error, std::string name, bool included, std::uint32_t from,
-              std::int64_t line) {
-        error.file = std::move(name);
-        if (included) {
-            error.includedFrom = config_.files_[from];
-            error.line = line;
-        }
-        error.warnings = std::move(config_.warnings_);
-        error.files = std::move(config_.files_);
-        error_ = std::move(error);
-        return false;
-    }
-
-    static IncludeError OverLimit(ReadLimit limit, std::uint64_t value, std::int64_t line) {
+    // A limit passed at line `number` of the file being read. False, for the callers to return.
+    bool FailInFile(ReadLimit limit, std::uint64_t value, std::int64_t number) {
         IncludeError error;
         error.kind = IncludeError::Kind::OverLimit;
         error.limit = limit;
         error.limitValue = value;
-        error.lineInFile = line;
-        return error;
+        error.lineInFile = number;
+        std::string step = "include";
+        if (number > 0) {
+            step = "line ";
+            AppendDecimal(step, number);
+        }
+        error.status = Status::Failure(config_.files_[walk_.Current()], std::move(step),
+                                       LimitReason(limit, value));
+        return walk_.Fail(std::move(error));
     }
 
-    // A limit passed at line `number` of the file being read.
-    bool FailInFile(ReadLimit limit, std::uint64_t value, std::int64_t number) {
-        const OpenFile current = open_.back();
-        const bool included = open_.size() >= 2;
-        return Fail(OverLimit(limit, value, number), config_.files_[current.file], included,
-                    included ? open_[open_.size() - 2].file : 0, current.includedAt);
-    }
-
-    // Reads `name` through the opener; false once the read has failed, with `error_` set.
-    bool ReadFile(const std::string& name, std::uint32_t from, std::int64_t fromLine) {
-        const bool included = !open_.empty();
-        const auto fail = [&](IncludeError error) {
-            return Fail(std::move(error), name, included, from, fromLine);
-        };
-        const auto again = std::find_if(open_.begin(), open_.end(), [&](const OpenFile& open) {
-            return config_.files_[open.file] == name;
-        });
-        const bool loop = again != open_.end();
-        if (loop || open_.size() > limits_.includeDepth) {
-            IncludeError error;
-            error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
-            for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)
-                error.chain.push_back(config_.files_[open->file]);
-            error.chain.push_back(name);
-            return fail(std::move(error));
+    // What the walk reads a file with.
+    struct Lines {
+        FidoconfigReader* reader;
+        bool operator()(std::istream& opened, std::uint32_t file) const {
+            return reader->ReadLines(opened, file);
         }
-        if (filesRead_ >= limits_.filesRead)
-            return fail(OverLimit(ReadLimit::FilesRead, limits_.filesRead, 0));
-        OpenedFile opened = opener_(name);
-        if (!opened.stream) {
-            IncludeError error;
-            error.reason = std::move(opened.reason);
-            return fail(std::move(error));
-        }
-        ++filesRead_;
+    };
 
-        const auto file = static_cast<std::uint32_t>(config_.files_.size());
-        config_.files_.push_back(name);
-        open_.push_back(OpenFile{file, fromLine});
-        BudgetBuffer budget(*opened.stream->rdbuf(), bytesLeft_);
+    // Reads the lines of file number `file`; false once the read has failed, with the walk's
+    // error set.
+    bool ReadLines(std::istream& opened, std::uint32_t file) {
+        BudgetBuffer budget(opened, bytesLeft_);
         std::istream stream(&budget);
         LineReader reader{stream, kFidoLineLimit + 1};
         std::string line;
@@ -478,14 +450,13 @@ class FidoconfigReader {
         if (reader.Failed()) {
             IncludeError error;
             error.kind = IncludeError::Kind::ReadFailed;
-            error.readError = reader.ReadError();
-            return fail(std::move(error));
+            error.status = reader.ReadStatus();
+            return walk_.Fail(std::move(error));
         }
         if (budget.Exceeded()) {
             return FailInFile(ReadLimit::BytesRead, limits_.bytesRead,
                               reader.LineNumber() + (lineFeed ? 1 : 0));
         }
-        open_.pop_back();
         return true;
     }
 
@@ -546,7 +517,7 @@ class FidoconfigReader {
         // An area line, nearly every line of a large file, is no condition.
         const bool conditional = !IsKeyword(keyword, "echoarea") &&
                                  ApplyCondition(text, keyword, Rest(cursor), file, number);
-        if (conditional || !Active()) return !error_;
+        if (conditional || !Active()) return !walk_.Error();
 
         // The keyword is expanded with the rest of the line.
         const std::optional<std::string_view> expanded = Expand(text, file, number);
@@ -558,12 +529,9 @@ class FidoconfigReader {
                 return true;
             }
             // A file still open is a loop, which the read's error tells.
-            const bool open = std::any_of(open_.begin(), open_.end(), [&](const OpenFile& at) {
-                return config_.files_[at.file] == name;
-            });
-            if (!included_.insert(name).second && !open)
+            if (!included_.insert(name).second && !walk_.IsOpen(name))
                 Refuse(file, number, Filled("{} zum zweiten Mal eingebunden", {name}));
-            return ReadFile(name, file, number);
+            return walk_.Include(name, number, "include", Lines{this});
         }
         cursor = WordCursor{*expanded};
         TakeWord(cursor, kBlanks, keyword);
@@ -994,17 +962,14 @@ class FidoconfigReader {
         warning.file = config_.files_[file];
     }
 
-    const FileOpener& opener_;
     const FidoconfigOptions& options_;
     const FidoconfigLimits& limits_;
     char separator_;
     FidoVariableLookup lookup_;
     Fidoconfig config_;
-    std::optional<IncludeError> error_;
+    IncludeWalk walk_;
 
-    std::vector<OpenFile> open_;   // the files being read, the including ones first
-    std::uint64_t bytesLeft_ = 0;  // of the budget of all files
-    std::uint32_t filesRead_ = 0;
+    std::uint64_t bytesLeft_ = 0;    // of the budget of all files
     std::size_t variablesSize_ = 0;  // of the names and values in `variables_`
     std::uint64_t expandedBytes_ = 0;
     char commentChar_ = '#';

@@ -61,8 +61,8 @@ struct FidoArea {
 struct FidoconfigLimits {
     // All files read, an include counted as often as it is read.
     std::uint64_t bytesRead = std::uint64_t{1} << 30;
-    std::uint32_t filesRead = 10000;                     // the main file and every include read
-    std::size_t includeDepth = 64;                       // includes within includes
+    std::uint32_t filesRead = IncludeLimits{}.files;     // the main file and every include read
+    std::size_t includeDepth = IncludeLimits{}.depth;    // includes within includes
     std::size_t expandedLine = std::size_t{256} * 1024;  // a line with its variables expanded
     std::size_t variables = std::size_t{1} << 20;        // names and values of all variables
     std::uint64_t expanded = std::uint64_t{256} << 20;   // all lines expanded, together

@@ -58,7 +58,7 @@ ReadResult<SystemControl> ReadSystemControl(std::istream& stream) {
         StripNewline(line);
         ApplySystemControlLine(line, reader.LineNumber(), systemControl);
     }
-    if (reader.Failed()) result.readError = reader.ReadError();
+    if (reader.Failed()) result.status = reader.ReadStatus();
     return result;
 }
 

@@ -332,4 +332,22 @@ std::optional<std::int64_t> NeedNumber(const TomlTable& table, std::string_view 
     return TakeNumber(table, key, low, high, warnings);
 }
 
+Status TomlFailureStatus(const TomlFailure& failure, std::string file) {
+    std::string reason = "line ";
+    AppendDecimal(reason, failure.line);
+    reason += ": ";
+    switch (failure.problem) {
+        case TomlProblem::Syntax:
+            reason += failure.reason.empty() ? "no TOML" : failure.reason;
+            break;
+        case TomlProblem::LiteralString:
+            reason += "a literal string ('...'), which Maximus NG does not load";
+            break;
+        case TomlProblem::InlineTable:
+            reason += "a division or area as an inline table, whose text cannot be told apart";
+            break;
+    }
+    return Status::Failure(std::move(file), {}, std::move(reason));
+}
+
 }  // namespace tarnvex

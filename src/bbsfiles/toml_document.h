@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/status.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -69,6 +70,10 @@ struct TomlFailure {
     std::int64_t line = 0;  // from 1
     std::string reason;     // the parser's words for a syntax error
 };
+
+// The failure as the status of the read of `file`: "FILE: line 3: ...", in the words of the
+// error line.
+Status TomlFailureStatus(const TomlFailure& failure, std::string file);
 
 struct TomlRead {
     TomlDocument document;

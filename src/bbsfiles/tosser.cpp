@@ -57,38 +57,37 @@ TosserArea AreaOfAreasBbsLine(std::string_view line, const AddressTable& address
 
 }  // namespace
 
-// Includes within includes beyond this are a loop in all but name; the Husky tosser stops there.
-constexpr std::size_t kIncludeDepth = 64;
-// Files read in all: includes that double at every level would otherwise take hours.
-constexpr std::uint32_t kFilesRead = 10000;
-
 // One read of a tosser configuration with its includes and its AREAS.BBS.
 class TosserIndexReader {
   public:
     TosserIndexReader(bool keepLinesWithTabs, const FileOpener& opener)
-        : keepLinesWithTabs_(keepLinesWithTabs), opener_(opener) {}
+        : keepLinesWithTabs_(keepLinesWithTabs), walk_(opener, IncludeLimits{}, index_.files_) {}
 
     ReadResult<TosserIndex> Read(std::istream& stream, std::string_view file) {
         static_assert(kBbsLineLimit <= 0xFFFF && kBbsLineLimit <= TextStore::kChunkSize,
                       "a line's length is kept in 16 bits and a line fits a chunk");
         static_assert(sizeof(TosserIndex::Stored) == 16, "an index holds one per area");
-        index_.files_.emplace_back(file);
-        open_.push_back(OpenFile{0, 0});
-        const bool whole = ReadLines(stream, 0, false);
+        const bool whole = walk_.ReadMain(stream, std::string(file), Lines{this, false});
         if (whole && areasBbs_) ReadAreasBbs();
+        index_.includeFailure_ = std::move(walk_.Error());
         IndexTags();
-        return {std::move(index_), mainReadError_};
+        return {std::move(index_), std::move(mainStatus_)};
     }
 
   private:
-    struct OpenFile {
-        std::uint32_t file;
-        std::int64_t includedAt;  // the line of the include in the file before; 0 for the main
-    };
     struct Named {
         std::string name;
         std::uint32_t from;
         std::int64_t line;
+    };
+
+    // What the walk reads a file with: its lines, as SQUISH.CFG's or as an AREAS.BBS's.
+    struct Lines {
+        TosserIndexReader* reader;
+        bool areasBbs;
+        bool operator()(std::istream& stream, std::uint32_t file) const {
+            return reader->ReadLines(stream, file, areasBbs);
+        }
     };
 
     // Reads the lines of file number `file`; false when the read ended early.
@@ -126,21 +125,19 @@ class TosserIndexReader {
                 if (!isArea && !hasTab) continue;
             }
             if (!Keep(kept, isArea ? tag : std::string_view(), number, hasTab)) {
-                mainReadError_ = EFBIG;
+                mainStatus_ = ErrnoFailure(index_.files_[0], "read", EFBIG);
                 return false;
             }
         }
         if (!reader.Failed()) return true;
         if (file == 0) {
-            mainReadError_ = reader.ReadError();
-        } else {
-            IncludeError error;
-            error.kind = IncludeError::Kind::ReadFailed;
-            error.readError = reader.ReadError();
-            if (areasBbs) error.includedBy = "AreasBBS";
-            Fail(std::move(error), index_.files_[file]);
+            mainStatus_ = reader.ReadStatus();
+            return false;
         }
-        return false;
+        IncludeError error;
+        error.kind = IncludeError::Kind::ReadFailed;
+        error.status = reader.ReadStatus();
+        return walk_.Fail(std::move(error));
     }
 
     // `Include` and `AreasBBS`, whose first word Squish takes without case; false when an
@@ -155,73 +152,16 @@ class TosserIndexReader {
             return true;
         }
         if (!EqualsNoCase(keyword, "include")) return true;
-        if (!Include(Named{std::string(name), file, number}, false)) return false;
+        if (!walk_.Include(std::string(name), number, "include", Lines{this, false})) return false;
         StartRun(file);
         return true;
     }
 
-    // Reads the file `named` names where its line stands.
-    bool Include(const Named& named, bool areasBbs) {
-        const std::string_view by = areasBbs ? "AreasBBS" : "include";
-        const auto again = std::find_if(open_.begin(), open_.end(), [&](const OpenFile& open) {
-            return index_.files_[open.file] == named.name;
-        });
-        const bool loop = !areasBbs && again != open_.end();
-        if (loop || open_.size() > kIncludeDepth) {
-            IncludeError error;
-            error.kind = loop ? IncludeError::Kind::Loop : IncludeError::Kind::TooDeep;
-            for (auto open = loop ? again : open_.begin(); open != open_.end(); ++open)
-                error.chain.push_back(index_.files_[open->file]);
-            error.chain.push_back(named.name);
-            return Fail(std::move(error), named.name, named.from, named.line, by);
-        }
-        if (filesRead_ >= kFilesRead) {
-            IncludeError error;
-            error.kind = IncludeError::Kind::OverLimit;
-            error.limit = ReadLimit::FilesRead;
-            error.limitValue = kFilesRead;
-            return Fail(std::move(error), named.name, named.from, named.line, by);
-        }
-        OpenedFile opened = opener_ ? opener_(named.name) : OpenedFile{nullptr, "no opener"};
-        if (!opened.stream) {
-            IncludeError error;
-            error.reason = std::move(opened.reason);
-            return Fail(std::move(error), named.name, named.from, named.line, by);
-        }
-        ++filesRead_;
-        const auto file = static_cast<std::uint32_t>(index_.files_.size());
-        index_.files_.push_back(named.name);
-        open_.push_back(OpenFile{file, named.line});
-        if (!ReadLines(*opened.stream, file, areasBbs)) return false;
-        open_.pop_back();
-        return true;
-    }
-
+    // Read after all lines: nothing includes it.
     void ReadAreasBbs() {
         index_.areasBbsStart_ = index_.lines_.size();
-        // Read after all lines: nothing includes it.
-        open_.clear();
-        open_.push_back(OpenFile{areasBbs_->from, 0});
-        Include(*areasBbs_, true);
-    }
-
-    // Ends the read with `error` about `name`, named at `line` of file `from` by `by`.
-    bool Fail(IncludeError error, std::string name, std::uint32_t from, std::int64_t line,
-              std::string_view by) {
-        error.includedFrom = index_.files_[from];
-        error.line = line;
-        error.includedBy = std::string(by);
-        return Fail(std::move(error), std::move(name));
-    }
-    // ... about the file being read, named where the open files say.
-    bool Fail(IncludeError error, std::string name) {
-        error.file = std::move(name);
-        if (error.includedFrom.empty() && open_.size() >= 2) {
-            error.includedFrom = index_.files_[open_[open_.size() - 2].file];
-            error.line = open_.back().includedAt;
-        }
-        index_.includeFailure_ = std::move(error);
-        return false;
+        walk_.ReadAfter(areasBbs_->from, areasBbs_->name, areasBbs_->line, "AreasBBS",
+                        Lines{this, true});
     }
 
     void Warn(Warning warning, std::uint32_t file) {
@@ -279,13 +219,11 @@ class TosserIndexReader {
     }
 
     bool keepLinesWithTabs_;
-    const FileOpener& opener_;
     TosserIndex index_;
-    std::vector<OpenFile> open_;
+    IncludeWalk walk_;
     std::optional<Named> areasBbs_;  // the last `AreasBBS` line counts
-    std::optional<int> mainReadError_;
+    Status mainStatus_;              // a read of the main file that failed, or too much kept
     std::size_t tags_ = 0;
-    std::uint32_t filesRead_ = 0;
 };
 
 ReadResult<TosserIndex> TosserIndex::Read(std::istream& stream, bool keepLinesWithTabs,

@@ -1,7 +1,6 @@
 #include "common/line_reader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -24,11 +23,9 @@ bool LineReader::Refill() {
     begin_ = 0;
     end_ = 0;
     if (failed_) return false;
-    errno = 0;
     stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     if (stream_.bad()) {
-        // Taken at once: whatever runs next may set errno again.
-        readError_ = errno;
+        readStatus_ = ReadStatusOf(stream_);
         failed_ = true;
         return false;
     }

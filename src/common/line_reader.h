@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/status.h"
 #include "common/warning.h"
 
 namespace tarnvex {
@@ -40,9 +40,9 @@ class LineReader {
 
     // True once a read has failed: what was read is not the whole file, and no further line comes.
     bool Failed() const { return failed_; }
-    // The system's error number (errno) of the read that failed, taken right after it; 0 when
-    // none failed or the stream gave none.
-    int ReadError() const { return readError_; }
+    // The status of the read that failed, as the stream made it (ReadStatusOf); success while
+    // none has.
+    const Status& ReadStatus() const { return readStatus_; }
 
     // The number in the file, from 1, of the line last read.
     std::int64_t LineNumber() const { return lineNumber_; }
@@ -64,7 +64,7 @@ class LineReader {
     bool failed_ = false;
     bool atStart_ = true;
     bool byteOrderMarkSkipped_ = false;
-    int readError_ = 0;
+    Status readStatus_;
     std::int64_t lineNumber_ = 0;
     std::uint64_t cutLength_ = 0;
     std::string cutStart_;
@@ -76,7 +76,7 @@ class LineReader {
 template <typename T>
 struct ReadResult {
     T value;
-    std::optional<int> readError;  // the failed read's errno; none: read to the end
+    Status status;  // the read that failed, as it was made; success: read to the end
 };
 
 // "Zeile zu lang - 1234 Zeichen ab \"...\" ignoriert !" for the line `reader` read last, which

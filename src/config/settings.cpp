@@ -285,7 +285,7 @@ ReadResult<Configuration> ReadSettings(std::istream& stream) {
         StripNewline(line);
         ApplySettingsLine(line, reader.LineNumber(), configuration);
     }
-    if (reader.Failed()) result.readError = reader.ReadError();
+    if (reader.Failed()) result.status = reader.ReadStatus();
     return result;
 }
 

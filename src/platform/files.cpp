@@ -30,9 +30,11 @@ InputBuffer::~InputBuffer() {
     Close();
 }
 
-void InputBuffer::Attach(int descriptor, bool waits, int waitMilliseconds) {
+void InputBuffer::Attach(int descriptor, std::string path, bool waits, int waitMilliseconds) {
     Close();
     descriptor_ = descriptor;
+    path_ = std::move(path);
+    readStatus_ = Status();
     waits_ = waits;
     waitMilliseconds_ = waitMilliseconds;
     total_ = 0;
@@ -46,18 +48,22 @@ void InputBuffer::Close() {
     setg(nullptr, nullptr, nullptr);
 }
 
+// Taken at once: whatever runs next may set errno again.
+void InputBuffer::FailRead(int error) {
+    readStatus_ = ReadFailure(path_, error);
+    errno = error;
+    throw InputReadFailed{};
+}
+
 InputBuffer::int_type InputBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (descriptor_ < 0) return traits_type::eof();
     const std::int64_t count =
         ReadInput(descriptor_, data_.data(), data_.size(), waits_, waitMilliseconds_);
-    if (count < 0) throw InputReadFailed{};
+    if (count < 0) FailRead(errno);
     if (count == 0) return traits_type::eof();
     total_ += static_cast<std::uint64_t>(count);
-    if (total_ > kInputSizeLimit) {
-        errno = kInputTooLarge;
-        throw InputReadFailed{};
-    }
+    if (total_ > kInputSizeLimit) FailRead(kInputTooLarge);
     setg(data_.data(), data_.data(), data_.data() + count);
     return traits_type::to_int_type(*gptr());
 }
@@ -83,13 +89,10 @@ std::streamsize InputBuffer::xsgetn(char_type* out, std::streamsize count) {
         const std::int64_t read =
             ReadInput(descriptor_, out + done, static_cast<std::size_t>(std::min(left, room)),
                       waits_, waitMilliseconds_);
-        if (read < 0) throw InputReadFailed{};
+        if (read < 0) FailRead(errno);
         if (read == 0) break;
         total_ += static_cast<std::uint64_t>(read);
-        if (total_ > kInputSizeLimit) {
-            errno = kInputTooLarge;
-            throw InputReadFailed{};
-        }
+        if (total_ > kInputSizeLimit) FailRead(kInputTooLarge);
         done += read;
     }
     return done;
@@ -126,7 +129,7 @@ Status OpenInputFile(const std::string& path, InputFile& file, int waitMilliseco
     bool waits = false;
     const int descriptor = OpenForReading(name, waits);
     if (descriptor >= 0) {
-        file.buffer_.Attach(descriptor, waits, waitMilliseconds);
+        file.buffer_.Attach(descriptor, path, waits, waitMilliseconds);
         return Status();
     }
     const int error = errno;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/status.h"
+#include "common/status.h"
 
 namespace tarnvex {
 
@@ -30,18 +30,21 @@ constexpr int kInputTooLarge = -1;
 constexpr int kInputSilent = -2;
 
 // Reads a file opened by OpenInputFile in blocks, within the limits above. A read that fails
-// sets the stream's bad bit with errno set, as a failed read of a std::ifstream does.
-class InputBuffer : public std::streambuf {
+// sets the stream's bad bit with errno set, as a failed read of a std::ifstream does, and keeps
+// its status (ReadFailure), made right there.
+class InputBuffer : public StatusBuffer {
   public:
     InputBuffer() = default;
     InputBuffer(const InputBuffer&) = delete;
     InputBuffer& operator=(const InputBuffer&) = delete;
     ~InputBuffer() override;
 
-    // Takes over `descriptor`; `waits` for a pipe or a device, whose data may never come.
-    void Attach(int descriptor, bool waits, int waitMilliseconds);
+    // Takes over `descriptor` of the file `path`; `waits` for a pipe or a device, whose data may
+    // never come.
+    void Attach(int descriptor, std::string path, bool waits, int waitMilliseconds);
     void Close();
     bool IsOpen() const { return descriptor_ >= 0; }
+    Status ReadStatus() const override { return readStatus_; }
 
   protected:
     int_type underflow() override;
@@ -54,11 +57,15 @@ class InputBuffer : public std::streambuf {
     pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
   private:
+    [[noreturn]] void FailRead(int error);
+
     int descriptor_ = -1;  // POSIX's, or the C runtime's on Windows
     bool waits_ = false;
     int waitMilliseconds_ = kInputWaitMilliseconds;
     std::uint64_t total_ = 0;
     std::string data_;
+    std::string path_;
+    Status readStatus_;
 };
 
 // An input file as a std::istream, so that every reader reads it as any other stream.
@@ -71,6 +78,8 @@ class InputFile : public std::istream {
 
     bool IsOpen() const { return buffer_.IsOpen(); }
     void Close() { buffer_.Close(); }
+    // The status of the read that failed; success while none has.
+    Status ReadStatus() const { return buffer_.ReadStatus(); }
 
   private:
     friend Status OpenInputFile(const std::string& path, InputFile& file, int waitMilliseconds);
@@ -86,7 +95,7 @@ Status OpenInputFile(const std::string& path, InputFile& file,
                      int waitMilliseconds = kInputWaitMilliseconds);
 
 // The failure of a read from the input file `path`, with `error` the errno value taken right
-// after the failed read (InputFile leaves the read's there), or kInputTooLarge or kInputSilent.
+// after the failed read, or kInputTooLarge or kInputSilent: what InputFile keeps of a failed read.
 Status ReadFailure(const std::string& path, int error);
 
 // Where `path` names nothing, the files in its folder whose names differ from its last part in

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/status.h"
 #include "platform/primitives.h"
-#include "platform/status.h"
 
 namespace tarnvex {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "platform/native.h"
 #include "platform/process.h"
-#include "platform/status.h"
 #include "run/fatal_error.h"
 #include "run/run.h"
 

@@ -334,8 +334,7 @@ class AreaRun {
             Finish(area, settings_.areaListPath, lineNumber);
         }
         if (reader.Failed()) {
-            Fail(reporter_.report, ErrorCode::AreaListNotFound,
-                 ReadFailure(settings_.areaListPath, reader.ReadError()));
+            Fail(reporter_.report, ErrorCode::AreaListNotFound, reader.ReadStatus());
         }
     }
 
@@ -397,7 +396,7 @@ class AreaRun {
         }
         if (!status) Fail(report, ErrorCode::TosserConfigNotFound, std::move(status));
         if (const std::optional<IncludeError>& error = read->value.IncludeFailure()) {
-            Fail(report, ErrorCode::TosserConfigNotFound, IncludeFailure(*error));
+            Fail(report, ErrorCode::TosserConfigNotFound, error->status);
         }
         return squish_.emplace(std::move(read->value));
     }

@@ -1,7 +1,6 @@
 #include "run/setup.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -66,125 +65,11 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     return !written && !read && SameNewFile(path, other);
 }
 
-// "a > b > c" for the includes of a loop or of too deep a nesting.
-std::string IncludeChain(const std::vector<std::string>& chain) {
-    std::string text;
-    for (const std::string& file : chain) {
-        if (!text.empty()) text += " > ";
-        text += file;
-    }
-    return text;
-}
-
-// The bound a fidoconfig passed, with its value.
-std::string LimitReason(ReadLimit limit, std::uint64_t value) {
-    std::string text;
-    const auto number = [&text, value] { AppendDecimal(text, static_cast<std::int64_t>(value)); };
-    switch (limit) {
-        case ReadLimit::BytesRead:
-            text = "more than ";
-            number();
-            text += " bytes read from the fidoconfig and its includes";
-            break;
-        case ReadLimit::FilesRead:
-            text = "more than ";
-            number();
-            text += " files read through includes";
-            break;
-        case ReadLimit::ExpandedLine:
-            text = "longer than ";
-            number();
-            text += " bytes with its variables expanded";
-            break;
-        case ReadLimit::Variables:
-            text = "variables hold more than ";
-            number();
-            text += " bytes";
-            break;
-        case ReadLimit::Expanded:
-            text = "lines with variables expanded to more than ";
-            number();
-            text += " bytes in all";
-            break;
-    }
-    return text;
-}
-
-}  // namespace
-
-// What failed, for the error line: the file, the step and the reason, and for an include where
-// the include is.
-Status IncludeFailure(const IncludeError& error) {
-    Status cause;
-    switch (error.kind) {
-        case IncludeError::Kind::CannotOpen:
-            cause = Status::Failure(error.file, "open", error.reason);
-            break;
-        case IncludeError::Kind::Loop:
-            cause = Status::Failure(error.file, "include",
-                                    "include loop: " + IncludeChain(error.chain));
-            break;
-        case IncludeError::Kind::TooDeep: {
-            // The chain is the main file, the includes the limit allows and the one too deep.
-            std::string reason = "includes nested deeper than ";
-            AppendDecimal(reason, static_cast<std::int64_t>(error.chain.size()) - 2);
-            reason += ": ";
-            reason += IncludeChain(error.chain);
-            cause = Status::Failure(error.file, "include", std::move(reason));
-            break;
-        }
-        case IncludeError::Kind::ReadFailed:
-            cause = ReadFailure(error.file, error.readError);
-            break;
-        case IncludeError::Kind::OverLimit: {
-            std::string step = "include";
-            if (error.lineInFile > 0) {
-                step = "line ";
-                AppendDecimal(step, error.lineInFile);
-            }
-            cause = Status::Failure(error.file, std::move(step),
-                                    LimitReason(error.limit, error.limitValue));
-            break;
-        }
-    }
-    if (error.includedFrom.empty()) return cause;
-    std::string reason = cause.Reason();
-    reason += " (";
-    reason += error.includedBy;
-    reason += " in ";
-    reason += error.includedFrom;
-    reason += " line ";
-    AppendDecimal(reason, error.line);
-    reason += ')';
-    return Status::Failure(cause.Path(), cause.Step(), std::move(reason));
-}
-
-namespace {
-
 ReadResult<ReadBackFile> ReadWhole(std::istream& stream) {
     ReadResult<ReadBackFile> result;
     result.value = ReadBack(stream);
-    if (result.value.readFailed) result.readError = result.value.readError;
+    result.status = result.value.readStatus;
     return result;
-}
-
-// "line N: reason" of a file NG would not load.
-std::string TomlFailureReason(const TomlFailure& failure) {
-    std::string reason = "line ";
-    AppendDecimal(reason, failure.line);
-    reason += ": ";
-    switch (failure.problem) {
-        case TomlProblem::Syntax:
-            reason += failure.reason.empty() ? "no TOML" : failure.reason;
-            break;
-        case TomlProblem::LiteralString:
-            reason += "a literal string ('...'), which Maximus NG does not load";
-            break;
-        case TomlProblem::InlineTable:
-            reason += "a division or area as an inline table, whose text cannot be told apart";
-            break;
-    }
-    return reason;
 }
 
 // One of NG's system files, read and parsed by `parse`; error 5 naming it where it cannot be
@@ -205,7 +90,7 @@ auto ReadNgFile(const std::string& path, Parse parse, Reporter& reporter) {
         warning.file = path;
         reporter.Warn(warning);
     }
-    if (parsed.failure) fail(Status::Failure(path, {}, TomlFailureReason(*parsed.failure)));
+    if (parsed.failure) fail(TomlFailureStatus(*parsed.failure, path));
     return parsed;
 }
 
@@ -286,7 +171,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
         if (failure->problem != TomlProblem::LiteralString) {
             Fail(reporter.report, ErrorCode::AreaControlNotWritable,
-                 Status::Failure(path, {}, TomlFailureReason(*failure)));
+                 TomlFailureStatus(*failure, path));
         }
         // Its bytes are the sysop's: merged all the same, and said.
         Warning warning = Warning::AtLine(
@@ -518,7 +403,7 @@ FileOpener InputOpener(std::vector<std::string>& opened) {
         opened.push_back(path);
         auto stream = std::make_unique<InputFile>();
         const Status status = OpenInputFile(path, *stream);
-        if (!status) return OpenedFile{nullptr, status.Reason()};
+        if (!status) return OpenedFile{nullptr, status};
         return OpenedFile{std::move(stream), {}};
     };
 }
@@ -559,7 +444,7 @@ Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
         // Before the error: a line misread may be why an include fails.
         for (const Warning& warning : error->warnings)
             reporter.Warn(warning);
-        Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, IncludeFailure(*error),
+        Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, error->status,
                                          kFidoconfigKey, kFidoconfigNotFound});
     }
     Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));

@@ -39,7 +39,7 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
     status = OpenInputFile(path, stream);
     if (!status) return result;
     result.emplace(read(stream));
-    if (result->readError) status = ReadFailure(path, *result->readError);
+    status = result->status;
     return result;
 }
 
@@ -132,10 +132,6 @@ struct FidoconfigRead {
 // Opens the files a tosser's configuration names from the working directory, as the tossers
 // do, and adds each name to `opened`, which outlives the opener.
 FileOpener InputOpener(std::vector<std::string>& opened);
-
-// What failed in a read with includes, for the error line: the file, the step and the reason,
-// and for an included file where the line that names it is.
-Status IncludeFailure(const IncludeError& error);
 
 // Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
 FidoconfigRead ReadFidoconfigFile(const Settings& settings);

@@ -29,9 +29,9 @@ FileOpener MemoryOpener(const Files& files) {
         OpenedFile opened;
         const auto found = files.find(path);
         if (!path.empty() && path.back() == '/') {
-            opened.reason = kDirectoryReason;
+            opened.status = Status::Failure(path, "open", std::string(kDirectoryReason));
         } else if (found == files.end()) {
-            opened.reason = "No such file or directory";
+            opened.status = Status::Failure(path, "open", "No such file or directory");
         } else {
             opened.stream = std::make_unique<std::istringstream>(found->second);
         }
@@ -106,7 +106,7 @@ std::string W(std::int64_t line, WarningKind kind, const std::string& file = "/e
 
 const Fidoconfig& Config(const FidoconfigResult& result) {
     const auto* error = std::get_if<IncludeError>(&result);
-    EXPECT_EQ(error, nullptr) << (error != nullptr ? error->file + ": " + error->reason : "");
+    EXPECT_EQ(error, nullptr) << (error != nullptr ? error->status.ToString() : "");
     return std::get<Fidoconfig>(result);  // throws, and so fails the test, after an error
 }
 
@@ -528,10 +528,13 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         chain["f" + std::to_string(i)] = "include f" + std::to_string(i + 1) + "\n";
         if (i <= 65) deepest.push_back("f" + std::to_string(i));
     }
+    std::string deepChain = "f0";
+    for (int i = 1; i <= 65; ++i)
+        deepChain += " > f" + std::to_string(i);
     struct Expected {
         IncludeError::Kind kind;
         std::string file;
-        std::string reason;
+        std::string status;  // the run's error line
         std::string includedFrom;
         std::int64_t line;
         std::string warnings;  // found before the error
@@ -546,26 +549,35 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         {"main file missing",
          {},
          "cfg",
-         {IncludeError::Kind::CannotOpen, "cfg", "No such file or directory", "", 0, ""}},
+         {IncludeError::Kind::CannotOpen, "cfg", "cfg: open: No such file or directory", "", 0,
+          ""}},
         {"include missing",
          {{"cfg", "EchoArea A /m/a\nendif\ninclude [configdir]gone"}},
          "cfg",
-         {IncludeError::Kind::CannotOpen, "./gone", "No such file or directory", "cfg", 3,
+         {IncludeError::Kind::CannotOpen, "./gone",
+          "./gone: open: No such file or directory (include in cfg line 3)", "cfg", 3,
           W(2, WarningKind::FidoconfigCondition, "cfg")}},
         {"include of a directory",
          {{"cfg", "include /etc/"}},
          "cfg",
-         {IncludeError::Kind::CannotOpen, "/etc/", std::string(kDirectoryReason), "cfg", 1, ""}},
+         {IncludeError::Kind::CannotOpen, "/etc/",
+          "/etc/: open: Is a directory (include in cfg line 1)", "cfg", 1, ""}},
         {"includes itself",
          {{"cfg", "include cfg"}},
          "cfg",
-         {IncludeError::Kind::Loop, "cfg", "", "cfg", 1, "", {"cfg", "cfg"}}},
+         {IncludeError::Kind::Loop,
+          "cfg",
+          "cfg: include: include loop: cfg > cfg (include in cfg line 1)",
+          "cfg",
+          1,
+          "",
+          {"cfg", "cfg"}}},
         {"loop through another",
          {{"cfg", "include a"}, {"a", "endif\ninclude cfg"}},
          "cfg",
          {IncludeError::Kind::Loop,
           "cfg",
-          "",
+          "cfg: include: include loop: cfg > a > cfg (include in a line 2)",
           "a",
           2,
           W(1, WarningKind::FidoconfigCondition, "a"),
@@ -574,9 +586,20 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         {"loop below the main file",
          {{"cfg", "include a"}, {"a", "include b"}, {"b", "\ninclude a"}},
          "cfg",
-         {IncludeError::Kind::Loop, "a", "", "b", 2, "", {"a", "b", "a"}}},
+         {IncludeError::Kind::Loop,
+          "a",
+          "a: include: include loop: a > b > a (include in b line 2)",
+          "b",
+          2,
+          "",
+          {"a", "b", "a"}}},
         // 64 includes within each other are read; the 65th is too deep.
-        {"too deep", chain, "f0", {IncludeError::Kind::TooDeep, "f65", "", "f64", 1, "", deepest}},
+        {"too deep",
+         chain,
+         "f0",
+         {IncludeError::Kind::TooDeep, "f65",
+          "f65: include: includes nested deeper than 64: " + deepChain + " (include in f64 line 1)",
+          "f64", 1, "", deepest}},
     };
     for (const auto& c : cases) {
         const FidoconfigResult result = ReadFiles(c.files, UnixOptions(), c.main);
@@ -584,7 +607,7 @@ TEST(FidoconfigTest, IncludeFailuresNameTheFile) {
         ASSERT_NE(error, nullptr) << c.name;
         EXPECT_EQ(error->kind, c.expected.kind) << c.name;
         EXPECT_EQ(error->file, c.expected.file) << c.name;
-        EXPECT_EQ(error->reason, c.expected.reason) << c.name;
+        EXPECT_EQ(error->status.ToString(), c.expected.status) << c.name;
         EXPECT_EQ(error->includedFrom, c.expected.includedFrom) << c.name;
         EXPECT_EQ(error->line, c.expected.line) << c.name;
         EXPECT_EQ(WarningSummary(error->warnings), c.expected.warnings) << c.name;
@@ -611,7 +634,9 @@ TEST(FidoconfigTest, ReadErrorNamesTheFileAndAnIncludeOnlyWhereThereIsOne) {
         EXPECT_EQ(error->file, included ? "areas" : "cfg");
         EXPECT_EQ(error->includedFrom, included ? "cfg" : "");
         EXPECT_EQ(error->line, included ? 1 : 0);
-        EXPECT_EQ(error->readError, EIO);
+        // The read's own status, where the include is.
+        EXPECT_EQ(error->status.ToString(), FailingBuffer::Failure().ToString() +
+                                                (included ? " (include in cfg line 1)" : ""));
     }
 }
 

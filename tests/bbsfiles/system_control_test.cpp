@@ -63,7 +63,7 @@ TEST(SystemControlTest, ReadErrorIsReturnedWithTheWarningsBeforeIt) {
     for (const std::size_t failAt : {std::size_t{0}, std::size_t{14}, text.size() - 1}) {
         FailingStream stream(text, failAt);
         const ReadResult<SystemControl> read = ReadSystemControl(stream);
-        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.status.ToString(), FailingBuffer::Failure().ToString()) << failAt;
         EXPECT_EQ(read.value.warnings.size(), failAt > 65536 ? 1U : 0U) << failAt;
     }
 }

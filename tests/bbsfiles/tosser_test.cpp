@@ -167,7 +167,7 @@ TEST(TosserIndexTest, ReadErrorIsReturnedWithTheLinesBeforeIt) {
     for (const std::size_t failAt : {std::size_t{0}, text.size() - 1}) {
         FailingStream stream(text, failAt);
         const ReadResult<TosserIndex> read = TosserIndex::Read(stream);
-        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.status.ToString(), FailingBuffer::Failure().ToString()) << failAt;
         EXPECT_EQ(read.value.Find("A").has_value(), failAt > 0) << failAt;
         EXPECT_FALSE(read.value.Find("C")) << failAt;
     }
@@ -331,7 +331,9 @@ struct Files {
         return [this](const std::string& name) {
             opened.push_back(name);
             const auto found = texts.find(name);
-            if (found == texts.end()) return OpenedFile{nullptr, "No such file or directory"};
+            if (found == texts.end())
+                return OpenedFile{nullptr,
+                                  Status::Failure(name, "open", "No such file or directory")};
             return OpenedFile{std::make_unique<std::istringstream>(found->second), {}};
         };
     }
@@ -364,7 +366,7 @@ TEST(TosserIndexIncludeTest, IncludesAndAreasBbsAreReadWhereSquishReadsThem) {
          "D:\\BBS\\M M -p9:9/9\n"},
     };
     const ReadResult<TosserIndex> read = files.Read("SQUISH.CFG");
-    ASSERT_FALSE(read.readError);
+    ASSERT_TRUE(read.status);
     const TosserIndex& index = read.value;
     ASSERT_FALSE(index.IncludeFailure());
     EXPECT_EQ(files.opened, (std::vector<std::string>{"inc/a.cfg", "inc/b.cfg", "AREAS.BBS"}));
@@ -552,10 +554,13 @@ TEST(TosserIndexIncludeTest, AReadErrorInAnIncludeIsTheIncludesError) {
     };
     std::istringstream stream(files.texts["SQUISH.CFG"]);
     const ReadResult<TosserIndex> read = TosserIndex::Read(stream, false, "SQUISH.CFG", opener);
-    EXPECT_FALSE(read.readError);
+    EXPECT_TRUE(read.status);
     ASSERT_TRUE(read.value.IncludeFailure());
     EXPECT_EQ(read.value.IncludeFailure()->kind, IncludeError::Kind::ReadFailed);
     EXPECT_EQ(read.value.IncludeFailure()->includedFrom, "SQUISH.CFG");
+    // The read's own status, where the include is.
+    EXPECT_EQ(read.value.IncludeFailure()->status.ToString(),
+              FailingBuffer::Failure().ToString() + " (include in SQUISH.CFG line 2)");
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <streambuf>
 #include <string>
 
+#include "common/status.h"
+
 namespace tarnvex {
 
-class FailingBuffer : public std::streambuf {
+class FailingBuffer : public StatusBuffer {
   public:
     // Serves `text`; the read that would deliver byte `failAt` fails instead. A `failAt` at or
     // past the end never fails: the stream then ends normally.
@@ -19,10 +21,14 @@ class FailingBuffer : public std::streambuf {
         setg(begin, begin, begin + std::min(failAt_, text_.size()));
     }
 
+    // The status its failed read keeps, as an input file's would.
+    static Status Failure() { return ErrnoFailure("failing", "read", EIO); }
+    Status ReadStatus() const override { return failed_ ? Failure() : Status(); }
+
   protected:
     int_type underflow() override {
         if (failAt_ < text_.size()) {
-            errno = EIO;  // as a file stream leaves it
+            failed_ = true;
             throw std::runtime_error("read error");
         }
         return traits_type::eof();
@@ -31,6 +37,7 @@ class FailingBuffer : public std::streambuf {
   private:
     std::string text_;
     std::size_t failAt_;
+    bool failed_ = false;
 };
 
 class FailingStream : public std::istream {

@@ -189,7 +189,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
         while (reader.ReadLine(line))
             read += line.size();
         EXPECT_TRUE(reader.Failed()) << failAt;
-        EXPECT_EQ(reader.ReadError(), EIO) << failAt;
+        EXPECT_EQ(reader.ReadStatus().ToString(), FailingBuffer::Failure().ToString()) << failAt;
         EXPECT_LE(read, failAt);  // nothing past the failure, not even a half line at its end
         EXPECT_FALSE(reader.ReadLine(line));
     }
@@ -199,7 +199,7 @@ TEST(LineReaderTest, ReadErrorIsNoEndOfFile) {
     while (reader.ReadLine(line)) {
     }
     EXPECT_FALSE(reader.Failed());
-    EXPECT_EQ(reader.ReadError(), 0);
+    EXPECT_TRUE(reader.ReadStatus());
 }
 
 }  // namespace

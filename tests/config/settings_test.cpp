@@ -317,11 +317,11 @@ TEST(ReadSettingsTest, ReadErrorIsReturnedWithTheWarningsBeforeIt) {
     for (const std::size_t failAt : {std::size_t{0}, std::size_t{7}, text.size() - 1}) {
         FailingStream stream(text, failAt);
         const ReadResult<Configuration> read = ReadSettings(stream);
-        EXPECT_EQ(read.readError, EIO) << failAt;
+        EXPECT_EQ(read.status.ToString(), FailingBuffer::Failure().ToString()) << failAt;
         EXPECT_EQ(read.value.warnings.size(), failAt > 65536 ? 1U : 0U) << failAt;
     }
     FailingStream whole(text, text.size());
-    EXPECT_FALSE(ReadSettings(whole).readError);
+    EXPECT_TRUE(ReadSettings(whole).status);
 }
 
 TEST(ReadSettingsTest, MaxDropKey) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream stream{config};
     const tarnvex::ReadResult<tarnvex::TosserIndex> read =
         tarnvex::TosserIndex::Read(stream, true, "SQUISH.CFG", opener);
-    TARNVEX_FUZZ_CHECK(!read.readError);
+    TARNVEX_FUZZ_CHECK(read.status.Ok());
     const tarnvex::TosserIndex& index = read.value;
     const tarnvex::AddressTable addresses{tarnvex::AddressList{"2:240/1.0"}};
     for (std::size_t position = 0; position < index.EntryCount(); ++position) {

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return opened;
             }
         }
-        opened.reason = "No such file or directory";
+        opened.status = tarnvex::Status::Failure(path, "open", "No such file or directory");
         return opened;
     };
     tarnvex::FidoconfigOptions options;
@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tarnvex::FidoconfigResult result = tarnvex::Fidoconfig::Read("cfg", opener, options);
     if (const auto* error = std::get_if<tarnvex::IncludeError>(&result)) {
         TARNVEX_FUZZ_CHECK(!error->file.empty());
+        TARNVEX_FUZZ_CHECK(!error->status.Ok());
         TARNVEX_FUZZ_CHECK(error->includedFrom.empty() == (error->line == 0));
         using Kind = tarnvex::IncludeError::Kind;
         const bool included = error->kind == Kind::Loop || error->kind == Kind::TooDeep;

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream stream{std::string(parts[0])};
     const tarnvex::ReadResult<tarnvex::TosserIndex> read = tarnvex::TosserIndex::Read(stream);
-    TARNVEX_FUZZ_CHECK(!read.readError);
+    TARNVEX_FUZZ_CHECK(read.status.Ok());
     const tarnvex::TosserIndex& index = read.value;
     if (parts.size() < 2) return 0;
 

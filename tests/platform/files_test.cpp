@@ -41,6 +41,8 @@ TEST(ReadFailureTest, TheReadsOwnReason) {
     EXPECT_FALSE(std::getline(stream, line));
     EXPECT_EQ(ReadFailure("/proc/self/mem", errno).ToString(),
               "/proc/self/mem: read: Input/output error");
+    // The stream keeps it, made at the read.
+    EXPECT_EQ(stream.ReadStatus().ToString(), "/proc/self/mem: read: Input/output error");
 }
 #endif
 
@@ -70,6 +72,7 @@ TEST(OpenInputFileTest, InputsWithoutEndEndInTime) {
     InputFile stream;
     ASSERT_TRUE(OpenInputFile("/dev/zero", stream));
     EXPECT_EQ(ReadToEnd(stream).error, kInputTooLarge);
+    EXPECT_EQ(stream.ReadStatus().ToString(), "/dev/zero: read: larger than 1 GiB");
     EXPECT_EQ(ReadFailure("/dev/zero", kInputTooLarge).ToString(),
               "/dev/zero: read: larger than 1 GiB");
     ASSERT_TRUE(OpenInputFile("/dev/null", stream));
@@ -83,6 +86,7 @@ TEST(OpenInputFileTest, InputsWithoutEndEndInTime) {
     constexpr int kWait = 200;
     ASSERT_TRUE(OpenInputFile(fifo, stream, kWait));  // no writer, and no wait for one
     EXPECT_EQ(ReadToEnd(stream).error, kInputSilent);
+    EXPECT_EQ(stream.ReadStatus().ToString(), fifo + ": read: no data for 10 s");
     EXPECT_EQ(ReadFailure(fifo, kInputSilent).ToString(), fifo + ": read: no data for 10 s");
 
     ASSERT_TRUE(OpenInputFile(fifo, stream, kWait));

@@ -1,7 +1,10 @@
 // The outcome of a file operation: success, or what failed and the system's reason, so that
-// whoever reports it can say which file, which step and why.
+// whoever reports it can say which file, which step and why. Made where the operation failed and
+// handed up unchanged: a reader returns the status of the read that failed it.
 #pragma once
 
+#include <istream>
+#include <streambuf>
 #include <string>
 
 namespace tarnvex {
@@ -37,5 +40,17 @@ class Status {
 
 // A failure with the C library's message for `error`, an errno value.
 Status ErrnoFailure(std::string path, std::string step, int error);
+
+// A stream's buffer that keeps the status of the read that failed, made at the call that failed,
+// so that whoever reads the stream hands it up as it was made.
+class StatusBuffer : public std::streambuf {
+  public:
+    // Success while no read has failed.
+    virtual Status ReadStatus() const = 0;
+};
+
+// Why the read of `stream` failed, which its bad bit tells: its buffer's status; a read of
+// another stream failed for an unknown reason.
+Status ReadStatusOf(const std::istream& stream);
 
 }  // namespace tarnvex

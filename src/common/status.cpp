@@ -1,4 +1,4 @@
-#include "platform/status.h"
+#include "common/status.h"
 
 #include <cstring>
 #include <utility>
@@ -34,6 +34,13 @@ Status ErrnoFailure(std::string path, std::string step, int error) {
     // The program is single-threaded; strerror's shared buffer is read at once.
     return Status::Failure(std::move(path), std::move(step),
                            error == 0 ? kUnknownReason : std::strerror(error));
+}
+
+Status ReadStatusOf(const std::istream& stream) {
+    if (const auto* buffer = dynamic_cast<const StatusBuffer*>(stream.rdbuf())) {
+        if (Status status = buffer->ReadStatus(); !status) return status;
+    }
+    return Status::Failure({}, "read", kUnknownReason);
 }
 
 }  // namespace tarnvex
