@@ -344,13 +344,15 @@ FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
     if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
     const std::string& header = scan.Finish();
     if (header.empty()) return state;
+    // The line's number would take a count of every line of a large file: its text says enough.
     std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += ": ";
     AppendShowingTabs(text, TrimWord(header, kBlanks));
     text += " - Tabellen von Maximus NG, format ";
     text += format.name;
     text += " schreibt Bloecke, alte Datei bleibt !";
-    Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
-    warning.file = settings.areaControlPath;
+    const Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
     KeepAreaFileOfAnotherKind(reporter, settings, warning,
                               "holds tables of Maximus NG (" +
                                   std::string(TrimWord(header, kBlanks)) + "), which format " +
