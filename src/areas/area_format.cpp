@@ -64,7 +64,9 @@ void NgTableScan::AddToPartial(std::string_view bytes) {
 }
 
 void NgTableScan::Look(std::string_view line) {
-    if (found_.empty() && IsNgTableHeader(line)) found_ = line;
+    if (!found_.empty() || !IsNgTableHeader(line)) return;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    found_ = line;
 }
 
 // `lines` begins at a line start: only a line whose first other than blank is '[' is looked at.

@@ -89,7 +89,8 @@ bool HoldsAreaBlocks(std::istream& stream);
 class NgTableScan {
   public:
     void Add(std::string_view piece);
-    // After the last piece: the first such line, without its line end; empty for none.
+    // After the last piece: the first such line, without its line end (CR LF or LF); empty
+    // for none.
     const std::string& Finish();
 
   private:
