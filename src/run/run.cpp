@@ -572,14 +572,16 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         AreaLock lock;
         if (!parsed.dryRun) TakeAreaLock(settings, lock, reporter);
         std::unique_ptr<MergeFile> merge;
+        std::optional<FidoconfigRead> fidoconfigAgain;  // a new attempt reads it anew
         std::optional<AreaRun> run;
         for (int attempt = 1;; ++attempt) {
             run.reset();
+            if (attempt > 1) fidoconfigAgain.emplace(ReadFidoconfigFile(settings));
             merge = ReadMergeFile(settings, format, reporter);
             const FileState read =
                 merge ? merge->state : ReadAreaFileState(settings, format, reporter);
-            run.emplace(setup, fidoconfig, format, merge ? &merge->old : nullptr, reporter,
-                        parsed.force, parsed.dryRun);
+            run.emplace(setup, fidoconfigAgain ? *fidoconfigAgain : fidoconfig, format,
+                        merge ? &merge->old : nullptr, reporter, parsed.force, parsed.dryRun);
             if (run->Run(read)) break;
             if (attempt == kAreaFileAttempts) {
                 std::string reason = "changed by another program during the run, ";
@@ -589,7 +591,6 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
                      Status::Failure(settings.areaControlPath, {}, std::move(reason)));
             }
             ReadAgain(reporter, settings, attempt + 1);
-            fidoconfig = ReadFidoconfigFile(settings);
         }
         const AreaChanges* changes = run->Changes();
         // Quiet, cron mails on the nights the set of areas changed, and says which.

@@ -36,8 +36,9 @@ std::string ConsoleLine(const Warning& warning) {
                                             const Warning& warning, std::string reason) {
     reporter.ShowOnConsole(warning);
     reporter.report.Warn(warning);
+    reason += "; the file stays as it is";
     Fail(reporter.report, ErrorCode::AreaControlOfAnotherKind,
-         Status::Failure(settings.areaControlPath, {}, reason + "; the file stays as it is"));
+         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
 }
 
 // NG's system files below its `config` folder, by the names the warnings give them.
