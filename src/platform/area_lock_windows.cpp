@@ -18,8 +18,11 @@ LockAttempt TryAreaLock(const std::string& target, NativeFile& file, std::string
         return LockAttempt::Taken;
     }
     const DWORD error = GetLastError();
-    // Held open by another run, or closed by it and not yet gone.
-    if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return LockAttempt::Held;
+    // Held open by another run, or closed by it and not yet gone; a folder that refuses the
+    // file has none there.
+    const bool lockFileThere = GetFileAttributesA(place.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && lockFileThere))
+        return LockAttempt::Held;
     char text[512];
     const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, error, 0, text, sizeof text, nullptr);

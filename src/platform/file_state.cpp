@@ -1,5 +1,6 @@
 #include "platform/file_state.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -7,12 +8,7 @@
 namespace tarnvex {
 namespace {
 
-constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-
-std::uint64_t Rotated(std::uint64_t value, int bits) {
-    return (value << bits) | (value >> (64 - bits));
-}
 
 // Spreads every bit of `value` over all bits of the result.
 std::uint64_t Mixed(std::uint64_t value) {
@@ -25,41 +21,46 @@ std::uint64_t Mixed(std::uint64_t value) {
 
 }  // namespace
 
-void ByteDigest::AddBlock(const char* block) {
-    // Four lanes, so that one lane's multiplication need not wait for another's.
-    for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, block + lane * sizeof word, sizeof word);
-        lanes_[lane] = Rotated((lanes_[lane] ^ word) * kMultiplier, 29);
-    }
-}
-
 void ByteDigest::Add(std::string_view bytes) {
     size_ += bytes.size();
+    // The sums in locals, which the bytes read cannot alias: the loop keeps them in registers.
+    std::array<std::uint64_t, kLanes> sums = sums_;
+    std::array<std::uint64_t, kLanes> sumsOfSums = sumsOfSums_;
+    const auto addBlock = [&](const char* block) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, block + lane * sizeof word, sizeof word);
+            sums[lane] += word;
+            sumsOfSums[lane] += sums[lane];
+        }
+    };
     if (pendingSize_ > 0) {
         const std::size_t taken = std::min(kBlock - pendingSize_, bytes.size());
         std::memcpy(pending_.data() + pendingSize_, bytes.data(), taken);
         pendingSize_ += taken;
         bytes.remove_prefix(taken);
-        if (pendingSize_ < kBlock) return;
-        AddBlock(pending_.data());
-        pendingSize_ = 0;
+        if (pendingSize_ == kBlock) {
+            addBlock(pending_.data());
+            pendingSize_ = 0;
+        }
     }
-    while (bytes.size() >= kBlock) {
-        AddBlock(bytes.data());
-        bytes.remove_prefix(kBlock);
+    if (pendingSize_ == 0) {
+        for (; bytes.size() >= kBlock; bytes.remove_prefix(kBlock))
+            addBlock(bytes.data());
+        std::memcpy(pending_.data(), bytes.data(), bytes.size());
+        pendingSize_ = bytes.size();
     }
-    std::memcpy(pending_.data(), bytes.data(), bytes.size());
-    pendingSize_ = bytes.size();
+    sums_ = sums;
+    sumsOfSums_ = sumsOfSums;
 }
 
 std::uint64_t ByteDigest::Value() const {
     std::uint64_t value = Mixed(size_);
-    for (const std::uint64_t lane : lanes_)
-        value = Mixed(value ^ lane);
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+        value = Mixed(Mixed(value ^ sums_[lane]) ^ sumsOfSums_[lane]);
     for (std::size_t i = 0; i < pendingSize_; ++i)
-        value = (value ^ static_cast<unsigned char>(pending_[i])) * kMultiplier;
-    return Mixed(value);
+        value = Mixed(value ^ static_cast<unsigned char>(pending_[i]));
+    return value;
 }
 
 bool operator==(const FileState& a, const FileState& b) {

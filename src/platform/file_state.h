@@ -15,18 +15,22 @@
 namespace tarnvex {
 
 // A 64-bit digest of bytes, the same however they come in pieces: enough to tell a saved file
-// from the one read, with no claim against someone who seeks a collision.
+// from the one read (a byte changed, words moved, bytes added or taken away), with no claim
+// against someone who seeks a collision. It is read at about a quarter of an instruction a
+// byte, since the run digests its area file twice.
 class ByteDigest {
   public:
     void Add(std::string_view bytes);
     std::uint64_t Value() const;
 
   private:
-    static constexpr std::size_t kBlock = 32;
-    void AddBlock(const char* block);
+    static constexpr std::size_t kLanes = 4;
+    static constexpr std::size_t kBlock = kLanes * sizeof(std::uint64_t);
 
-    std::array<std::uint64_t, 4> lanes_ = {0x243F6A8885A308D3, 0x13198A2E03707344,
-                                           0xA4093822299F31D0, 0x082EFA98EC4E6C89};
+    // Per lane of 64-bit words, their sum and the sum of the running sums, which tells where
+    // a word stands (Fletcher's checksum, in words).
+    std::array<std::uint64_t, kLanes> sums_{};
+    std::array<std::uint64_t, kLanes> sumsOfSums_{};
     std::uint64_t size_ = 0;
     std::array<char, kBlock> pending_{};
     std::size_t pendingSize_ = 0;
