@@ -10,9 +10,8 @@ namespace tarnvex {
 LockAttempt TryAreaLock(const std::string& target, NativeFile& file, std::string& place,
                         Status& status) {
     place = target + ".lock";
-    const HANDLE lock =
-        CreateFileA(place.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    HANDLE lock = CreateFileA(place.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (lock != INVALID_HANDLE_VALUE) {
         file = reinterpret_cast<NativeFile>(lock);
         return LockAttempt::Taken;
