@@ -370,7 +370,7 @@ bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter
 void TakeAreaLock(const Settings& settings, AreaLock& lock, Reporter& reporter) {
     int wait = kAreaLockWaitMilliseconds;
     if (const char* seconds = std::getenv(kLockWaitVariable))
-        wait = std::max(0, std::min(ParseDecimal(seconds), kAreaLockWaitMilliseconds)) * 1000;
+        wait = std::clamp(ParseDecimal(seconds), 0, kAreaLockWaitMilliseconds / 1000) * 1000;
     Status status;
     switch (lock.Take(settings.areaControlPath, wait, status)) {
         case AreaLock::Outcome::Taken:
