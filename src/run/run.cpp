@@ -562,15 +562,18 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     // The console hears of the configuration's warnings before the log is opened.
     for (const Warning& warning : setupWarnings)
         reporter.ShowOnConsole(warning);
+    // A dry run writes nothing, so it keeps nobody waiting.
+    AreaLock lock;
+    Status lockStatus;
+    const AreaLock::Outcome locked =
+        parsed.dryRun ? AreaLock::Outcome::Taken : TakeAreaLock(settings, lock, lockStatus);
     try {
         report.Begin();
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
+        ReportAreaLock(settings, lock, locked, lockStatus, reporter);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        // A dry run writes nothing, so it keeps nobody waiting.
-        AreaLock lock;
-        if (!parsed.dryRun) TakeAreaLock(settings, lock, reporter);
         std::unique_ptr<MergeFile> merge;
         std::optional<FidoconfigRead> fidoconfigAgain;  // a new attempt reads it anew
         std::optional<AreaRun> run;

@@ -31,6 +31,12 @@ std::string ConsoleLine(const Warning& warning) {
     return text;
 }
 
+int LockWaitMilliseconds() {
+    const char* seconds = std::getenv(kLockWaitVariable);
+    if (seconds == nullptr) return kAreaLockWaitMilliseconds;
+    return std::clamp(ParseDecimal(seconds), 0, kAreaLockWaitMilliseconds / 1000) * 1000;
+}
+
 // Ends the run with the area file kept, status 10: the console hears `warning` first.
 [[noreturn]] void KeepAreaFileOfAnotherKind(Reporter& reporter, const Settings& settings,
                                             const Warning& warning, std::string reason) {
@@ -367,25 +373,21 @@ bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter
     return now == read;
 }
 
-void TakeAreaLock(const Settings& settings, AreaLock& lock, Reporter& reporter) {
-    int wait = kAreaLockWaitMilliseconds;
-    if (const char* seconds = std::getenv(kLockWaitVariable))
-        wait = std::clamp(ParseDecimal(seconds), 0, kAreaLockWaitMilliseconds / 1000) * 1000;
-    Status status;
-    switch (lock.Take(settings.areaControlPath, wait, status)) {
-        case AreaLock::Outcome::Taken:
-            return;
-        case AreaLock::Outcome::Held: {
-            std::string reason = "another run of TARNVEX holds the lock on ";
-            reason += lock.Place();
-            reason += " for more than ";
-            AppendDecimal(reason, wait / 1000);
-            reason += " s";
-            Fail(reporter.report, ErrorCode::AreaControlLocked,
-                 Status::Failure(settings.areaControlPath, {}, std::move(reason)));
-        }
-        case AreaLock::Outcome::Failed:
-            break;
+AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status) {
+    return lock.Take(settings.areaControlPath, LockWaitMilliseconds(), status);
+}
+
+void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
+                    const Status& status, Reporter& reporter) {
+    if (outcome == AreaLock::Outcome::Taken) return;
+    if (outcome == AreaLock::Outcome::Held) {
+        std::string reason = "another run of TARNVEX holds the lock on ";
+        reason += lock.Place();
+        reason += " for more than ";
+        AppendDecimal(reason, LockWaitMilliseconds() / 1000);
+        reason += " s";
+        Fail(reporter.report, ErrorCode::AreaControlLocked,
+             Status::Failure(settings.areaControlPath, {}, std::move(reason)));
     }
     // A file system without locks would say so every night: the log alone hears it.
     std::string text = "Keine Sperre (";

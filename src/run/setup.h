@@ -135,11 +135,16 @@ FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format, 
 // bytes, or still none); error 3 where it cannot be read.
 bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter);
 
-// The lock that keeps another run off the area file until this one has replaced it; error 13
-// where another run holds it beyond the wait (`TARNVEX_LOCK_WAIT` seconds where set, for the
-// tests). Where the system gives no lock the log says so, and the run goes on without one:
-// the check before the commit still sees a run beside it.
-void TakeAreaLock(const Settings& settings, AreaLock& lock, Reporter& reporter);
+// The lock that keeps another run off the area file until this one has replaced it, waited for
+// up to 60 s (`TARNVEX_LOCK_WAIT` seconds where set, for the tests). Taken before the log
+// begins, so that two runs' logs do not interleave either.
+AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status);
+
+// What the run says of the lock: error 13 where another run held it beyond the wait. Where the
+// system gives no lock the log says so, and the run goes on without one: the check before the
+// commit still sees a run beside it.
+void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
+                    const Status& status, Reporter& reporter);
 
 // The origin texts in the BBS's code page, where they came in UTF-8; characters the code page
 // lacks are a warning, at the configuration's line or, for the default text, the name of the
