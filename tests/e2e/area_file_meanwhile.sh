@@ -87,6 +87,10 @@ grep -q '^tag = "TECHNIK.GER"$' "$areas" || fail "the run's areas are missing"
 grep -q '^Warning: ng/config/areas/msg/areas.toml waehrend des Laufs geaendert - neu gelesen (Versuch 2 von 3) !$' a.out ||
     fail "no word of the second read: $(cat a.out)"
 [[ $(grep -c 'Area: FIDO.GER' a.out) == 1 ]] || fail "the second read shows its progress again"
+[[ $(grep -c 'OHNE.TEXT hat keine Beschreibung' a.out) == 1 ]] ||
+    fail "the second read repeats a warning: $(cat a.out)"
+[[ $(grep -c 'OHNE.TEXT hat keine Beschreibung' TARNVEX.LOG) == 2 ]] ||
+    fail "the log does not hear both reads: $(cat TARNVEX.LOG)"
 no_files_left
 
 # 2. Maximus 2: a change in place, of the same size in the same file, is a change too.
