@@ -46,6 +46,99 @@ bool HoldsAreaBlocks(std::istream& stream) {
     return false;
 }
 
+namespace {
+
+// No header line needs more of its start than this to be told.
+constexpr std::size_t kHeaderLookLength = 4096;
+
+bool IsNgTableHeader(std::string_view line) {
+    line = TrimWord(line, " \t\r");
+    if (line.substr(0, 2) != "[[") return false;
+    const std::size_t close = line.find("]]");
+    if (close == std::string_view::npos) return false;
+    const std::string_view name = TrimWord(line.substr(2, close - 2), kBlanks);
+    if (name != "area" && name != "division") return false;
+    const std::string_view rest = TrimWord(line.substr(close + 2), kBlanks);
+    return rest.empty() || rest[0] == '#';
+}
+
+}  // namespace
+
+void NgTableScan::AddToPartial(std::string_view bytes) {
+    if (partial_.size() < kHeaderLookLength)
+        partial_.append(bytes.substr(0, kHeaderLookLength - partial_.size()));
+}
+
+void NgTableScan::Look(std::string_view line) {
+    if (!found_.empty() || !IsNgTableHeader(line)) return;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    found_ = line;
+}
+
+// `lines` begins at a line start: only a line whose first other than blank is '[' is looked at.
+void NgTableScan::LookAtLines(std::string_view lines) {
+    std::size_t at = lines.find('[');
+    while (at != std::string_view::npos && found_.empty()) {
+        const std::size_t previousEnd = lines.rfind('\n', at);
+        const std::size_t start = previousEnd == std::string_view::npos ? 0 : previousEnd + 1;
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        const std::string_view before = lines.substr(start, at - start);
+        if (before.find_first_not_of(kBlanks) == std::string_view::npos)
+            Look(lines.substr(start, end - start));
+        if (end == lines.size()) break;
+        at = lines.find('[', end);
+    }
+}
+
+void NgTableScan::Add(std::string_view piece) {
+    if (!found_.empty()) return;
+    const std::size_t firstEnd = piece.find('\n');
+    if (firstEnd == std::string_view::npos) {
+        AddToPartial(piece);
+        return;
+    }
+    AddToPartial(piece.substr(0, firstEnd));
+    Look(partial_);
+    partial_.clear();
+    std::string_view rest = piece.substr(firstEnd + 1);
+    const std::size_t lastEnd = rest.rfind('\n');
+    if (lastEnd != std::string_view::npos) {
+        LookAtLines(rest.substr(0, lastEnd + 1));
+        rest.remove_prefix(lastEnd + 1);
+    }
+    AddToPartial(rest);
+}
+
+const std::string& NgTableScan::Finish() {
+    Look(partial_);
+    partial_.clear();
+    return found_;
+}
+
+std::int64_t MaximusBlockLine(std::string_view text) {
+    std::int64_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t start = line.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) continue;
+        const std::string_view rest = line.substr(start);
+        for (const AreaFormat* format : kFormats) {
+            if (format->merges) continue;
+            const std::string_view keyword = TrimWord(format->blockKeyword, kBlanks);
+            if (rest.size() < keyword.size() ||
+                !EqualsNoCase(rest.substr(0, keyword.size()), keyword))
+                continue;
+            if (rest.size() == keyword.size() || IsBlank(rest[keyword.size()]) ||
+                rest[keyword.size()] == '\r')
+                return number;
+        }
+    }
+    return 0;
+}
+
 bool operator==(const DuplicateNames& a, const DuplicateNames& b) {
     return a.first == b.first && a.last == b.last && a.lines == b.lines;
 }

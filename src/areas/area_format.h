@@ -117,6 +117,29 @@ bool HoldsAreaBlocks(std::istream& stream);
 // another begins and goes on with a digit. FindDuplicateNames tells after the areas which did.
 std::vector<bool> RulesThatMayShareNames(const std::vector<std::string_view>& prefixes);
 
+// Whether a Maximus 2 or 3 area file holds Maximus NG's tables: a `[[area]]` or `[[division]]`
+// header line anywhere, as TOML reads one (blanks around the brackets and the name, a comment
+// behind). The file comes in pieces as it is read, so that a large one is read once.
+class NgTableScan {
+  public:
+    void Add(std::string_view piece);
+    // After the last piece: the first such line, without its line end (CR LF or LF); empty
+    // for none.
+    const std::string& Finish();
+
+  private:
+    void Look(std::string_view line);
+    void LookAtLines(std::string_view lines);
+    void AddToPartial(std::string_view bytes);
+
+    std::string partial_;  // the start of the line the last piece ended in
+    std::string found_;
+};
+
+// The first line of `text` that opens a Maximus 2 or 3 block as Maximus reads it: `AREA` or
+// `MsgArea` in any case, after blanks, before a blank or the line end. 0 for none.
+std::int64_t MaximusBlockLine(std::string_view text);
+
 // A group rule as the duplicate check sees it: the names it wrote are its prefix with the
 // numbers 1 to `blocks`.
 struct NumberedRule {

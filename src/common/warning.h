@@ -14,7 +14,6 @@ enum class WarningKind : std::uint8_t {
     AreaWithoutTag,          // an `echoarea` line of the area list without a tag: skipped
     AreaLineBroken,          // ... without a group letter: skipped
     AreaWithoutDescription,  // ... without a description: the default one
-    UnknownFormat,           // a `format` value no writer knows: max2
     BlockLeftOut,            // a value the area control file's reader could not read whole
     BlockCut,                // a text shortened to what that reader reads
     OriginAddress,           // an origin address that reader could not use
@@ -62,6 +61,10 @@ enum class WarningKind : std::uint8_t {
     MaxDropValue,  // a `maxdrop` value that is no percentage: no limit
     // Blocks of the old file that cannot be compared, or an old file that cannot be read:
     OldFileUnread,
+    // The area file and the runs beside this one:
+    AreaFileOfAnotherKind,  // NG's tables under Maximus 2 or 3, their blocks under NG: kept
+    AreaFileChanged,        // saved by someone else during the run: read again
+    AreaFileUnlocked,       // no lock to be had there: the run goes on without
     // Read from Maximus NG's TOML files: a value of the wrong type or range, or a table without
     // a key it needs; the value or the table is passed over.
     NgValueUnread,

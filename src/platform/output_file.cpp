@@ -120,16 +120,15 @@ Status OutputFile::Write(std::string_view data) {
     return Remember(WriteAll(file_, data, target_));
 }
 
-Status OutputFile::Commit() {
+Status OutputFile::Prepare() {
+    if (prepared_) return status_;
     if (status_ && file_ == kNoFile) Remember(Status::Failure(target_, "commit", kNotOpen));
     if (!status_) {
         Abandon();
         return status_;
     }
-    if (temporary_.empty()) {
-        ReleasePlace(place_);
-        return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
-    }
+    prepared_ = true;
+    if (temporary_.empty()) return Status();
     // Only a complete file is opened to others, and then with the old file's permissions.
     if (Status given = GiveFinalAttributes(file_, existing_, target_); !given)
         return Fail(std::move(given));
@@ -140,6 +139,15 @@ Status OutputFile::Commit() {
     if (ClosesBeforeRenaming()) {
         if (Status closed = CloseFile(std::exchange(file_, kNoFile), target_); !closed)
             return Fail(std::move(closed));
+    }
+    return Status();
+}
+
+Status OutputFile::Commit() {
+    if (Status prepared = Prepare(); !prepared) return prepared;
+    if (temporary_.empty()) {
+        ReleasePlace(place_);
+        return Remember(CloseFile(std::exchange(file_, kNoFile), target_));
     }
     if (Status moved = MoveIntoPlace(place_, temporary_, target_, existing_.file); !moved)
         return Fail(std::move(moved));

@@ -44,6 +44,10 @@ class OutputFile {
     // Appends `data`. After a failure nothing more is written and Commit fails.
     Status Write(std::string_view data);
 
+    // Puts the data on the disk with its final permissions, so that Commit is the move alone
+    // and a caller can look at the target right before it. Commit does it where it was not.
+    Status Prepare();
+
     // Puts the data on the disk and moves the temporary file over the target. Fails when any
     // write or any of that fails; the target is then unchanged.
     Status Commit();
@@ -61,6 +65,7 @@ class OutputFile {
     std::intptr_t file_ = -1;  // a descriptor on POSIX, a HANDLE on Windows; -1 when closed
     ExistingTarget existing_;  // what is in the target's place
     Status status_;            // the first failure
+    bool prepared_ = false;    // on the disk, with its final permissions
 };
 
 }  // namespace tarnvex

@@ -136,4 +136,13 @@ void SyncFolder(const FilePlace& place);
 // Removes the temporary file `name` of `place`'s folder; there is nothing to do when that fails.
 void RemoveFile(const FilePlace& place, const std::string& name);
 
+// One attempt at the lock of the area file `target` (links resolved): on POSIX its folder,
+// locked with flock through a descriptor of it; on Windows the file `<target>.lock`, held open
+// without sharing and removed by the system when it is closed, also when the run dies. Either
+// way the system lets go of a lock whose run ended. `place` names what is locked.
+enum class LockAttempt : std::uint8_t { Taken, Held, Failed };
+LockAttempt TryAreaLock(const std::string& target, NativeFile& file, std::string& place,
+                        Status& status);
+void ReleaseAreaLock(NativeFile file);
+
 }  // namespace tarnvex

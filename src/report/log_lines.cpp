@@ -47,13 +47,6 @@ void AppendBeginLine(std::string& out, std::string_view configPath) {
 }
 
 void AppendWarningLine(std::string& out, const Warning& warning) {
-    if (warning.what == WarningKind::UnknownFormat) {
-        out += warning.file;
-        out += ": format ";
-        out += warning.subject;
-        out += " unknown, max2 written";
-        return;
-    }
     // A warning of no file names its files itself.
     if (!warning.file.empty()) {
         AppendFileLine(out, warning.file, warning.line);

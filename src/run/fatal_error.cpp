@@ -24,6 +24,14 @@ std::string_view FatalErrorMessage(ErrorCode code) {
             return "ECHOCTL bliebe leer - alte Datei bleibt!";
         case ErrorCode::UnknownOption:
             return "Unbekannte Option - Hilfe mit --help!";
+        case ErrorCode::AreaControlOfAnotherKind:
+            return "ECHOCTL ist eine Datei anderer Art - alte Datei bleibt!";
+        case ErrorCode::UnknownFormat:
+            return "format unbekannt - nichts geschrieben!";
+        case ErrorCode::AreaControlChanged:
+            return "ECHOCTL waehrend des Laufs geaendert - neuere Datei bleibt!";
+        case ErrorCode::AreaControlLocked:
+            return "ECHOCTL von einem anderen Lauf gesperrt - nichts geschrieben!";
         case ErrorCode::Undefined:
             break;
     }
@@ -41,11 +49,15 @@ namespace {
 std::string_view FileKey(ErrorCode code) {
     switch (code) {
         case ErrorCode::ConfigNotFound:
+        case ErrorCode::UnknownFormat:
             return kConfigFileKey;
         case ErrorCode::AreaListNotFound:
             return kAreaListKey;
         case ErrorCode::AreaControlNotWritable:
         case ErrorCode::AreaControlWouldBeEmpty:
+        case ErrorCode::AreaControlOfAnotherKind:
+        case ErrorCode::AreaControlChanged:
+        case ErrorCode::AreaControlLocked:
             return kAreaControlKey;
         case ErrorCode::TosserConfigNotFound:
             return kTosserConfigKey;

@@ -26,6 +26,16 @@ enum class ErrorCode : int {
     AreaControlWouldBeEmpty = 8,
     // an argument that looks like an option and is none: nothing is read or written.
     UnknownOption = 9,
+    // The area file and the format: the file is of another kind than the format writes
+    // (NG's tables under Maximus 2 or 3, their blocks under NG); it stays.
+    AreaControlOfAnotherKind = 10,
+    // a `format` value that names no format: nothing is read after the configuration.
+    UnknownFormat = 11,
+    // Runs and saves beside the run: the area file kept changing while the run read it anew;
+    // the newer file stays.
+    AreaControlChanged = 12,
+    // another run holds the area file's lock beyond the wait: nothing is written.
+    AreaControlLocked = 13,
 };
 
 // The status of a run whose work is done but whose console could not be written at the end:

@@ -17,6 +17,8 @@
 #include "common/text.h"
 #include "common/version.h"
 #include "config/settings.h"
+#include "platform/area_lock.h"
+#include "platform/file_state.h"
 #include "platform/files.h"
 #include "platform/native.h"
 #include "platform/output_file.h"
@@ -74,7 +76,10 @@ constexpr std::string_view kUsage =
     "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
     "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche, oder mehr Bereiche\n"
     "entfernt als maxdrop erlaubt (-f ersetzt sie doch);\n"
-    "9 unbekannte Option: nichts gelesen, nichts geschrieben.\n"
+    "9 unbekannte Option: nichts gelesen, nichts geschrieben;\n"
+    "10 ECHOS.CTL von anderer Art als format (TOML-Tabellen unter max2/max3,\n"
+    "Bloecke unter maxng); 11 format unbekannt; 12 ECHOS.CTL waehrend des Laufs\n"
+    "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie.\n"
     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
     "\n"
     "Ausfuehrlich: man tarnvex\n";
@@ -106,7 +111,9 @@ class AreaRun {
         recordFrom_ = blocks_.size();
     }
 
-    void Run() {
+    // Converts the areas against the area file `read`; false where someone else changed the
+    // file meanwhile, which then stays, with nothing written.
+    bool Run(const FileState& read) {
         RunReport& report = reporter_.report;
         if (settings_.areaListFromFidoconfig && settings_.fidoconfigPath.empty()) {
             Fail(report, ErrorCode::AreaListNotFound,
@@ -180,10 +187,16 @@ class AreaRun {
                 "-f or --force replaces it");
         }
         KeepOldWhenTooManyGo();
-        if (dryRun_) return;
+        if (dryRun_) return true;
+        // On the disk first, so that what the file is compared with right before the move is
+        // the file that is there at the move.
+        status = areaControl_.Prepare();
+        if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
+        if (!AreaFileUnchanged(settings_, read, reporter_)) return false;
         status = areaControl_.Commit();
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
         WriteRecord();
+        return true;
     }
 
     // Null where there was no old file to compare with.
@@ -320,7 +333,7 @@ class AreaRun {
                 reporter_.Warn(warning);
             }
             ParsedAreaLine parsed = ParseAreaLine(line, settings_.stripColonPrefix, area);
-            if (parsed.hasTag) reporter_.console.Progress(area.tag);
+            if (parsed.hasTag) reporter_.Progress(area.tag);
             if (parsed.warning) {
                 parsed.warning->file = settings_.areaListPath;
                 parsed.warning->line = lineNumber;
@@ -350,7 +363,7 @@ class AreaRun {
             area.group = fido.group;
             area.groupLetter = fido.group.empty() ? '\0' : fido.group[0];
             area.accessNumber = kNoAccessNumber;
-            reporter_.console.Progress(area.tag);
+            reporter_.Progress(area.tag);
             const std::string_view file = fidoconfig_->FileName(fido.file);
             if (fido.description) {
                 area.description = *fido.description;
@@ -462,6 +475,28 @@ class AreaRun {
     AreaWithoutGroup firstWithoutGroup_;
 };
 
+// How often a run reads the area file, converts and compares before it gives up on a file that
+// someone else keeps saving.
+constexpr int kAreaFileAttempts = 3;
+
+// The area file changed between the read and the commit: the next attempt starts afresh, and
+// the console hears why.
+void ReadAgain(Reporter& reporter, const Settings& settings, int attempt) {
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += " waehrend des Laufs geaendert - neu gelesen (Versuch ";
+    AppendDecimal(text, attempt);
+    text += " von ";
+    AppendDecimal(text, kAreaFileAttempts);
+    text += ") !";
+    const Warning warning(WarningKind::AreaFileChanged, std::move(text), {});
+    reporter.ShowOnConsole(warning);
+    reporter.report.Warn(warning);
+    reporter.again = true;
+    reporter.counts = {};
+    reporter.counted = {};
+}
+
 // "TARNVEX: 1234 Bloecke geschrieben, 12 Bereiche ausgelassen, 3 Warnungen, 3 neu, 1 entfernt,
 // 2 geaendert, Log TARNVEX.LOG"; the changes where there was a file to compare with.
 std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::string& logPath,
@@ -559,6 +594,16 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
 
     std::vector<Warning> caseNotes;
     Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    Status unknownFormat;
+    const AreaFormat* chosen = ChooseFormat(setup.configuration, unknownFormat);
+    if (chosen == nullptr) {
+        for (Warning& warning : setup.configuration.warnings) {
+            warning.file = setup.configuration.settings.configPath;
+            ShowWarning(console, warning);
+        }
+        throw FatalError{ErrorCode::UnknownFormat, std::move(unknownFormat)};
+    }
+    const AreaFormat& format = *chosen;
     ChooseNgPaths(setup.configuration);
     FindFilesInAnotherCase(setup.configuration.settings, caseNotes);
     const Settings& settings = setup.configuration.settings;
@@ -566,7 +611,6 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     for (Warning& warning : setupWarnings)
         warning.file = settings.configPath;
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
-    const AreaFormat& format = ChooseFormat(setup.configuration, setupWarnings);
     LeaveAccessToNg(settings, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
@@ -580,17 +624,45 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     // The console hears of the configuration's warnings before the log is opened.
     for (const Warning& warning : setupWarnings)
         reporter.ShowOnConsole(warning);
+    // A dry run writes nothing, so it keeps nobody waiting.
+    AreaLock lock;
+    Status lockStatus;
+    const AreaLock::Outcome locked =
+        parsed.dryRun ? AreaLock::Outcome::Taken : TakeAreaLock(settings, lock, lockStatus);
     try {
         report.Begin();
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
+        ReportAreaLock(settings, lock, locked, lockStatus, reporter);
         ReadSystemControlFile(setup, reporter);
         ConvertOriginTexts(setup, reporter);
-        const std::unique_ptr<MergeFile> merge = ReadMergeFile(settings, format, reporter);
-        AreaRun run(setup, fidoconfig, squish, format, merge ? &merge->old : nullptr, reporter,
-                    parsed.force, parsed.dryRun);
-        run.Run();
-        const AreaChanges* changes = run.Changes();
+        std::unique_ptr<MergeFile> merge;
+        std::optional<FidoconfigRead> fidoconfigAgain;  // a new attempt reads them anew
+        std::optional<SquishRead> squishAgain;
+        std::optional<AreaRun> run;
+        for (int attempt = 1;; ++attempt) {
+            run.reset();
+            if (attempt > 1) {
+                fidoconfigAgain.emplace(ReadFidoconfigFile(settings));
+                squishAgain.emplace(ReadSquishFile(settings));
+            }
+            merge = ReadMergeFile(settings, format, reporter);
+            const FileState read =
+                merge ? merge->state : ReadAreaFileState(settings, format, reporter);
+            run.emplace(setup, fidoconfigAgain ? *fidoconfigAgain : fidoconfig,
+                        squishAgain ? *squishAgain : squish, format, merge ? &merge->old : nullptr,
+                        reporter, parsed.force, parsed.dryRun);
+            if (run->Run(read)) break;
+            if (attempt == kAreaFileAttempts) {
+                std::string reason = "changed by another program during the run, ";
+                AppendDecimal(reason, kAreaFileAttempts);
+                reason += " times in a row; the newer file stays";
+                Fail(report, ErrorCode::AreaControlChanged,
+                     Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+            }
+            ReadAgain(reporter, settings, attempt + 1);
+        }
+        const AreaChanges* changes = run->Changes();
         // Quiet, cron mails on the nights the set of areas changed, and says which.
         const bool setChanged =
             changes != nullptr && changes->Counts().added + changes->Counts().removed > 0;

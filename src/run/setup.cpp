@@ -19,6 +19,36 @@
 namespace tarnvex {
 namespace {
 
+// The test hook that shortens the wait for another run's lock: seconds.
+constexpr const char* kLockWaitVariable = "TARNVEX_LOCK_WAIT";
+
+// The warning as the console shows it: with file and line first where it names its place.
+std::string ConsoleLine(const Warning& warning) {
+    if (!warning.showPlace) return warning.text;
+    std::string text(warning.file);
+    text += " Zeile ";
+    AppendDecimal(text, warning.line);
+    text += ": ";
+    text += warning.text;
+    return text;
+}
+
+int LockWaitMilliseconds() {
+    const char* seconds = std::getenv(kLockWaitVariable);
+    if (seconds == nullptr) return kAreaLockWaitMilliseconds;
+    return std::clamp(ParseDecimal(seconds), 0, kAreaLockWaitMilliseconds / 1000) * 1000;
+}
+
+// Ends the run with the area file kept, status 10: the console hears `warning` first.
+[[noreturn]] void KeepAreaFileOfAnotherKind(Reporter& reporter, const Settings& settings,
+                                            const Warning& warning, std::string reason) {
+    reporter.ShowOnConsole(warning);
+    reporter.report.Warn(warning);
+    reason += "; the file stays as it is";
+    Fail(reporter.report, ErrorCode::AreaControlOfAnotherKind,
+         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+}
+
 // NG's system files below its `config` folder, by the names the warnings give them.
 constexpr std::string_view kNgSystemFile = "maximus.toml";
 constexpr std::string_view kNgMatrixFile = "matrix.toml";
@@ -152,11 +182,16 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     const std::string& path = settings.areaControlPath;
     const std::optional<FileId> id = IdentifyFile(path);
     // What is no regular file the output refuses in its own words.
-    if (!id || !id->regular) return merge;
+    if (!id || !id->regular) {
+        merge->state = StateOfBytes(id, {});
+        return merge;
+    }
     Status status;
     std::optional<ReadResult<ReadBackFile>> read = ReadInputFile(path, ReadWhole, status);
     if (!read || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
     merge->bytes = std::move(read->value);
+    // The bytes as the file holds them, whatever the merge takes of them.
+    merge->state = StateOfBytes(id, merge->bytes.Text());
     // NG refuses a file that begins with a byte-order mark: the new one has none.
     bool byteOrderMark = false;
     merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
@@ -169,6 +204,25 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         reporter.Warn(warning);
     }
     if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
+        // A file that is no TOML may be one of Maximus 2 or 3: looked for only then.
+        const std::int64_t blockLine =
+            failure->problem == TomlProblem::Syntax ? MaximusBlockLine(merge->old.text) : 0;
+        if (blockLine > 0) {
+            Warning warning =
+                Warning::AtLine(WarningKind::AreaFileOfAnotherKind,
+                                Filled("Block von Maximus 2 oder 3 - format {} schreibt nur "
+                                       "Tabellen, alte Datei bleibt !",
+                                       {format.name}),
+                                {}, blockLine);
+            warning.file = path;
+            warning.showPlace = true;
+            std::string reason = "line ";
+            AppendDecimal(reason, blockLine);
+            reason += ": a block of Maximus 2 or 3, where format ";
+            reason += format.name;
+            reason += " writes TOML tables";
+            KeepAreaFileOfAnotherKind(reporter, settings, warning, std::move(reason));
+        }
         if (failure->problem != TomlProblem::LiteralString) {
             Fail(reporter.report, ErrorCode::AreaControlNotWritable,
                  TomlFailureStatus(*failure, path));
@@ -197,6 +251,70 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     return merge;
 }
 
+FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
+                            Reporter& reporter) {
+    FileState state;
+    NgTableScan scan;
+    Status status = ReadFileState(settings.areaControlPath, state,
+                                  [&scan](std::string_view piece) { scan.Add(piece); });
+    if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
+    const std::string& header = scan.Finish();
+    if (header.empty()) return state;
+    // The line's number would take a count of every line of a large file: its text says enough.
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += ": ";
+    AppendShowingTabs(text, TrimWord(header, kBlanks));
+    text += " - Tabellen von Maximus NG, format ";
+    text += format.name;
+    text += " schreibt Bloecke, alte Datei bleibt !";
+    const Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
+    KeepAreaFileOfAnotherKind(reporter, settings, warning,
+                              "holds tables of Maximus NG (" +
+                                  std::string(TrimWord(header, kBlanks)) + "), which format " +
+                                  std::string(format.name) + " would replace by blocks");
+}
+
+bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter) {
+    FileState now;
+    Status status = ReadFileState(settings.areaControlPath, now);
+    if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
+    return now == read;
+}
+
+AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status) {
+    return lock.Take(settings.areaControlPath, LockWaitMilliseconds(), status);
+}
+
+void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
+                    const Status& status, Reporter& reporter) {
+    if (outcome == AreaLock::Outcome::Taken) return;
+    if (outcome == AreaLock::Outcome::Held) {
+        std::string reason = "another run of TARNVEX holds the lock on ";
+        reason += lock.Place();
+        reason += " for more than ";
+        AppendDecimal(reason, LockWaitMilliseconds() / 1000);
+        reason += " s";
+        Fail(reporter.report, ErrorCode::AreaControlLocked,
+             Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    }
+    // A file system without locks would say so every night: the log alone hears it.
+    std::string text = "Keine Sperre (";
+    AppendShowingTabs(text, status.ToString());
+    text += ") - kein Schutz vor einem zweiten Lauf zugleich !";
+    Warning warning(WarningKind::AreaFileUnlocked, std::move(text), {});
+    warning.file = settings.areaControlPath;
+    reporter.report.Warn(warning);
+}
+
+void Reporter::ShowOnConsole(const Warning& warning) {
+    const std::string line = ConsoleLine(warning);
+    const bool first = shown.insert(std::hash<std::string>{}(line)).second;
+    if (again && !first) return;
+    ++warnings;
+    console.Warn(line);
+}
+
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
     report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
     throw std::move(error);
@@ -207,16 +325,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
 }
 
 void ShowWarning(Console& console, const Warning& warning) {
-    if (!warning.showPlace) {
-        console.Warn(warning.text);
-        return;
-    }
-    std::string text(warning.file);
-    text += " Zeile ";
-    AppendDecimal(text, warning.line);
-    text += ": ";
-    text += warning.text;
-    console.Warn(text);
+    console.Warn(ConsoleLine(warning));
 }
 
 void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
@@ -512,16 +621,16 @@ void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings) {
                    warnings.end());
 }
 
-const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings) {
+const AreaFormat* ChooseFormat(const Configuration& configuration, Status& unknown) {
+    // A guess would write a file of the wrong kind over the BBS's.
     for (const std::string& value : configuration.formats) {
         if (FindAreaFormat(value) != nullptr) continue;
-        Warning& warning = warnings.emplace_back(
-            WarningKind::UnknownFormat,
-            Filled("format {} unbekannt - max2 wird geschrieben !", {value}), value);
-        warning.file = configuration.settings.configPath;
+        unknown = Status::Failure(configuration.settings.configPath, {},
+                                  "format " + value + " names no format (max2, max3, maxng)");
+        return nullptr;
     }
     const AreaFormat* format = FindAreaFormat(configuration.settings.format);
-    return format != nullptr ? *format : kMaximus2Format;
+    return format != nullptr ? format : &kMaximus2Format;
 }
 
 LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "common/text.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "platform/area_lock.h"
+#include "platform/file_state.h"
 #include "platform/files.h"
 #include "report/console_lines.h"
 #include "report/log_lines.h"
@@ -62,15 +65,22 @@ struct Reporter {
     // What would be a console line for most areas waits for the end of the areas, counted.
     CountedAreaWarnings counted{};
 
+    // A run that reads the area file again (someone saved it meanwhile) says on the console
+    // only what it has not said yet: no progress, and no warning of the same words and place
+    // once more. The log hears every attempt whole.
+    bool again = false;
+    std::unordered_set<std::size_t> shown{};  // hashes of the warnings' console lines
+
     void Warn(const Warning& warning) {
         if (!counted.Count(warning)) ShowOnConsole(warning);
         report.Warn(warning);
     }
 
     // For the warnings that come before the log is open.
-    void ShowOnConsole(const Warning& warning) {
-        ++warnings;
-        ShowWarning(console, warning);
+    void ShowOnConsole(const Warning& warning);
+
+    void Progress(std::string_view tag) {
+        if (!again) console.Progress(tag);
     }
 };
 
@@ -107,14 +117,36 @@ void ChooseNgPaths(Configuration& configuration);
 void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 
 // The file a merging format replaces, read whole and split into its parts; a missing file is
-// an empty one. A file whose parts cannot be told apart is error 3: the old file stays.
+// an empty one. A file whose parts cannot be told apart is error 3, one of Maximus 2 or 3 blocks
+// error 10: the old file stays.
 struct MergeFile {
     ReadBackFile bytes;
     ReadBackFile recordBytes;  // the record of the tables this program wrote into it
     OldAreaFile old;
+    FileState state;  // what was read, for AreaFileUnchanged
 };
 std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
                                          Reporter& reporter);
+
+// The area file of a format that does not merge, as the run finds it before it reads it for
+// the change report: error 10 where it holds NG's tables, which the format would replace by
+// blocks; error 3 where it cannot be read.
+FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format, Reporter& reporter);
+
+// Whether the area file is still the one the run read (`read`: the same file with the same
+// bytes, or still none); error 3 where it cannot be read.
+bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter);
+
+// The lock that keeps another run off the area file until this one has replaced it, waited for
+// up to 60 s (`TARNVEX_LOCK_WAIT` seconds where set, for the tests). Taken before the log
+// begins, so that two runs' logs do not interleave either.
+AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status);
+
+// What the run says of the lock: error 13 where another run held it beyond the wait. Where the
+// system gives no lock the log says so, and the run goes on without one: the check before the
+// commit still sees a run beside it.
+void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
+                    const Status& status, Reporter& reporter);
 
 // The origin texts, and for NG the divisions' keys and names, in the BBS's code page, where they
 // came in UTF-8; characters the code page lacks are a warning, at the configuration's line or,
@@ -189,8 +221,9 @@ OldAreaControl OpenOldAreaControlFile(const std::string& path);
 // configuration's warnings against Maximus's privileges go, ReadSystemControlFile says its own.
 void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings);
 
-// The format the configuration chooses; a value that names none is a warning each, and max2.
-const AreaFormat& ChooseFormat(const Configuration& configuration, std::vector<Warning>& warnings);
+// The format the configuration chooses; null where a `format` value names none, with
+// `unknown` saying which.
+const AreaFormat* ChooseFormat(const Configuration& configuration, Status& unknown);
 
 // The levels the log keeps; `loglevel` characters no level has are a warning.
 LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings);

@@ -43,6 +43,49 @@ TEST(HoldsAreaBlocksTest, ABlockKeywordOfEitherFormatAtALineStart) {
     }
 }
 
+// Every split of the file into two pieces finds what the whole finds.
+TEST(NgTableScanTest, HeaderLinesAnywhereInAnyPieces) {
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"", ""},
+        {"%\r\nAREA F001\r\n    MsgInfo [GER] Fido\r\nEnd Area\r\n", ""},
+        {"%\r\nAREA F001\r\nEnd Area\r\n[[area]]\r\nname = \"F1\"\r\n", "[[area]]"},
+        {"[[division]]\nkey = \"fido\"\n", "[[division]]"},
+        {"x\n \t[[ area ]]  # vom Editor\n", " \t[[ area ]]  # vom Editor"},
+        {"x\n[[area]]", "[[area]]"},  // without a line end
+        // No table of NG's: another name, a value, a comment, one bracket, text before it.
+        {"[[areas]]\n[area]\nx = [[1]]\n# [[area]]\n;[[area]]\n[[area]] x\n[[area\n", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string_view text = c.text;
+        for (std::size_t split = 0; split <= text.size(); ++split) {
+            NgTableScan scan;
+            scan.Add(text.substr(0, split));
+            scan.Add(text.substr(split));
+            EXPECT_EQ(scan.Finish(), c.found) << c.text << " split at " << split;
+        }
+    }
+}
+
+TEST(MaximusBlockLineTest, TheKeywordAsMaximusReadsIt) {
+    const struct {
+        const char* text;
+        std::int64_t line;
+    } cases[] = {
+        {"", 0},
+        {"[[area]]\nname = \"AREA F1\"\n", 0},
+        {"# Kommentar\nAREA F1\n", 2},
+        {"%\r\n\r\n  msgarea F1\r\n", 3},
+        {"\tArea\r\n", 1},
+        {"MSGAREA\tF1", 1},
+        {"AREAS = 1\nMsgAreaX F1\nareaF1\n", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MaximusBlockLine(c.text), c.line) << c.text;
+}
+
 // What the log, the change report and the duplicate check know of a format agrees with what its
 // writer writes: the block opens with its keyword and the name its name rule gives, and a file of
 // its blocks holds blocks.

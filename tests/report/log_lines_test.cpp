@@ -139,8 +139,6 @@ TEST(LogLinesTest, WarningsErrorsAndBlocks) {
     Warning area(WarningKind::AreaWithoutDescription, "ECHOAREA X hat keine Beschreibung !", "X");
     area.file = "ZEBVERW.CFG";
     area.line = 4;
-    Warning format(WarningKind::UnknownFormat, "format max9 unbekannt", "max9");
-    format.file = "TARNVEX.CFG";
     GroupRule rule;
     rule.prefix = "F";
     rule.line = 5;
@@ -152,8 +150,6 @@ TEST(LogLinesTest, WarningsErrorsAndBlocks) {
     } cases[] = {
         {Line([&](std::string& out) { AppendWarningLine(out, area); }),
          "ZEBVERW.CFG line 4: ECHOAREA X hat keine Beschreibung !"},
-        {Line([&](std::string& out) { AppendWarningLine(out, format); }),
-         "TARNVEX.CFG: format max9 unknown, max2 written"},
         {Line([](std::string& out) {
              AppendErrorLine(out, 3, "ECHOCTL kann nicht geschrieben werden!",
                              "ECHOS.CTL: rename: Permission denied");

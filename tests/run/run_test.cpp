@@ -166,7 +166,7 @@ TEST(RunTest, QuietAndInteractiveEndings) {
     const std::string clean = "group A Normal A\nzebcfg " + base + "Z.CFG\nmaxctl " + base +
                               "M.CTL\nsquishcfg " + base + "S.CFG\nechoctl " + base + "E.CTL\n";
     write("CLEAN.CFG", clean);
-    write("WARN.CFG", clean + "format max4\n");
+    write("WARN.CFG", clean + "codepage 999\n");
     write("M.CTL", "address 2:240/1\n");
     write("Z.CFG", "echoarea ONE A \"One\"\n");
     write("S.CFG", "echoarea ONE D:\\ONE\n");
