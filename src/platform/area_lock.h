@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/primitives.h"
 #include "common/status.h"
+#include "platform/primitives.h"
 
 namespace tarnvex {
 
