@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
 #include "common/status.h"
+#include "platform/files.h"
 
 namespace tarnvex {
 
