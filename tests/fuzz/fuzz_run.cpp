@@ -78,7 +78,8 @@ Outcome RunOnce(const std::string& areaControlName) {
         TARNVEX_FUZZ_CHECK(std::filesystem::is_regular_file(areaControlName));
     } catch (const tarnvex::FatalError& error) {
         outcome.status = static_cast<int>(error.code);
-        TARNVEX_FUZZ_CHECK(outcome.status >= 1 && outcome.status <= 6);
+        // The inputs' own errors, and a `format` value that names no format.
+        TARNVEX_FUZZ_CHECK((outcome.status >= 1 && outcome.status <= 6) || outcome.status == 11);
         console << "ERROR : " << outcome.status << '\n';
     }
     outcome.console = console.str();
