@@ -89,11 +89,4 @@ std::optional<std::size_t> AddressTable::FindMark(std::string_view mark) const {
     return origin_.written ? FindText(mark) : Find(mark);
 }
 
-AddressLookup AddressTable::Lookup(std::string_view address, AddressForm form) const {
-    const std::optional<std::size_t> index =
-        form == AddressForm::Mark ? FindMark(address) : Find(address);
-    if (!index) return AddressLookup{0, address};
-    return AddressLookup{static_cast<std::int32_t>(*index), std::nullopt};
-}
-
 }  // namespace tarnvex

@@ -53,7 +53,12 @@ class AddressTable {
     std::optional<std::size_t> FindMark(std::string_view mark) const;
     // The one comparison every tosser's address goes through: a mark as FindMark compares it,
     // an address of the form Value as Find does.
-    AddressLookup Lookup(std::string_view address, AddressForm form) const;
+    AddressLookup Lookup(std::string_view address, AddressForm form) const {
+        const std::optional<std::size_t> index =
+            form == AddressForm::Mark ? FindMark(address) : Find(address);
+        if (!index) return AddressLookup{0, address};
+        return AddressLookup{static_cast<std::int32_t>(*index), std::nullopt};
+    }
     const AddressList& Texts() const { return texts_; }
     // The file the addresses came from, as the warnings name it.
     const std::string& File() const { return origin_.file; }
