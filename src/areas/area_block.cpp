@@ -115,7 +115,7 @@ class AreaBlockWriter final : public AreaWriter {
 };
 
 std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configuration*/,
-                                                const AddressList& /*addresses*/,
+                                                const AddressTable& /*addresses*/,
                                                 const OldAreaFile* /*old*/) {
     return std::make_unique<AreaBlockWriter>();
 }

@@ -92,9 +92,11 @@ struct AreaFormat {
     // `padWidth` as the format pads.
     void (*appendName)(std::string& out, std::string_view prefix, std::int32_t number,
                        std::int32_t padWidth);
-    // The writer of one run: every block it gets comes from `configuration` and `addresses`.
+    // The writer of one run: every block it gets comes from `configuration` and `addresses`,
+    // whose file its warnings name.
     std::unique_ptr<AreaWriter> (*makeWriter)(const Configuration& configuration,
-                                              const AddressList& addresses, const OldAreaFile* old);
+                                              const AddressTable& addresses,
+                                              const OldAreaFile* old);
     // Whether its writer merges with the file it replaces (OldAreaFile) instead of writing it
     // whole.
     bool merges;

@@ -82,9 +82,9 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
     : configuration(readConfiguration),
       addresses(systemAddresses),
       format(areaFormat),
-      writer(areaFormat.makeWriter(readConfiguration, systemAddresses, old)),
-      overrides(readConfiguration.overrideRules),
-      addressTable(systemAddresses, std::move(origin)) {
+      addressTable(systemAddresses, std::move(origin)),
+      writer(areaFormat.makeWriter(readConfiguration, addressTable, old)),
+      overrides(readConfiguration.overrideRules) {
     groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {

@@ -34,6 +34,8 @@ struct Conversion {
     const Configuration& configuration;
     const AddressList& addresses;
     const AreaFormat& format;
+    // `addresses`, read once for the tosser's lookups and the writer.
+    AddressTable addressTable;
     // The format's writer for this run, made from the configuration and the addresses.
     std::unique_ptr<AreaWriter> writer;
     OverrideIndex overrides;
@@ -45,8 +47,6 @@ struct Conversion {
     // upper-cased; the letters are not used then.
     bool groupsAreWords = false;
     std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
-    // `addresses`, read once for the tosser's lookups.
-    AddressTable addressTable;
     // A tosser file without any address is said once, since it holds for every area alike.
     bool withoutAddressSaid = false;
     // Of the rules that may share names, each name written so far, upper-cased behind the

@@ -230,9 +230,9 @@ bool CarriesConfiguration(const Configuration& configuration) {
     return true;
 }
 
-MsgAreaWriter::MsgAreaWriter(const Configuration& configuration, const AddressList& addresses)
-    : configurationCarried_(CarriesConfiguration(configuration)) {
-    for (const std::string& address : addresses)
+MsgAreaWriter::MsgAreaWriter(const Configuration& configuration, const AddressTable& addresses)
+    : addressFile_(addresses.File()), configurationCarried_(CarriesConfiguration(configuration)) {
+    for (const std::string& address : addresses.Texts())
         wholeAddresses_.push_back(WholeAddressWithPoint(address));
 }
 
@@ -249,7 +249,7 @@ void MsgAreaWriter::WriteHeader(std::string& out) {
 bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                                std::vector<Warning>& warnings) {
     const MsgAreaResult result = Write(out, block);
-    if (!result.Clean()) AddMsgAreaWarnings(block, result, warnings);
+    if (!result.Clean()) AddMsgAreaWarnings(block, result, addressFile_, warnings);
     return result.Written();
 }
 
@@ -346,7 +346,7 @@ void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t n
 }
 
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
-                        std::vector<Warning>& warnings) {
+                        std::string_view addressFile, std::vector<Warning>& warnings) {
     if (result.Clean()) return;
     // A name too long for SILT may be very long: the warning shows it without its padding.
     std::string name(block.prefix);
@@ -374,9 +374,9 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
         AppendDecimal(index, block.attributes.addressIndex);
         add(WarningKind::OriginAddress,
             block.originAddress.empty()
-                ? "ECHOAREA {} MsgArea {}: Adresse Nr. {} fehlt in MAX.CTL - Origin . . !"
+                ? "ECHOAREA {} MsgArea {}: Adresse Nr. {} fehlt in {} - Origin . . !"
                 : "ECHOAREA {} MsgArea {}: Adresse Nr. {} unlesbar fuer SILT - Origin . . !",
-            index, {});
+            index, addressFile);
     }
     if (result.originTextCut != SiltLoss::None) {
         add(WarningKind::BlockCut, "ECHOAREA {} MsgArea {}: Origin{} - gekuerzt !",
@@ -387,7 +387,7 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
 namespace {
 
 std::unique_ptr<AreaWriter> MakeMsgAreaWriter(const Configuration& configuration,
-                                              const AddressList& addresses,
+                                              const AddressTable& addresses,
                                               const OldAreaFile* /*old*/) {
     return std::make_unique<MsgAreaWriter>(configuration, addresses);
 }

@@ -57,8 +57,9 @@ struct MsgAreaResult {
 // those values themselves, so that no caller has to say where one begins.
 class MsgAreaWriter final : public AreaWriter {
   public:
-    // Every block it gets comes from `configuration` and `addresses`.
-    MsgAreaWriter(const Configuration& configuration, const AddressList& addresses);
+    // Every block it gets comes from `configuration` and `addresses`, whose file its warnings
+    // name.
+    MsgAreaWriter(const Configuration& configuration, const AddressTable& addresses);
 
     void WriteHeader(std::string& out) override;
     bool WriteBlock(std::string& out, const AreaBlock& block,
@@ -72,6 +73,7 @@ class MsgAreaWriter final : public AreaWriter {
   private:
     bool AreaValuesClean(const AreaBlock& block);
 
+    std::string addressFile_;  // as the warnings name it
     // Each system address as WholeAddressWithPoint gives it.
     std::vector<std::string> wholeAddresses_;
     // SILT reads every name, access and origin text of the configuration as it stands.
@@ -97,8 +99,9 @@ void AppendMsgAreaName(std::string& out, std::string_view prefix, std::int32_t n
 void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t number,
                     std::int32_t padWidth);
 
-// Adds one warning per loss in `result`, naming the area by its tag and MsgArea name.
+// Adds one warning per loss in `result`, naming the area by its tag and MsgArea name, and a
+// missing address by `addressFile`, the file the addresses came from.
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
-                        std::vector<Warning>& warnings);
+                        std::string_view addressFile, std::vector<Warning>& warnings);
 
 }  // namespace tarnvex

@@ -778,7 +778,7 @@ std::optional<Warning> NgAreaWriter::RefusedPath(std::string_view tag,
 namespace {
 
 std::unique_ptr<AreaWriter> MakeNgAreaWriter(const Configuration& configuration,
-                                             const AddressList& /*addresses*/,
+                                             const AddressTable& /*addresses*/,
                                              const OldAreaFile* old) {
     return std::make_unique<NgAreaWriter>(configuration, old);
 }

@@ -1056,15 +1056,14 @@ std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
         entry.notes |= kNotePathWithoutSeparator;
     }
     const std::string_view address = AddressOf(*area);
-    const std::optional<std::size_t> index =
-        address.empty() ? std::nullopt : addresses.Find(address);
     if (address.empty()) {
         entry.notes |= kNoteNoAddress;
-    } else if (!index) {
-        entry.notes |= kNoteUnlistedAddress;
-        entry.unlistedAddress = address;
+        return entry;
     }
-    entry.addressIndex = index ? static_cast<std::int32_t>(*index) : 0;
+    const AddressLookup found = addresses.Lookup(address, AddressForm::Value);
+    entry.addressIndex = found.index;
+    entry.unlistedAddress = found.unlisted;
+    if (found.unlisted) entry.notes |= kNoteUnlistedAddress;
     return entry;
 }
 

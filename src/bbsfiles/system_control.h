@@ -26,6 +26,17 @@ struct AddressOrigin {
     bool written = true;
 };
 
+// How a tosser writes an area's address: a `-p` mark, or an address option and the tosser's
+// own first address, the fidoconfig's, which are compared by value.
+enum class AddressForm { Mark, Value };
+
+// What an area's address gives it: the address's position in the list, or, for an address the
+// list lacks, that address and the first position.
+struct AddressLookup {
+    std::int32_t index = 0;
+    std::optional<std::string_view> unlisted;
+};
+
 // The system control file's addresses, each read once for the lookups of all areas.
 class AddressTable {
   public:
@@ -40,6 +51,14 @@ class AddressTable {
     // The position of the address a tosser's `-p` mark names: FindText, or Find where the
     // origin writes no text.
     std::optional<std::size_t> FindMark(std::string_view mark) const;
+    // The one comparison every tosser's address goes through: a mark as FindMark compares it,
+    // an address of the form Value as Find does.
+    AddressLookup Lookup(std::string_view address, AddressForm form) const {
+        const std::optional<std::size_t> index =
+            form == AddressForm::Mark ? FindMark(address) : Find(address);
+        if (!index) return AddressLookup{0, address};
+        return AddressLookup{static_cast<std::int32_t>(*index), std::nullopt};
+    }
     const AddressList& Texts() const { return texts_; }
     // The file the addresses came from, as the warnings name it.
     const std::string& File() const { return origin_.file; }

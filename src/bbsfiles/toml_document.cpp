@@ -79,7 +79,7 @@ std::string ErrorInWords(std::string_view description) {
             words += "found the end of the line";
         } else if (found == "\\r") {
             words += "found a CR without LF";
-        } else if (byte >= 0x80 || (found.size() == 1 && (byte < 0x20 || byte == 0x7f))) {
+        } else if (byte >= 0x80 || (found.size() == 1 && IsControlByte(found[0]))) {
             static constexpr char kHex[] = "0123456789ABCDEF";
             words += "found the byte 0x";
             words += kHex[byte >> 4];

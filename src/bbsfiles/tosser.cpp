@@ -33,11 +33,9 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 
 // The index of the `-p` address `address` in `addresses`, or the address as unlisted.
 void FindAddress(std::string_view address, const AddressTable& addresses, TosserArea& area) {
-    if (const std::optional<std::size_t> index = addresses.FindMark(address)) {
-        area.addressIndex = static_cast<std::int32_t>(*index);
-    } else {
-        area.unlistedAddress = address;
-    }
+    const AddressLookup found = addresses.Lookup(address, AddressForm::Mark);
+    area.addressIndex = found.index;
+    area.unlistedAddress = found.unlisted;
 }
 
 // What an AREAS.BBS line gives the lookup, as an `echoarea` line would give it; the entry learns

@@ -154,7 +154,7 @@ void AppendShowingTabs(std::string& out, std::string_view text) {
     for (const char c : text) {
         if (c == '\t') {
             out += "<TAB>";
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+        } else if (IsControlByte(c)) {
             out += '?';
         } else {
             out += c;
@@ -166,8 +166,7 @@ void AppendShowingControls(std::string& out, std::string_view text) {
     const std::size_t at = out.size();
     out += text;
     for (std::size_t i = at; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c < 0x20 || c == 0x7f) out[i] = '?';
+        if (IsControlByte(out[i])) out[i] = '?';
     }
 }
 
@@ -209,7 +208,7 @@ bool OneSlipApart(std::string_view a, std::string_view b) {
 bool LooksMisspelt(std::string_view word, std::string_view key) {
     if (word.empty() || !IsAsciiLetter(word[0])) return false;
     for (const char c : word) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        if (IsControlByte(c)) return false;
     }
     const Slip slip = FindSlip(word, key);
     if (key.size() < kSlipKeyMinimum) return slip == Slip::Swapped;

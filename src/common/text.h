@@ -41,6 +41,13 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A control character of ASCII: below the space, and DEL. What no console line, log line or
+// TOML string shows as it stands.
+constexpr bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
 // What is left of the line behind the cursor.
 std::string_view Rest(const WordCursor& cursor);
 

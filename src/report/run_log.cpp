@@ -123,8 +123,7 @@ void AppendLogLine(std::string& out, char level, std::string_view stamp, std::st
     // The data's control characters, never a terminal's commands, when the log is shown.
     const std::size_t textEnd = at - lineEnd.size();
     for (std::size_t i = textEnd - text.size(); i < textEnd; ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c < 0x20 || c == 0x7f) out[i] = '?';
+        if (IsControlByte(out[i])) out[i] = '?';
     }
 }
 

@@ -26,8 +26,12 @@
 #include "report/console_lines.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
+#include "run/area_file.h"
 #include "run/fatal_error.h"
+#include "run/inputs.h"
+#include "run/ng_system_files.h"
 #include "run/setup.h"
+#include "run/tosser_files.h"
 
 namespace tarnvex {
 namespace {

@@ -1,10 +1,11 @@
-// What the run reads and settles before its first area: the configuration, MAX.CTL, the
-// fidoconfig, the format, the log's levels and path, and the files the output must never take the
-// place of. Also where the run's news goes, which the area loop shares.
+// What the run reads and settles before its first area: the configuration, MAX.CTL or NG's files
+// in its place (run/ng_system_files.h), the format, the log's levels and path. Also where the
+// run's news goes, which the area loop shares, and how it fails. The area file's checks are
+// run/area_file.h, the tosser's files run/tosser_files.h, the inputs run/inputs.h.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +15,13 @@
 
 #include "areas/area_format.h"
 #include "areas/read_back.h"
-#include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/system_control.h"
-#include "bbsfiles/tosser.h"
 #include "common/console.h"
-#include "common/text.h"
+#include "common/status.h"
 #include "common/warning.h"
 #include "config/settings.h"
-#include "platform/area_lock.h"
-#include "platform/file_state.h"
 #include "platform/files.h"
 #include "report/console_lines.h"
-#include "report/log_lines.h"
 #include "report/run_log.h"
 #include "report/run_report.h"
 #include "run/fatal_error.h"
@@ -45,6 +41,9 @@ auto ReadInputFile(const std::string& path, Reader read, Status& status) {
     status = result->status;
     return result;
 }
+
+// A whole file for ReadInputFile, as ReadBack reads it.
+ReadResult<ReadBackFile> ReadWhole(std::istream& stream);
 
 // The run cannot go on: the log hears it, with what failed and why, before main does.
 [[noreturn]] void Fail(RunReport& report, ErrorCode code, Status cause);
@@ -91,23 +90,11 @@ struct Setup {
     AddressOrigin addressOrigin;
 };
 
-// Where the file `path` names does not exist and exactly one file of its folder has its name in
-// another case, `path` becomes that one's, with a note naming both.
-void FindInAnotherCase(std::string& path, std::vector<Warning>& notes);
-
 // The configuration file alone, found in another case as FindInAnotherCase finds it: its errors
 // come before there is a log to tell them, and so do the notes and the warnings of what it read
 // before a failed read.
 Setup ReadConfiguration(const std::string& configPath, Console& console,
                         std::vector<Warning>& notes);
-
-// FindInAnotherCase for every input the settings name, before anything compares them or opens
-// one. The area file keeps its name: a missing one beside one in another case is a warning.
-void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes);
-
-// With `maximusng`: the paths of NG's system files below its folder, and with `format maxng`
-// and no `echoctl` its area file as the one to write.
-void ChooseNgPaths(Configuration& configuration);
 
 // The system control file completes the setup: the addresses, the system name and with it the
 // default origin text. Warns of what it read otherwise than meant, and of rules that name an
@@ -116,110 +103,11 @@ void ChooseNgPaths(Configuration& configuration);
 // would not load is error 5, naming it.
 void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 
-// The file a merging format replaces, read whole and split into its parts; a missing file is
-// an empty one. A file whose parts cannot be told apart is error 3, one of Maximus 2 or 3 blocks
-// error 10: the old file stays.
-struct MergeFile {
-    ReadBackFile bytes;
-    ReadBackFile recordBytes;  // the record of the tables this program wrote into it
-    OldAreaFile old;
-    FileState state;  // what was read, for AreaFileUnchanged
-};
-std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
-                                         Reporter& reporter);
-
-// The area file of a format that does not merge, as the run finds it before it reads it for
-// the change report: error 10 where it holds NG's tables, which the format would replace by
-// blocks; error 3 where it cannot be read.
-FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format, Reporter& reporter);
-
-// Whether the area file is still the one the run read (`read`: the same file with the same
-// bytes, or still none); error 3 where it cannot be read.
-bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter);
-
-// The lock that keeps another run off the area file until this one has replaced it, waited for
-// up to 60 s (`TARNVEX_LOCK_WAIT` seconds where set, for the tests). Taken before the log
-// begins, so that two runs' logs do not interleave either.
-AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status);
-
-// What the run says of the lock: error 13 where another run held it beyond the wait. Where the
-// system gives no lock the log says so, and the run goes on without one: the check before the
-// commit still sees a run beside it.
-void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
-                    const Status& status, Reporter& reporter);
-
 // The origin texts, and for NG the divisions' keys and names, in the BBS's code page, where they
 // came in UTF-8; characters the code page lacks are a warning, at the configuration's line or,
 // for the default text, the name of the file that holds the system's name. A division key's '.'
 // becomes '_', said.
 void ConvertOriginTexts(Setup& setup, Reporter& reporter);
-
-// The Husky tosser's configuration, read before the area file and the log are opened, so that
-// neither is ever one of its files; what it says waits for the first area that needs it.
-struct FidoconfigRead {
-    std::optional<FidoconfigResult> result;  // none without a `fidoconfig` key
-    std::vector<std::string> files;          // every file it opened or tried to, includes too
-};
-
-// Opens the files a tosser's configuration names from the working directory, as the tossers
-// do, and adds each name to `opened`, which outlives the opener.
-FileOpener InputOpener(std::vector<std::string>& opened);
-
-// Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
-FidoconfigRead ReadFidoconfigFile(const Settings& settings);
-
-// The fidoconfig read before, its warnings told; error 4 naming the file that failed.
-Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter);
-
-// The tosser configuration SQUISH.CFG, read with its includes and its AREAS.BBS before the log is
-// opened, so that the log is never one of them; none with a fidoconfig, which is the tosser then.
-struct SquishRead {
-    std::optional<ReadResult<TosserIndex>> read;  // none when SQUISH.CFG could not be opened
-    Status status;                                // what failed: the open, or a read
-    std::vector<std::string> files;               // every file it includes, its AREAS.BBS
-};
-
-// Reads SQUISH.CFG as the run's tosser configuration, unless a fidoconfig takes its place; what
-// failed waits for the first area, since a run without areas does not need the file.
-SquishRead ReadSquishFile(const Settings& settings);
-
-// The files the run reads, by the names TARNVEX.CFG gives their keys.
-struct NamedInput {
-    std::string_view key;
-    const std::string& path;
-};
-
-// Every file a key names, read in this run or not, and the fidoconfig's includes.
-std::vector<NamedInput> Inputs(const Settings& settings,
-                               const std::vector<std::string>& fidoconfigFiles);
-
-// The input that writing `path` would write over, if any: the same regular file, also through
-// links, or while neither exists yet the same name.
-const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path);
-
-// Whether the area control file a run would replace holds blocks of either format; a missing
-// file, one that is no regular file or cannot be read holds none.
-bool AreaControlHoldsBlocks(const std::string& path);
-
-// Ends the run with the old area control file kept, status 8: the console hears `why` (the
-// reasons areas were left out) first, the log and standard error `reason`; `message` replaces
-// the error line's own where given.
-[[noreturn]] void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings,
-                                         std::string why, std::string reason,
-                                         std::string_view message = {});
-
-// The area control file a run replaces, opened for the change report; or why there is nothing
-// to compare: missing, no regular file, not to be opened.
-struct OldAreaControl {
-    std::unique_ptr<std::istream> stream;
-    std::string problem;
-    bool unreadable = false;  // it is there, a regular file, and cannot be opened
-};
-OldAreaControl OpenOldAreaControlFile(const std::string& path);
-
-// With `format maxng` and `maximusng` NG's own levels decide which access is unknown: the
-// configuration's warnings against Maximus's privileges go, ReadSystemControlFile says its own.
-void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings);
 
 // The format the configuration chooses; null where a `format` value names none, with
 // `unknown` saying which.

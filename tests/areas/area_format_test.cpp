@@ -105,7 +105,7 @@ TEST(AreaFormatTest, DescriptionMatchesItsWriter) {
     block.attributes.access = rule.access;
     for (const AreaFormat* format : {&kMaximus2Format, &kMaximus3Format}) {
         const std::unique_ptr<AreaWriter> writer =
-            format->makeWriter(configuration, addresses, nullptr);
+            format->makeWriter(configuration, AddressTable(addresses), nullptr);
         std::string header;
         writer->WriteHeader(header);
         std::string written;

@@ -33,7 +33,7 @@ MsgAreaWriter WriterFor(const AreaBlock& block) {
         addresses.resize(static_cast<std::size_t>(block.attributes.addressIndex) + 1);
         addresses.back() = std::string(block.originAddress);
     }
-    return MsgAreaWriter(configuration, addresses);
+    return MsgAreaWriter(configuration, AddressTable(addresses));
 }
 
 // The console's words for the warnings about one block.
@@ -58,7 +58,7 @@ struct Block : AreaBlock {
     std::string Warnings() const {
         std::string out;
         std::vector<Warning> warnings;
-        AddMsgAreaWarnings(*this, WriterFor(*this).Write(out, *this), warnings);
+        AddMsgAreaWarnings(*this, WriterFor(*this).Write(out, *this), "MAX.CTL", warnings);
         for (const Warning& warning : warnings)
             EXPECT_EQ(warning.subject, tag);
         return ConsoleOf(warnings);
@@ -74,7 +74,7 @@ std::string LineOf(const std::string& block, const std::string& keyword) {
 
 TEST(MsgAreaWriterTest, Header) {
     std::string out;
-    MsgAreaWriter(Configuration{}, {}).WriteHeader(out);
+    MsgAreaWriter(Configuration{}, AddressTable()).WriteHeader(out);
     EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n"
                         "%MsgArea-Bloecke fuer Maximus 3 (SILT)\n%\n"));
 }
@@ -332,7 +332,7 @@ TEST(MsgAreaWriterTest, WhatItKeepsChangesNothing) {
         rule.access = std::string(block.attributes.access);
         rule.originText = std::string(block.attributes.originText);
     }
-    MsgAreaWriter writer(configuration, addresses);
+    MsgAreaWriter writer(configuration, AddressTable(addresses));
     for (std::size_t k = 0; k < run.size(); ++k) {
         const Block& block = run[k];
         std::string out;

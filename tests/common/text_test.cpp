@@ -165,5 +165,13 @@ TEST(FilledTest, HolesTakeTheValuesInOrder) {
     EXPECT_EQ(Filled("ohne", {"zu viel"}), "ohne");
 }
 
+// Every byte: below the space and DEL are control characters, the tab among them; the bytes
+// from 0x80 on, which a signed char holds as negative, are none.
+TEST(ControlByteTest, BelowTheSpaceAndDel) {
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(IsControlByte(static_cast<char>(c)), c < 0x20 || c == 0x7f) << c;
+    static_assert(IsControlByte('\t') && !IsControlByte(' '), "usable in a constant");
+}
+
 }  // namespace
 }  // namespace tarnvex

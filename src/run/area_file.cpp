@@ -1,0 +1,210 @@
+#include "run/area_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "areas/ng_record.h"
+#include "areas/ngarea_toml.h"
+#include "bbsfiles/ng_areas.h"
+#include "common/codepage.h"
+#include "common/text.h"
+#include "platform/files.h"
+
+namespace tarnvex {
+namespace {
+
+// The test hook that shortens the wait for another run's lock: seconds.
+constexpr const char* kLockWaitVariable = "TARNVEX_LOCK_WAIT";
+
+int LockWaitMilliseconds() {
+    const char* seconds = std::getenv(kLockWaitVariable);
+    if (seconds == nullptr) return kAreaLockWaitMilliseconds;
+    return std::clamp(ParseDecimal(seconds), 0, kAreaLockWaitMilliseconds / 1000) * 1000;
+}
+
+// Ends the run with the area file kept, status 10: the console hears `warning` first.
+[[noreturn]] void KeepAreaFileOfAnotherKind(Reporter& reporter, const Settings& settings,
+                                            const Warning& warning, std::string reason) {
+    reporter.ShowOnConsole(warning);
+    reporter.report.Warn(warning);
+    reason += "; the file stays as it is";
+    Fail(reporter.report, ErrorCode::AreaControlOfAnotherKind,
+         Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+}
+
+}  // namespace
+
+std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
+                                         Reporter& reporter) {
+    if (!format.merges) return nullptr;
+    auto merge = std::make_unique<MergeFile>();
+    const std::string& path = settings.areaControlPath;
+    const std::optional<FileId> id = IdentifyFile(path);
+    // What is no regular file the output refuses in its own words.
+    if (!id || !id->regular) {
+        merge->state = StateOfBytes(id, {});
+        return merge;
+    }
+    Status status;
+    std::optional<ReadResult<ReadBackFile>> read = ReadInputFile(path, ReadWhole, status);
+    if (!read || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+    merge->bytes = std::move(read->value);
+    // The bytes as the file holds them, whatever the merge takes of them.
+    merge->state = StateOfBytes(id, merge->bytes.Text());
+    // NG refuses a file that begins with a byte-order mark: the new one has none.
+    bool byteOrderMark = false;
+    merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
+    merge->old.parts = ReadNgAreas(merge->old.text);
+    if (byteOrderMark) {
+        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
+    }
+    for (Warning& warning : merge->old.parts.warnings) {
+        warning.file = path;
+        reporter.Warn(warning);
+    }
+    if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
+        // A file that is no TOML may be one of Maximus 2 or 3: looked for only then.
+        const std::int64_t blockLine =
+            failure->problem == TomlProblem::Syntax ? MaximusBlockLine(merge->old.text) : 0;
+        if (blockLine > 0) {
+            Warning warning =
+                Warning::AtLine(WarningKind::AreaFileOfAnotherKind,
+                                Filled("Block von Maximus 2 oder 3 - format {} schreibt nur "
+                                       "Tabellen, alte Datei bleibt !",
+                                       {format.name}),
+                                {}, blockLine);
+            warning.file = path;
+            warning.showPlace = true;
+            std::string reason = "line ";
+            AppendDecimal(reason, blockLine);
+            reason += ": a block of Maximus 2 or 3, where format ";
+            reason += format.name;
+            reason += " writes TOML tables";
+            KeepAreaFileOfAnotherKind(reporter, settings, warning, std::move(reason));
+        }
+        if (failure->problem != TomlProblem::LiteralString) {
+            Fail(reporter.report, ErrorCode::AreaControlNotWritable,
+                 TomlFailureStatus(*failure, path));
+        }
+        // Its bytes are the sysop's: merged all the same, and said.
+        Warning warning = Warning::AtLine(
+            WarningKind::NgLiteralString,
+            "Literal-String ('...') - Maximus NG laedt die Bereichsdatei so nicht !", {},
+            failure->line);
+        warning.file = path;
+        warning.showPlace = true;
+        reporter.Warn(warning);
+    }
+    // Without its record the file holds no table of this program's but those of tonight's
+    // values.
+    const std::string recordPath = NgRecordPath(path);
+    const std::optional<FileId> recordId = IdentifyFile(recordPath);
+    if (recordId && recordId->regular) {
+        std::optional<ReadResult<ReadBackFile>> record =
+            ReadInputFile(recordPath, ReadWhole, status);
+        if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+        merge->recordBytes = std::move(record->value);
+        merge->old.recordText = merge->recordBytes.Text();
+        merge->old.record = ReadNgRecord(merge->old.recordText);
+    }
+    return merge;
+}
+
+FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
+                            Reporter& reporter) {
+    FileState state;
+    NgTableScan scan;
+    Status status = ReadFileState(settings.areaControlPath, state,
+                                  [&scan](std::string_view piece) { scan.Add(piece); });
+    if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
+    const std::string& header = scan.Finish();
+    if (header.empty()) return state;
+    // The line's number would take a count of every line of a large file: its text says enough.
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += ": ";
+    AppendShowingTabs(text, TrimWord(header, kBlanks));
+    text += " - Tabellen von Maximus NG, format ";
+    text += format.name;
+    text += " schreibt Bloecke, alte Datei bleibt !";
+    const Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
+    KeepAreaFileOfAnotherKind(reporter, settings, warning,
+                              "holds tables of Maximus NG (" +
+                                  std::string(TrimWord(header, kBlanks)) + "), which format " +
+                                  std::string(format.name) + " would replace by blocks");
+}
+
+bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter) {
+    FileState now;
+    Status status = ReadFileState(settings.areaControlPath, now);
+    if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
+    return now == read;
+}
+
+AreaLock::Outcome TakeAreaLock(const Settings& settings, AreaLock& lock, Status& status) {
+    return lock.Take(settings.areaControlPath, LockWaitMilliseconds(), status);
+}
+
+void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Outcome outcome,
+                    const Status& status, Reporter& reporter) {
+    if (outcome == AreaLock::Outcome::Taken) return;
+    if (outcome == AreaLock::Outcome::Held) {
+        std::string reason = "another run of TARNVEX holds the lock on ";
+        reason += lock.Place();
+        reason += " for more than ";
+        AppendDecimal(reason, LockWaitMilliseconds() / 1000);
+        reason += " s";
+        Fail(reporter.report, ErrorCode::AreaControlLocked,
+             Status::Failure(settings.areaControlPath, {}, std::move(reason)));
+    }
+    // A file system without locks would say so every night: the log alone hears it.
+    std::string text = "Keine Sperre (";
+    AppendShowingTabs(text, status.ToString());
+    text += ") - kein Schutz vor einem zweiten Lauf zugleich !";
+    Warning warning(WarningKind::AreaFileUnlocked, std::move(text), {});
+    warning.file = settings.areaControlPath;
+    reporter.report.Warn(warning);
+}
+
+bool AreaControlHoldsBlocks(const std::string& path) {
+    const std::optional<FileId> id = IdentifyFile(path);
+    if (!id || !id->regular) return false;
+    InputFile stream;
+    if (!OpenInputFile(path, stream)) return false;
+    return HoldsAreaBlocks(stream);
+}
+
+void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
+                            std::string reason, std::string_view message) {
+    reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
+    Fail(reporter.report,
+         FatalError{ErrorCode::AreaControlWouldBeEmpty,
+                    Status::Failure(settings.areaControlPath, {}, std::move(reason)),
+                    {},
+                    message});
+}
+
+OldAreaControl OpenOldAreaControlFile(const std::string& path) {
+    OldAreaControl old;
+    const std::optional<FileId> id = IdentifyFile(path);
+    if (!id) {
+        old.problem = "Datei fehlt";
+        return old;
+    }
+    if (!id->regular) {
+        old.problem = "keine gewoehnliche Datei";
+        return old;
+    }
+    auto stream = std::make_unique<InputFile>();
+    if (const Status status = OpenInputFile(path, *stream); !status) {
+        old.problem = "nicht lesbar (" + status.Reason() + ')';
+        old.unreadable = true;
+        return old;
+    }
+    old.stream = std::move(stream);
+    return old;
+}
+
+}  // namespace tarnvex

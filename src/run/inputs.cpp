@@ -1,0 +1,81 @@
+#include "run/inputs.h"
+
+#include <optional>
+#include <utility>
+
+#include "common/text.h"
+#include "platform/files.h"
+#include "run/fatal_error.h"
+
+namespace tarnvex {
+namespace {
+
+// Whether writing `path` would write over the file `other` names: the same regular file, also
+// through links, or while neither exists yet the same name.
+bool WouldOverwrite(const std::string& path, const std::string& other) {
+    const std::optional<FileId> written = IdentifyFile(path);
+    const std::optional<FileId> read = IdentifyFile(other);
+    if (written && read) return *written == *read && written->regular;
+    return !written && !read && SameNewFile(path, other);
+}
+
+}  // namespace
+
+void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
+    std::vector<std::string> found = FilesInAnotherCase(path);
+    if (found.size() != 1) return;
+    std::string text;
+    AppendShowingTabs(text, path);
+    text += " fehlt - ";
+    AppendShowingTabs(text, found[0]);
+    text += " wird gelesen !";
+    notes.emplace_back(WarningKind::InputInAnotherCase, std::move(text), path);
+    path = std::move(found[0]);
+}
+
+void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
+    FindInAnotherCase(settings.systemControlPath, notes);
+    if (!settings.areaListFromFidoconfig) FindInAnotherCase(settings.areaListPath, notes);
+    FindInAnotherCase(
+        settings.fidoconfigPath.empty() ? settings.tosserConfigPath : settings.fidoconfigPath,
+        notes);
+    const std::vector<std::string> others = FilesInAnotherCase(settings.areaControlPath);
+    if (others.empty()) return;
+    std::string text;
+    AppendShowingTabs(text, settings.areaControlPath);
+    text += " fehlt - wird neu angelegt, ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (i > 0) text += ", ";
+        AppendShowingTabs(text, others[i]);
+    }
+    text += others.size() == 1 ? " bleibt unveraendert !" : " bleiben unveraendert !";
+    notes.emplace_back(WarningKind::OutputInAnotherCase, std::move(text), settings.areaControlPath);
+}
+
+std::vector<NamedInput> Inputs(const Settings& settings,
+                               const std::vector<std::string>& fidoconfigFiles) {
+    // Also those this run does not read: the next run may.
+    std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
+                                      {kSystemControlKey, settings.systemControlPath},
+                                      {kAreaListKey, settings.areaListPath},
+                                      {kTosserConfigKey, settings.tosserConfigPath}};
+    if (!settings.fidoconfigPath.empty())
+        inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
+    if (!settings.maximusNgPath.empty()) {
+        for (const std::string* path :
+             {&settings.ngSystemPath, &settings.ngMatrixPath, &settings.ngAccessPath})
+            inputs.push_back({kNgSystemKey, *path});
+    }
+    for (const std::string& file : fidoconfigFiles)
+        inputs.push_back({kFidoconfigIncludeKey, file});
+    return inputs;
+}
+
+const NamedInput* InputAt(const std::vector<NamedInput>& inputs, const std::string& path) {
+    for (const NamedInput& input : inputs) {
+        if (WouldOverwrite(path, input.path)) return &input;
+    }
+    return nullptr;
+}
+
+}  // namespace tarnvex
