@@ -19,20 +19,31 @@ std::uint64_t Mixed(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 }  // namespace
 
 void ByteDigest::Add(std::string_view bytes) {
+    static_assert(kLanes == 4, "the loop below adds four lanes");
     size_ += bytes.size();
-    // The sums in locals, which the bytes read cannot alias: the loop keeps them in registers.
-    std::array<std::uint64_t, kLanes> sums = sums_;
-    std::array<std::uint64_t, kLanes> sumsOfSums = sumsOfSums_;
+    // The sums in plain locals, which the bytes read cannot alias: the loop keeps them in
+    // registers (or vector registers) instead of going through memory for every word.
+    std::uint64_t s0 = sums_[0], s1 = sums_[1], s2 = sums_[2], s3 = sums_[3];
+    std::uint64_t t0 = sumsOfSums_[0], t1 = sumsOfSums_[1], t2 = sumsOfSums_[2],
+                  t3 = sumsOfSums_[3];
     const auto addBlock = [&](const char* block) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, block + lane * sizeof word, sizeof word);
-            sums[lane] += word;
-            sumsOfSums[lane] += sums[lane];
-        }
+        s0 += Word(block);
+        s1 += Word(block + 8);
+        s2 += Word(block + 16);
+        s3 += Word(block + 24);
+        t0 += s0;
+        t1 += s1;
+        t2 += s2;
+        t3 += s3;
     };
     if (pendingSize_ > 0) {
         const std::size_t taken = std::min(kBlock - pendingSize_, bytes.size());
@@ -45,13 +56,16 @@ void ByteDigest::Add(std::string_view bytes) {
         }
     }
     if (pendingSize_ == 0) {
-        for (; bytes.size() >= kBlock; bytes.remove_prefix(kBlock))
-            addBlock(bytes.data());
-        std::memcpy(pending_.data(), bytes.data(), bytes.size());
-        pendingSize_ = bytes.size();
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size() / kBlock * kBlock;
+        for (; at != end; at += kBlock)
+            addBlock(at);
+        const std::size_t rest = bytes.size() % kBlock;
+        std::memcpy(pending_.data(), at, rest);
+        pendingSize_ = rest;
     }
-    sums_ = sums;
-    sumsOfSums_ = sumsOfSums;
+    sums_ = {s0, s1, s2, s3};
+    sumsOfSums_ = {t0, t1, t2, t3};
 }
 
 std::uint64_t ByteDigest::Value() const {
