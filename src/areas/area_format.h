@@ -73,6 +73,9 @@ class AreaWriter {
     virtual bool RecordHoldsOutput() const { return false; }
     // What the writer found of the file merged with as a whole, after WriteEnd.
     virtual std::vector<Warning> TakeWarnings() { return {}; }
+    // Whether anyone reads the texts of the warnings the console counts by kind (the log
+    // does): where nobody does, they may stay empty, their tag and block named.
+    virtual void WantAreaWarningTexts(bool /*wanted*/) {}
 };
 
 // The file a run replaces, for a format that merges with it: its bytes and its parts.

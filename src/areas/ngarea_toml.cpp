@@ -135,9 +135,15 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
 }
 
 // "ECHOAREA TAG Area NAME: " and the pieces of what NG cannot say: said of most areas on some
-// systems, so made in one piece, without a pattern to search.
+// systems, so made in one piece, without a pattern to search, and only where someone reads it
+// (`texts`): the console counts these by kind and names the first.
 Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
-                    std::initializer_list<std::string_view> what) {
+                    std::initializer_list<std::string_view> what, bool texts) {
+    if (!texts) {
+        Warning warning(kind, {}, block.tag);
+        warning.block = name;
+        return warning;
+    }
     std::size_t size = 20 + block.tag.size() + name.size();
     for (const std::string_view piece : what)
         size += piece.size();
@@ -158,36 +164,37 @@ Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view n
 
 // What an area's texts held that NG's cannot, each said once per table.
 void AddControlWarnings(const AreaBlock& block, std::string_view name, ControlsInText controls,
-                        std::vector<Warning>& warnings) {
+                        bool texts, std::vector<Warning>& warnings) {
     if ((controls & kControlInText) != 0) {
         warnings.push_back(AreaWarning(WarningKind::NgTextWithControl, block, name,
-                                       {"Steuerzeichen im Text - ? eingesetzt !"}));
+                                       {"Steuerzeichen im Text - ? eingesetzt !"}, texts));
     }
     // Its strings end at a NUL: a raw one would have cut the text there.
     if ((controls & kNulInText) != 0) {
         warnings.push_back(
             AreaWarning(WarningKind::NgTextWithNul, block, name,
-                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}));
+                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}, texts));
     }
 }
 
 // The purge limits the tosser's configuration gives beyond NG's 16 bits, said with their values.
-void AddRenumWarnings(const AreaBlock& block, std::string_view name,
+void AddRenumWarnings(const AreaBlock& block, std::string_view name, bool texts,
                       std::vector<Warning>& warnings) {
     const bool max = NgRenumLimit(block.renumMax) != block.renumMax;
     const bool days = NgRenumLimit(block.renumDays) != block.renumDays;
     if (!max && !days) return;
     std::string what;
-    if (max) {
+    if (texts && max) {
         what = "renum_max ";
         AppendDecimal(what, block.renumMax);
     }
-    if (days) {
+    if (texts && days) {
         what += max ? " und renum_days " : "renum_days ";
         AppendDecimal(what, block.renumDays);
     }
     warnings.push_back(AreaWarning(WarningKind::NgRenumOver, block, name,
-                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"}));
+                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"},
+                                   texts));
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
@@ -570,7 +577,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     if (readOnlyLevel != kReadOnlyLevels) {
         warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
                                        {"Schreiben ab ", kPrivilegeNames[readOnlyLevel].name,
-                                        " geht in NG nicht - ReadOnly fuer alle !"}));
+                                        " geht in NG nicht - ReadOnly fuer alle !"},
+                                       areaWarningTexts_));
     }
     if (attributes.addressIndex > 0) {
         char digits[24];
@@ -580,11 +588,13 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
             AreaWarning(WarningKind::NgOtherAddress, block, name_,
                         {"Adresse Nr. ",
                          std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
-                         " - NG nimmt fuer jeden Bereich die erste !"}));
+                         " - NG nimmt fuer jeden Bereich die erste !"},
+                        areaWarningTexts_));
     }
-    if (controls != kNoControls) AddControlWarnings(block, name_, controls, warnings);
+    if (controls != kNoControls)
+        AddControlWarnings(block, name_, controls, areaWarningTexts_, warnings);
     if (block.renumMax > kNgRenumMax || block.renumDays > kNgRenumMax)
-        AddRenumWarnings(block, name_, warnings);
+        AddRenumWarnings(block, name_, areaWarningTexts_, warnings);
     return true;
 }
 

@@ -124,6 +124,7 @@ class NgAreaWriter final : public AreaWriter {
     // Where the old file holds nothing of its divisions, its tables are all behind the header.
     bool RecordHoldsOutput() const override { return !merging_; }
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
+    void WantAreaWarningTexts(bool wanted) override { areaWarningTexts_ = wanted; }
 
   private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -221,6 +222,7 @@ class NgAreaWriter final : public AreaWriter {
     const std::function<void()>* flush_ = nullptr;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings
+    bool areaWarningTexts_ = true;
 };
 
 }  // namespace tarnvex

@@ -102,6 +102,7 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
+        conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
         recordFrom_ = blocks_.size();
     }
