@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
 
+#include "areas/ngarea_toml.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -322,8 +324,109 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them. Without this\n"
-    "# file, only the tables of the values it writes tonight are TARNVEX's.\n\n";
+    "# TARNVEX: the tables it wrote into the area file beside, a line each: kind, place, hash,\n"
+    "# length, lines and names. Without this file, only the tables of the values it writes\n"
+    "# tonight are TARNVEX's.\n\n";
+
+void AppendNumber(std::string& out, std::uint64_t number) {
+    char digits[20];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0)
+        out += digits[--count];
+}
+
+// A decimal number of `line` from `at`, and the blank behind it passed.
+bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number, int base) {
+    const std::size_t start = at;
+    number = 0;
+    for (; at < line.size() && line[at] != ' '; ++at) {
+        const char c = line[at];
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else {
+            return false;
+        }
+        number = number * static_cast<unsigned>(base) + digit;
+    }
+    if (at == start || at - start > 20) return false;
+    if (at < line.size()) ++at;
+    return true;
+}
+
+bool ReadName(std::string_view line, std::size_t& at, std::string& value) {
+    if (at >= line.size() || line[at] != '"') return false;
+    at = ReadPlainString(line, at, &value);
+    if (at == std::string_view::npos) return false;
+    if (at < line.size() && line[at] == ' ') ++at;
+    return true;
+}
+
+std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
+    NgRecordEntry entry;
+    if (line.size() < 2 || line[1] != ' ' || (line[0] != 'a' && line[0] != 'd')) return {};
+    entry.kind = line[0] == 'a' ? NgTableKind::Area : NgTableKind::Division;
+    std::size_t at = 2;
+    std::uint64_t number = 0;
+    if (line.substr(at, 2) == "- ") {
+        at += 2;
+    } else {
+        if (!ReadNumber(line, at, number, 10)) return {};
+        entry.gap = static_cast<std::size_t>(number);
+    }
+    if (!ReadNumber(line, at, entry.hash, 16) || !ReadNumber(line, at, number, 10)) return {};
+    entry.length = static_cast<std::size_t>(number);
+    if (!ReadNumber(line, at, number, 10) || number > entry.length) return {};
+    entry.lines = static_cast<std::int64_t>(number);
+    if (!ReadName(line, at, entry.name)) return {};
+    if (entry.kind == NgTableKind::Division) {
+        if (!ReadName(line, at, entry.key)) return {};
+    } else if (!ReadName(line, at, entry.tag) || !ReadName(line, at, entry.division)) {
+        return {};
+    }
+    if (at != line.size()) return {};
+    return entry;
+}
+
+bool IsCommentLine(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    return at < line.size() && line[at] == '#';
+}
+
+// Reads the part `from` to `to` of `text` on its own, which is what the whole file's reading
+// gives there where its tables lie between two placed ones: a blank line and comments behind
+// the last table, none above the next. False where it is not plain.
+bool ReadBetween(std::string_view text, std::size_t from, std::size_t to, std::int64_t& lines,
+                 NgAreas& areas) {
+    const std::string_view between = text.substr(from, to - from);
+    if (between.find_first_not_of('\n') == std::string_view::npos) {
+        lines += static_cast<std::int64_t>(between.size());
+        return true;
+    }
+    std::optional<NgAreas> read = ReadPlainNgAreas(between);
+    if (!read) return false;
+    for (NgTable& table : read->tables) {
+        table.begin += from;
+        table.header += from;
+        table.bodyEnd += from;
+        table.line += lines;
+        areas.tables.push_back(std::move(table));
+    }
+    for (Warning& warning : read->warnings) {
+        if (warning.line > 0) warning.line += lines;
+        areas.warnings.push_back(std::move(warning));
+    }
+    lines += static_cast<std::int64_t>(std::count(between.begin(), between.end(), '\n'));
+    return true;
+}
 
 }  // namespace
 
@@ -337,7 +440,95 @@ void AppendNgRecordHead(std::string& out) {
     out += kRecordHead;
 }
 
-NgAreas ReadNgRecord(std::string_view text) {
+std::uint64_t NgBodyHash(std::string_view body, NgTableKind kind, std::string_view name,
+                         std::string_view tagOrKey, std::string_view division) {
+    NgHasher hasher;
+    hasher.Word(kind == NgTableKind::Area ? 'a' : 'd');
+    hasher.Text(body);
+    hasher.Text(name);
+    hasher.Text(tagOrKey);
+    hasher.Text(division);
+    return hasher.Finish().low;
+}
+
+void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::uint64_t hash,
+                        std::size_t length, std::int64_t lines, std::string_view name,
+                        std::string_view tagOrKey, std::string_view division) {
+    char fixed[2 + 21 + 17];
+    std::size_t at = 0;
+    fixed[at++] = kind == NgTableKind::Area ? 'a' : 'd';
+    fixed[at++] = ' ';
+    if (gap == NgRecordEntry::kNoPlace) {
+        fixed[at++] = '-';
+    } else if (gap == kGapToCome) {
+        std::memset(fixed + at, '0', 20);
+        at += 20;
+    } else {
+        std::to_chars_result end = std::to_chars(fixed + at, fixed + sizeof fixed, gap);
+        at = static_cast<std::size_t>(end.ptr - fixed);
+    }
+    fixed[at++] = ' ';
+    constexpr char kHex[] = "0123456789abcdef";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        fixed[at++] = kHex[(hash >> shift) & 15];
+    out.append(fixed, at);
+    out += ' ';
+    AppendNumber(out, length);
+    out += ' ';
+    AppendNumber(out, static_cast<std::uint64_t>(lines));
+    out += ' ';
+    AppendTomlString(out, name);
+    out += ' ';
+    AppendTomlString(out, tagOrKey);
+    if (kind == NgTableKind::Area) {
+        out += ' ';
+        AppendTomlString(out, division);
+    }
+    out += '\n';
+}
+
+void PutNgRecordGap(std::string& line, std::size_t gap) {
+    for (std::size_t at = 21; at >= 2; --at) {
+        line[at] = static_cast<char>('0' + gap % 10);
+        gap /= 10;
+    }
+}
+
+void AppendNgRecordEntry(std::string& out, const NgRecordEntry& entry) {
+    AppendNgRecordLine(out, entry.kind, entry.gap, entry.hash, entry.length, entry.lines,
+                       entry.name, entry.kind == NgTableKind::Area ? entry.tag : entry.key,
+                       entry.division);
+}
+
+NgRecord ReadNgRecord(std::string_view text) {
+    NgRecord record;
+    if (text.substr(0, kRecordHead.size()) != kRecordHead) {
+        // The form before, the tables as written: this program's, where they stand not known.
+        const NgAreas old = SplitOldNgRecord(text);
+        for (const NgTable& table : old.tables) {
+            if (table.kind == NgTableKind::Other) continue;
+            NgRecordEntry& entry = record.entries.emplace_back();
+            entry.kind = table.kind;
+            entry.hash = NgBodyHash(text.substr(table.header, table.bodyEnd - table.header), table);
+            entry.key = table.key;
+            entry.name = table.name;
+            entry.tag = table.tag;
+            entry.division = table.division;
+        }
+        return record;
+    }
+    for (std::size_t at = kRecordHead.size(); at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        if (std::optional<NgRecordEntry> entry = ReadEntry(text.substr(at, end - at))) {
+            record.entries.push_back(std::move(*entry));
+        }
+        at = end + 1;
+    }
+    return record;
+}
+
+NgAreas SplitOldNgRecord(std::string_view text) {
     NgAreas record;
     NgTable* table = nullptr;
     for (std::size_t at = 0; at < text.size();) {
@@ -389,6 +580,68 @@ NgAreas ReadNgRecord(std::string_view text) {
     }
     record.headEnd = record.tables.empty() ? text.size() : record.tables.front().begin;
     return record;
+}
+
+NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
+                         std::vector<std::size_t>& recorded) {
+    NgAreas areas;
+    std::vector<std::size_t> found;
+    std::size_t place = 0;  // where the record's last placed table ended
+    std::size_t read = 0;   // of `text`, and its line ends
+    std::int64_t lines = 0;
+    bool plain = true;
+    for (std::size_t k = 0; plain && k < record.entries.size(); ++k) {
+        const NgRecordEntry& entry = record.entries[k];
+        if (entry.gap == NgRecordEntry::kNoPlace) continue;
+        const std::size_t header = place + entry.gap;
+        place = header + entry.length;
+        if (header < read || header > text.size() || entry.length > text.size() - header ||
+            entry.length == 0 || (header > 0 && text[header - 1] != '\n')) {
+            continue;
+        }
+        const std::string_view body = text.substr(header, entry.length);
+        NgTable names;
+        names.kind = entry.kind;
+        names.key = entry.key;
+        names.name = entry.name;
+        names.tag = entry.tag;
+        names.division = entry.division;
+        if (body.back() != '\n' || NgBodyHash(body, names) != entry.hash) continue;
+        // The comment lines right above its header are its part.
+        std::size_t begin = header;
+        while (begin > read) {
+            std::size_t start = begin - 1;
+            while (start > read && text[start - 1] != '\n')
+                --start;
+            if (!IsCommentLine(text.substr(start, begin - start))) break;
+            begin = start;
+        }
+        plain = ReadBetween(text, read, begin, lines, areas);
+        const std::string_view comments = text.substr(begin, header - begin);
+        lines += static_cast<std::int64_t>(std::count(comments.begin(), comments.end(), '\n'));
+        names.begin = begin;
+        names.header = header;
+        names.bodyEnd = header + entry.length;
+        names.line = lines + 1;
+        areas.tables.push_back(std::move(names));
+        found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
+        found.back() = k;
+        lines += entry.lines;
+        read = header + entry.length;
+    }
+    // Where nothing is in its place, or what lies between is not plain, the whole file is read.
+    if (!plain || found.empty() || !ReadBetween(text, read, text.size(), lines, areas)) {
+        areas = ReadNgAreas(text);
+        recorded.assign(areas.tables.size(), NgRecordEntry::kNoPlace);
+        return areas;
+    }
+    found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
+    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
+    }
+    areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;
+    recorded = std::move(found);
+    return areas;
 }
 
 }  // namespace tarnvex

@@ -476,11 +476,15 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         lines += "\ntag = \"";
         AppendDivision(divisionTables_.emplace_back(), *division);
     }
+    for (const std::string& table : divisionTables_) {
+        const std::optional<NgAreas> read = ReadPlainNgAreas(table);
+        divisionKeys_.push_back(read && !read->tables.empty() ? read->tables.front().key
+                                                              : std::string());
+    }
+    recordOf_.resize(count);
+    recordEndIn_.assign(count, 0);
     AppendNgRecordHead(record_);
     if (old_ != nullptr) Classify();
-    for (std::size_t d = 0; d < count; ++d) {
-        if (divisionWritten_[d]) record_ += divisionTables_[d];
-    }
 }
 
 void NgAreaWriter::WriteHeader(std::string& out) {
@@ -519,7 +523,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.Put("[[area]]\nname = \"");
     // A '.' in a name is a level of NG's area names: the nearest name without one.
     const bool dotted = block.prefix.find('.') != std::string_view::npos;
-    if (!dotted && NeedsNoEscape(block.prefix)) {
+    namePlain_ = !dotted && NeedsNoEscape(block.prefix);
+    if (namePlain_) {
         const std::size_t nameStart = writer.Position();
         PutMsgAreaName(writer, block.prefix, block.number, block.padWidth);
         name_.assign(writer.From(nameStart));
@@ -600,9 +605,10 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
 
 void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
                             std::size_t division) {
-    // The record holds the table as written (`tables_`), where a hash would cost more; behind
-    // the header the file's bytes are the record's too.
-    if (!merging_) return;
+    if (!merging_) {
+        RecordAsWritten(tables, tableStart, tag, division);
+        return;
+    }
     const std::string_view text = std::string_view(tables).substr(tableStart);
     bool same = false;
     const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
@@ -703,6 +709,73 @@ void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
     patched.insert(patched.size() - 1, others);
     tables_.replace(table.begin, table.end - table.begin, patched);
     written_.back().end = table.begin + patched.size();
+    written_.back().patched = true;
+}
+
+void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableStart,
+                                   std::string_view tag, std::size_t division) {
+    const std::string_view body =
+        std::string_view(tables).substr(tableStart, tables.size() - tableStart - 1);
+    // Every area table has as many lines: no text written holds a line end.
+    if (areaTableLines_ < 0) areaTableLines_ = std::count(body.begin(), body.end(), '\n');
+    std::string_view name = name_;
+    std::optional<NgAreas> read;
+    if (!namePlain_ || !area_.tag.plain) {
+        // Escaped: the names as the file reads them.
+        read = ReadPlainNgAreas(body);
+        if (!read || read->tables.empty()) return;
+        name = read->tables.front().name;
+        tag = read->tables.front().tag;
+    }
+    const std::string_view key = divisionKeys_[division];
+    const std::uint64_t hash = NgBodyHash(body, NgTableKind::Area, name, tag, key);
+    if (division == 0) {
+        const std::size_t header = emitted_ + firstDivisionBytes_;
+        AppendNgRecordLine(record_, NgTableKind::Area, header - recordEnd_, hash, body.size(),
+                           areaTableLines_, name, tag, key);
+        recordEnd_ = header + body.size();
+        firstDivisionBytes_ += tables.size() - tableStart;
+        return;
+    }
+    // Where the division's tables go in the file is known at the end.
+    std::size_t& end = recordEndIn_[division];
+    AppendNgRecordLine(recordOf_[division], NgTableKind::Area,
+                       tableStart == 0 ? kGapToCome : tableStart - end, hash, body.size(),
+                       areaTableLines_, name, tag, key);
+    end = tableStart + body.size();
+}
+
+void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, std::size_t slot,
+                                 bool own) {
+    std::size_t header = NgRecordEntry::kNoPlace;
+    if (own) header = emitted_;
+    const NgTable* names = nullptr;
+    std::optional<NgAreas> read;
+    const bool oldBytes =
+        slot != kNone && body.data() == old_->text.data() + old_->parts.tables[slot].header;
+    if (oldBytes) {
+        names = &old_->parts.tables[slot];
+        // Found in its place: its line holds the same.
+        const std::size_t k =
+            old_->recorded.empty() ? NgRecordEntry::kNoPlace : old_->recorded[slot];
+        if (k != NgRecordEntry::kNoPlace) {
+            const NgRecordEntry& entry = old_->record.entries[k];
+            AppendNgRecordLine(record_, kind, own ? header - recordEnd_ : header, entry.hash,
+                               entry.length, entry.lines, entry.name,
+                               kind == NgTableKind::Area ? entry.tag : entry.key, entry.division);
+            if (own) recordEnd_ = header + body.size();
+            return;
+        }
+    } else {
+        read = ReadPlainNgAreas(body);
+        if (!read || read->tables.size() != 1) return;
+        names = &read->tables.front();
+    }
+    const std::int64_t lines = std::count(body.begin(), body.end(), '\n');
+    AppendNgRecordLine(record_, kind, own ? header - recordEnd_ : header, NgBodyHash(body, *names),
+                       body.size(), lines, names->name,
+                       kind == NgTableKind::Area ? names->tag : names->key, names->division);
+    if (own) recordEnd_ = header + body.size();
 }
 
 namespace {
@@ -736,9 +809,18 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
     if (merging_) {
         PutMerged(out, &flush, true);
     } else {
+        std::size_t at = emitted_ + firstDivisionBytes_;
         for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
             std::string& areas = areasOf_[k];
             if (areas.empty()) continue;
+            std::string& lines = recordOf_[k];
+            if (!lines.empty()) {
+                PutNgRecordGap(lines, at - recordEnd_);
+                recordEnd_ = at + recordEndIn_[k];
+                record_ += lines;
+                std::string().swap(lines);
+            }
+            at += areas.size();
             // A division's areas can be much of a large file: handed to the file as they are.
             flush();
             out.swap(areas);
@@ -751,7 +833,6 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
 
 void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) const {
     put(record_);
-    if (merging_) put(tables_);
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {

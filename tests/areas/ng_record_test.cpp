@@ -59,7 +59,7 @@ TEST(NgRecordTest, SplitsAsTheAreaFileReaderDoes) {
         "[[division]]\nname = \"FidoNet\"\nkey = \"fido\"\ndescription = \"FidoNet\"\n"
         "acs = \"\"\ndisplay_file = \"\"\nlevel = 0\n\n";
     record += std::string(kTable) + "\n" + kTable + "farbe = \"rot\"\n\n";
-    const NgAreas split = ReadNgRecord(record);
+    const NgAreas split = SplitOldNgRecord(record);
     const NgAreas read = ReadNgAreas(record);
     ASSERT_FALSE(read.failure);
     EXPECT_EQ(split.headEnd, read.headEnd);

@@ -313,7 +313,7 @@ struct Merge {
 Merge MergeInto(const std::string& oldText, const std::string& record,
                 const std::vector<AreaBlock>& blocks) {
     const Configuration configuration = EchoOnly();
-    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgRecord(record)};
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), ReadNgRecord(record), {}};
     NgAreaWriter writer(configuration, &old);
     Merge merge;
     std::string out;
@@ -454,7 +454,7 @@ TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
         "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
     const std::string record = RecordOf(text);
-    OldAreaFile old{text, ReadNgAreas(text), record, ReadNgRecord(record)};
+    OldAreaFile old{text, ReadNgAreas(text), ReadNgRecord(record), {}};
     const NgAreaWriter writer(TwoDivisions(), &old);
     std::vector<Warning> warnings;
     EXPECT_TRUE(writer.KeptByHand("HAND", warnings));

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TARNVEX_FUZZ_CHECK(at == size);
     // A record, whatever it holds, splits into tables of its own lines.
-    std::size_t recordAt = tarnvex::ReadNgRecord(text).headEnd;
-    for (const tarnvex::NgTable& table : tarnvex::ReadNgRecord(text).tables) {
+    std::size_t recordAt = tarnvex::SplitOldNgRecord(text).headEnd;
+    for (const tarnvex::NgTable& table : tarnvex::SplitOldNgRecord(text).tables) {
         TARNVEX_FUZZ_CHECK(table.begin == recordAt && table.header == table.begin &&
                            table.bodyEnd <= table.end && table.begin < table.end);
         recordAt = table.end;
