@@ -30,11 +30,36 @@ constexpr std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// In the machine's byte order: hashes are compared within one run only.
+// In the machine's byte order: a record is read where it was written, and one from a machine
+// of the other order places nothing.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
     return word;
+}
+
+// A table's bytes are hashed as they are written, every night: four words a step, each in a
+// lane of its own, and the text's length first so that no two lists of texts hash alike.
+constexpr std::uint64_t kBodyLanes[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL,
+                                         0x165667b19e3779f9ULL, 0xd6e8feb86659fd93ULL};
+
+inline std::uint64_t Step(std::uint64_t lane, std::uint64_t word, std::uint64_t factor) {
+    return RotateLeft(lane ^ word, 29) * factor;
+}
+
+void HashBytes(std::uint64_t (&lanes)[4], std::string_view text) {
+    const char* at = text.data();
+    std::size_t left = text.size();
+    lanes[3] = Step(lanes[3], left, kBodyLanes[3]);
+    for (; left >= 32; at += 32, left -= 32) {
+        lanes[0] = Step(lanes[0], LoadWord(at, 8), kBodyLanes[0]);
+        lanes[1] = Step(lanes[1], LoadWord(at + 8, 8), kBodyLanes[1]);
+        lanes[2] = Step(lanes[2], LoadWord(at + 16, 8), kBodyLanes[2]);
+        lanes[3] = Step(lanes[3], LoadWord(at + 24, 8), kBodyLanes[3]);
+    }
+    for (std::size_t lane = 0; left >= 8; at += 8, left -= 8, ++lane)
+        lanes[lane] = Step(lanes[lane], LoadWord(at, 8), kBodyLanes[lane]);
+    if (left > 0) lanes[3] = Step(lanes[3], LoadWord(at, left) ^ (left << 56), kBodyLanes[3]);
 }
 
 // Hashes values one after the other: each text with its length, so that no two lists of texts
@@ -328,17 +353,6 @@ constexpr std::string_view kRecordHead =
     "# length, lines and names. Without this file, only the tables of the values it writes\n"
     "# tonight are TARNVEX's.\n\n";
 
-void AppendNumber(std::string& out, std::uint64_t number) {
-    char digits[20];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    while (count > 0)
-        out += digits[--count];
-}
-
 // A decimal number of `line` from `at`, and the blank behind it passed.
 bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number, int base) {
     const std::size_t start = at;
@@ -442,47 +456,55 @@ void AppendNgRecordHead(std::string& out) {
 
 std::uint64_t NgBodyHash(std::string_view body, NgTableKind kind, std::string_view name,
                          std::string_view tagOrKey, std::string_view division) {
-    NgHasher hasher;
-    hasher.Word(kind == NgTableKind::Area ? 'a' : 'd');
-    hasher.Text(body);
-    hasher.Text(name);
-    hasher.Text(tagOrKey);
-    hasher.Text(division);
-    return hasher.Finish().low;
+    std::uint64_t lanes[4] = {kBodyLanes[0] ^ (kind == NgTableKind::Area ? 'a' : 'd'),
+                              kBodyLanes[1], kBodyLanes[2], kBodyLanes[3]};
+    for (const std::string_view text : {body, name, tagOrKey, division})
+        HashBytes(lanes, text);
+    return Mix(lanes[0] ^ RotateLeft(lanes[1], 17) ^ RotateLeft(lanes[2], 31) ^
+               RotateLeft(lanes[3], 47));
 }
 
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::uint64_t hash,
                         std::size_t length, std::int64_t lines, std::string_view name,
-                        std::string_view tagOrKey, std::string_view division) {
-    char fixed[2 + 21 + 17];
-    std::size_t at = 0;
-    fixed[at++] = kind == NgTableKind::Area ? 'a' : 'd';
-    fixed[at++] = ' ';
+                        std::string_view tagOrKey, std::string_view division, bool namesPlain) {
+    // Made in one piece: a line for every table of every night.
+    char fixed[2 + 21 + 17 + 42];
+    char* at = fixed;
+    *at++ = kind == NgTableKind::Area ? 'a' : 'd';
+    *at++ = ' ';
     if (gap == NgRecordEntry::kNoPlace) {
-        fixed[at++] = '-';
+        *at++ = '-';
     } else if (gap == kGapToCome) {
-        std::memset(fixed + at, '0', 20);
+        std::memset(at, '0', 20);
         at += 20;
     } else {
-        std::to_chars_result end = std::to_chars(fixed + at, fixed + sizeof fixed, gap);
-        at = static_cast<std::size_t>(end.ptr - fixed);
+        at = std::to_chars(at, fixed + sizeof fixed, gap).ptr;
     }
-    fixed[at++] = ' ';
+    *at++ = ' ';
     constexpr char kHex[] = "0123456789abcdef";
     for (int shift = 60; shift >= 0; shift -= 4)
-        fixed[at++] = kHex[(hash >> shift) & 15];
-    out.append(fixed, at);
+        *at++ = kHex[(hash >> shift) & 15];
+    *at++ = ' ';
+    at = std::to_chars(at, fixed + sizeof fixed, length).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, fixed + sizeof fixed, lines).ptr;
+    *at++ = ' ';
+    out.append(fixed, static_cast<std::size_t>(at - fixed));
+    const auto put = [&](std::string_view text) {
+        if (!namesPlain) {
+            AppendTomlString(out, text);
+            return;
+        }
+        out += '"';
+        out.append(text);
+        out += '"';
+    };
+    put(name);
     out += ' ';
-    AppendNumber(out, length);
-    out += ' ';
-    AppendNumber(out, static_cast<std::uint64_t>(lines));
-    out += ' ';
-    AppendTomlString(out, name);
-    out += ' ';
-    AppendTomlString(out, tagOrKey);
+    put(tagOrKey);
     if (kind == NgTableKind::Area) {
         out += ' ';
-        AppendTomlString(out, division);
+        put(division);
     }
     out += '\n';
 }

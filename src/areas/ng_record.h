@@ -56,11 +56,12 @@ inline std::uint64_t NgBodyHash(std::string_view body, const NgTable& names) {
 }
 
 // Appends the record's line of a table. `gap` kNoPlace: none; kGapToCome: room for one, which
-// PutNgRecordGap writes once it is known.
+// PutNgRecordGap writes once it is known. `namesPlain`: the names need no escape.
 constexpr std::size_t kGapToCome = static_cast<std::size_t>(-2);
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::uint64_t hash,
                         std::size_t length, std::int64_t lines, std::string_view name,
-                        std::string_view tagOrKey, std::string_view division);
+                        std::string_view tagOrKey, std::string_view division,
+                        bool namesPlain = false);
 void PutNgRecordGap(std::string& line, std::size_t gap);
 void AppendNgRecordEntry(std::string& out, const NgRecordEntry& entry);
 

@@ -728,11 +728,12 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
         tag = read->tables.front().tag;
     }
     const std::string_view key = divisionKeys_[division];
+    const bool plain = !read && NeedsNoEscape(key);
     const std::uint64_t hash = NgBodyHash(body, NgTableKind::Area, name, tag, key);
     if (division == 0) {
         const std::size_t header = emitted_ + firstDivisionBytes_;
         AppendNgRecordLine(record_, NgTableKind::Area, header - recordEnd_, hash, body.size(),
-                           areaTableLines_, name, tag, key);
+                           areaTableLines_, name, tag, key, plain);
         recordEnd_ = header + body.size();
         firstDivisionBytes_ += tables.size() - tableStart;
         return;
@@ -741,7 +742,7 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
     std::size_t& end = recordEndIn_[division];
     AppendNgRecordLine(recordOf_[division], NgTableKind::Area,
                        tableStart == 0 ? kGapToCome : tableStart - end, hash, body.size(),
-                       areaTableLines_, name, tag, key);
+                       areaTableLines_, name, tag, key, plain);
     end = tableStart + body.size();
 }
 
