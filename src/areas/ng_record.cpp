@@ -43,23 +43,46 @@ std::uint64_t LoadWord(const char* bytes, std::size_t count) {
 constexpr std::uint64_t kBodyLanes[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL,
                                          0x165667b19e3779f9ULL, 0xd6e8feb86659fd93ULL};
 
+inline std::uint64_t Load8(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
 inline std::uint64_t Step(std::uint64_t lane, std::uint64_t word, std::uint64_t factor) {
     return RotateLeft(lane ^ word, 29) * factor;
 }
 
 void HashBytes(std::uint64_t (&lanes)[4], std::string_view text) {
+    // In locals: the bytes read could be the lanes for all the compiler knows.
+    std::uint64_t a = lanes[0];
+    std::uint64_t b = lanes[1];
+    std::uint64_t c = lanes[2];
+    std::uint64_t d = Step(lanes[3], text.size(), kBodyLanes[3]);
     const char* at = text.data();
     std::size_t left = text.size();
-    lanes[3] = Step(lanes[3], left, kBodyLanes[3]);
     for (; left >= 32; at += 32, left -= 32) {
-        lanes[0] = Step(lanes[0], LoadWord(at, 8), kBodyLanes[0]);
-        lanes[1] = Step(lanes[1], LoadWord(at + 8, 8), kBodyLanes[1]);
-        lanes[2] = Step(lanes[2], LoadWord(at + 16, 8), kBodyLanes[2]);
-        lanes[3] = Step(lanes[3], LoadWord(at + 24, 8), kBodyLanes[3]);
+        a = Step(a, Load8(at), kBodyLanes[0]);
+        b = Step(b, Load8(at + 8), kBodyLanes[1]);
+        c = Step(c, Load8(at + 16), kBodyLanes[2]);
+        d = Step(d, Load8(at + 24), kBodyLanes[3]);
     }
-    for (std::size_t lane = 0; left >= 8; at += 8, left -= 8, ++lane)
-        lanes[lane] = Step(lanes[lane], LoadWord(at, 8), kBodyLanes[lane]);
-    if (left > 0) lanes[3] = Step(lanes[3], LoadWord(at, left) ^ (left << 56), kBodyLanes[3]);
+    if (left >= 16) {
+        a = Step(a, Load8(at), kBodyLanes[0]);
+        b = Step(b, Load8(at + 8), kBodyLanes[1]);
+        at += 16;
+        left -= 16;
+    }
+    if (left >= 8) {
+        c = Step(c, Load8(at), kBodyLanes[2]);
+        at += 8;
+        left -= 8;
+    }
+    if (left > 0) d = Step(d, LoadWord(at, left), kBodyLanes[3]);
+    lanes[0] = a;
+    lanes[1] = b;
+    lanes[2] = c;
+    lanes[3] = d;
 }
 
 // Hashes values one after the other: each text with its length, so that no two lists of texts
@@ -467,9 +490,12 @@ std::uint64_t NgBodyHash(std::string_view body, NgTableKind kind, std::string_vi
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::uint64_t hash,
                         std::size_t length, std::int64_t lines, std::string_view name,
                         std::string_view tagOrKey, std::string_view division, bool namesPlain) {
-    // Made in one piece: a line for every table of every night.
-    char fixed[2 + 21 + 17 + 42];
-    char* at = fixed;
+    // Made in one piece where it fits: a line for every table of every night.
+    char line[384];
+    constexpr std::size_t kFixedRoom = 2 + 21 + 17 + 42 + 10;
+    const std::size_t namesSize = name.size() + tagOrKey.size() + division.size();
+    const bool inOne = namesPlain && namesSize <= sizeof line - kFixedRoom;
+    char* at = line;
     *at++ = kind == NgTableKind::Area ? 'a' : 'd';
     *at++ = ' ';
     if (gap == NgRecordEntry::kNoPlace) {
@@ -478,33 +504,37 @@ void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std
         std::memset(at, '0', 20);
         at += 20;
     } else {
-        at = std::to_chars(at, fixed + sizeof fixed, gap).ptr;
+        at = std::to_chars(at, line + sizeof line, gap).ptr;
     }
     *at++ = ' ';
-    constexpr char kHex[] = "0123456789abcdef";
-    for (int shift = 60; shift >= 0; shift -= 4)
-        *at++ = kHex[(hash >> shift) & 15];
+    at = std::to_chars(at, line + sizeof line, hash, 16).ptr;
     *at++ = ' ';
-    at = std::to_chars(at, fixed + sizeof fixed, length).ptr;
+    at = std::to_chars(at, line + sizeof line, length).ptr;
     *at++ = ' ';
-    at = std::to_chars(at, fixed + sizeof fixed, lines).ptr;
-    *at++ = ' ';
-    out.append(fixed, static_cast<std::size_t>(at - fixed));
+    at = std::to_chars(at, line + sizeof line, lines).ptr;
     const auto put = [&](std::string_view text) {
-        if (!namesPlain) {
-            AppendTomlString(out, text);
-            return;
-        }
-        out += '"';
-        out.append(text);
-        out += '"';
+        *at++ = ' ';
+        *at++ = '"';
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+        *at++ = '"';
     };
-    put(name);
+    if (inOne) {
+        put(name);
+        put(tagOrKey);
+        if (kind == NgTableKind::Area) put(division);
+        *at++ = '\n';
+        out.append(line, static_cast<std::size_t>(at - line));
+        return;
+    }
+    out.append(line, static_cast<std::size_t>(at - line));
     out += ' ';
-    put(tagOrKey);
+    AppendTomlString(out, name);
+    out += ' ';
+    AppendTomlString(out, tagOrKey);
     if (kind == NgTableKind::Area) {
         out += ' ';
-        put(division);
+        AppendTomlString(out, division);
     }
     out += '\n';
 }

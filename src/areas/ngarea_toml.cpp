@@ -480,6 +480,7 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         const std::optional<NgAreas> read = ReadPlainNgAreas(table);
         divisionKeys_.push_back(read && !read->tables.empty() ? read->tables.front().key
                                                               : std::string());
+        divisionKeyPlain_.push_back(NeedsNoEscape(divisionKeys_.back()));
     }
     recordOf_.resize(count);
     recordEndIn_.assign(count, 0);
@@ -728,7 +729,7 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
         tag = read->tables.front().tag;
     }
     const std::string_view key = divisionKeys_[division];
-    const bool plain = !read && NeedsNoEscape(key);
+    const bool plain = !read && divisionKeyPlain_[division];
     const std::uint64_t hash = NgBodyHash(body, NgTableKind::Area, name, tag, key);
     if (division == 0) {
         const std::size_t header = emitted_ + firstDivisionBytes_;

@@ -231,6 +231,7 @@ class NgAreaWriter final : public AreaWriter {
     std::vector<std::size_t> recordEndIn_;
     std::size_t firstDivisionBytes_ = 0;
     std::vector<std::string> divisionKeys_;  // per division, as the file reads it
+    std::vector<bool> divisionKeyPlain_;     // ... needing no escape
     std::int64_t areaTableLines_ = -1;       // line ends of an area table as written
     bool namePlain_ = false;                 // the table at hand's name needs no escape
     std::vector<Warning> warnings_;
