@@ -38,53 +38,6 @@ std::uint64_t LoadWord(const char* bytes, std::size_t count) {
     return word;
 }
 
-// A table's bytes are hashed as they are written, every night: four words a step, each in a
-// lane of its own, and the text's length first so that no two lists of texts hash alike.
-constexpr std::uint64_t kBodyLanes[4] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL,
-                                         0x165667b19e3779f9ULL, 0xd6e8feb86659fd93ULL};
-
-inline std::uint64_t Load8(const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    return word;
-}
-
-inline std::uint64_t Step(std::uint64_t lane, std::uint64_t word, std::uint64_t factor) {
-    return RotateLeft(lane ^ word, 29) * factor;
-}
-
-void HashBytes(std::uint64_t (&lanes)[4], std::string_view text) {
-    // In locals: the bytes read could be the lanes for all the compiler knows.
-    std::uint64_t a = lanes[0];
-    std::uint64_t b = lanes[1];
-    std::uint64_t c = lanes[2];
-    std::uint64_t d = Step(lanes[3], text.size(), kBodyLanes[3]);
-    const char* at = text.data();
-    std::size_t left = text.size();
-    for (; left >= 32; at += 32, left -= 32) {
-        a = Step(a, Load8(at), kBodyLanes[0]);
-        b = Step(b, Load8(at + 8), kBodyLanes[1]);
-        c = Step(c, Load8(at + 16), kBodyLanes[2]);
-        d = Step(d, Load8(at + 24), kBodyLanes[3]);
-    }
-    if (left >= 16) {
-        a = Step(a, Load8(at), kBodyLanes[0]);
-        b = Step(b, Load8(at + 8), kBodyLanes[1]);
-        at += 16;
-        left -= 16;
-    }
-    if (left >= 8) {
-        c = Step(c, Load8(at), kBodyLanes[2]);
-        at += 8;
-        left -= 8;
-    }
-    if (left > 0) d = Step(d, LoadWord(at, left), kBodyLanes[3]);
-    lanes[0] = a;
-    lanes[1] = b;
-    lanes[2] = c;
-    lanes[3] = d;
-}
-
 // Hashes values one after the other: each text with its length, so that no two lists of texts
 // hash alike by where one ends.
 class NgHasher {
@@ -372,25 +325,18 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, a line each: kind, place, hash,\n"
-    "# length, lines and names. Without this file, only the tables of the values it writes\n"
-    "# tonight are TARNVEX's.\n\n";
+    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them, each after a\n"
+    "# line of kind, place, length, lines and names. Without this file, only the tables of the\n"
+    "# values it writes tonight are TARNVEX's.\n\n";
 
 // A decimal number of `line` from `at`, and the blank behind it passed.
-bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number, int base) {
+bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number) {
     const std::size_t start = at;
     number = 0;
     for (; at < line.size() && line[at] != ' '; ++at) {
         const char c = line[at];
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else {
-            return false;
-        }
-        number = number * static_cast<unsigned>(base) + digit;
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<unsigned>(c - '0');
     }
     if (at == start || at - start > 20) return false;
     if (at < line.size()) ++at;
@@ -405,22 +351,27 @@ bool ReadName(std::string_view line, std::size_t& at, std::string& value) {
     return true;
 }
 
+// A comment line of the record, the length of its table as its body's size.
 std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
     NgRecordEntry entry;
-    if (line.size() < 2 || line[1] != ' ' || (line[0] != 'a' && line[0] != 'd')) return {};
-    entry.kind = line[0] == 'a' ? NgTableKind::Area : NgTableKind::Division;
-    std::size_t at = 2;
+    if (line.size() < 4 || line.substr(0, 2) != "# " || line[3] != ' ' ||
+        (line[2] != 'a' && line[2] != 'd')) {
+        return {};
+    }
+    entry.kind = line[2] == 'a' ? NgTableKind::Area : NgTableKind::Division;
+    std::size_t at = 4;
     std::uint64_t number = 0;
     if (line.substr(at, 2) == "- ") {
         at += 2;
     } else {
-        if (!ReadNumber(line, at, number, 10)) return {};
+        if (!ReadNumber(line, at, number)) return {};
         entry.gap = static_cast<std::size_t>(number);
     }
-    if (!ReadNumber(line, at, entry.hash, 16) || !ReadNumber(line, at, number, 10)) return {};
-    entry.length = static_cast<std::size_t>(number);
-    if (!ReadNumber(line, at, number, 10) || number > entry.length) return {};
+    if (!ReadNumber(line, at, number)) return {};
+    const auto length = static_cast<std::size_t>(number);
+    if (!ReadNumber(line, at, number) || number > length) return {};
     entry.lines = static_cast<std::int64_t>(number);
+    entry.body = std::string_view(line.data(), length);  // its place follows
     if (!ReadName(line, at, entry.name)) return {};
     if (entry.kind == NgTableKind::Division) {
         if (!ReadName(line, at, entry.key)) return {};
@@ -477,25 +428,17 @@ void AppendNgRecordHead(std::string& out) {
     out += kRecordHead;
 }
 
-std::uint64_t NgBodyHash(std::string_view body, NgTableKind kind, std::string_view name,
-                         std::string_view tagOrKey, std::string_view division) {
-    std::uint64_t lanes[4] = {kBodyLanes[0] ^ (kind == NgTableKind::Area ? 'a' : 'd'),
-                              kBodyLanes[1], kBodyLanes[2], kBodyLanes[3]};
-    for (const std::string_view text : {body, name, tagOrKey, division})
-        HashBytes(lanes, text);
-    return Mix(lanes[0] ^ RotateLeft(lanes[1], 17) ^ RotateLeft(lanes[2], 31) ^
-               RotateLeft(lanes[3], 47));
-}
-
-void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::uint64_t hash,
-                        std::size_t length, std::int64_t lines, std::string_view name,
-                        std::string_view tagOrKey, std::string_view division, bool namesPlain) {
+void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
+                        std::int64_t lines, std::string_view name, std::string_view tagOrKey,
+                        std::string_view division, bool namesPlain) {
     // Made in one piece where it fits: a line for every table of every night.
     char line[384];
-    constexpr std::size_t kFixedRoom = 2 + 21 + 17 + 42 + 10;
+    constexpr std::size_t kFixedRoom = 4 + 21 + 42 + 10;
     const std::size_t namesSize = name.size() + tagOrKey.size() + division.size();
     const bool inOne = namesPlain && namesSize <= sizeof line - kFixedRoom;
     char* at = line;
+    *at++ = '#';
+    *at++ = ' ';
     *at++ = kind == NgTableKind::Area ? 'a' : 'd';
     *at++ = ' ';
     if (gap == NgRecordEntry::kNoPlace) {
@@ -506,8 +449,6 @@ void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std
     } else {
         at = std::to_chars(at, line + sizeof line, gap).ptr;
     }
-    *at++ = ' ';
-    at = std::to_chars(at, line + sizeof line, hash, 16).ptr;
     *at++ = ' ';
     at = std::to_chars(at, line + sizeof line, length).ptr;
     *at++ = ' ';
@@ -540,16 +481,17 @@ void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std
 }
 
 void PutNgRecordGap(std::string& line, std::size_t gap) {
-    for (std::size_t at = 21; at >= 2; --at) {
+    for (std::size_t at = 23; at >= 4; --at) {
         line[at] = static_cast<char>('0' + gap % 10);
         gap /= 10;
     }
 }
 
 void AppendNgRecordEntry(std::string& out, const NgRecordEntry& entry) {
-    AppendNgRecordLine(out, entry.kind, entry.gap, entry.hash, entry.length, entry.lines,
-                       entry.name, entry.kind == NgTableKind::Area ? entry.tag : entry.key,
-                       entry.division);
+    AppendNgRecordLine(out, entry.kind, entry.gap, entry.body.size(), entry.lines, entry.name,
+                       entry.kind == NgTableKind::Area ? entry.tag : entry.key, entry.division);
+    out.append(entry.body);
+    out += '\n';
 }
 
 NgRecord ReadNgRecord(std::string_view text) {
@@ -561,7 +503,7 @@ NgRecord ReadNgRecord(std::string_view text) {
             if (table.kind == NgTableKind::Other) continue;
             NgRecordEntry& entry = record.entries.emplace_back();
             entry.kind = table.kind;
-            entry.hash = NgBodyHash(text.substr(table.header, table.bodyEnd - table.header), table);
+            entry.body = text.substr(table.header, table.bodyEnd - table.header);
             entry.key = table.key;
             entry.name = table.name;
             entry.tag = table.tag;
@@ -570,12 +512,19 @@ NgRecord ReadNgRecord(std::string_view text) {
         return record;
     }
     for (std::size_t at = kRecordHead.size(); at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        if (std::optional<NgRecordEntry> entry = ReadEntry(text.substr(at, end - at))) {
-            record.entries.push_back(std::move(*entry));
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) break;
+        std::optional<NgRecordEntry> entry = ReadEntry(text.substr(at, end - at));
+        // The table and its blank line follow.
+        if (!entry || entry->lines < 0 || text.size() - (end + 1) < entry->body.size() + 1) break;
+        entry->body = text.substr(end + 1, entry->body.size());
+        at = end + 1 + entry->body.size();
+        if (entry->body.empty() || entry->body.front() != '[' || entry->body.back() != '\n' ||
+            text[at] != '\n') {
+            break;
         }
-        at = end + 1;
+        ++at;
+        record.entries.push_back(std::move(*entry));
     }
     return record;
 }
@@ -645,20 +594,20 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
     for (std::size_t k = 0; plain && k < record.entries.size(); ++k) {
         const NgRecordEntry& entry = record.entries[k];
         if (entry.gap == NgRecordEntry::kNoPlace) continue;
+        const std::size_t length = entry.body.size();
         const std::size_t header = place + entry.gap;
-        place = header + entry.length;
-        if (header < read || header > text.size() || entry.length > text.size() - header ||
-            entry.length == 0 || (header > 0 && text[header - 1] != '\n')) {
+        place = header + length;
+        if (header < read || header > text.size() || length > text.size() - header ||
+            (header > 0 && text[header - 1] != '\n')) {
             continue;
         }
-        const std::string_view body = text.substr(header, entry.length);
+        if (text.compare(header, entry.body.size(), entry.body) != 0) continue;
         NgTable names;
         names.kind = entry.kind;
         names.key = entry.key;
         names.name = entry.name;
         names.tag = entry.tag;
         names.division = entry.division;
-        if (body.back() != '\n' || NgBodyHash(body, names) != entry.hash) continue;
         // The comment lines right above its header are its part.
         std::size_t begin = header;
         while (begin > read) {
@@ -673,13 +622,13 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
         lines += static_cast<std::int64_t>(std::count(comments.begin(), comments.end(), '\n'));
         names.begin = begin;
         names.header = header;
-        names.bodyEnd = header + entry.length;
+        names.bodyEnd = header + length;
         names.line = lines + 1;
         areas.tables.push_back(std::move(names));
         found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
         found.back() = k;
         lines += entry.lines;
-        read = header + entry.length;
+        read = header + length;
     }
     // Where nothing is in its place, or what lies between is not plain, the whole file is read.
     if (!plain || found.empty() || !ReadBetween(text, read, text.size(), lines, areas)) {

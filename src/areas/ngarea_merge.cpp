@@ -93,7 +93,7 @@ void NgAreaWriter::Classify() {
             continue;
         }
         divisionOf_[i] = d;
-        // The record's table of its tag or key with its bytes: found in its place mostly.
+        // The record's table of its tag or key with its values: found in its place mostly.
         owners_[i] = NgOwner::Unproven;
         const std::size_t placed = old_->recorded.empty() ? kNone : old_->recorded[i];
         if (placed != kNone && ownAt[placed] != kNone && !matched[ownAt[placed]]) {
@@ -105,13 +105,8 @@ void NgAreaWriter::Classify() {
                 return recorded[own[at]].kind == table.kind &&
                        EqualsNoCase(nameOf(recorded[own[at]]), name);
             });
-            const std::uint64_t hash =
-                first == kNone
-                    ? 0
-                    : NgBodyHash(old_->text.substr(table.header, table.bodyEnd - table.header),
-                                 table);
             for (std::size_t k = first; k != kNone; k = nextOwn[k]) {
-                if (matched[k] || recorded[own[k]].hash != hash) continue;
+                if (matched[k] || !SameValues(i, recorded[own[k]].body, table.kind)) continue;
                 matched[k] = true;
                 owners_[i] = NgOwner::Own;
                 break;

@@ -606,6 +606,12 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
 
 void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
                             std::size_t division) {
+    // Every area table has as many lines: no text written holds a line end.
+    if (areaTableLines_ < 0) {
+        areaTableLines_ = std::count(tables.begin() + static_cast<std::ptrdiff_t>(tableStart),
+                                     tables.end(), '\n') -
+                          1;
+    }
     if (!merging_) {
         RecordAsWritten(tables, tableStart, tag, division);
         return;
@@ -717,8 +723,6 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
                                    std::string_view tag, std::size_t division) {
     const std::string_view body =
         std::string_view(tables).substr(tableStart, tables.size() - tableStart - 1);
-    // Every area table has as many lines: no text written holds a line end.
-    if (areaTableLines_ < 0) areaTableLines_ = std::count(body.begin(), body.end(), '\n');
     std::string_view name = name_;
     std::optional<NgAreas> read;
     if (!namePlain_ || !area_.tag.plain) {
@@ -730,54 +734,46 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
     }
     const std::string_view key = divisionKeys_[division];
     const bool plain = !read && divisionKeyPlain_[division];
-    const std::uint64_t hash = NgBodyHash(body, NgTableKind::Area, name, tag, key);
+    // The table goes into the record with its blank line.
+    const std::string_view table = std::string_view(tables).substr(tableStart);
     if (division == 0) {
         const std::size_t header = emitted_ + firstDivisionBytes_;
-        AppendNgRecordLine(record_, NgTableKind::Area, header - recordEnd_, hash, body.size(),
+        AppendNgRecordLine(record_, NgTableKind::Area, header - recordEnd_, body.size(),
                            areaTableLines_, name, tag, key, plain);
+        record_.append(table);
         recordEnd_ = header + body.size();
-        firstDivisionBytes_ += tables.size() - tableStart;
+        firstDivisionBytes_ += table.size();
         return;
     }
     // Where the division's tables go in the file is known at the end.
     std::size_t& end = recordEndIn_[division];
-    AppendNgRecordLine(recordOf_[division], NgTableKind::Area,
-                       tableStart == 0 ? kGapToCome : tableStart - end, hash, body.size(),
-                       areaTableLines_, name, tag, key, plain);
+    std::string& lines = recordOf_[division];
+    AppendNgRecordLine(lines, NgTableKind::Area, tableStart == 0 ? kGapToCome : tableStart - end,
+                       body.size(), areaTableLines_, name, tag, key, plain);
+    lines.append(table);
     end = tableStart + body.size();
 }
 
 void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, std::size_t slot,
                                  bool own) {
-    std::size_t header = NgRecordEntry::kNoPlace;
-    if (own) header = emitted_;
+    const std::size_t gap = own ? emitted_ - recordEnd_ : NgRecordEntry::kNoPlace;
     const NgTable* names = nullptr;
     std::optional<NgAreas> read;
-    const bool oldBytes =
-        slot != kNone && body.data() == old_->text.data() + old_->parts.tables[slot].header;
-    if (oldBytes) {
+    if (slot != kNone && body.data() == old_->text.data() + old_->parts.tables[slot].header) {
         names = &old_->parts.tables[slot];
-        // Found in its place: its line holds the same.
-        const std::size_t k =
-            old_->recorded.empty() ? NgRecordEntry::kNoPlace : old_->recorded[slot];
-        if (k != NgRecordEntry::kNoPlace) {
-            const NgRecordEntry& entry = old_->record.entries[k];
-            AppendNgRecordLine(record_, kind, own ? header - recordEnd_ : header, entry.hash,
-                               entry.length, entry.lines, entry.name,
-                               kind == NgTableKind::Area ? entry.tag : entry.key, entry.division);
-            if (own) recordEnd_ = header + body.size();
-            return;
-        }
     } else {
         read = ReadPlainNgAreas(body);
         if (!read || read->tables.size() != 1) return;
         names = &read->tables.front();
     }
-    const std::int64_t lines = std::count(body.begin(), body.end(), '\n');
-    AppendNgRecordLine(record_, kind, own ? header - recordEnd_ : header, NgBodyHash(body, *names),
-                       body.size(), lines, names->name,
+    const std::int64_t lines = kind == NgTableKind::Area && own && areaTableLines_ >= 0
+                                   ? areaTableLines_
+                                   : std::count(body.begin(), body.end(), '\n');
+    AppendNgRecordLine(record_, kind, gap, body.size(), lines, names->name,
                        kind == NgTableKind::Area ? names->tag : names->key, names->division);
-    if (own) recordEnd_ = header + body.size();
+    record_.append(body);
+    record_ += '\n';
+    if (own) recordEnd_ = emitted_ + body.size();
 }
 
 namespace {
@@ -833,8 +829,9 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
     if (old_ != nullptr) SayTablesOfTheSysop();
 }
 
-void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) const {
+void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) {
     put(record_);
+    record_.clear();
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {

@@ -120,7 +120,7 @@ class NgAreaWriter final : public AreaWriter {
     // The division's key: NG's full names are KEY.NAME.
     std::string_view NameSpace(char groupLetter) const override;
     bool KeepsRecord() const override { return true; }
-    void PutRecord(const std::function<void(std::string_view)>& put) const override;
+    void PutRecord(const std::function<void(std::string_view)>& put) override;
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
     void WantAreaWarningTexts(bool wanted) override { areaWarningTexts_ = wanted; }
 

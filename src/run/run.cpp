@@ -278,12 +278,20 @@ class AreaRun {
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
 
+    // What the record holds so far goes into it as the file's pieces go: a merged record is
+    // about as large as the file.
+    void PutRecord() {
+        conversion_.writer->PutRecord([this](std::string_view piece) {
+            if (recordOpen_) record_.Write(piece);
+        });
+    }
+
     // The record goes in place after the file: a run that dies between the two leaves the new
     // file with the old record, and the next night takes each table whose values are tonight's
     // for its own.
     void WriteRecord() {
         if (!recordOpen_) return;
-        conversion_.writer->PutRecord([this](std::string_view piece) { record_.Write(piece); });
+        PutRecord();
         Status status = record_.Commit();
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }
@@ -292,6 +300,7 @@ class AreaRun {
     void Write() {
         if (!dryRun_) areaControl_.Write(blocks_);
         blocks_.clear();
+        PutRecord();
     }
 
     void ConvertAreaList(InputFile& areaList) {

@@ -283,7 +283,8 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         std::optional<ReadResult<ReadBackFile>> record =
             ReadInputFile(recordPath, ReadWhole, status);
         if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
-        merge->old.record = ReadNgRecord(record->value.Text());
+        merge->recordBytes = std::move(record->value);
+        merge->old.record = ReadNgRecord(merge->recordBytes.Text());
     }
     merge->old.parts = ReadNgAreasAlong(merge->old.text, merge->old.record, merge->old.recorded);
     if (byteOrderMark) {

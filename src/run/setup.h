@@ -110,6 +110,7 @@ void ReadSystemControlFile(Setup& setup, Reporter& reporter);
 // an empty one. A file whose parts cannot be told apart is error 3: the old file stays.
 struct MergeFile {
     ReadBackFile bytes;
+    ReadBackFile recordBytes;  // the record of the tables this program wrote into it
     OldAreaFile old;
 };
 std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,

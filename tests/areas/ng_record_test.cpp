@@ -86,11 +86,16 @@ std::string PlacingRecord(const std::string& text) {
     AppendNgRecordHead(record);
     std::size_t end = 0;
     for (const NgTable& table : ReadNgAreas(text).tables) {
-        const std::string_view body =
-            std::string_view(text).substr(table.header, table.bodyEnd - table.header);
-        AppendNgRecordLine(record, table.kind, table.header - end, NgBodyHash(body, table),
-                           body.size(), std::count(body.begin(), body.end(), '\n'), table.name,
-                           table.kind == NgTableKind::Area ? table.tag : table.key, table.division);
+        NgRecordEntry entry;
+        entry.kind = table.kind;
+        entry.body = std::string_view(text).substr(table.header, table.bodyEnd - table.header);
+        entry.gap = table.header - end;
+        entry.lines = std::count(entry.body.begin(), entry.body.end(), '\n');
+        entry.key = table.key;
+        entry.name = table.name;
+        entry.tag = table.tag;
+        entry.division = table.division;
+        AppendNgRecordEntry(record, entry);
         end = table.bodyEnd;
     }
     return record;
@@ -160,8 +165,9 @@ TEST(NgRecordTest, TablesInTheirPlaceSplitAsTheWholeFile) {
     }
 }
 
-// The form before, the tables as written: read as tables without a place, by their bytes.
-TEST(NgRecordTest, ReadsTheFormBefore) {
+// The form before, the tables as written: read as tables without a place. A record written is
+// read back as it was.
+TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
     std::string old;
     old += "# TARNVEX: the tables it wrote into the area file beside, as it wrote them.\n\n";
     old += std::string(kTable) + "\n";
@@ -170,21 +176,24 @@ TEST(NgRecordTest, ReadsTheFormBefore) {
     const NgRecordEntry& entry = record.entries.front();
     EXPECT_EQ(entry.gap, NgRecordEntry::kNoPlace);
     EXPECT_EQ(entry.name + "|" + entry.tag + "|" + entry.division, "F1|TECHNIK.GER|fido");
-    const NgAreas read = ReadNgAreas(kTable);
-    EXPECT_EQ(entry.hash, NgBodyHash(kTable, read.tables.front()));
-    // A record line written and read gives the same entry.
-    std::string line;
-    AppendNgRecordHead(line);
+    EXPECT_EQ(entry.body, kTable);
+    std::string text;
+    AppendNgRecordHead(text);
     NgRecordEntry placed = entry;
     placed.gap = 12;
-    placed.length = 300;
     placed.lines = 16;
-    AppendNgRecordEntry(line, placed);
-    const NgRecord again = ReadNgRecord(line);
-    ASSERT_EQ(again.entries.size(), 1U);
-    EXPECT_EQ(again.entries.front().gap, 12U);
-    EXPECT_EQ(again.entries.front().hash, entry.hash);
-    EXPECT_EQ(again.entries.front().tag, "TECHNIK.GER");
+    placed.name = "F \"1\"";
+    AppendNgRecordEntry(text, placed);
+    AppendNgRecordEntry(text, entry);
+    const NgRecord again = ReadNgRecord(text);
+    ASSERT_EQ(again.entries.size(), 2U);
+    EXPECT_EQ(again.entries[0].gap, 12U);
+    EXPECT_EQ(again.entries[0].lines, 16);
+    EXPECT_EQ(again.entries[0].body, kTable);
+    EXPECT_EQ(again.entries[0].name + "|" + again.entries[0].tag, "F \"1\"|TECHNIK.GER");
+    EXPECT_EQ(again.entries[1].gap, NgRecordEntry::kNoPlace);
+    // Cut short: what stands before the cut.
+    EXPECT_EQ(ReadNgRecord(text.substr(0, text.size() - 20)).entries.size(), 1U);
 }
 
 }  // namespace
