@@ -65,10 +65,13 @@ class AreaWriter {
     virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
-    // For a format that keeps a record beside its file: whether it does, and what the record
-    // holds since the last call, which goes in place after the file; all of it after WriteEnd.
+    // For a format that keeps a record beside its file: whether it does, and the record's text
+    // in pieces, which goes in place after the file. Where RecordHoldsOutput, the file's bytes
+    // behind the header follow what PutRecord puts first, and after WriteEnd it puts the rest;
+    // else, after WriteEnd, all of it.
     virtual bool KeepsRecord() const { return false; }
     virtual void PutRecord(const std::function<void(std::string_view)>& /*put*/) {}
+    virtual bool RecordHoldsOutput() const { return false; }
     // What the writer found of the file merged with as a whole, after WriteEnd.
     virtual std::vector<Warning> TakeWarnings() { return {}; }
     // Whether anyone reads the texts of the warnings the console counts by kind (the log

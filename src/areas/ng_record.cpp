@@ -325,9 +325,10 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them, each after a\n"
-    "# line of kind, place, length, lines and names. Without this file, only the tables of the\n"
-    "# values it writes tonight are TARNVEX's.\n\n";
+    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them, and behind\n"
+    "# them a line for each: kind, place, length and lines. Without this file, only the tables\n"
+    "# of the values it writes tonight are TARNVEX's.\n\n";
+constexpr std::string_view kLinesFrom = "# lines from ";
 
 // A decimal number of `line` from `at`, and the blank behind it passed.
 bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number) {
@@ -340,14 +341,6 @@ bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number) {
     }
     if (at == start || at - start > 20) return false;
     if (at < line.size()) ++at;
-    return true;
-}
-
-bool ReadName(std::string_view line, std::size_t& at, std::string& value) {
-    if (at >= line.size() || line[at] != '"') return false;
-    at = ReadPlainString(line, at, &value);
-    if (at == std::string_view::npos) return false;
-    if (at < line.size() && line[at] == ' ') ++at;
     return true;
 }
 
@@ -369,17 +362,53 @@ std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
     }
     if (!ReadNumber(line, at, number)) return {};
     const auto length = static_cast<std::size_t>(number);
-    if (!ReadNumber(line, at, number) || number > length) return {};
+    if (!ReadNumber(line, at, number) || number > length || at != line.size()) return {};
     entry.lines = static_cast<std::int64_t>(number);
     entry.body = std::string_view(line.data(), length);  // its place follows
-    if (!ReadName(line, at, entry.name)) return {};
-    if (entry.kind == NgTableKind::Division) {
-        if (!ReadName(line, at, entry.key)) return {};
-    } else if (!ReadName(line, at, entry.tag) || !ReadName(line, at, entry.division)) {
-        return {};
-    }
-    if (at != line.size()) return {};
     return entry;
+}
+
+// The string value at `at` of `body`, behind `key`, and the line end behind it.
+bool TakeName(std::string_view body, std::size_t& at, std::string_view key, std::string& value) {
+    if (body.compare(at, key.size(), key) != 0) return false;
+    at = ReadPlainString(body, at + key.size(), &value);
+    if (at == std::string_view::npos || at >= body.size() || body[at] != '\n') return false;
+    ++at;
+    return true;
+}
+
+// The names of the entry's table: where the layout is this program's, from their lines.
+bool NamesOf(NgRecordEntry& entry) {
+    const std::string_view body = entry.body;
+    std::size_t at = 0;
+    bool read = false;
+    if (entry.kind == NgTableKind::Division) {
+        at = 13;
+        read = body.substr(0, at) == "[[division]]\n" &&
+               TakeName(body, at, "name = ", entry.name) && TakeName(body, at, "key = ", entry.key);
+    } else if (body.substr(0, 9) == "[[area]]\n") {
+        at = 9;
+        read = TakeName(body, at, "name = ", entry.name);
+        // description, acs and menu come before the division.
+        for (int skip = 0; read && skip < 3; ++skip) {
+            at = body.find('\n', at);
+            read = at != std::string_view::npos;
+            ++at;
+        }
+        read = read && TakeName(body, at, "division = ", entry.division) &&
+               TakeName(body, at, "tag = ", entry.tag);
+    }
+    if (read) return true;
+    std::optional<NgAreas> parts = ReadPlainNgAreas(body);
+    if (!parts || parts->tables.size() != 1 || parts->tables.front().kind != entry.kind) {
+        return false;
+    }
+    NgTable& table = parts->tables.front();
+    entry.key = std::move(table.key);
+    entry.name = std::move(table.name);
+    entry.tag = std::move(table.tag);
+    entry.division = std::move(table.division);
+    return true;
 }
 
 bool IsCommentLine(std::string_view line) {
@@ -429,13 +458,9 @@ void AppendNgRecordHead(std::string& out) {
 }
 
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
-                        std::int64_t lines, std::string_view name, std::string_view tagOrKey,
-                        std::string_view division, bool namesPlain) {
-    // Made in one piece where it fits: a line for every table of every night.
-    char line[384];
-    constexpr std::size_t kFixedRoom = 4 + 21 + 42 + 10;
-    const std::size_t namesSize = name.size() + tagOrKey.size() + division.size();
-    const bool inOne = namesPlain && namesSize <= sizeof line - kFixedRoom;
+                        std::int64_t lines) {
+    // Made in one piece: a line for every table of every night.
+    char line[4 + 21 + 42];
     char* at = line;
     *at++ = '#';
     *at++ = ' ';
@@ -453,31 +478,8 @@ void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std
     at = std::to_chars(at, line + sizeof line, length).ptr;
     *at++ = ' ';
     at = std::to_chars(at, line + sizeof line, lines).ptr;
-    const auto put = [&](std::string_view text) {
-        *at++ = ' ';
-        *at++ = '"';
-        std::memcpy(at, text.data(), text.size());
-        at += text.size();
-        *at++ = '"';
-    };
-    if (inOne) {
-        put(name);
-        put(tagOrKey);
-        if (kind == NgTableKind::Area) put(division);
-        *at++ = '\n';
-        out.append(line, static_cast<std::size_t>(at - line));
-        return;
-    }
+    *at++ = '\n';
     out.append(line, static_cast<std::size_t>(at - line));
-    out += ' ';
-    AppendTomlString(out, name);
-    out += ' ';
-    AppendTomlString(out, tagOrKey);
-    if (kind == NgTableKind::Area) {
-        out += ' ';
-        AppendTomlString(out, division);
-    }
-    out += '\n';
 }
 
 void PutNgRecordGap(std::string& line, std::size_t gap) {
@@ -487,11 +489,23 @@ void PutNgRecordGap(std::string& line, std::size_t gap) {
     }
 }
 
-void AppendNgRecordEntry(std::string& out, const NgRecordEntry& entry) {
-    AppendNgRecordLine(out, entry.kind, entry.gap, entry.body.size(), entry.lines, entry.name,
-                       entry.kind == NgTableKind::Area ? entry.tag : entry.key, entry.division);
-    out.append(entry.body);
+void AppendNgRecordEnd(std::string& out, std::size_t linesAt) {
+    out += kLinesFrom;
+    char digits[21];
+    out.append(digits, static_cast<std::size_t>(
+                           std::to_chars(digits, digits + sizeof digits, linesAt).ptr - digits));
     out += '\n';
+}
+
+void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& entries) {
+    for (const NgRecordEntry& entry : entries) {
+        out.append(entry.body);
+        out += '\n';
+    }
+    const std::size_t linesAt = out.size();
+    for (const NgRecordEntry& entry : entries)
+        AppendNgRecordLine(out, entry.kind, entry.gap, entry.body.size(), entry.lines);
+    AppendNgRecordEnd(out, linesAt);
 }
 
 NgRecord ReadNgRecord(std::string_view text) {
@@ -511,19 +525,35 @@ NgRecord ReadNgRecord(std::string_view text) {
         }
         return record;
     }
-    for (std::size_t at = kRecordHead.size(); at < text.size();) {
+    // The last line says where the tables' lines begin.
+    if (text.size() < 2 || text.back() != '\n') return record;
+    const std::size_t last = text.rfind('\n', text.size() - 2) + 1;
+    std::size_t linesAt = 0;
+    {
+        const std::string_view line = text.substr(last, text.size() - 1 - last);
+        if (line.substr(0, kLinesFrom.size()) != kLinesFrom) return record;
+        std::size_t at = kLinesFrom.size();
+        std::uint64_t number = 0;
+        if (!ReadNumber(line, at, number) || at != line.size() || number > last ||
+            number < kRecordHead.size()) {
+            return record;
+        }
+        linesAt = static_cast<std::size_t>(number);
+    }
+    std::size_t table = kRecordHead.size();
+    for (std::size_t at = linesAt; at < last;) {
         const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) break;
         std::optional<NgRecordEntry> entry = ReadEntry(text.substr(at, end - at));
-        // The table and its blank line follow.
-        if (!entry || entry->lines < 0 || text.size() - (end + 1) < entry->body.size() + 1) break;
-        entry->body = text.substr(end + 1, entry->body.size());
-        at = end + 1 + entry->body.size();
+        at = end + 1;
+        // Its table and its blank line, in the order of the lines.
+        if (!entry || linesAt - table <= entry->body.size()) break;
+        entry->body = text.substr(table, entry->body.size());
+        table += entry->body.size() + 1;
         if (entry->body.empty() || entry->body.front() != '[' || entry->body.back() != '\n' ||
-            text[at] != '\n') {
+            text[table - 1] != '\n') {
             break;
         }
-        ++at;
+        if (!NamesOf(*entry)) continue;
         record.entries.push_back(std::move(*entry));
     }
     return record;

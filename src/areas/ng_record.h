@@ -1,8 +1,8 @@
 // The record of the tables this program wrote into Maximus NG's areas.toml. NG's editor keeps
 // neither comments nor keys it does not know, so the record is a file of its own beside the area
-// file (`areas.toml.tarnvex`): the tables as this program wrote them, each after a comment line
-// with what names it and, where its bytes were this program's own, where it stood. A table of
-// the area file whose values are those of a table of the record, as NG reads them, is this
+// file (`areas.toml.tarnvex`): the tables as this program wrote them, and behind them a comment
+// line for each with its length and, where its bytes were this program's own, where it stood. A
+// table of the area file whose values are those of a table of the record, as NG reads them, is this
 // program's; where the sysop changed a value of a key this program writes, it is not. The places
 // let a later night find its own tables by comparing bytes, without reading their lines.
 #pragma once
@@ -45,20 +45,20 @@ struct NgRecord {
     std::vector<NgRecordEntry> entries;  // the placed ones in the order of the file
 };
 
-// Appends the record's comment line before a table of `length` bytes from its header to the
-// end of its last key; the table follows it with its blank line. `gap` kNoPlace: none;
-// kGapToCome: room for one, which PutNgRecordGap writes once it is known. `namesPlain`: the
-// names need no escape.
+// Appends the record's comment line of a table of `length` bytes from its header to the end
+// of its last key. `gap` kNoPlace: none; kGapToCome: room for one, which PutNgRecordGap writes
+// once it is known.
 constexpr std::size_t kGapToCome = static_cast<std::size_t>(-2);
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
-                        std::int64_t lines, std::string_view name, std::string_view tagOrKey,
-                        std::string_view division, bool namesPlain = false);
+                        std::int64_t lines);
 void PutNgRecordGap(std::string& line, std::size_t gap);
-// Appends `entry` with its table.
-void AppendNgRecordEntry(std::string& out, const NgRecordEntry& entry);
+// The record's last line: where its lines of the tables begin.
+void AppendNgRecordEnd(std::string& out, std::size_t linesAt);
+// Appends the tables of `entries` and then their lines, as a record after its head.
+void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& entries);
 
-// The record `text`, which outlives it: its tables as AppendNgRecordEntry writes them, after
-// the head, up to the first of another form. A record of the form before (the tables alone)
+// The record `text`, which outlives it: its tables and their lines, up to the first that does
+// not fit. A record of the form before (the tables alone)
 // is read as tables without a place.
 NgRecord ReadNgRecord(std::string_view text);
 

@@ -60,9 +60,10 @@ void NgAreaWriter::Classify() {
         const NgRecordEntry& entry = recorded[r];
         if (divisionNamed(entry.kind == NgTableKind::Division ? entry.key : entry.division) ==
             kNone) {
-            NgRecordEntry other = entry;
-            other.gap = NgRecordEntry::kNoPlace;
-            AppendNgRecordEntry(record_, other);
+            record_.append(entry.body);
+            record_ += '\n';
+            AppendNgRecordLine(places_, entry.kind, NgRecordEntry::kNoPlace, entry.body.size(),
+                               entry.lines);
             continue;
         }
         ownAt[r] = own.size();
@@ -234,7 +235,7 @@ void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
         const std::string_view text = divisionTables_[d];
         // Behind a table, the blank line comes first: that table's lines after it stay behind.
         if (behind) Emit(out, "\n");
-        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Division, kNone, true);
+        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Division, true);
         Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
@@ -245,7 +246,7 @@ void NgAreaWriter::PutNewAreas(std::string& out, std::size_t division, bool behi
         const std::string_view text =
             std::string_view(tables_).substr(table.begin, table.end - table.begin);
         if (behind) Emit(out, "\n");
-        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Area, kNone, true);
+        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Area, true);
         Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
@@ -306,12 +307,12 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
                 written = divisionTables_[d];
                 written.remove_suffix(1);
                 if (!divisionSame_[d]) body = written;
-                RecordEmitted(body, table.kind, i, body == written);
+                RecordEmitted(body, table.kind, body == written);
             } else {
                 const Written& now = written_[usedBy_[i]];
                 written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
                 if (!now.same) body = written;
-                RecordEmitted(body, table.kind, i, !now.patched && body == written);
+                RecordEmitted(body, table.kind, !now.patched && body == written);
             }
         }
         Emit(out, body);

@@ -476,12 +476,6 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         lines += "\ntag = \"";
         AppendDivision(divisionTables_.emplace_back(), *division);
     }
-    for (const std::string& table : divisionTables_) {
-        const std::optional<NgAreas> read = ReadPlainNgAreas(table);
-        divisionKeys_.push_back(read && !read->tables.empty() ? read->tables.front().key
-                                                              : std::string());
-        divisionKeyPlain_.push_back(NeedsNoEscape(divisionKeys_.back()));
-    }
     recordOf_.resize(count);
     recordEndIn_.assign(count, 0);
     AppendNgRecordHead(record_);
@@ -524,8 +518,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     writer.Put("[[area]]\nname = \"");
     // A '.' in a name is a level of NG's area names: the nearest name without one.
     const bool dotted = block.prefix.find('.') != std::string_view::npos;
-    namePlain_ = !dotted && NeedsNoEscape(block.prefix);
-    if (namePlain_) {
+    if (!dotted && NeedsNoEscape(block.prefix)) {
         const std::size_t nameStart = writer.Position();
         PutMsgAreaName(writer, block.prefix, block.number, block.padWidth);
         name_.assign(writer.From(nameStart));
@@ -613,7 +606,7 @@ void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, s
                           1;
     }
     if (!merging_) {
-        RecordAsWritten(tables, tableStart, tag, division);
+        RecordAsWritten(tables, tableStart, division);
         return;
     }
     const std::string_view text = std::string_view(tables).substr(tableStart);
@@ -720,59 +713,33 @@ void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
 }
 
 void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableStart,
-                                   std::string_view tag, std::size_t division) {
-    const std::string_view body =
-        std::string_view(tables).substr(tableStart, tables.size() - tableStart - 1);
-    std::string_view name = name_;
-    std::optional<NgAreas> read;
-    if (!namePlain_ || !area_.tag.plain) {
-        // Escaped: the names as the file reads them.
-        read = ReadPlainNgAreas(body);
-        if (!read || read->tables.empty()) return;
-        name = read->tables.front().name;
-        tag = read->tables.front().tag;
-    }
-    const std::string_view key = divisionKeys_[division];
-    const bool plain = !read && divisionKeyPlain_[division];
-    // The table goes into the record with its blank line.
-    const std::string_view table = std::string_view(tables).substr(tableStart);
+                                   std::size_t division) {
+    // The table goes into the record with its blank line, as the file's bytes go into both.
+    const std::size_t size = tables.size() - tableStart;
+    recordBytes_ += size;
     if (division == 0) {
         const std::size_t header = emitted_ + firstDivisionBytes_;
-        AppendNgRecordLine(record_, NgTableKind::Area, header - recordEnd_, body.size(),
-                           areaTableLines_, name, tag, key, plain);
-        record_.append(table);
-        recordEnd_ = header + body.size();
-        firstDivisionBytes_ += table.size();
+        AppendNgRecordLine(places_, NgTableKind::Area, header - recordEnd_, size - 1,
+                           areaTableLines_);
+        recordEnd_ = header + size - 1;
+        firstDivisionBytes_ += size;
         return;
     }
     // Where the division's tables go in the file is known at the end.
     std::size_t& end = recordEndIn_[division];
-    std::string& lines = recordOf_[division];
-    AppendNgRecordLine(lines, NgTableKind::Area, tableStart == 0 ? kGapToCome : tableStart - end,
-                       body.size(), areaTableLines_, name, tag, key, plain);
-    lines.append(table);
-    end = tableStart + body.size();
+    AppendNgRecordLine(recordOf_[division], NgTableKind::Area,
+                       tableStart == 0 ? kGapToCome : tableStart - end, size - 1, areaTableLines_);
+    end = tableStart + size - 1;
 }
 
-void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, std::size_t slot,
-                                 bool own) {
+void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, bool own) {
     const std::size_t gap = own ? emitted_ - recordEnd_ : NgRecordEntry::kNoPlace;
-    const NgTable* names = nullptr;
-    std::optional<NgAreas> read;
-    if (slot != kNone && body.data() == old_->text.data() + old_->parts.tables[slot].header) {
-        names = &old_->parts.tables[slot];
-    } else {
-        read = ReadPlainNgAreas(body);
-        if (!read || read->tables.size() != 1) return;
-        names = &read->tables.front();
-    }
     const std::int64_t lines = kind == NgTableKind::Area && own && areaTableLines_ >= 0
                                    ? areaTableLines_
                                    : std::count(body.begin(), body.end(), '\n');
-    AppendNgRecordLine(record_, kind, gap, body.size(), lines, names->name,
-                       kind == NgTableKind::Area ? names->tag : names->key, names->division);
     record_.append(body);
     record_ += '\n';
+    AppendNgRecordLine(places_, kind, gap, body.size(), lines);
     if (own) recordEnd_ = emitted_ + body.size();
 }
 
@@ -815,7 +782,7 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
             if (!lines.empty()) {
                 PutNgRecordGap(lines, at - recordEnd_);
                 recordEnd_ = at + recordEndIn_[k];
-                record_ += lines;
+                places_ += lines;
                 std::string().swap(lines);
             }
             at += areas.size();
@@ -827,11 +794,18 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
         }
     }
     if (old_ != nullptr) SayTablesOfTheSysop();
+    ended_ = true;
 }
 
 void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) {
+    recordBytes_ += record_.size();
     put(record_);
     record_.clear();
+    if (!ended_) return;
+    put(places_);
+    std::string end;
+    AppendNgRecordEnd(end, recordBytes_);
+    put(end);
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {

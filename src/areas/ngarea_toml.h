@@ -121,6 +121,8 @@ class NgAreaWriter final : public AreaWriter {
     std::string_view NameSpace(char groupLetter) const override;
     bool KeepsRecord() const override { return true; }
     void PutRecord(const std::function<void(std::string_view)>& put) override;
+    // Where the old file holds nothing of its divisions, its tables are all behind the header.
+    bool RecordHoldsOutput() const override { return !merging_; }
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
     void WantAreaWarningTexts(bool wanted) override { areaWarningTexts_ = wanted; }
 
@@ -167,12 +169,11 @@ class NgAreaWriter final : public AreaWriter {
     // The sysop's tables in the divisions written, one warning each.
     void SayTablesOfTheSysop();
     // The record's line of an area table written as the areas come (not merging), from
-    // `tableStart` of `tables`.
-    void RecordAsWritten(const std::string& tables, std::size_t tableStart, std::string_view tag,
-                         std::size_t division);
-    // The record's line of a table whose bytes `body` Emit puts next, `own` where they are
-    // this program's as it writes them; `slot`: the old table they are, or kNone.
-    void RecordEmitted(std::string_view body, NgTableKind kind, std::size_t slot, bool own);
+    // `tableStart` of `tables`; the run puts the table into the record.
+    void RecordAsWritten(const std::string& tables, std::size_t tableStart, std::size_t division);
+    // The record's table and line of the bytes `body` that Emit puts next, `own` where they
+    // are this program's as it writes them.
+    void RecordEmitted(std::string_view body, NgTableKind kind, bool own);
     // Appends to the merged file, handed to the file in pieces where a flush is given.
     void Emit(std::string& out, std::string_view text);
     void PutNewAreas(std::string& out, std::size_t division, bool behind);
@@ -225,15 +226,16 @@ class NgAreaWriter final : public AreaWriter {
     // order of the file; where the last placed one ended in the file.
     std::string record_;
     std::size_t recordEnd_ = 0;
+    // The record's last part, a line per table; the record's bytes before it.
+    std::string places_;
+    std::size_t recordBytes_ = 0;
+    bool ended_ = false;  // WriteEnd was
     // Not merging: per division but the first, its tables' lines and where the last ended in
     // `areasOf_`; the first division's tables so far.
     std::vector<std::string> recordOf_;
     std::vector<std::size_t> recordEndIn_;
     std::size_t firstDivisionBytes_ = 0;
-    std::vector<std::string> divisionKeys_;  // per division, as the file reads it
-    std::vector<bool> divisionKeyPlain_;     // ... needing no escape
-    std::int64_t areaTableLines_ = -1;       // line ends of an area table as written
-    bool namePlain_ = false;                 // the table at hand's name needs no escape
+    std::int64_t areaTableLines_ = -1;  // line ends of an area table as written
     std::vector<Warning> warnings_;
     std::size_t emitted_ = 0;  // by Emit, and its last two bytes
     char lastEmitted_[2] = {0, 0};

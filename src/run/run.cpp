@@ -104,6 +104,7 @@ class AreaRun {
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
         conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
+        recordFrom_ = blocks_.size();
     }
 
     void Run() {
@@ -270,20 +271,17 @@ class AreaRun {
     }
 
     // The record of the tables written, where the format keeps one, is written beside the
-    // file.
+    // file; where it holds the file's bytes after the header, they go into it as they come.
     void OpenRecord() {
         if (dryRun_ || !conversion_.writer->KeepsRecord()) return;
         recordOpen_ = true;
         Status status = record_.Open(NgRecordPath(settings_.areaControlPath));
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
+        if (conversion_.writer->RecordHoldsOutput()) PutRecord();
     }
 
-    // What the record holds so far goes into it as the file's pieces go: a merged record is
-    // about as large as the file.
     void PutRecord() {
-        conversion_.writer->PutRecord([this](std::string_view piece) {
-            if (recordOpen_) record_.Write(piece);
-        });
+        conversion_.writer->PutRecord([this](std::string_view piece) { record_.Write(piece); });
     }
 
     // The record goes in place after the file: a run that dies between the two leaves the new
@@ -299,8 +297,11 @@ class AreaRun {
     // A failed write is reported by the commit, once the whole area list has been shown.
     void Write() {
         if (!dryRun_) areaControl_.Write(blocks_);
+        if (recordOpen_ && conversion_.writer->RecordHoldsOutput()) {
+            record_.Write(std::string_view(blocks_).substr(std::min(recordFrom_, blocks_.size())));
+        }
+        recordFrom_ = 0;
         blocks_.clear();
-        PutRecord();
     }
 
     void ConvertAreaList(InputFile& areaList) {
@@ -449,6 +450,7 @@ class AreaRun {
     OutputFile areaControl_;
     OutputFile record_;  // of the format's own tables, where it keeps one
     bool recordOpen_ = false;
+    std::size_t recordFrom_ = 0;  // in blocks_: the first byte the record holds too
     std::string blocks_;
     std::size_t areaStart_ = 0;  // in blocks_: where the area at hand's text begins
     std::optional<AreaChanges> changes_;

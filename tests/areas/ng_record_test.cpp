@@ -84,20 +84,17 @@ TEST(NgRecordTest, SplitsAsTheAreaFileReaderDoes) {
 std::string PlacingRecord(const std::string& text) {
     std::string record;
     AppendNgRecordHead(record);
+    std::vector<NgRecordEntry> entries;
     std::size_t end = 0;
     for (const NgTable& table : ReadNgAreas(text).tables) {
-        NgRecordEntry entry;
+        NgRecordEntry& entry = entries.emplace_back();
         entry.kind = table.kind;
         entry.body = std::string_view(text).substr(table.header, table.bodyEnd - table.header);
         entry.gap = table.header - end;
         entry.lines = std::count(entry.body.begin(), entry.body.end(), '\n');
-        entry.key = table.key;
-        entry.name = table.name;
-        entry.tag = table.tag;
-        entry.division = table.division;
-        AppendNgRecordEntry(record, entry);
         end = table.bodyEnd;
     }
+    AppendNgRecordEntries(record, entries);
     return record;
 }
 
@@ -177,23 +174,29 @@ TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
     EXPECT_EQ(entry.gap, NgRecordEntry::kNoPlace);
     EXPECT_EQ(entry.name + "|" + entry.tag + "|" + entry.division, "F1|TECHNIK.GER|fido");
     EXPECT_EQ(entry.body, kTable);
+    // Its names from the lines of this program's layout, else as the reader reads them.
+    const std::string reordered =
+        "[[area]]\ntag = \"X\"\nname = \"F \\\"2\\\"\"\ndivision = \"fido\"\n";
     std::string text;
     AppendNgRecordHead(text);
     NgRecordEntry placed = entry;
     placed.gap = 12;
     placed.lines = 16;
-    placed.name = "F \"1\"";
-    AppendNgRecordEntry(text, placed);
-    AppendNgRecordEntry(text, entry);
+    NgRecordEntry other;
+    other.body = reordered;
+    other.lines = 4;
+    AppendNgRecordEntries(text, {placed, other});
     const NgRecord again = ReadNgRecord(text);
     ASSERT_EQ(again.entries.size(), 2U);
     EXPECT_EQ(again.entries[0].gap, 12U);
     EXPECT_EQ(again.entries[0].lines, 16);
     EXPECT_EQ(again.entries[0].body, kTable);
-    EXPECT_EQ(again.entries[0].name + "|" + again.entries[0].tag, "F \"1\"|TECHNIK.GER");
+    EXPECT_EQ(again.entries[0].name + "|" + again.entries[0].tag + "|" + again.entries[0].division,
+              "F1|TECHNIK.GER|fido");
+    EXPECT_EQ(again.entries[1].name + "|" + again.entries[1].tag, "F \"2\"|X");
     EXPECT_EQ(again.entries[1].gap, NgRecordEntry::kNoPlace);
-    // Cut short: what stands before the cut.
-    EXPECT_EQ(ReadNgRecord(text.substr(0, text.size() - 20)).entries.size(), 1U);
+    // Without its last line: nothing.
+    EXPECT_TRUE(ReadNgRecord(text.substr(0, text.size() - 3)).entries.empty());
 }
 
 }  // namespace
