@@ -460,7 +460,7 @@ void AppendNgRecordHead(std::string& out) {
 void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
                         std::int64_t lines) {
     // Made in one piece: a line for every table of every night.
-    char line[4 + 21 + 42];
+    char line[96];
     char* at = line;
     *at++ = '#';
     *at++ = ' ';
