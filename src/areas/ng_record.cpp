@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -344,6 +343,18 @@ bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number) {
     return true;
 }
 
+// Writes `number` in decimal at `at`, which room enough for 20 digits follows.
+void PutDecimal(char*& at, std::uint64_t number) {
+    char digits[20];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0)
+        *at++ = digits[--count];
+}
+
 // A comment line of the record, the length of its table as its body's size.
 std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
     NgRecordEntry entry;
@@ -472,12 +483,12 @@ void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std
         std::memset(at, '0', 20);
         at += 20;
     } else {
-        at = std::to_chars(at, line + sizeof line, gap).ptr;
+        PutDecimal(at, gap);
     }
     *at++ = ' ';
-    at = std::to_chars(at, line + sizeof line, length).ptr;
+    PutDecimal(at, length);
     *at++ = ' ';
-    at = std::to_chars(at, line + sizeof line, lines).ptr;
+    PutDecimal(at, static_cast<std::uint64_t>(lines));
     *at++ = '\n';
     out.append(line, static_cast<std::size_t>(at - line));
 }
@@ -491,9 +502,10 @@ void PutNgRecordGap(std::string& line, std::size_t gap) {
 
 void AppendNgRecordEnd(std::string& out, std::size_t linesAt) {
     out += kLinesFrom;
-    char digits[21];
-    out.append(digits, static_cast<std::size_t>(
-                           std::to_chars(digits, digits + sizeof digits, linesAt).ptr - digits));
+    char digits[20];
+    char* at = digits;
+    PutDecimal(at, linesAt);
+    out.append(digits, static_cast<std::size_t>(at - digits));
     out += '\n';
 }
 
