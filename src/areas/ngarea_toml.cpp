@@ -737,8 +737,8 @@ void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, bool o
     const std::int64_t lines = kind == NgTableKind::Area && own && areaTableLines_ >= 0
                                    ? areaTableLines_
                                    : std::count(body.begin(), body.end(), '\n');
-    record_.append(body);
-    record_ += '\n';
+    // The bytes stay where they are until PutRecord: a merged night's tables are most of the file.
+    recordTables_.push_back(body);
     AppendNgRecordLine(places_, kind, gap, body.size(), lines);
     if (own) recordEnd_ = emitted_ + body.size();
 }
@@ -801,6 +801,12 @@ void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) {
     recordBytes_ += record_.size();
     put(record_);
     record_.clear();
+    for (const std::string_view table : recordTables_) {
+        put(table);
+        put("\n");
+        recordBytes_ += table.size() + 1;
+    }
+    recordTables_.clear();
     if (!ended_) return;
     put(places_);
     std::string end;

@@ -228,6 +228,7 @@ class NgAreaWriter final : public AreaWriter {
     std::size_t recordEnd_ = 0;
     // The record's last part, a line per table; the record's bytes before it.
     std::string places_;
+    std::vector<std::string_view> recordTables_;  // behind `record_`: each with a blank line
     std::size_t recordBytes_ = 0;
     bool ended_ = false;  // WriteEnd was
     // Not merging: per division but the first, its tables' lines and where the last ended in
