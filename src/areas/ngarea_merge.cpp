@@ -235,7 +235,7 @@ void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
         const std::string_view text = divisionTables_[d];
         // Behind a table, the blank line comes first: that table's lines after it stay behind.
         if (behind) Emit(out, "\n");
-        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Division, true);
+        RecordEmitted(text.substr(0, text.size() - 1), true, NgTableKind::Division, true);
         Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
@@ -246,7 +246,7 @@ void NgAreaWriter::PutNewAreas(std::string& out, std::size_t division, bool behi
         const std::string_view text =
             std::string_view(tables_).substr(table.begin, table.end - table.begin);
         if (behind) Emit(out, "\n");
-        RecordEmitted(text.substr(0, text.size() - 1), NgTableKind::Area, true);
+        RecordEmitted(text.substr(0, text.size() - 1), true, NgTableKind::Area, true);
         Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
@@ -302,17 +302,20 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
         if (owners_[i] != NgOwner::Sysop && owners_[i] != NgOwner::Unproven) {
             // The bytes this program writes tonight, which the record places.
             std::string_view written;
+            const bool blankBehind = table.bodyEnd < text.size() && text[table.bodyEnd] == '\n';
             if (table.kind == NgTableKind::Division) {
                 const std::size_t d = divisionOf_[i];
                 written = divisionTables_[d];
                 written.remove_suffix(1);
                 if (!divisionSame_[d]) body = written;
-                RecordEmitted(body, table.kind, body == written);
+                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                              body == written);
             } else {
                 const Written& now = written_[usedBy_[i]];
                 written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
                 if (!now.same) body = written;
-                RecordEmitted(body, table.kind, !now.patched && body == written);
+                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                              !now.patched && body == written);
             }
         }
         Emit(out, body);

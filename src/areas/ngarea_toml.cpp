@@ -732,15 +732,26 @@ void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableS
     end = tableStart + size - 1;
 }
 
-void NgAreaWriter::RecordEmitted(std::string_view body, NgTableKind kind, bool own) {
+void NgAreaWriter::RecordEmitted(std::string_view body, bool blankBehind, NgTableKind kind,
+                                 bool own) {
     const std::size_t gap = own ? emitted_ - recordEnd_ : NgRecordEntry::kNoPlace;
     const std::int64_t lines = kind == NgTableKind::Area && own && areaTableLines_ >= 0
                                    ? areaTableLines_
                                    : std::count(body.begin(), body.end(), '\n');
-    // The bytes stay where they are until PutRecord: a merged night's tables are most of the file.
-    recordTables_.push_back(body);
     AppendNgRecordLine(places_, kind, gap, body.size(), lines);
     if (own) recordEnd_ = emitted_ + body.size();
+    // The bytes stay where they are until PutRecord, where they follow each other as one piece:
+    // a merged night's tables are most of the file.
+    const std::string_view piece(body.data(), body.size() + (blankBehind ? 1 : 0));
+    if (!recordTables_.empty()) {
+        RecordPiece& last = recordTables_.back();
+        if (last.blank && last.bytes.data() + last.bytes.size() == piece.data()) {
+            last.bytes = std::string_view(last.bytes.data(), last.bytes.size() + piece.size());
+            last.blank = blankBehind;
+            return;
+        }
+    }
+    recordTables_.push_back(RecordPiece{piece, blankBehind});
 }
 
 namespace {
@@ -801,10 +812,10 @@ void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) {
     recordBytes_ += record_.size();
     put(record_);
     record_.clear();
-    for (const std::string_view table : recordTables_) {
-        put(table);
-        put("\n");
-        recordBytes_ += table.size() + 1;
+    for (const RecordPiece& piece : recordTables_) {
+        put(piece.bytes);
+        if (!piece.blank) put("\n");
+        recordBytes_ += piece.bytes.size() + (piece.blank ? 0 : 1);
     }
     recordTables_.clear();
     if (!ended_) return;

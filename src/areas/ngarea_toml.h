@@ -172,8 +172,8 @@ class NgAreaWriter final : public AreaWriter {
     // `tableStart` of `tables`; the run puts the table into the record.
     void RecordAsWritten(const std::string& tables, std::size_t tableStart, std::size_t division);
     // The record's table and line of the bytes `body` that Emit puts next, `own` where they
-    // are this program's as it writes them.
-    void RecordEmitted(std::string_view body, NgTableKind kind, bool own);
+    // are this program's as it writes them; `blankBehind`: a blank line follows them there.
+    void RecordEmitted(std::string_view body, bool blankBehind, NgTableKind kind, bool own);
     // Appends to the merged file, handed to the file in pieces where a flush is given.
     void Emit(std::string& out, std::string_view text);
     void PutNewAreas(std::string& out, std::size_t division, bool behind);
@@ -228,7 +228,13 @@ class NgAreaWriter final : public AreaWriter {
     std::size_t recordEnd_ = 0;
     // The record's last part, a line per table; the record's bytes before it.
     std::string places_;
-    std::vector<std::string_view> recordTables_;  // behind `record_`: each with a blank line
+    // Behind `record_`: tables that follow each other, `blank` where the last one's blank line
+    // is in them.
+    struct RecordPiece {
+        std::string_view bytes;
+        bool blank = false;
+    };
+    std::vector<RecordPiece> recordTables_;
     std::size_t recordBytes_ = 0;
     bool ended_ = false;  // WriteEnd was
     // Not merging: per division but the first, its tables' lines and where the last ended in
