@@ -74,8 +74,10 @@ std::string RecordOf(const std::string& text) {
 }
 
 std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,
-                    std::vector<Warning>& warnings, const OldAreaFile* old = nullptr) {
+                    std::vector<Warning>& warnings, const OldAreaFile* old = nullptr,
+                    bool texts = true) {
     NgAreaWriter writer(configuration, old);
+    writer.WantAreaWarningTexts(texts);
     std::string out;
     writer.WriteHeader(out);
     for (const AreaBlock& block : blocks)
@@ -195,11 +197,19 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
             << c.what << '\n'
             << out;
         ASSERT_EQ(warnings.size(), c.warnings.size()) << c.what;
+        // Where no log takes their texts, the same warnings without them.
+        std::vector<Warning> untold;
+        EXPECT_EQ(Written(TwoDivisions(), {block}, untold, nullptr, false), out) << c.what;
+        ASSERT_EQ(untold.size(), warnings.size()) << c.what;
         for (std::size_t i = 0; i < warnings.size(); ++i) {
             EXPECT_EQ(warnings[i].what, c.warnings[i]) << c.what;
             // The console's counted line names the first area by tag and name.
             EXPECT_EQ(warnings[i].subject, "T") << c.what;
             EXPECT_EQ(warnings[i].block, "F1") << c.what;
+            EXPECT_FALSE(warnings[i].text.empty()) << c.what;
+            EXPECT_EQ(untold[i].what, warnings[i].what) << c.what;
+            EXPECT_EQ(untold[i].subject + "|" + untold[i].block, "T|F1") << c.what;
+            EXPECT_TRUE(untold[i].text.empty()) << c.what;
         }
     }
 }
