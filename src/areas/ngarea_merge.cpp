@@ -72,10 +72,19 @@ void NgAreaWriter::Classify() {
     const auto nameOf = [&](const auto& table) -> const std::string& {
         return table.kind == NgTableKind::Division ? table.key : table.tag;
     };
-    TagTable ownIndex(own.size());
+    // Those found in their place need no looking up: the index holds the others.
+    std::vector<bool> inPlace(recorded.size(), false);
+    for (const std::size_t k : old_->recorded) {
+        if (k != kNone) inPlace[k] = true;
+    }
+    std::size_t unplaced = 0;
+    for (const std::size_t r : own)
+        unplaced += inPlace[r] ? 0 : 1;
+    TagTable ownIndex(unplaced);
     std::vector<std::size_t> nextOwn(own.size(), kNone);
     std::vector<std::size_t> lastOwn(own.size(), kNone);
     for (std::size_t k = 0; k < own.size(); ++k) {
+        if (inPlace[own[k]]) continue;
         const std::string& name = nameOf(recorded[own[k]]);
         const std::size_t first = ownIndex.Add(name, k, [&](std::size_t at) {
             return recorded[own[at]].kind == recorded[own[k]].kind &&
@@ -100,7 +109,7 @@ void NgAreaWriter::Classify() {
         if (placed != kNone && ownAt[placed] != kNone && !matched[ownAt[placed]]) {
             matched[ownAt[placed]] = true;
             owners_[i] = NgOwner::Own;
-        } else if (!own.empty()) {
+        } else if (unplaced > 0) {
             const std::string& name = nameOf(table);
             const std::size_t first = ownIndex.Find(name, [&](std::size_t at) {
                 return recorded[own[at]].kind == table.kind &&
