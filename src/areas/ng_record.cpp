@@ -355,12 +355,11 @@ void PutDecimal(char*& at, std::uint64_t number) {
         *at++ = digits[--count];
 }
 
-// A comment line of the record, the length of its table as its body's size.
-std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
-    NgRecordEntry entry;
+// A comment line of the record into `entry`, the length of its table as its body's size.
+bool ReadEntry(std::string_view line, NgRecordEntry& entry) {
     if (line.size() < 4 || line.substr(0, 2) != "# " || line[3] != ' ' ||
         (line[2] != 'a' && line[2] != 'd')) {
-        return {};
+        return false;
     }
     entry.kind = line[2] == 'a' ? NgTableKind::Area : NgTableKind::Division;
     std::size_t at = 4;
@@ -368,15 +367,15 @@ std::optional<NgRecordEntry> ReadEntry(std::string_view line) {
     if (line.substr(at, 2) == "- ") {
         at += 2;
     } else {
-        if (!ReadNumber(line, at, number)) return {};
+        if (!ReadNumber(line, at, number)) return false;
         entry.gap = static_cast<std::size_t>(number);
     }
-    if (!ReadNumber(line, at, number)) return {};
+    if (!ReadNumber(line, at, number)) return false;
     const auto length = static_cast<std::size_t>(number);
-    if (!ReadNumber(line, at, number) || number > length || at != line.size()) return {};
+    if (!ReadNumber(line, at, number) || number > length || at != line.size()) return false;
     entry.lines = static_cast<std::int64_t>(number);
     entry.body = std::string_view(line.data(), length);  // its place follows
-    return entry;
+    return true;
 }
 
 // The string value at `at` of `body`, behind `key`, and the line end behind it.
@@ -552,21 +551,27 @@ NgRecord ReadNgRecord(std::string_view text) {
         }
         linesAt = static_cast<std::size_t>(number);
     }
+    const std::string_view lines = text.substr(linesAt, last - linesAt);
+    record.entries.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')));
     std::size_t table = kRecordHead.size();
     for (std::size_t at = linesAt; at < last;) {
         const std::size_t end = text.find('\n', at);
-        std::optional<NgRecordEntry> entry = ReadEntry(text.substr(at, end - at));
+        NgRecordEntry& entry = record.entries.emplace_back();
+        const bool read = ReadEntry(text.substr(at, end - at), entry);
         at = end + 1;
         // Its table and its blank line, in the order of the lines.
-        if (!entry || linesAt - table <= entry->body.size()) break;
-        entry->body = text.substr(table, entry->body.size());
-        table += entry->body.size() + 1;
-        if (entry->body.empty() || entry->body.front() != '[' || entry->body.back() != '\n' ||
-            text[table - 1] != '\n') {
+        if (!read || linesAt - table <= entry.body.size()) {
+            record.entries.pop_back();
             break;
         }
-        if (!NamesOf(*entry)) continue;
-        record.entries.push_back(std::move(*entry));
+        entry.body = text.substr(table, entry.body.size());
+        table += entry.body.size() + 1;
+        if (entry.body.empty() || entry.body.front() != '[' || entry.body.back() != '\n' ||
+            text[table - 1] != '\n') {
+            record.entries.pop_back();
+            break;
+        }
+        if (!NamesOf(entry)) record.entries.pop_back();
     }
     return record;
 }
