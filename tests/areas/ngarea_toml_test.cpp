@@ -459,6 +459,59 @@ TEST(NgAreaWriterTest, UsesTheSysopsDivisionOfItsKey) {
     EXPECT_EQ(merge.kept, std::vector<bool>{true});
 }
 
+// Another configuration's tables in the record stay in it, without their place; this one's
+// are placed where it wrote them.
+TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
+    const std::string other =
+        "[[area]]\nname = \"L1\"\ndescription = \"\"\nacs = \"\"\nmenu = \"\"\n"
+        "division = \"lokal\"\ntag = \"LOKAL\"\npath = \"/l\"\n";
+    const std::string oldText = other + "\n";
+    std::string recordText;
+    AppendNgRecordHead(recordText);
+    NgRecordEntry entry;
+    entry.body = other;
+    entry.gap = 0;
+    entry.lines = 8;
+    AppendNgRecordEntries(recordText, {entry});
+    OldAreaFile old{oldText, {}, ReadNgRecord(recordText), {}};
+    old.parts = ReadNgAreasAlong(old.text, old.record, old.recorded);
+    NgAreaWriter writer(EchoOnly(), &old);
+    std::string out;
+    std::vector<Warning> warnings;
+    writer.WriteHeader(out);
+    // As the run does: where the record holds the file's bytes behind the header, they go into
+    // it between the record's first part and its rest.
+    const std::size_t header = out.size();
+    std::string record;
+    const auto put = [&](std::string_view piece) { record.append(piece); };
+    ASSERT_TRUE(writer.RecordHoldsOutput());
+    writer.PutRecord(put);
+    const AreaBlock block = Block("A", 'F', 1);
+    EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+    writer.AreaText(out, 0);
+    std::string file;
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    file += out;
+    EXPECT_EQ(file.substr(0, oldText.size()), oldText);
+    record += file.substr(header);
+    writer.PutRecord(put);
+    const NgRecord read = ReadNgRecord(record);
+    std::vector<std::string> entries;
+    for (const NgRecordEntry& e : read.entries)
+        entries.push_back(e.tag + (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
+    EXPECT_EQ(entries, (std::vector<std::string>{"LOKAL -", " placed", "A placed"}));
+    // Read along it, the file's own tables stand in their place.
+    std::vector<std::size_t> recorded;
+    const NgAreas parts = ReadNgAreasAlong(file, read, recorded);
+    ASSERT_EQ(recorded.size(), 3U);
+    EXPECT_EQ(recorded[0], NgRecordEntry::kNoPlace);
+    EXPECT_NE(recorded[1], NgRecordEntry::kNoPlace);
+    EXPECT_NE(recorded[2], NgRecordEntry::kNoPlace);
+}
+
 TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
     const std::string text =
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
