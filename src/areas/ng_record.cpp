@@ -630,7 +630,7 @@ NgAreas SplitOldNgRecord(std::string_view text) {
     return record;
 }
 
-NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
+NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
                          std::vector<std::size_t>& recorded) {
     NgAreas areas;
     std::vector<std::size_t> found;
@@ -649,12 +649,8 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
             continue;
         }
         if (text.compare(header, entry.body.size(), entry.body) != 0) continue;
-        NgTable names;
+        NgTable names;  // its names follow where the whole file is read so
         names.kind = entry.kind;
-        names.key = entry.key;
-        names.name = entry.name;
-        names.tag = entry.tag;
-        names.division = entry.division;
         // The comment lines right above its header are its part.
         std::size_t begin = header;
         while (begin > read) {
@@ -685,6 +681,14 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
     }
     found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
     for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        if (found[i] != NgRecordEntry::kNoPlace) {
+            NgRecordEntry& entry = record.entries[found[i]];
+            NgTable& table = areas.tables[i];
+            table.key = std::move(entry.key);
+            table.name = std::move(entry.name);
+            table.tag = std::move(entry.tag);
+            table.division = std::move(entry.division);
+        }
         areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
     }
     areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;

@@ -68,8 +68,8 @@ NgAreas SplitOldNgRecord(std::string_view text);
 
 // The parts of the area file `text`, as ReadNgAreas gives them, where the record's placed
 // tables stand with their bytes: what lies between them read, they are compared. `recorded`: per
-// table, the entry found in its place, or kNoPlace.
-NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
+// table, the entry found in its place, or kNoPlace, whose names move into the table's part.
+NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
                          std::vector<std::size_t>& recorded);
 
 // 128 bits over a table's values.

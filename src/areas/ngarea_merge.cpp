@@ -54,12 +54,19 @@ void NgAreaWriter::Classify() {
     // they stand no longer known. Those of the divisions written are found in their place, or
     // by tag or key.
     const std::vector<NgRecordEntry>& recorded = old_->record.entries;
+    // An entry found in its place gave its names to the table there.
+    std::vector<std::size_t> tableAt(recorded.size(), kNone);
+    for (std::size_t i = 0; i < old_->recorded.size(); ++i) {
+        if (old_->recorded[i] != kNone) tableAt[old_->recorded[i]] = i;
+    }
     std::vector<std::size_t> own;
     std::vector<std::size_t> ownAt(recorded.size(), kNone);
     for (std::size_t r = 0; r < recorded.size(); ++r) {
         const NgRecordEntry& entry = recorded[r];
-        if (divisionNamed(entry.kind == NgTableKind::Division ? entry.key : entry.division) ==
-            kNone) {
+        const std::string& division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
+                                      : entry.kind == NgTableKind::Division ? entry.key
+                                                                            : entry.division;
+        if (divisionNamed(division) == kNone) {
             record_.append(entry.body);
             record_ += '\n';
             AppendNgRecordLine(places_, entry.kind, NgRecordEntry::kNoPlace, entry.body.size(),
@@ -73,18 +80,14 @@ void NgAreaWriter::Classify() {
         return table.kind == NgTableKind::Division ? table.key : table.tag;
     };
     // Those found in their place need no looking up: the index holds the others.
-    std::vector<bool> inPlace(recorded.size(), false);
-    for (const std::size_t k : old_->recorded) {
-        if (k != kNone) inPlace[k] = true;
-    }
     std::size_t unplaced = 0;
     for (const std::size_t r : own)
-        unplaced += inPlace[r] ? 0 : 1;
+        unplaced += tableAt[r] == kNone ? 1 : 0;
     TagTable ownIndex(unplaced);
     std::vector<std::size_t> nextOwn(own.size(), kNone);
     std::vector<std::size_t> lastOwn(own.size(), kNone);
     for (std::size_t k = 0; k < own.size(); ++k) {
-        if (inPlace[own[k]]) continue;
+        if (tableAt[own[k]] != kNone) continue;
         const std::string& name = nameOf(recorded[own[k]]);
         const std::size_t first = ownIndex.Add(name, k, [&](std::size_t at) {
             return recorded[own[at]].kind == recorded[own[k]].kind &&

@@ -134,7 +134,8 @@ TEST(NgRecordTest, TablesInTheirPlaceSplitAsTheWholeFile) {
     };
     for (const auto& c : cases) {
         std::vector<std::size_t> recorded;
-        const NgAreas along = ReadNgAreasAlong(c.text, ReadNgRecord(record), recorded);
+        NgRecord read = ReadNgRecord(record);
+        const NgAreas along = ReadNgAreasAlong(c.text, read, recorded);
         const NgAreas whole = ReadNgAreas(c.text);
         EXPECT_EQ(along.headEnd, whole.headEnd) << c.what;
         EXPECT_EQ(along.failure.has_value(), whole.failure.has_value()) << c.what;

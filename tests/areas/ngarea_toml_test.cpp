@@ -498,7 +498,7 @@ TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
     EXPECT_EQ(file.substr(0, oldText.size()), oldText);
     record += file.substr(header);
     writer.PutRecord(put);
-    const NgRecord read = ReadNgRecord(record);
+    NgRecord read = ReadNgRecord(record);
     std::vector<std::string> entries;
     for (const NgRecordEntry& e : read.entries)
         entries.push_back(e.tag + (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));

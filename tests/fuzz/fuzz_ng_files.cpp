@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         tarnvex::AppendNgRecordEntries(record, entries);
         std::vector<std::size_t> recorded;
-        const tarnvex::NgAreas along =
-            tarnvex::ReadNgAreasAlong(text, tarnvex::ReadNgRecord(record), recorded);
+        tarnvex::NgRecord read = tarnvex::ReadNgRecord(record);
+        const tarnvex::NgAreas along = tarnvex::ReadNgAreasAlong(text, read, recorded);
         TARNVEX_FUZZ_CHECK(along.tables.size() == areas.tables.size() &&
                            along.headEnd == areas.headEnd &&
                            along.warnings.size() == areas.warnings.size());
