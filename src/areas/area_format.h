@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "areas/area_block.h"
+#include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
@@ -65,23 +66,27 @@ class AreaWriter {
     // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
     // For a format that keeps a record beside its file: whether it does, and the record's text
-    // in pieces, which goes in place after the file. Where RecordHoldsOutput, PutRecord puts
-    // what comes before the file's bytes behind the header, which follow it in the record;
+    // in pieces, which goes in place after the file. Where RecordHoldsOutput, the file's bytes
+    // behind the header follow what PutRecord puts first, and after WriteEnd it puts the rest;
     // else, after WriteEnd, all of it.
     virtual bool KeepsRecord() const { return false; }
-    virtual void PutRecord(const std::function<void(std::string_view)>& /*put*/) const {}
+    virtual void PutRecord(const std::function<void(std::string_view)>& /*put*/) {}
     virtual bool RecordHoldsOutput() const { return false; }
     // What the writer found of the file merged with as a whole, after WriteEnd.
     virtual std::vector<Warning> TakeWarnings() { return {}; }
+    // Whether anyone reads the texts of the warnings the console counts by kind (the log
+    // does): where nobody does, they may stay empty, their tag and block named.
+    virtual void WantAreaWarningTexts(bool /*wanted*/) {}
 };
 
 // The file a run replaces, for a format that merges with it: its bytes and its parts.
 struct OldAreaFile {
     std::string_view text;  // empty for a missing file
     NgAreas parts;
-    // The record of the tables this program wrote into it (empty for none), and its parts.
-    std::string_view recordText;
-    NgAreas record;
+    // The record of the tables this program wrote into it (empty for none), and per table of
+    // `parts` the record's entry found in its place, or NgRecordEntry::kNoPlace.
+    NgRecord record;
+    std::vector<std::size_t> recorded;
 };
 
 struct AreaFormat {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "areas/ngarea_toml.h"
 #include "common/text.h"
 
 namespace tarnvex {
@@ -28,7 +29,8 @@ constexpr std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// In the machine's byte order: hashes are compared within one run only.
+// In the machine's byte order: a record is read where it was written, and one from a machine
+// of the other order places nothing.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
@@ -322,8 +324,136 @@ bool NgTableIsEcho(std::string_view text) {
 namespace {
 
 constexpr std::string_view kRecordHead =
-    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them. Without this\n"
-    "# file, only the tables of the values it writes tonight are TARNVEX's.\n\n";
+    "# TARNVEX: the tables it wrote into the area file beside, as it wrote them, and behind\n"
+    "# them a line for each: kind, place, length and lines. Without this file, only the tables\n"
+    "# of the values it writes tonight are TARNVEX's.\n\n";
+constexpr std::string_view kLinesFrom = "# lines from ";
+
+// A decimal number of `line` from `at`, and the blank behind it passed.
+bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t& number) {
+    const std::size_t start = at;
+    number = 0;
+    for (; at < line.size() && line[at] != ' '; ++at) {
+        const char c = line[at];
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (at == start || at - start > 20) return false;
+    if (at < line.size()) ++at;
+    return true;
+}
+
+// Writes `number` in decimal at `at`, which room enough for 20 digits follows.
+void PutDecimal(char*& at, std::uint64_t number) {
+    char digits[20];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0)
+        *at++ = digits[--count];
+}
+
+// A comment line of the record into `entry`, the length of its table as its body's size.
+bool ReadEntry(std::string_view line, NgRecordEntry& entry) {
+    if (line.size() < 4 || line.substr(0, 2) != "# " || line[3] != ' ' ||
+        (line[2] != 'a' && line[2] != 'd')) {
+        return false;
+    }
+    entry.kind = line[2] == 'a' ? NgTableKind::Area : NgTableKind::Division;
+    std::size_t at = 4;
+    std::uint64_t number = 0;
+    if (line.substr(at, 2) == "- ") {
+        at += 2;
+    } else {
+        if (!ReadNumber(line, at, number)) return false;
+        entry.gap = static_cast<std::size_t>(number);
+    }
+    if (!ReadNumber(line, at, number)) return false;
+    const auto length = static_cast<std::size_t>(number);
+    if (!ReadNumber(line, at, number) || number > length || at != line.size()) return false;
+    entry.lines = static_cast<std::int64_t>(number);
+    entry.body = std::string_view(line.data(), length);  // its place follows
+    return true;
+}
+
+// The string value at `at` of `body`, behind `key`, and the line end behind it.
+bool TakeName(std::string_view body, std::size_t& at, std::string_view key, std::string& value) {
+    if (body.compare(at, key.size(), key) != 0) return false;
+    at = ReadPlainString(body, at + key.size(), &value);
+    if (at == std::string_view::npos || at >= body.size() || body[at] != '\n') return false;
+    ++at;
+    return true;
+}
+
+// The names of the entry's table: where the layout is this program's, from their lines.
+bool NamesOf(NgRecordEntry& entry) {
+    const std::string_view body = entry.body;
+    std::size_t at = 0;
+    bool read = false;
+    if (entry.kind == NgTableKind::Division) {
+        at = 13;
+        read = body.substr(0, at) == "[[division]]\n" &&
+               TakeName(body, at, "name = ", entry.name) && TakeName(body, at, "key = ", entry.key);
+    } else if (body.substr(0, 9) == "[[area]]\n") {
+        at = 9;
+        read = TakeName(body, at, "name = ", entry.name);
+        // description, acs and menu come before the division.
+        for (int skip = 0; read && skip < 3; ++skip) {
+            at = body.find('\n', at);
+            read = at != std::string_view::npos;
+            ++at;
+        }
+        read = read && TakeName(body, at, "division = ", entry.division) &&
+               TakeName(body, at, "tag = ", entry.tag);
+    }
+    if (read) return true;
+    std::optional<NgAreas> parts = ReadPlainNgAreas(body);
+    if (!parts || parts->tables.size() != 1 || parts->tables.front().kind != entry.kind) {
+        return false;
+    }
+    NgTable& table = parts->tables.front();
+    entry.key = std::move(table.key);
+    entry.name = std::move(table.name);
+    entry.tag = std::move(table.tag);
+    entry.division = std::move(table.division);
+    return true;
+}
+
+bool IsCommentLine(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    return at < line.size() && line[at] == '#';
+}
+
+// Reads the part `from` to `to` of `text` on its own, which is what the whole file's reading
+// gives there where its tables lie between two placed ones: a blank line and comments behind
+// the last table, none above the next. False where it is not plain.
+bool ReadBetween(std::string_view text, std::size_t from, std::size_t to, std::int64_t& lines,
+                 NgAreas& areas) {
+    const std::string_view between = text.substr(from, to - from);
+    if (between.find_first_not_of('\n') == std::string_view::npos) {
+        lines += static_cast<std::int64_t>(between.size());
+        return true;
+    }
+    std::optional<NgAreas> read = ReadPlainNgAreas(between);
+    if (!read) return false;
+    for (NgTable& table : read->tables) {
+        table.begin += from;
+        table.header += from;
+        table.bodyEnd += from;
+        table.line += lines;
+        areas.tables.push_back(std::move(table));
+    }
+    for (Warning& warning : read->warnings) {
+        if (warning.line > 0) warning.line += lines;
+        areas.warnings.push_back(std::move(warning));
+    }
+    lines += static_cast<std::int64_t>(std::count(between.begin(), between.end(), '\n'));
+    return true;
+}
 
 }  // namespace
 
@@ -337,7 +467,116 @@ void AppendNgRecordHead(std::string& out) {
     out += kRecordHead;
 }
 
-NgAreas ReadNgRecord(std::string_view text) {
+void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
+                        std::int64_t lines) {
+    // Made in one piece: a line for every table of every night.
+    char line[96];
+    char* at = line;
+    *at++ = '#';
+    *at++ = ' ';
+    *at++ = kind == NgTableKind::Area ? 'a' : 'd';
+    *at++ = ' ';
+    if (gap == NgRecordEntry::kNoPlace) {
+        *at++ = '-';
+    } else if (gap == kGapToCome) {
+        std::memset(at, '0', 20);
+        at += 20;
+    } else {
+        PutDecimal(at, gap);
+    }
+    *at++ = ' ';
+    PutDecimal(at, length);
+    *at++ = ' ';
+    PutDecimal(at, static_cast<std::uint64_t>(lines));
+    *at++ = '\n';
+    out.append(line, static_cast<std::size_t>(at - line));
+}
+
+void PutNgRecordGap(std::string& line, std::size_t gap) {
+    for (std::size_t at = 23; at >= 4; --at) {
+        line[at] = static_cast<char>('0' + gap % 10);
+        gap /= 10;
+    }
+}
+
+void AppendNgRecordEnd(std::string& out, std::size_t linesAt) {
+    out += kLinesFrom;
+    char digits[20];
+    char* at = digits;
+    PutDecimal(at, linesAt);
+    out.append(digits, static_cast<std::size_t>(at - digits));
+    out += '\n';
+}
+
+void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& entries) {
+    for (const NgRecordEntry& entry : entries) {
+        out.append(entry.body);
+        out += '\n';
+    }
+    const std::size_t linesAt = out.size();
+    for (const NgRecordEntry& entry : entries)
+        AppendNgRecordLine(out, entry.kind, entry.gap, entry.body.size(), entry.lines);
+    AppendNgRecordEnd(out, linesAt);
+}
+
+NgRecord ReadNgRecord(std::string_view text) {
+    NgRecord record;
+    if (text.substr(0, kRecordHead.size()) != kRecordHead) {
+        // The form before, the tables as written: this program's, where they stand not known.
+        const NgAreas old = SplitOldNgRecord(text);
+        for (const NgTable& table : old.tables) {
+            if (table.kind == NgTableKind::Other) continue;
+            NgRecordEntry& entry = record.entries.emplace_back();
+            entry.kind = table.kind;
+            entry.body = text.substr(table.header, table.bodyEnd - table.header);
+            entry.key = table.key;
+            entry.name = table.name;
+            entry.tag = table.tag;
+            entry.division = table.division;
+        }
+        return record;
+    }
+    // The last line says where the tables' lines begin.
+    if (text.size() < 2 || text.back() != '\n') return record;
+    const std::size_t last = text.rfind('\n', text.size() - 2) + 1;
+    std::size_t linesAt = 0;
+    {
+        const std::string_view line = text.substr(last, text.size() - 1 - last);
+        if (line.substr(0, kLinesFrom.size()) != kLinesFrom) return record;
+        std::size_t at = kLinesFrom.size();
+        std::uint64_t number = 0;
+        if (!ReadNumber(line, at, number) || at != line.size() || number > last ||
+            number < kRecordHead.size()) {
+            return record;
+        }
+        linesAt = static_cast<std::size_t>(number);
+    }
+    const std::string_view lines = text.substr(linesAt, last - linesAt);
+    record.entries.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')));
+    std::size_t table = kRecordHead.size();
+    for (std::size_t at = linesAt; at < last;) {
+        const std::size_t end = text.find('\n', at);
+        NgRecordEntry& entry = record.entries.emplace_back();
+        const bool read = ReadEntry(text.substr(at, end - at), entry);
+        at = end + 1;
+        // Its table and its blank line, in the order of the lines.
+        if (!read || linesAt - table <= entry.body.size()) {
+            record.entries.pop_back();
+            break;
+        }
+        entry.body = text.substr(table, entry.body.size());
+        table += entry.body.size() + 1;
+        if (entry.body.empty() || entry.body.front() != '[' || entry.body.back() != '\n' ||
+            text[table - 1] != '\n') {
+            record.entries.pop_back();
+            break;
+        }
+        if (!NamesOf(entry)) record.entries.pop_back();
+    }
+    return record;
+}
+
+NgAreas SplitOldNgRecord(std::string_view text) {
     NgAreas record;
     NgTable* table = nullptr;
     for (std::size_t at = 0; at < text.size();) {
@@ -389,6 +628,72 @@ NgAreas ReadNgRecord(std::string_view text) {
     }
     record.headEnd = record.tables.empty() ? text.size() : record.tables.front().begin;
     return record;
+}
+
+NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
+                         std::vector<std::size_t>& recorded) {
+    NgAreas areas;
+    std::vector<std::size_t> found;
+    std::size_t place = 0;  // where the record's last placed table ended
+    std::size_t read = 0;   // of `text`, and its line ends
+    std::int64_t lines = 0;
+    bool plain = true;
+    for (std::size_t k = 0; plain && k < record.entries.size(); ++k) {
+        const NgRecordEntry& entry = record.entries[k];
+        if (entry.gap == NgRecordEntry::kNoPlace) continue;
+        const std::size_t length = entry.body.size();
+        const std::size_t header = place + entry.gap;
+        place = header + length;
+        if (header < read || header > text.size() || length > text.size() - header ||
+            (header > 0 && text[header - 1] != '\n')) {
+            continue;
+        }
+        if (text.compare(header, entry.body.size(), entry.body) != 0) continue;
+        NgTable names;  // its names follow where the whole file is read so
+        names.kind = entry.kind;
+        // The comment lines right above its header are its part.
+        std::size_t begin = header;
+        while (begin > read) {
+            std::size_t start = begin - 1;
+            while (start > read && text[start - 1] != '\n')
+                --start;
+            if (!IsCommentLine(text.substr(start, begin - start))) break;
+            begin = start;
+        }
+        plain = ReadBetween(text, read, begin, lines, areas);
+        const std::string_view comments = text.substr(begin, header - begin);
+        lines += static_cast<std::int64_t>(std::count(comments.begin(), comments.end(), '\n'));
+        names.begin = begin;
+        names.header = header;
+        names.bodyEnd = header + length;
+        names.line = lines + 1;
+        areas.tables.push_back(std::move(names));
+        found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
+        found.back() = k;
+        lines += entry.lines;
+        read = header + length;
+    }
+    // Where nothing is in its place, or what lies between is not plain, the whole file is read.
+    if (!plain || found.empty() || !ReadBetween(text, read, text.size(), lines, areas)) {
+        areas = ReadNgAreas(text);
+        recorded.assign(areas.tables.size(), NgRecordEntry::kNoPlace);
+        return areas;
+    }
+    found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
+    for (std::size_t i = 0; i < areas.tables.size(); ++i) {
+        if (found[i] != NgRecordEntry::kNoPlace) {
+            NgRecordEntry& entry = record.entries[found[i]];
+            NgTable& table = areas.tables[i];
+            table.key = std::move(entry.key);
+            table.name = std::move(entry.name);
+            table.tag = std::move(entry.tag);
+            table.division = std::move(entry.division);
+        }
+        areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
+    }
+    areas.headEnd = areas.tables.empty() ? text.size() : areas.tables.front().begin;
+    recorded = std::move(found);
+    return areas;
 }
 
 }  // namespace tarnvex

@@ -1,13 +1,16 @@
 // The record of the tables this program wrote into Maximus NG's areas.toml. NG's editor keeps
 // neither comments nor keys it does not know, so the record is a file of its own beside the area
-// file (`areas.toml.tarnvex`): the tables as this program wrote them, in the same layout. A table
-// of the area file whose values are those of a table of the record, as NG reads them, is this
-// program's; where the sysop changed a value of a key this program writes, it is not.
+// file (`areas.toml.tarnvex`): the tables as this program wrote them, and behind them a comment
+// line for each with its length and, where its bytes were this program's own, where it stood. A
+// table of the area file whose values are those of a table of the record, as NG reads them, is this
+// program's; where the sysop changed a value of a key this program writes, it is not. The places
+// let a later night find its own tables by comparing bytes, without reading their lines.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bbsfiles/ng_areas.h"
 
@@ -22,10 +25,52 @@ std::string NgRecordPath(std::string_view areaFile);
 // The record's first lines, before its tables.
 void AppendNgRecordHead(std::string& out);
 
-// The tables of a record as this program writes it, split at their header lines without
-// reading every line as TOML: what names each (`key`; `tag`, `division`) and where its lines
-// are. A line of another form is passed over.
-NgAreas ReadNgRecord(std::string_view text);
+// One table of the record.
+struct NgRecordEntry {
+    static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+    NgTableKind kind = NgTableKind::Area;
+    std::string_view body;  // in the record's text: from its header to the end of its last key
+    // Its header's distance from the end of the last placed table before it (from the start
+    // of the file for the first); kNoPlace where its bytes were not this program's own.
+    std::size_t gap = kNoPlace;
+    std::int64_t lines = 0;  // line ends in `body`
+    // As NgTable: division `key`, `name`; area `name`, `tag`, `division`.
+    std::string key;
+    std::string name;
+    std::string tag;
+    std::string division;
+};
+
+struct NgRecord {
+    std::vector<NgRecordEntry> entries;  // the placed ones in the order of the file
+};
+
+// Appends the record's comment line of a table of `length` bytes from its header to the end
+// of its last key. `gap` kNoPlace: none; kGapToCome: room for one, which PutNgRecordGap writes
+// once it is known.
+constexpr std::size_t kGapToCome = static_cast<std::size_t>(-2);
+void AppendNgRecordLine(std::string& out, NgTableKind kind, std::size_t gap, std::size_t length,
+                        std::int64_t lines);
+void PutNgRecordGap(std::string& line, std::size_t gap);
+// The record's last line: where its lines of the tables begin.
+void AppendNgRecordEnd(std::string& out, std::size_t linesAt);
+// Appends the tables of `entries` and then their lines, as a record after its head.
+void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& entries);
+
+// The record `text`, which outlives it: its tables and their lines, up to the first that does
+// not fit. A record of the form before (the tables alone)
+// is read as tables without a place.
+NgRecord ReadNgRecord(std::string_view text);
+
+// The tables of a record of the form before, split at their header lines without reading every
+// line as TOML: what names each and where its lines are.
+NgAreas SplitOldNgRecord(std::string_view text);
+
+// The parts of the area file `text`, as ReadNgAreas gives them, where the record's placed
+// tables stand with their bytes: what lies between them read, they are compared. `recorded`: per
+// table, the entry found in its place, or kNoPlace, whose names move into the table's part.
+NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
+                         std::vector<std::size_t>& recorded);
 
 // 128 bits over a table's values.
 struct NgHash {

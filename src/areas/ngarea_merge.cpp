@@ -50,28 +50,44 @@ void NgAreaWriter::Classify() {
     const auto divisionOf = [](const NgTable& table) -> const std::string& {
         return table.kind == NgTableKind::Division ? table.key : table.division;
     };
-    // The record's tables of other divisions are another configuration's: they stay as they
-    // are. Those of the divisions written are found by tag or key.
-    const std::vector<NgTable>& recorded = old_->record.tables;
-    const std::string_view recordText = old_->recordText;
+    // The record's tables of other divisions are another configuration's: they stay, where
+    // they stand no longer known. Those of the divisions written are found in their place, or
+    // by tag or key.
+    const std::vector<NgRecordEntry>& recorded = old_->record.entries;
+    // An entry found in its place gave its names to the table there.
+    std::vector<std::size_t> tableAt(recorded.size(), kNone);
+    for (std::size_t i = 0; i < old_->recorded.size(); ++i) {
+        if (old_->recorded[i] != kNone) tableAt[old_->recorded[i]] = i;
+    }
     std::vector<std::size_t> own;
+    std::vector<std::size_t> ownAt(recorded.size(), kNone);
     for (std::size_t r = 0; r < recorded.size(); ++r) {
-        const NgTable& table = recorded[r];
-        if (table.kind == NgTableKind::Other) continue;
-        if (divisionNamed(divisionOf(table)) == kNone) {
-            record_.append(recordText.substr(table.begin, table.end - table.begin));
-            if (record_.back() != '\n') record_ += '\n';
+        const NgRecordEntry& entry = recorded[r];
+        const std::string& division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
+                                      : entry.kind == NgTableKind::Division ? entry.key
+                                                                            : entry.division;
+        if (divisionNamed(division) == kNone) {
+            record_.append(entry.body);
+            record_ += '\n';
+            AppendNgRecordLine(places_, entry.kind, NgRecordEntry::kNoPlace, entry.body.size(),
+                               entry.lines);
             continue;
         }
+        ownAt[r] = own.size();
         own.push_back(r);
     }
-    const auto nameOf = [&](const NgTable& table) -> const std::string& {
+    const auto nameOf = [&](const auto& table) -> const std::string& {
         return table.kind == NgTableKind::Division ? table.key : table.tag;
     };
-    TagTable ownIndex(own.size());
+    // Those found in their place need no looking up: the index holds the others.
+    std::size_t unplaced = 0;
+    for (const std::size_t r : own)
+        unplaced += tableAt[r] == kNone ? 1 : 0;
+    TagTable ownIndex(unplaced);
     std::vector<std::size_t> nextOwn(own.size(), kNone);
     std::vector<std::size_t> lastOwn(own.size(), kNone);
     for (std::size_t k = 0; k < own.size(); ++k) {
+        if (tableAt[own[k]] != kNone) continue;
         const std::string& name = nameOf(recorded[own[k]]);
         const std::size_t first = ownIndex.Add(name, k, [&](std::size_t at) {
             return recorded[own[at]].kind == recorded[own[k]].kind &&
@@ -90,23 +106,24 @@ void NgAreaWriter::Classify() {
             continue;
         }
         divisionOf_[i] = d;
-        // The record's table of its tag or key with its values: the same bytes mostly.
+        // The record's table of its tag or key with its values: found in its place mostly.
         owners_[i] = NgOwner::Unproven;
-        const std::string& name = nameOf(table);
-        const std::size_t first = own.empty() ? kNone : ownIndex.Find(name, [&](std::size_t at) {
-            return recorded[own[at]].kind == table.kind &&
-                   EqualsNoCase(nameOf(recorded[own[at]]), name);
-        });
-        for (std::size_t k = first; k != kNone; k = nextOwn[k]) {
-            const NgTable& record = recorded[own[k]];
-            if (matched[k] ||
-                !SameValues(i, recordText.substr(record.header, record.bodyEnd - record.header),
-                            table.kind)) {
-                continue;
-            }
-            matched[k] = true;
+        const std::size_t placed = old_->recorded.empty() ? kNone : old_->recorded[i];
+        if (placed != kNone && ownAt[placed] != kNone && !matched[ownAt[placed]]) {
+            matched[ownAt[placed]] = true;
             owners_[i] = NgOwner::Own;
-            break;
+        } else if (unplaced > 0) {
+            const std::string& name = nameOf(table);
+            const std::size_t first = ownIndex.Find(name, [&](std::size_t at) {
+                return recorded[own[at]].kind == table.kind &&
+                       EqualsNoCase(nameOf(recorded[own[at]]), name);
+            });
+            for (std::size_t k = first; k != kNone; k = nextOwn[k]) {
+                if (matched[k] || !SameValues(i, recorded[own[k]].body, table.kind)) continue;
+                matched[k] = true;
+                owners_[i] = NgOwner::Own;
+                break;
+            }
         }
         if (table.kind == NgTableKind::Division) {
             // A division is written as it was, or it is the sysop's, used as it stands.
@@ -131,9 +148,9 @@ void NgAreaWriter::Classify() {
         if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
     }
     for (std::size_t k = 0; k < own.size(); ++k) {
-        const NgTable& record = recorded[own[k]];
-        if (!matched[k] && record.kind == NgTableKind::Area) {
-            changedTags_.insert(UpperCased(record.tag));
+        const NgRecordEntry& entry = recorded[own[k]];
+        if (!matched[k] && entry.kind == NgTableKind::Area) {
+            changedTags_.insert(UpperCased(entry.tag));
         }
     }
     // Each tag's tables in file order, linked from the first.
@@ -229,12 +246,9 @@ void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
         if (!divisionWritten_[d] || divisionSlot_[d] != kNone) continue;
         const std::string_view text = divisionTables_[d];
         // Behind a table, the blank line comes first: that table's lines after it stay behind.
-        if (behind) {
-            Emit(out, "\n");
-            Emit(out, text.substr(0, text.size() - 1));
-        } else {
-            Emit(out, text);
-        }
+        if (behind) Emit(out, "\n");
+        RecordEmitted(text.substr(0, text.size() - 1), true, NgTableKind::Division, true);
+        Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
 
@@ -243,12 +257,9 @@ void NgAreaWriter::PutNewAreas(std::string& out, std::size_t division, bool behi
         if (table.slot != kNone || table.division != division) continue;
         const std::string_view text =
             std::string_view(tables_).substr(table.begin, table.end - table.begin);
-        if (behind) {
-            Emit(out, "\n");
-            Emit(out, text.substr(0, text.size() - 1));
-        } else {
-            Emit(out, text);
-        }
+        if (behind) Emit(out, "\n");
+        RecordEmitted(text.substr(0, text.size() - 1), true, NgTableKind::Area, true);
+        Emit(out, behind ? text.substr(0, text.size() - 1) : text);
     }
 }
 
@@ -301,15 +312,22 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
         }
         std::string_view body = text.substr(table.header, table.bodyEnd - table.header);
         if (owners_[i] != NgOwner::Sysop && owners_[i] != NgOwner::Unproven) {
+            // The bytes this program writes tonight, which the record places.
+            std::string_view written;
+            const bool blankBehind = table.bodyEnd < text.size() && text[table.bodyEnd] == '\n';
             if (table.kind == NgTableKind::Division) {
                 const std::size_t d = divisionOf_[i];
-                if (!divisionSame_[d]) {
-                    body = divisionTables_[d];
-                    body.remove_suffix(1);
-                }
-            } else if (!written_[usedBy_[i]].same) {
+                written = divisionTables_[d];
+                written.remove_suffix(1);
+                if (!divisionSame_[d]) body = written;
+                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                              body == written);
+            } else {
                 const Written& now = written_[usedBy_[i]];
-                body = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
+                written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
+                if (!now.same) body = written;
+                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                              !now.patched && body == written);
             }
         }
         Emit(out, body);

@@ -135,9 +135,15 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
 }
 
 // "ECHOAREA TAG Area NAME: " and the pieces of what NG cannot say: said of most areas on some
-// systems, so made in one piece, without a pattern to search.
+// systems, so made in one piece, without a pattern to search, and only where someone reads it
+// (`texts`): the console counts these by kind and names the first.
 Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
-                    std::initializer_list<std::string_view> what) {
+                    std::initializer_list<std::string_view> what, bool texts) {
+    if (!texts) {
+        Warning warning(kind, {}, block.tag);
+        warning.block = name;
+        return warning;
+    }
     std::size_t size = 20 + block.tag.size() + name.size();
     for (const std::string_view piece : what)
         size += piece.size();
@@ -158,36 +164,37 @@ Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view n
 
 // What an area's texts held that NG's cannot, each said once per table.
 void AddControlWarnings(const AreaBlock& block, std::string_view name, ControlsInText controls,
-                        std::vector<Warning>& warnings) {
+                        bool texts, std::vector<Warning>& warnings) {
     if ((controls & kControlInText) != 0) {
         warnings.push_back(AreaWarning(WarningKind::NgTextWithControl, block, name,
-                                       {"Steuerzeichen im Text - ? eingesetzt !"}));
+                                       {"Steuerzeichen im Text - ? eingesetzt !"}, texts));
     }
     // Its strings end at a NUL: a raw one would have cut the text there.
     if ((controls & kNulInText) != 0) {
         warnings.push_back(
             AreaWarning(WarningKind::NgTextWithNul, block, name,
-                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}));
+                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}, texts));
     }
 }
 
 // The purge limits the tosser's configuration gives beyond NG's 16 bits, said with their values.
-void AddRenumWarnings(const AreaBlock& block, std::string_view name,
+void AddRenumWarnings(const AreaBlock& block, std::string_view name, bool texts,
                       std::vector<Warning>& warnings) {
     const bool max = NgRenumLimit(block.renumMax) != block.renumMax;
     const bool days = NgRenumLimit(block.renumDays) != block.renumDays;
     if (!max && !days) return;
     std::string what;
-    if (max) {
+    if (texts && max) {
         what = "renum_max ";
         AppendDecimal(what, block.renumMax);
     }
-    if (days) {
+    if (texts && days) {
         what += max ? " und renum_days " : "renum_days ";
         AppendDecimal(what, block.renumDays);
     }
     warnings.push_back(AreaWarning(WarningKind::NgRenumOver, block, name,
-                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"}));
+                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"},
+                                   texts));
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
@@ -469,11 +476,10 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
         lines += "\ntag = \"";
         AppendDivision(divisionTables_.emplace_back(), *division);
     }
+    recordOf_.resize(count);
+    recordEndIn_.assign(count, 0);
     AppendNgRecordHead(record_);
     if (old_ != nullptr) Classify();
-    for (std::size_t d = 0; d < count; ++d) {
-        if (divisionWritten_[d]) record_ += divisionTables_[d];
-    }
 }
 
 void NgAreaWriter::WriteHeader(std::string& out) {
@@ -570,7 +576,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     if (readOnlyLevel != kReadOnlyLevels) {
         warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
                                        {"Schreiben ab ", kPrivilegeNames[readOnlyLevel].name,
-                                        " geht in NG nicht - ReadOnly fuer alle !"}));
+                                        " geht in NG nicht - ReadOnly fuer alle !"},
+                                       areaWarningTexts_));
     }
     if (attributes.addressIndex > 0) {
         char digits[24];
@@ -580,19 +587,28 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
             AreaWarning(WarningKind::NgOtherAddress, block, name_,
                         {"Adresse Nr. ",
                          std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
-                         " - NG nimmt fuer jeden Bereich die erste !"}));
+                         " - NG nimmt fuer jeden Bereich die erste !"},
+                        areaWarningTexts_));
     }
-    if (controls != kNoControls) AddControlWarnings(block, name_, controls, warnings);
+    if (controls != kNoControls)
+        AddControlWarnings(block, name_, controls, areaWarningTexts_, warnings);
     if (block.renumMax > kNgRenumMax || block.renumDays > kNgRenumMax)
-        AddRenumWarnings(block, name_, warnings);
+        AddRenumWarnings(block, name_, areaWarningTexts_, warnings);
     return true;
 }
 
 void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, std::string_view tag,
                             std::size_t division) {
-    // The record holds the table as written (`tables_`), where a hash would cost more; behind
-    // the header the file's bytes are the record's too.
-    if (!merging_) return;
+    // Every area table has as many lines: no text written holds a line end.
+    if (areaTableLines_ < 0) {
+        areaTableLines_ = std::count(tables.begin() + static_cast<std::ptrdiff_t>(tableStart),
+                                     tables.end(), '\n') -
+                          1;
+    }
+    if (!merging_) {
+        RecordAsWritten(tables, tableStart, division);
+        return;
+    }
     const std::string_view text = std::string_view(tables).substr(tableStart);
     bool same = false;
     const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
@@ -693,6 +709,49 @@ void NgAreaWriter::KeepOtherKeys(std::size_t slot, const Written& table) {
     patched.insert(patched.size() - 1, others);
     tables_.replace(table.begin, table.end - table.begin, patched);
     written_.back().end = table.begin + patched.size();
+    written_.back().patched = true;
+}
+
+void NgAreaWriter::RecordAsWritten(const std::string& tables, std::size_t tableStart,
+                                   std::size_t division) {
+    // The table goes into the record with its blank line, as the file's bytes go into both.
+    const std::size_t size = tables.size() - tableStart;
+    recordBytes_ += size;
+    if (division == 0) {
+        const std::size_t header = emitted_ + firstDivisionBytes_;
+        AppendNgRecordLine(places_, NgTableKind::Area, header - recordEnd_, size - 1,
+                           areaTableLines_);
+        recordEnd_ = header + size - 1;
+        firstDivisionBytes_ += size;
+        return;
+    }
+    // Where the division's tables go in the file is known at the end.
+    std::size_t& end = recordEndIn_[division];
+    AppendNgRecordLine(recordOf_[division], NgTableKind::Area,
+                       tableStart == 0 ? kGapToCome : tableStart - end, size - 1, areaTableLines_);
+    end = tableStart + size - 1;
+}
+
+void NgAreaWriter::RecordEmitted(std::string_view body, bool blankBehind, NgTableKind kind,
+                                 bool own) {
+    const std::size_t gap = own ? emitted_ - recordEnd_ : NgRecordEntry::kNoPlace;
+    const std::int64_t lines = kind == NgTableKind::Area && own && areaTableLines_ >= 0
+                                   ? areaTableLines_
+                                   : std::count(body.begin(), body.end(), '\n');
+    AppendNgRecordLine(places_, kind, gap, body.size(), lines);
+    if (own) recordEnd_ = emitted_ + body.size();
+    // The bytes stay where they are until PutRecord, where they follow each other as one piece:
+    // a merged night's tables are most of the file.
+    const std::string_view piece(body.data(), body.size() + (blankBehind ? 1 : 0));
+    if (!recordTables_.empty()) {
+        RecordPiece& last = recordTables_.back();
+        if (last.blank && last.bytes.data() + last.bytes.size() == piece.data()) {
+            last.bytes = std::string_view(last.bytes.data(), last.bytes.size() + piece.size());
+            last.blank = blankBehind;
+            return;
+        }
+    }
+    recordTables_.push_back(RecordPiece{piece, blankBehind});
 }
 
 namespace {
@@ -726,9 +785,18 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
     if (merging_) {
         PutMerged(out, &flush, true);
     } else {
+        std::size_t at = emitted_ + firstDivisionBytes_;
         for (std::size_t k = 1; k < divisions_.divisions.size(); ++k) {
             std::string& areas = areasOf_[k];
             if (areas.empty()) continue;
+            std::string& lines = recordOf_[k];
+            if (!lines.empty()) {
+                PutNgRecordGap(lines, at - recordEnd_);
+                recordEnd_ = at + recordEndIn_[k];
+                places_ += lines;
+                std::string().swap(lines);
+            }
+            at += areas.size();
             // A division's areas can be much of a large file: handed to the file as they are.
             flush();
             out.swap(areas);
@@ -737,11 +805,24 @@ void NgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush
         }
     }
     if (old_ != nullptr) SayTablesOfTheSysop();
+    ended_ = true;
 }
 
-void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) const {
+void NgAreaWriter::PutRecord(const std::function<void(std::string_view)>& put) {
+    recordBytes_ += record_.size();
     put(record_);
-    if (merging_) put(tables_);
+    record_.clear();
+    for (const RecordPiece& piece : recordTables_) {
+        put(piece.bytes);
+        if (!piece.blank) put("\n");
+        recordBytes_ += piece.bytes.size() + (piece.blank ? 0 : 1);
+    }
+    recordTables_.clear();
+    if (!ended_) return;
+    put(places_);
+    std::string end;
+    AppendNgRecordEnd(end, recordBytes_);
+    put(end);
 }
 
 std::string_view NgAreaWriter::AreaText(std::string_view out, std::size_t start) {

@@ -120,10 +120,11 @@ class NgAreaWriter final : public AreaWriter {
     // The division's key: NG's full names are KEY.NAME.
     std::string_view NameSpace(char groupLetter) const override;
     bool KeepsRecord() const override { return true; }
-    void PutRecord(const std::function<void(std::string_view)>& put) const override;
+    void PutRecord(const std::function<void(std::string_view)>& put) override;
     // Where the old file holds nothing of its divisions, its tables are all behind the header.
     bool RecordHoldsOutput() const override { return !merging_; }
     std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
+    void WantAreaWarningTexts(bool wanted) override { areaWarningTexts_ = wanted; }
 
   private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -141,7 +142,8 @@ class NgAreaWriter final : public AreaWriter {
         std::size_t end = 0;
         std::size_t slot = kNone;  // the old table it replaces; kNone for a new one
         std::size_t division = 0;
-        bool same = false;  // its values are the old table's: the old bytes stay
+        bool same = false;     // its values are the old table's: the old bytes stay
+        bool patched = false;  // with keys of the sysop's
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
@@ -166,6 +168,12 @@ class NgAreaWriter final : public AreaWriter {
     void KeepOtherKeys(std::size_t slot, const Written& table);
     // The sysop's tables in the divisions written, one warning each.
     void SayTablesOfTheSysop();
+    // The record's line of an area table written as the areas come (not merging), from
+    // `tableStart` of `tables`; the run puts the table into the record.
+    void RecordAsWritten(const std::string& tables, std::size_t tableStart, std::size_t division);
+    // The record's table and line of the bytes `body` that Emit puts next, `own` where they
+    // are this program's as it writes them; `blankBehind`: a blank line follows them there.
+    void RecordEmitted(std::string_view body, bool blankBehind, NgTableKind kind, bool own);
     // Appends to the merged file, handed to the file in pieces where a flush is given.
     void Emit(std::string& out, std::string_view text);
     void PutNewAreas(std::string& out, std::size_t division, bool behind);
@@ -214,13 +222,34 @@ class NgAreaWriter final : public AreaWriter {
     std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table
     std::int64_t ownAreasBefore_ = 0;
     std::int64_t taken_ = 0;
-    std::string record_;  // its head, and what stands before the tables written
+    // The record: its head, the other divisions' tables, a line per table written in the
+    // order of the file; where the last placed one ended in the file.
+    std::string record_;
+    std::size_t recordEnd_ = 0;
+    // The record's last part, a line per table; the record's bytes before it.
+    std::string places_;
+    // Behind `record_`: tables that follow each other, `blank` where the last one's blank line
+    // is in them.
+    struct RecordPiece {
+        std::string_view bytes;
+        bool blank = false;
+    };
+    std::vector<RecordPiece> recordTables_;
+    std::size_t recordBytes_ = 0;
+    bool ended_ = false;  // WriteEnd was
+    // Not merging: per division but the first, its tables' lines and where the last ended in
+    // `areasOf_`; the first division's tables so far.
+    std::vector<std::string> recordOf_;
+    std::vector<std::size_t> recordEndIn_;
+    std::size_t firstDivisionBytes_ = 0;
+    std::int64_t areaTableLines_ = -1;  // line ends of an area table as written
     std::vector<Warning> warnings_;
     std::size_t emitted_ = 0;  // by Emit, and its last two bytes
     char lastEmitted_[2] = {0, 0};
     const std::function<void()>* flush_ = nullptr;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings
+    bool areaWarningTexts_ = true;
 };
 
 }  // namespace tarnvex

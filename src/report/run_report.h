@@ -33,6 +33,7 @@ class RunReport {
     RunReport& operator=(const RunReport&) = delete;
 
     bool WantsFindings() const { return log_.Wants(kLogFinding); }
+    bool WantsWarnings() const { return log_.Wants(kLogLeftOut); }
 
     void Begin();
     // `warning` with its file (and line, where it has one).

@@ -56,7 +56,18 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     // NG refuses a file that begins with a byte-order mark: the new one has none.
     bool byteOrderMark = false;
     merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
-    merge->old.parts = ReadNgAreas(merge->old.text);
+    // Without its record the file holds no table of this program's but those of tonight's
+    // values; with it, its own tables are found where they stand without reading them.
+    const std::string recordPath = NgRecordPath(path);
+    const std::optional<FileId> recordId = IdentifyFile(recordPath);
+    if (recordId && recordId->regular) {
+        std::optional<ReadResult<ReadBackFile>> record =
+            ReadInputFile(recordPath, ReadWhole, status);
+        if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+        merge->recordBytes = std::move(record->value);
+        merge->old.record = ReadNgRecord(merge->recordBytes.Text());
+    }
+    merge->old.parts = ReadNgAreasAlong(merge->old.text, merge->old.record, merge->old.recorded);
     if (byteOrderMark) {
         merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
     }
@@ -96,18 +107,6 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         warning.file = path;
         warning.showPlace = true;
         reporter.Warn(warning);
-    }
-    // Without its record the file holds no table of this program's but those of tonight's
-    // values.
-    const std::string recordPath = NgRecordPath(path);
-    const std::optional<FileId> recordId = IdentifyFile(recordPath);
-    if (recordId && recordId->regular) {
-        std::optional<ReadResult<ReadBackFile>> record =
-            ReadInputFile(recordPath, ReadWhole, status);
-        if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
-        merge->recordBytes = std::move(record->value);
-        merge->old.recordText = merge->recordBytes.Text();
-        merge->old.record = ReadNgRecord(merge->old.recordText);
     }
     return merge;
 }

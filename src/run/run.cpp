@@ -111,6 +111,7 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
+        conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
         recordFrom_ = blocks_.size();
     }
@@ -305,7 +306,7 @@ class AreaRun {
     // for its own.
     void WriteRecord() {
         if (!recordOpen_) return;
-        if (!conversion_.writer->RecordHoldsOutput()) PutRecord();
+        PutRecord();
         Status status = record_.Commit();
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ TEST(NgRecordTest, SplitsAsTheAreaFileReaderDoes) {
         "[[division]]\nname = \"FidoNet\"\nkey = \"fido\"\ndescription = \"FidoNet\"\n"
         "acs = \"\"\ndisplay_file = \"\"\nlevel = 0\n\n";
     record += std::string(kTable) + "\n" + kTable + "farbe = \"rot\"\n\n";
-    const NgAreas split = ReadNgRecord(record);
+    const NgAreas split = SplitOldNgRecord(record);
     const NgAreas read = ReadNgAreas(record);
     ASSERT_FALSE(read.failure);
     EXPECT_EQ(split.headEnd, read.headEnd);
@@ -77,6 +78,126 @@ TEST(NgRecordTest, SplitsAsTheAreaFileReaderDoes) {
                   b.key + "|" + b.name + "|" + b.tag + "|" + b.division)
             << i;
     }
+}
+
+// A record that places every table of `text` as this program's.
+std::string PlacingRecord(const std::string& text) {
+    std::string record;
+    AppendNgRecordHead(record);
+    std::vector<NgRecordEntry> entries;
+    std::size_t end = 0;
+    for (const NgTable& table : ReadNgAreas(text).tables) {
+        NgRecordEntry& entry = entries.emplace_back();
+        entry.kind = table.kind;
+        entry.body = std::string_view(text).substr(table.header, table.bodyEnd - table.header);
+        entry.gap = table.header - end;
+        entry.lines = std::count(entry.body.begin(), entry.body.end(), '\n');
+        end = table.bodyEnd;
+    }
+    AppendNgRecordEntries(record, entries);
+    return record;
+}
+
+// Found in their place or not, the parts are those of the whole file's reading.
+TEST(NgRecordTest, TablesInTheirPlaceSplitAsTheWholeFile) {
+    const std::string division =
+        "[[division]]\nname = \"FidoNet\"\nkey = \"fido\"\ndescription = \"FidoNet\"\n"
+        "acs = \"\"\ndisplay_file = \"\"\nlevel = 0\n\n";
+    const std::string second = std::string(kTable).replace(std::string(kTable).find("F1"), 2, "F2");
+    const std::string sysop = "# meins\n[[area]]\nname = 5\ntag = \"S\"\n\n";
+    const std::string written = "# Kopf\n\n" + division + kTable + "\n" + second + "\n";
+    const std::string record = PlacingRecord(written);
+    std::string edited = written;
+    edited.replace(edited.find("/m/t"), 4, "/m/tt");
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<bool> placed;
+    } cases[] = {
+        {"as written", written, {true, true, true}},
+        {"a comment above a table, one behind it",
+         "# Kopf\n\n" + division + "# ueber F1\n" + kTable + "# danach\n\n" + second + "\n",
+         {true, false, false}},
+        {"a table of the sysop's between",
+         "# Kopf\n\n" + division + kTable + "\n" + sysop + second,
+         {true, true, false, false}},
+        {"a value changed", edited, {true, false, false}},
+        {"a key of the sysop's behind the last",
+         written + "farbe = \"rot\"\n",
+         {false, false, false}},
+        {"moved",
+         "# Kopf\n\n" + std::string(kTable) + "\n" + division + second + "\n",
+         {false, false, true}},
+        {"not plain between",
+         "# Kopf\n\n" + division + "x = 'y'\n" + kTable + "\n",
+         {false, false}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::size_t> recorded;
+        NgRecord read = ReadNgRecord(record);
+        const NgAreas along = ReadNgAreasAlong(c.text, read, recorded);
+        const NgAreas whole = ReadNgAreas(c.text);
+        EXPECT_EQ(along.headEnd, whole.headEnd) << c.what;
+        EXPECT_EQ(along.failure.has_value(), whole.failure.has_value()) << c.what;
+        ASSERT_EQ(along.warnings.size(), whole.warnings.size()) << c.what;
+        for (std::size_t w = 0; w < along.warnings.size(); ++w)
+            EXPECT_EQ(along.warnings[w].line, whole.warnings[w].line) << c.what;
+        ASSERT_EQ(along.tables.size(), whole.tables.size()) << c.what;
+        std::vector<bool> placed;
+        for (std::size_t i = 0; i < along.tables.size(); ++i) {
+            const NgTable& a = along.tables[i];
+            const NgTable& b = whole.tables[i];
+            EXPECT_EQ(a.kind, b.kind) << c.what << i;
+            EXPECT_EQ(std::vector<std::size_t>({a.begin, a.header, a.bodyEnd, a.end}),
+                      std::vector<std::size_t>({b.begin, b.header, b.bodyEnd, b.end}))
+                << c.what << i;
+            EXPECT_EQ(a.line, b.line) << c.what << i;
+            EXPECT_EQ(a.key + "|" + a.name + "|" + a.tag + "|" + a.division,
+                      b.key + "|" + b.name + "|" + b.tag + "|" + b.division)
+                << c.what << i;
+            if (a.kind != NgTableKind::Other) {
+                placed.push_back(recorded[i] != NgRecordEntry::kNoPlace);
+            }
+        }
+        EXPECT_EQ(placed, c.placed) << c.what;
+    }
+}
+
+// The form before, the tables as written: read as tables without a place. A record written is
+// read back as it was.
+TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
+    std::string old;
+    old += "# TARNVEX: the tables it wrote into the area file beside, as it wrote them.\n\n";
+    old += std::string(kTable) + "\n";
+    const NgRecord record = ReadNgRecord(old);
+    ASSERT_EQ(record.entries.size(), 1U);
+    const NgRecordEntry& entry = record.entries.front();
+    EXPECT_EQ(entry.gap, NgRecordEntry::kNoPlace);
+    EXPECT_EQ(entry.name + "|" + entry.tag + "|" + entry.division, "F1|TECHNIK.GER|fido");
+    EXPECT_EQ(entry.body, kTable);
+    // Its names from the lines of this program's layout, else as the reader reads them.
+    const std::string reordered =
+        "[[area]]\ntag = \"X\"\nname = \"F \\\"2\\\"\"\ndivision = \"fido\"\n";
+    std::string text;
+    AppendNgRecordHead(text);
+    NgRecordEntry placed = entry;
+    placed.gap = 12;
+    placed.lines = 16;
+    NgRecordEntry other;
+    other.body = reordered;
+    other.lines = 4;
+    AppendNgRecordEntries(text, {placed, other});
+    const NgRecord again = ReadNgRecord(text);
+    ASSERT_EQ(again.entries.size(), 2U);
+    EXPECT_EQ(again.entries[0].gap, 12U);
+    EXPECT_EQ(again.entries[0].lines, 16);
+    EXPECT_EQ(again.entries[0].body, kTable);
+    EXPECT_EQ(again.entries[0].name + "|" + again.entries[0].tag + "|" + again.entries[0].division,
+              "F1|TECHNIK.GER|fido");
+    EXPECT_EQ(again.entries[1].name + "|" + again.entries[1].tag, "F \"2\"|X");
+    EXPECT_EQ(again.entries[1].gap, NgRecordEntry::kNoPlace);
+    // Without its last line: nothing.
+    EXPECT_TRUE(ReadNgRecord(text.substr(0, text.size() - 3)).entries.empty());
 }
 
 }  // namespace

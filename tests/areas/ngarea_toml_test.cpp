@@ -74,8 +74,10 @@ std::string RecordOf(const std::string& text) {
 }
 
 std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,
-                    std::vector<Warning>& warnings, const OldAreaFile* old = nullptr) {
+                    std::vector<Warning>& warnings, const OldAreaFile* old = nullptr,
+                    bool texts = true) {
     NgAreaWriter writer(configuration, old);
+    writer.WantAreaWarningTexts(texts);
     std::string out;
     writer.WriteHeader(out);
     for (const AreaBlock& block : blocks)
@@ -195,11 +197,19 @@ TEST(NgAreaWriterTest, StyleWordsAndWhatNgCannotSay) {
             << c.what << '\n'
             << out;
         ASSERT_EQ(warnings.size(), c.warnings.size()) << c.what;
+        // Where no log takes their texts, the same warnings without them.
+        std::vector<Warning> untold;
+        EXPECT_EQ(Written(TwoDivisions(), {block}, untold, nullptr, false), out) << c.what;
+        ASSERT_EQ(untold.size(), warnings.size()) << c.what;
         for (std::size_t i = 0; i < warnings.size(); ++i) {
             EXPECT_EQ(warnings[i].what, c.warnings[i]) << c.what;
             // The console's counted line names the first area by tag and name.
             EXPECT_EQ(warnings[i].subject, "T") << c.what;
             EXPECT_EQ(warnings[i].block, "F1") << c.what;
+            EXPECT_FALSE(warnings[i].text.empty()) << c.what;
+            EXPECT_EQ(untold[i].what, warnings[i].what) << c.what;
+            EXPECT_EQ(untold[i].subject + "|" + untold[i].block, "T|F1") << c.what;
+            EXPECT_TRUE(untold[i].text.empty()) << c.what;
         }
     }
 }
@@ -313,7 +323,7 @@ struct Merge {
 Merge MergeInto(const std::string& oldText, const std::string& record,
                 const std::vector<AreaBlock>& blocks) {
     const Configuration configuration = EchoOnly();
-    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgRecord(record)};
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), ReadNgRecord(record), {}};
     NgAreaWriter writer(configuration, &old);
     Merge merge;
     std::string out;
@@ -449,12 +459,65 @@ TEST(NgAreaWriterTest, UsesTheSysopsDivisionOfItsKey) {
     EXPECT_EQ(merge.kept, std::vector<bool>{true});
 }
 
+// Another configuration's tables in the record stay in it, without their place; this one's
+// are placed where it wrote them.
+TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
+    const std::string other =
+        "[[area]]\nname = \"L1\"\ndescription = \"\"\nacs = \"\"\nmenu = \"\"\n"
+        "division = \"lokal\"\ntag = \"LOKAL\"\npath = \"/l\"\n";
+    const std::string oldText = other + "\n";
+    std::string recordText;
+    AppendNgRecordHead(recordText);
+    NgRecordEntry entry;
+    entry.body = other;
+    entry.gap = 0;
+    entry.lines = 8;
+    AppendNgRecordEntries(recordText, {entry});
+    OldAreaFile old{oldText, {}, ReadNgRecord(recordText), {}};
+    old.parts = ReadNgAreasAlong(old.text, old.record, old.recorded);
+    NgAreaWriter writer(EchoOnly(), &old);
+    std::string out;
+    std::vector<Warning> warnings;
+    writer.WriteHeader(out);
+    // As the run does: where the record holds the file's bytes behind the header, they go into
+    // it between the record's first part and its rest.
+    const std::size_t header = out.size();
+    std::string record;
+    const auto put = [&](std::string_view piece) { record.append(piece); };
+    ASSERT_TRUE(writer.RecordHoldsOutput());
+    writer.PutRecord(put);
+    const AreaBlock block = Block("A", 'F', 1);
+    EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+    writer.AreaText(out, 0);
+    std::string file;
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    file += out;
+    EXPECT_EQ(file.substr(0, oldText.size()), oldText);
+    record += file.substr(header);
+    writer.PutRecord(put);
+    NgRecord read = ReadNgRecord(record);
+    std::vector<std::string> entries;
+    for (const NgRecordEntry& e : read.entries)
+        entries.push_back(e.tag + (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
+    EXPECT_EQ(entries, (std::vector<std::string>{"LOKAL -", " placed", "A placed"}));
+    // Read along it, the file's own tables stand in their place.
+    std::vector<std::size_t> recorded;
+    const NgAreas parts = ReadNgAreasAlong(file, read, recorded);
+    ASSERT_EQ(recorded.size(), 3U);
+    EXPECT_EQ(recorded[0], NgRecordEntry::kNoPlace);
+    EXPECT_NE(recorded[1], NgRecordEntry::kNoPlace);
+    EXPECT_NE(recorded[2], NgRecordEntry::kNoPlace);
+}
+
 TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {
     const std::string text =
         "[[area]]\ntag = \"hand\"\ndivision = \"\"\n\n"
         "[[area]]\ntag = \"MINE\"\ndivision = \"LOKAL\"\n";
     const std::string record = RecordOf(text);
-    OldAreaFile old{text, ReadNgAreas(text), record, ReadNgRecord(record)};
+    OldAreaFile old{text, ReadNgAreas(text), ReadNgRecord(record), {}};
     const NgAreaWriter writer(TwoDivisions(), &old);
     std::vector<Warning> warnings;
     EXPECT_TRUE(writer.KeptByHand("HAND", warnings));

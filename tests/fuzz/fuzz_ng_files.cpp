@@ -1,10 +1,12 @@
 // The readers of Maximus NG's TOML files on arbitrary bytes: the message area file and the three
 // system files.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "areas/ng_record.h"
 #include "bbsfiles/ng_areas.h"
@@ -39,13 +41,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TARNVEX_FUZZ_CHECK(at == size);
     // A record, whatever it holds, splits into tables of its own lines.
-    std::size_t recordAt = tarnvex::ReadNgRecord(text).headEnd;
-    for (const tarnvex::NgTable& table : tarnvex::ReadNgRecord(text).tables) {
+    std::size_t recordAt = tarnvex::SplitOldNgRecord(text).headEnd;
+    for (const tarnvex::NgTable& table : tarnvex::SplitOldNgRecord(text).tables) {
         TARNVEX_FUZZ_CHECK(table.begin == recordAt && table.header == table.begin &&
                            table.bodyEnd <= table.end && table.begin < table.end);
         recordAt = table.end;
     }
     TARNVEX_FUZZ_CHECK(recordAt == size);
+    // Read along a record of its tables that are plain alone, a file splits as it does whole.
+    if (!areas.failure) {
+        std::string record;
+        tarnvex::AppendNgRecordHead(record);
+        std::vector<tarnvex::NgRecordEntry> entries;
+        std::size_t end = 0;
+        for (const tarnvex::NgTable& table : areas.tables) {
+            const std::string_view body = text.substr(table.header, table.bodyEnd - table.header);
+            const std::optional<tarnvex::NgAreas> alone = tarnvex::ReadPlainNgAreas(body);
+            if (table.kind == tarnvex::NgTableKind::Other || !alone || alone->tables.size() != 1 ||
+                !alone->warnings.empty() || body.empty() || body.back() != '\n') {
+                continue;
+            }
+            tarnvex::NgRecordEntry& entry = entries.emplace_back();
+            entry.kind = table.kind;
+            entry.body = body;
+            entry.gap = table.header - end;
+            entry.lines = std::count(entry.body.begin(), entry.body.end(), '\n');
+            end = table.bodyEnd;
+        }
+        tarnvex::AppendNgRecordEntries(record, entries);
+        std::vector<std::size_t> recorded;
+        tarnvex::NgRecord read = tarnvex::ReadNgRecord(record);
+        const tarnvex::NgAreas along = tarnvex::ReadNgAreasAlong(text, read, recorded);
+        TARNVEX_FUZZ_CHECK(along.tables.size() == areas.tables.size() &&
+                           along.headEnd == areas.headEnd &&
+                           along.warnings.size() == areas.warnings.size());
+        for (std::size_t i = 0; i < along.tables.size(); ++i) {
+            const tarnvex::NgTable& a = along.tables[i];
+            const tarnvex::NgTable& b = areas.tables[i];
+            TARNVEX_FUZZ_CHECK(a.begin == b.begin && a.header == b.header &&
+                               a.bodyEnd == b.bodyEnd && a.end == b.end && a.line == b.line &&
+                               a.name == b.name && a.tag == b.tag && a.key == b.key &&
+                               a.division == b.division);
+        }
+    }
     if (areas.failure && areas.failure->problem == tarnvex::TomlProblem::Syntax) {
         TARNVEX_FUZZ_CHECK(areas.tables.empty() && areas.warnings.empty());
     }

@@ -75,7 +75,7 @@ std::string RecordOf(const std::string& text) {
 Report ReportOn(const std::string& oldText, const std::vector<AreaBlock>& blocks) {
     const Configuration configuration = OneGroup();
     const std::string record = RecordOf(oldText);
-    const OldAreaFile old{oldText, ReadNgAreas(oldText), record, ReadNgRecord(record)};
+    const OldAreaFile old{oldText, ReadNgAreas(oldText), ReadNgRecord(record), {}};
     NgAreaWriter writer(configuration, &old);
     AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximusNgFormat, "",
                         writer.OwnBlocksOf());
