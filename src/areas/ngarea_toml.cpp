@@ -9,11 +9,12 @@
 #include <list>
 #include <utility>
 
-#include "areas/block_writer.h"
-#include "areas/msgarea_block.h"
+#include "areas/ng_old_file.h"
 #include "bbsfiles/toml_document.h"
 #include "common/text.h"
 #include "common/version.h"
+#include "formats/block_writer.h"
+#include "formats/maximus3.h"
 
 namespace tarnvex {
 namespace {
@@ -785,6 +786,13 @@ std::unique_ptr<AreaWriter> MakeNgAreaWriter(const Configuration& configuration,
 
 }  // namespace
 
-const AreaFormat kMaximusNgFormat = {"maxng", "area ", AppendNgAreaName, MakeNgAreaWriter, true};
+// Maximus NG's TOML keys; its read-only areas say so in `style`.
+constexpr std::array<std::string_view, kBlockFields> kNgFieldLabels = {
+    "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
+
+const AreaFormat kMaximusNgFormat = {
+    "maxng",       "area ",         AppendNgAreaName,       MakeNgAreaWriter,
+    true,          &kNgFieldLabels, "areas/msg/areas.toml", UndotDivisionKey,
+    ReadNgOldFile, NgRecordPath,    ReadNgOldRecord};
 
 }  // namespace tarnvex

@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
-#include "areas/read_back.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 

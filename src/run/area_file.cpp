@@ -5,9 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "areas/ng_record.h"
-#include "areas/ngarea_toml.h"
-#include "bbsfiles/ng_areas.h"
 #include "common/codepage.h"
 #include "common/text.h"
 #include "platform/files.h"
@@ -56,50 +53,20 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     // NG refuses a file that begins with a byte-order mark: the new one has none.
     bool byteOrderMark = false;
     merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
-    merge->old.parts = ReadNgAreas(merge->old.text);
-    if (byteOrderMark) {
-        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
-    }
-    for (Warning& warning : merge->old.parts.warnings) {
-        warning.file = path;
+    OldFileVerdict verdict = format.readOld(merge->old, byteOrderMark, path);
+    for (const Warning& warning : verdict.warnings)
         reporter.Warn(warning);
+    if (verdict.anotherKind) {
+        KeepAreaFileOfAnotherKind(reporter, settings, *verdict.anotherKind,
+                                  std::move(verdict.anotherKindReason));
     }
-    if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
-        // A file that is no TOML may be one of Maximus 2 or 3: looked for only then.
-        const std::int64_t blockLine =
-            failure->problem == TomlProblem::Syntax ? MaximusBlockLine(merge->old.text) : 0;
-        if (blockLine > 0) {
-            Warning warning =
-                Warning::AtLine(WarningKind::AreaFileOfAnotherKind,
-                                Filled("Block von Maximus 2 oder 3 - format {} schreibt nur "
-                                       "Tabellen, alte Datei bleibt !",
-                                       {format.name}),
-                                {}, blockLine);
-            warning.file = path;
-            warning.showPlace = true;
-            std::string reason = "line ";
-            AppendDecimal(reason, blockLine);
-            reason += ": a block of Maximus 2 or 3, where format ";
-            reason += format.name;
-            reason += " writes TOML tables";
-            KeepAreaFileOfAnotherKind(reporter, settings, warning, std::move(reason));
-        }
-        if (failure->problem != TomlProblem::LiteralString) {
-            Fail(reporter.report, ErrorCode::AreaControlNotWritable,
-                 TomlFailureStatus(*failure, path));
-        }
-        // Its bytes are the sysop's: merged all the same, and said.
-        Warning warning = Warning::AtLine(
-            WarningKind::NgLiteralString,
-            "Literal-String ('...') - Maximus NG laedt die Bereichsdatei so nicht !", {},
-            failure->line);
-        warning.file = path;
-        warning.showPlace = true;
-        reporter.Warn(warning);
+    if (!verdict.failure) {
+        Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(verdict.failure));
     }
     // Without its record the file holds no table of this program's but those of tonight's
     // values.
-    const std::string recordPath = NgRecordPath(path);
+    if (format.recordPath == nullptr) return merge;
+    const std::string recordPath = format.recordPath(path);
     const std::optional<FileId> recordId = IdentifyFile(recordPath);
     if (recordId && recordId->regular) {
         std::optional<ReadResult<ReadBackFile>> record =
@@ -107,7 +74,7 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
         merge->recordBytes = std::move(record->value);
         merge->old.recordText = merge->recordBytes.Text();
-        merge->old.record = ReadNgRecord(merge->old.recordText);
+        format.readRecord(merge->old);
     }
     return merge;
 }

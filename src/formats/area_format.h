@@ -3,6 +3,8 @@
 // its writer, made once per run; the run chooses one by the `format` key.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -12,11 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_block.h"
 #include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
+#include "common/status.h"
 #include "common/warning.h"
 #include "config/rules.h"
+#include "formats/area_block.h"
 
 namespace tarnvex {
 
@@ -84,6 +87,30 @@ struct OldAreaFile {
     NgAreas record;
 };
 
+// What a line of a block says, whichever format wrote it.
+enum class BlockField : std::uint8_t {
+    Name,         // the keyword line's name
+    Access,       // MsgAccess, ACS
+    Type,         // Type with Public Only and Use Realname; Style
+    Tag,          // MsgName, Tag
+    Description,  // MsgInfo, Desc
+    Path,         // Echomail, Path
+    Origin,       // Origin
+    ReadOnly,     // the Read-Only lines; Override
+    Other,        // any other line
+};
+constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
+
+// The file a merging format read: what its reader said of it, in order (the run names the file),
+// and why the run ends with the file kept: another kind of file (error 10, `anotherKind` first
+// on the console, `anotherKindReason` to the log), or a file it cannot merge with (error 3).
+struct OldFileVerdict {
+    std::vector<Warning> warnings;
+    std::optional<Warning> anotherKind;
+    std::string anotherKindReason;
+    Status failure;  // error 3 where it failed
+};
+
 struct AreaFormat {
     std::string_view name;  // the value of the `format` key that chooses it
     // The keyword that opens a block, with its blank: "AREA ".
@@ -100,6 +127,23 @@ struct AreaFormat {
     // Whether its writer merges with the file it replaces (OldAreaFile) instead of writing it
     // whole.
     bool merges;
+    // What the change report calls each field of a block (BlockField's order); empty: "other".
+    const std::array<std::string_view, kBlockFields>* fieldLabels;
+    // For a format of Maximus NG's own: where its file stands below NG's configuration folder,
+    // and it takes NG's access names; empty for the others.
+    std::string_view ngAreaFile = {};
+    // For a format with divisions: makes a division key one its file holds, with the warning
+    // that says so; null for a format without divisions.
+    std::optional<Warning> (*fixDivisionKey)(std::string& key) = nullptr;
+    // For a format that merges: splits `old.text` (the file's bytes past a byte-order mark,
+    // `byteOrderMark` where there was one) into its parts and says what it found of the file
+    // at `path`; null else.
+    OldFileVerdict (*readOld)(OldAreaFile& old, bool byteOrderMark,
+                              const std::string& path) = nullptr;
+    // For a format that keeps a record beside its file: the record's path, and its reader,
+    // which splits `old.recordText` into `old.record`; null else.
+    std::string (*recordPath)(std::string_view areaFile) = nullptr;
+    void (*readRecord)(OldAreaFile& old) = nullptr;
 };
 
 extern const AreaFormat kMaximus2Format;  // the default
@@ -108,6 +152,12 @@ extern const AreaFormat kMaximusNgFormat;
 
 // The format whose name is `name` (compared without case), or nullptr.
 const AreaFormat* FindAreaFormat(std::string_view name);
+
+// The format of a configuration without `format`.
+const AreaFormat& DefaultAreaFormat();
+
+// The names of all formats, for a message: "max2, max3, maxng".
+std::string AreaFormatNames();
 
 // Whether an area control file holds a block of any format: a line that begins with a block
 // keyword as Maximus reads it, behind blanks and tabs, in any case, a blank or tab behind it. A

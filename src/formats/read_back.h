@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "common/status.h"
 #include "common/tag_table.h"
+#include "formats/area_format.h"
 
 namespace tarnvex {
 
@@ -81,20 +81,6 @@ class BlocksByTag {
     std::vector<std::size_t> next_;
     std::size_t tags_ = 0;
 };
-
-// What a line of a block says, whichever format wrote it.
-enum class BlockField : std::uint8_t {
-    Name,         // the keyword line's name
-    Access,       // MsgAccess, ACS
-    Type,         // Type with Public Only and Use Realname; Style
-    Tag,          // MsgName, Tag
-    Description,  // MsgInfo, Desc
-    Path,         // Echomail, Path
-    Origin,       // Origin
-    ReadOnly,     // the Read-Only lines; Override
-    Other,        // any other line
-};
-constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
 
 // A field whose lines differ between two blocks: its values, the lines' values joined by " / ",
 // empty where a block has no such line.

@@ -1,4 +1,4 @@
-#include "areas/area_format.h"
+#include "formats/area_format.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@ namespace tarnvex {
 
 namespace {
 
-// A new format is one more entry here.
+// A new format is one more entry here; the first is the default.
 constexpr std::array<const AreaFormat*, 3> kFormats = {&kMaximus2Format, &kMaximus3Format,
                                                        &kMaximusNgFormat};
 
@@ -24,6 +24,19 @@ const AreaFormat* FindAreaFormat(std::string_view name) {
         if (EqualsNoCase(format->name, name)) return format;
     }
     return nullptr;
+}
+
+const AreaFormat& DefaultAreaFormat() {
+    return *kFormats.front();
+}
+
+std::string AreaFormatNames() {
+    std::string names;
+    for (const AreaFormat* format : kFormats) {
+        if (!names.empty()) names += ", ";
+        names += format->name;
+    }
+    return names;
 }
 
 bool HoldsAreaBlocks(std::istream& stream) {

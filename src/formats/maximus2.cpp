@@ -1,11 +1,11 @@
-#include "areas/area_block.h"
+#include "formats/area_block.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "areas/area_format.h"
-#include "areas/block_writer.h"
+#include "formats/area_format.h"
+#include "formats/block_writer.h"
 
 namespace tarnvex {
 
@@ -120,8 +120,14 @@ std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configura
     return std::make_unique<AreaBlockWriter>();
 }
 
+// Each field's keyword, for the change report.
+constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
+    "AREA", "MsgAccess", "Type", "MsgName", "MsgInfo", "Echomail", "Origin", "Read-Only", ""};
+
 }  // namespace
 
-const AreaFormat kMaximus2Format = {"max2", "AREA ", AppendAreaName, MakeAreaBlockWriter, false};
+const AreaFormat kMaximus2Format = {
+    "max2",  "AREA ", AppendAreaName, MakeAreaBlockWriter, false, &kFieldLabels, {}, nullptr,
+    nullptr, nullptr, nullptr};
 
 }  // namespace tarnvex
