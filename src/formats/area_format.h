@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/status.h"
 #include "common/warning.h"
 #include "config/rules.h"
 #include "formats/area_block.h"
+#include "formats/ng_areas.h"
 
 namespace tarnvex {
 

@@ -1,15 +1,15 @@
-#include "areas/ng_old_file.h"
+#include "formats/ng_old_file.h"
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "areas/ng_record.h"
-#include "areas/ngarea_toml.h"
-#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/toml_document.h"
 #include "common/line_reader.h"
 #include "common/text.h"
+#include "formats/maximus_ng.h"
+#include "formats/ng_areas.h"
+#include "formats/ng_record.h"
 
 namespace tarnvex {
 

@@ -1,4 +1,4 @@
-#include "areas/ngarea_toml.h"
+#include "formats/maximus_ng.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,12 +9,12 @@
 #include <list>
 #include <utility>
 
-#include "areas/ng_old_file.h"
 #include "bbsfiles/toml_document.h"
 #include "common/text.h"
 #include "common/version.h"
 #include "formats/block_writer.h"
 #include "formats/maximus3.h"
+#include "formats/ng_old_file.h"
 
 namespace tarnvex {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "bbsfiles/ng_areas.h"
+#include "formats/ng_areas.h"
 
 namespace tarnvex {
 
