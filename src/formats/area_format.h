@@ -23,6 +23,8 @@
 
 namespace tarnvex {
 
+struct BlockText;
+struct FieldChange;
 class OwnBlocks;
 
 // A format at work. Whatever it learns about the configuration and the areas it keeps to itself:
@@ -127,6 +129,11 @@ struct AreaFormat {
     // Whether its writer merges with the file it replaces (OldAreaFile) instead of writing it
     // whole.
     bool merges;
+    // How the change report reads its file back: the blocks of a text (`wholeFile`: the old
+    // file, which must be this program's; else what was written for one area), and the fields in
+    // which two blocks differ. Null for a format whose writer finds its own (OwnBlocksOf).
+    BlockText (*splitBlocks)(std::string_view text, bool wholeFile);
+    std::vector<FieldChange> (*compareBlocks)(std::string_view before, std::string_view after);
     // What the change report calls each field of a block (BlockField's order); empty: "other".
     const std::array<std::string_view, kBlockFields>* fieldLabels;
     // For a format of Maximus NG's own: where its file stands below NG's configuration folder,

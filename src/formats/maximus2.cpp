@@ -6,6 +6,7 @@
 
 #include "formats/area_format.h"
 #include "formats/block_writer.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 
@@ -127,7 +128,10 @@ constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
 }  // namespace
 
 const AreaFormat kMaximus2Format = {
-    "max2",  "AREA ", AppendAreaName, MakeAreaBlockWriter, false, &kFieldLabels, {}, nullptr,
-    nullptr, nullptr, nullptr};
+    "max2",  "AREA ",     AppendAreaName, MakeAreaBlockWriter,
+    false,   SplitBlocks, CompareBlocks,  &kFieldLabels,
+    {},      nullptr,     nullptr,        nullptr,
+    nullptr,
+};
 
 }  // namespace tarnvex

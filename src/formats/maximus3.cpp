@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "formats/area_format.h"
 #include "formats/block_writer.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 namespace {
@@ -400,7 +401,10 @@ constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
 const AreaFormat kMaximus3Format = {
-    "max3", "MsgArea ", AppendMsgAreaName, MakeMsgAreaWriter, false,  &kFieldLabels,
-    {},     nullptr,    nullptr,           nullptr,           nullptr};
+    "max3",  "MsgArea ",  AppendMsgAreaName, MakeMsgAreaWriter,
+    false,   SplitBlocks, CompareBlocks,     &kFieldLabels,
+    {},      nullptr,     nullptr,           nullptr,
+    nullptr,
+};
 
 }  // namespace tarnvex

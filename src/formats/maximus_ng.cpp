@@ -791,8 +791,10 @@ constexpr std::array<std::string_view, kBlockFields> kNgFieldLabels = {
     "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
 
 const AreaFormat kMaximusNgFormat = {
-    "maxng",       "area ",         AppendNgAreaName,       MakeNgAreaWriter,
-    true,          &kNgFieldLabels, "areas/msg/areas.toml", UndotDivisionKey,
-    ReadNgOldFile, NgRecordPath,    ReadNgOldRecord};
+    "maxng",      "area ",         AppendNgAreaName,       MakeNgAreaWriter, true,
+    nullptr,  // its writer finds its own tables
+    nullptr,      &kNgFieldLabels, "areas/msg/areas.toml", UndotDivisionKey, ReadNgOldFile,
+    NgRecordPath, ReadNgOldRecord,
+};
 
 }  // namespace tarnvex

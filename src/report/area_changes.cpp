@@ -268,7 +268,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
             if (change.nameBefore == change.name) change.nameBefore.clear();
         }
         change.fields = own_ != nullptr ? own_->Compare(before.text, after.text)
-                                        : CompareBlocks(before.text, after.text);
+                                        : format_.compareBlocks(before.text, after.text);
         change.fields.erase(std::remove_if(change.fields.begin(), change.fields.end(),
                                            [](const FieldChange& field) {
                                                return field.field == BlockField::Name;
@@ -290,7 +290,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
 }
 
 BlockText AreaChanges::Split(std::string_view text, bool wholeFile) const {
-    return own_ != nullptr ? own_->Split(text, wholeFile) : SplitBlocks(text, wholeFile);
+    return own_ != nullptr ? own_->Split(text, wholeFile) : format_.splitBlocks(text, wholeFile);
 }
 
 void AreaChanges::Keep(std::size_t first, const ReadBlock& block) {
