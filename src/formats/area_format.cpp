@@ -26,6 +26,8 @@ const AreaFormat* FindAreaFormat(std::string_view name) {
     return nullptr;
 }
 
+std::vector<const AreaFormat*> AreaFormats() { return {kFormats.begin(), kFormats.end()}; }
+
 const AreaFormat& DefaultAreaFormat() {
     return *kFormats.front();
 }

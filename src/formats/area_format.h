@@ -160,6 +160,9 @@ extern const AreaFormat kMaximusNgFormat;
 // The format whose name is `name` (compared without case), or nullptr.
 const AreaFormat* FindAreaFormat(std::string_view name);
 
+// Every format, in the table's order.
+std::vector<const AreaFormat*> AreaFormats();
+
 // The format of a configuration without `format`.
 const AreaFormat& DefaultAreaFormat();
 
