@@ -103,14 +103,24 @@ enum class BlockField : std::uint8_t {
 };
 constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
 
-// The file a merging format read: what its reader said of it, in order (the run names the file),
-// and why the run ends with the file kept: another kind of file (error 10, `anotherKind` first
-// on the console, `anotherKindReason` to the log), or a file it cannot merge with (error 3).
+// What a format found in the file it replaces: its reader's warnings, in order, and why the run
+// ends with the file kept: another kind of file (error 10, `anotherKind` first on the console,
+// `anotherKindReason` to the log), or a file it cannot merge with (error 3).
 struct OldFileVerdict {
     std::vector<Warning> warnings;
     std::optional<Warning> anotherKind;
     std::string anotherKindReason;
     Status failure;  // error 3 where it failed
+};
+
+// What a format that writes its file whole looks for in the file it replaces, which comes in
+// pieces as it is read: a file of another kind, which the run keeps.
+class OldFileScan {
+  public:
+    virtual ~OldFileScan() = default;
+    virtual void Add(std::string_view piece) = 0;
+    // After the last piece: `anotherKind` set where the file at `path` is of another kind.
+    virtual OldFileVerdict Finish(const std::string& path) = 0;
 };
 
 struct AreaFormat {
@@ -151,6 +161,9 @@ struct AreaFormat {
     // which splits `old.recordText` into `old.record`; null else.
     std::string (*recordPath)(std::string_view areaFile) = nullptr;
     void (*readRecord)(OldAreaFile& old) = nullptr;
+    // For a format that writes its file whole: the scan of the file it replaces, whose
+    // warning names the format `name`; null: none.
+    std::unique_ptr<OldFileScan> (*scanOld)(std::string_view name) = nullptr;
 };
 
 extern const AreaFormat kMaximus2Format;  // the default
@@ -197,6 +210,9 @@ class NgTableScan {
     std::string partial_;  // the start of the line the last piece ended in
     std::string found_;
 };
+
+// The scan of the control-file formats: a file of NG's tables is of another kind.
+std::unique_ptr<OldFileScan> ScanForNgTables(std::string_view formatName);
 
 // The first line of `text` that opens a Maximus 2 or 3 block as Maximus reads it: `AREA` or
 // `MsgArea` in any case, after blanks, before a blank or the line end. 0 for none.

@@ -128,10 +128,20 @@ constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
 }  // namespace
 
 const AreaFormat kMaximus2Format = {
-    "max2",  "AREA ",     AppendAreaName, MakeAreaBlockWriter,
-    false,   SplitBlocks, CompareBlocks,  &kFieldLabels,
-    {},      nullptr,     nullptr,        nullptr,
-    nullptr,
+    "max2",               // name
+    "AREA ",              // blockKeyword
+    AppendAreaName,       // appendName
+    MakeAreaBlockWriter,  // makeWriter
+    false,                // merges
+    SplitBlocks,          // splitBlocks
+    CompareBlocks,        // compareBlocks
+    &kFieldLabels,        // fieldLabels
+    {},                   // ngAreaFile
+    nullptr,              // fixDivisionKey
+    nullptr,              // readOld
+    nullptr,              // recordPath
+    nullptr,              // readRecord
+    ScanForNgTables,      // scanOld
 };
 
 }  // namespace tarnvex

@@ -401,10 +401,20 @@ constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
 const AreaFormat kMaximus3Format = {
-    "max3",  "MsgArea ",  AppendMsgAreaName, MakeMsgAreaWriter,
-    false,   SplitBlocks, CompareBlocks,     &kFieldLabels,
-    {},      nullptr,     nullptr,           nullptr,
-    nullptr,
+    "max3",             // name
+    "MsgArea ",         // blockKeyword
+    AppendMsgAreaName,  // appendName
+    MakeMsgAreaWriter,  // makeWriter
+    false,              // merges
+    SplitBlocks,        // splitBlocks
+    CompareBlocks,      // compareBlocks
+    &kFieldLabels,      // fieldLabels
+    {},                 // ngAreaFile
+    nullptr,            // fixDivisionKey
+    nullptr,            // readOld
+    nullptr,            // recordPath
+    nullptr,            // readRecord
+    ScanForNgTables,    // scanOld
 };
 
 }  // namespace tarnvex

@@ -791,10 +791,20 @@ constexpr std::array<std::string_view, kBlockFields> kNgFieldLabels = {
     "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
 
 const AreaFormat kMaximusNgFormat = {
-    "maxng",      "area ",         AppendNgAreaName,       MakeNgAreaWriter, true,
-    nullptr,  // its writer finds its own tables
-    nullptr,      &kNgFieldLabels, "areas/msg/areas.toml", UndotDivisionKey, ReadNgOldFile,
-    NgRecordPath, ReadNgOldRecord,
+    "maxng",                 // name
+    "area ",                 // blockKeyword
+    AppendNgAreaName,        // appendName
+    MakeNgAreaWriter,        // makeWriter
+    true,                    // merges
+    nullptr,                 // splitBlocks
+    nullptr,                 // compareBlocks
+    &kNgFieldLabels,         // fieldLabels
+    "areas/msg/areas.toml",  // ngAreaFile
+    UndotDivisionKey,        // fixDivisionKey
+    ReadNgOldFile,           // readOld
+    NgRecordPath,            // recordPath
+    ReadNgOldRecord,         // readRecord
+    nullptr,                 // scanOld
 };
 
 }  // namespace tarnvex

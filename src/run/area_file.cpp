@@ -82,25 +82,17 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
 FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
                             Reporter& reporter) {
     FileState state;
-    NgTableScan scan;
-    Status status = ReadFileState(settings.areaControlPath, state,
-                                  [&scan](std::string_view piece) { scan.Add(piece); });
+    const std::unique_ptr<OldFileScan> scan =
+        format.scanOld != nullptr ? format.scanOld(format.name) : nullptr;
+    Status status = ReadFileState(settings.areaControlPath, state, [&scan](std::string_view piece) {
+        if (scan) scan->Add(piece);
+    });
     if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
-    const std::string& header = scan.Finish();
-    if (header.empty()) return state;
-    // The line's number would take a count of every line of a large file: its text says enough.
-    std::string text;
-    AppendShowingTabs(text, settings.areaControlPath);
-    text += ": ";
-    AppendShowingTabs(text, TrimWord(header, kBlanks));
-    text += " - Tabellen von Maximus NG, format ";
-    text += format.name;
-    text += " schreibt Bloecke, alte Datei bleibt !";
-    const Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
-    KeepAreaFileOfAnotherKind(reporter, settings, warning,
-                              "holds tables of Maximus NG (" +
-                                  std::string(TrimWord(header, kBlanks)) + "), which format " +
-                                  std::string(format.name) + " would replace by blocks");
+    if (!scan) return state;
+    OldFileVerdict verdict = scan->Finish(settings.areaControlPath);
+    if (!verdict.anotherKind) return state;
+    KeepAreaFileOfAnotherKind(reporter, settings, *verdict.anotherKind,
+                              std::move(verdict.anotherKindReason));
 }
 
 bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter) {
