@@ -67,7 +67,7 @@ class AreaWriter {
     // Where the names of the blocks of `groupLetter` stand in the file: a name stands once in
     // each. The whole file, but for a format whose names have levels.
     virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
-    // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
+    // How its file's own blocks are found, where the format's splitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
     // For a format that keeps a record beside its file: whether it does, and the record's text
     // in pieces, which goes in place after the file. Where RecordHoldsOutput, PutRecord puts

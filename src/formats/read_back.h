@@ -1,5 +1,6 @@
 // An area control file this program wrote, read back: its blocks with their names and tags, so
-// that a run can say what it changes against the file it replaces. A file of any other making is
+// that a run can say what it changes against the file it replaces. SplitBlocks and CompareBlocks
+// are the two control-file formats' (Maximus 2 and 3) splitter and comparison. A file of any other making is
 // not guessed at: the reader says why it cannot take it, and the run compares nothing.
 #pragma once
 
@@ -97,7 +98,7 @@ bool operator==(const FieldChange& a, const FieldChange& b);
 std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after);
 
 // How a format whose file is not made of this program's blocks alone finds its own in it, for
-// the change report; the other formats' files are read by SplitBlocks and CompareBlocks.
+// the change report; the control-file formats' files are read by SplitBlocks and CompareBlocks.
 class OwnBlocks {
   public:
     virtual ~OwnBlocks() = default;
