@@ -1,7 +1,7 @@
 // An area control file this program wrote, read back: its blocks with their names and tags, so
 // that a run can say what it changes against the file it replaces. SplitBlocks and CompareBlocks
-// are the two control-file formats' (Maximus 2 and 3) splitter and comparison. A file of any other making is
-// not guessed at: the reader says why it cannot take it, and the run compares nothing.
+// are the two control-file formats' (Maximus 2 and 3) splitter and comparison. A file of any other
+// making is not guessed at: the reader says why it cannot take it, and the run compares nothing.
 #pragma once
 
 #include <array>
