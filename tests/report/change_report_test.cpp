@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "formats/area_format.h"
 #include "formats/maximus_ng.h"
 #include "report/area_changes.h"
@@ -74,8 +75,8 @@ std::string Written(const AreaFormat& format, const std::vector<Area>& areas) {
     return file + out;
 }
 
-// "+ TAG: NAME", "- TAG: NAME", "* TAG: changes", as the report has them for `now` against
-// the file written for `before`.
+// What the guards judge, then "+ TAG: NAME", "- TAG: NAME", "* TAG: changes", as the report
+// has them for `now` against the file written for `before`.
 std::vector<std::string> Changes(const AreaFormat& format, const std::vector<Area>& before,
                                  const std::vector<Area>& now) {
     const Configuration configuration = OneGroup();
@@ -104,6 +105,14 @@ std::vector<std::string> Changes(const AreaFormat& format, const std::vector<Are
     changes.Finish();
     std::vector<std::string> lines;
     if (!changes.Problem().empty()) lines.push_back("problem " + changes.Problem());
+    // What the guards judge lost. (The old file's totals the control files count only once an
+    // area differs, NG's always: not compared here.)
+    const ChangeCounts& counts = changes.Counts();
+    std::string guard = "lost blocks ";
+    AppendDecimal(guard, counts.removedBlocks);
+    guard += ", areas ";
+    AppendDecimal(guard, counts.removed);
+    lines.push_back(guard);
     for (const AreaChange& change : changes.Changes()) {
         std::string line = change.kind == ChangeKind::Added     ? "+ "
                            : change.kind == ChangeKind::Removed ? "- "
@@ -139,14 +148,18 @@ TEST(ChangeReportTest, OneTableOverEveryFormat) {
         std::vector<Area> now;
         std::vector<std::string> lines;
     } cases[] = {
-        {"unchanged", old, {}},
+        {"unchanged", old, {"lost blocks 0, areas 0"}},
+        {"all gone",
+         {},
+         {"lost blocks 3, areas 3", "- KEEP: {area} F1", "- MOVED: {area} F2",
+          "- GONE: {area} F3"}},
         {"a path changed, an area added, one gone",
          {{"KEEP", "/m/keep"}, {"MOVED", "/m/new"}, {"NEW", "/m/n"}},
-         {"* MOVED: {area} F2: {path} \"/m/old\" -> \"/m/new\"", "+ NEW: {area} F3",
-          "- GONE: {area} F3"}},
+         {"lost blocks 1, areas 1", "* MOVED: {area} F2: {path} \"/m/old\" -> \"/m/new\"",
+          "+ NEW: {area} F3", "- GONE: {area} F3"}},
         {"an area added first renumbers the others",
          {{"FIRST", "/m/f"}, {"KEEP", "/m/keep"}, {"MOVED", "/m/old"}, {"GONE", "/m/gone"}},
-         {"+ FIRST: {area} F1", "* KEEP: {area} F2 (was {area} F1)",
+         {"lost blocks 0, areas 0", "+ FIRST: {area} F1", "* KEEP: {area} F2 (was {area} F1)",
           "* MOVED: {area} F3 (was {area} F2)", "* GONE: {area} F4 (was {area} F3)"}},
     };
     for (const AreaFormat* format : AreaFormats()) {
