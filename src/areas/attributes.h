@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_block.h"
 #include "areas/area_list.h"
 #include "common/text.h"
 #include "config/rules.h"
+#include "formats/area_block.h"
 
 namespace tarnvex {
 

@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/attributes.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
 
 namespace tarnvex {
 

@@ -268,7 +268,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
             if (change.nameBefore == change.name) change.nameBefore.clear();
         }
         change.fields = own_ != nullptr ? own_->Compare(before.text, after.text)
-                                        : CompareBlocks(before.text, after.text);
+                                        : format_.compareBlocks(before.text, after.text);
         change.fields.erase(std::remove_if(change.fields.begin(), change.fields.end(),
                                            [](const FieldChange& field) {
                                                return field.field == BlockField::Name;
@@ -290,7 +290,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
 }
 
 BlockText AreaChanges::Split(std::string_view text, bool wholeFile) const {
-    return own_ != nullptr ? own_->Split(text, wholeFile) : SplitBlocks(text, wholeFile);
+    return own_ != nullptr ? own_->Split(text, wholeFile) : format_.splitBlocks(text, wholeFile);
 }
 
 void AreaChanges::Keep(std::size_t first, const ReadBlock& block) {
@@ -342,15 +342,6 @@ void AreaChanges::Compare() {
 
 namespace {
 
-// Each field's keyword in 2.x and in Maximus 3, in the order of BlockField.
-constexpr std::array<std::string_view, kBlockFields> kLabels2 = {
-    "AREA", "MsgAccess", "Type", "MsgName", "MsgInfo", "Echomail", "Origin", "Read-Only", ""};
-constexpr std::array<std::string_view, kBlockFields> kLabels3 = {
-    "MsgArea", "ACS", "Style", "Tag", "Desc", "Path", "Origin", "Override", ""};
-// Maximus NG's TOML keys; its read-only areas say so in `style`.
-constexpr std::array<std::string_view, kBlockFields> kLabelsNg = {
-    "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
-
 void AppendQuoted(std::string& out, std::string_view value) {
     out += '"';
     AppendShowingTabs(out, value);
@@ -360,10 +351,7 @@ void AppendQuoted(std::string& out, std::string_view value) {
 }  // namespace
 
 std::string_view FieldLabel(BlockField field, const AreaFormat& format) {
-    const auto& labels = &format == &kMaximus3Format    ? kLabels3
-                         : &format == &kMaximusNgFormat ? kLabelsNg
-                                                        : kLabels2;
-    return labels[static_cast<std::size_t>(field)];
+    return (*format.fieldLabels)[static_cast<std::size_t>(field)];
 }
 
 void AppendBlockChanges(std::string& out, const AreaChange& change, const AreaFormat& format,

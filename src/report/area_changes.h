@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
-#include "areas/read_back.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 
@@ -66,8 +66,8 @@ std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts);
 class AreaChanges {
   public:
     // `old` is the replaced file, at its start, and must be able to go back there; `format` and
-    // `header` are what the run writes; `own` the format's way to its blocks, where SplitBlocks
-    // has none: its old file is indexed at once, not compared in order.
+    // `header` are what the run writes; `own` the writer's way to its blocks, where the format's
+    // splitBlocks has none: its old file is indexed at once, not compared in order.
     AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
                 std::string_view header, const OwnBlocks* own = nullptr);
     AreaChanges(const AreaChanges&) = delete;

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
 #include "report/area_changes.h"
 
 namespace tarnvex {

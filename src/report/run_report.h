@@ -11,13 +11,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
 #include "bbsfiles/tosser_source.h"
 #include "common/text.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
 #include "report/area_changes.h"
 #include "report/findings.h"
 #include "report/log_lines.h"

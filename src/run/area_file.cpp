@@ -5,9 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "areas/ng_record.h"
-#include "areas/ngarea_toml.h"
-#include "bbsfiles/ng_areas.h"
 #include "common/codepage.h"
 #include "common/text.h"
 #include "platform/files.h"
@@ -58,55 +55,27 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     merge->old.text = WithoutByteOrderMark(merge->bytes.Text(), byteOrderMark);
     // Without its record the file holds no table of this program's but those of tonight's
     // values; with it, its own tables are found where they stand without reading them.
-    const std::string recordPath = NgRecordPath(path);
-    const std::optional<FileId> recordId = IdentifyFile(recordPath);
-    if (recordId && recordId->regular) {
-        std::optional<ReadResult<ReadBackFile>> record =
-            ReadInputFile(recordPath, ReadWhole, status);
-        if (!record || !status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
-        merge->recordBytes = std::move(record->value);
-        merge->old.record = ReadNgRecord(merge->recordBytes.Text());
-    }
-    merge->old.parts = ReadNgAreasAlong(merge->old.text, merge->old.record, merge->old.recorded);
-    if (byteOrderMark) {
-        merge->old.parts.warnings.insert(merge->old.parts.warnings.begin(), ByteOrderMarkWarning());
-    }
-    for (Warning& warning : merge->old.parts.warnings) {
-        warning.file = path;
-        reporter.Warn(warning);
-    }
-    if (const std::optional<TomlFailure>& failure = merge->old.parts.failure) {
-        // A file that is no TOML may be one of Maximus 2 or 3: looked for only then.
-        const std::int64_t blockLine =
-            failure->problem == TomlProblem::Syntax ? MaximusBlockLine(merge->old.text) : 0;
-        if (blockLine > 0) {
-            Warning warning =
-                Warning::AtLine(WarningKind::AreaFileOfAnotherKind,
-                                Filled("Block von Maximus 2 oder 3 - format {} schreibt nur "
-                                       "Tabellen, alte Datei bleibt !",
-                                       {format.name}),
-                                {}, blockLine);
-            warning.file = path;
-            warning.showPlace = true;
-            std::string reason = "line ";
-            AppendDecimal(reason, blockLine);
-            reason += ": a block of Maximus 2 or 3, where format ";
-            reason += format.name;
-            reason += " writes TOML tables";
-            KeepAreaFileOfAnotherKind(reporter, settings, warning, std::move(reason));
+    if (format.recordPath != nullptr) {
+        const std::string recordPath = format.recordPath(path);
+        const std::optional<FileId> recordId = IdentifyFile(recordPath);
+        if (recordId && recordId->regular) {
+            std::optional<ReadResult<ReadBackFile>> record =
+                ReadInputFile(recordPath, ReadWhole, status);
+            if (!record || !status)
+                Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
+            merge->recordBytes = std::move(record->value);
+            format.readRecord(merge->old, merge->recordBytes.Text());
         }
-        if (failure->problem != TomlProblem::LiteralString) {
-            Fail(reporter.report, ErrorCode::AreaControlNotWritable,
-                 TomlFailureStatus(*failure, path));
-        }
-        // Its bytes are the sysop's: merged all the same, and said.
-        Warning warning = Warning::AtLine(
-            WarningKind::NgLiteralString,
-            "Literal-String ('...') - Maximus NG laedt die Bereichsdatei so nicht !", {},
-            failure->line);
-        warning.file = path;
-        warning.showPlace = true;
+    }
+    OldFileVerdict verdict = format.readOld(merge->old, byteOrderMark, path);
+    for (const Warning& warning : verdict.warnings)
         reporter.Warn(warning);
+    if (verdict.anotherKind) {
+        KeepAreaFileOfAnotherKind(reporter, settings, *verdict.anotherKind,
+                                  std::move(verdict.anotherKindReason));
+    }
+    if (!verdict.failure) {
+        Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(verdict.failure));
     }
     return merge;
 }
@@ -114,25 +83,17 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
 FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
                             Reporter& reporter) {
     FileState state;
-    NgTableScan scan;
-    Status status = ReadFileState(settings.areaControlPath, state,
-                                  [&scan](std::string_view piece) { scan.Add(piece); });
+    const std::unique_ptr<OldFileScan> scan =
+        format.scanOld != nullptr ? format.scanOld(format.name) : nullptr;
+    Status status = ReadFileState(settings.areaControlPath, state, [&scan](std::string_view piece) {
+        if (scan) scan->Add(piece);
+    });
     if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, std::move(status));
-    const std::string& header = scan.Finish();
-    if (header.empty()) return state;
-    // The line's number would take a count of every line of a large file: its text says enough.
-    std::string text;
-    AppendShowingTabs(text, settings.areaControlPath);
-    text += ": ";
-    AppendShowingTabs(text, TrimWord(header, kBlanks));
-    text += " - Tabellen von Maximus NG, format ";
-    text += format.name;
-    text += " schreibt Bloecke, alte Datei bleibt !";
-    const Warning warning(WarningKind::AreaFileOfAnotherKind, std::move(text), {});
-    KeepAreaFileOfAnotherKind(reporter, settings, warning,
-                              "holds tables of Maximus NG (" +
-                                  std::string(TrimWord(header, kBlanks)) + "), which format " +
-                                  std::string(format.name) + " would replace by blocks");
+    if (!scan) return state;
+    OldFileVerdict verdict = scan->Finish(settings.areaControlPath);
+    if (!verdict.anotherKind) return state;
+    KeepAreaFileOfAnotherKind(reporter, settings, *verdict.anotherKind,
+                              std::move(verdict.anotherKindReason));
 }
 
 bool AreaFileUnchanged(const Settings& settings, const FileState& read, Reporter& reporter) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_format.h"
-#include "areas/read_back.h"
 #include "common/status.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
+#include "formats/read_back.h"
 #include "platform/area_lock.h"
 #include "platform/file_state.h"
 #include "run/setup.h"

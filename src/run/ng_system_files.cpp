@@ -47,12 +47,12 @@ std::string BelowFolder(const std::string& folder, std::string_view path) {
 
 }  // namespace
 
-void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
+void ReadNgSystemFiles(Setup& setup, const AreaFormat& format, Reporter& reporter) {
     Settings& settings = setup.configuration.settings;
     NgSystem system = ReadNgFile(settings.ngSystemPath, ReadNgSystem, reporter);
     NgMatrix matrix = ReadNgFile(settings.ngMatrixPath, ReadNgMatrix, reporter);
     const NgAccessLevels access = ReadNgFile(settings.ngAccessPath, ReadNgAccessLevels, reporter);
-    if (EqualsNoCase(settings.format, kMaximusNgFormat.name)) {
+    if (!format.ngAreaFile.empty()) {
         std::vector<std::string> levels;
         for (const NgAccessLevel& level : access.levels) {
             levels.push_back(level.name);
@@ -73,7 +73,7 @@ void ReadNgSystemFiles(Setup& setup, Reporter& reporter) {
     if (system.sysPath) settings.ngSysPath = std::move(*system.sysPath);
 }
 
-void ChooseNgPaths(Configuration& configuration) {
+void ChooseNgPaths(Configuration& configuration, const AreaFormat& format) {
     Settings& settings = configuration.settings;
     if (settings.maximusNgPath.empty()) return;
     const std::string config = BelowFolder(settings.maximusNgPath, "config");
@@ -83,13 +83,13 @@ void ChooseNgPaths(Configuration& configuration) {
     const bool areaFileNamed =
         std::any_of(configuration.paths.begin(), configuration.paths.end(),
                     [](const PathValue& path) { return path.key == "echoctl"; });
-    if (!areaFileNamed && EqualsNoCase(settings.format, kMaximusNgFormat.name))
-        settings.areaControlPath = BelowFolder(config, "areas/msg/areas.toml");
+    if (!areaFileNamed && !format.ngAreaFile.empty())
+        settings.areaControlPath = BelowFolder(config, format.ngAreaFile);
 }
 
-void LeaveAccessToNg(const Settings& settings, std::vector<Warning>& warnings) {
-    if (settings.maximusNgPath.empty() || !EqualsNoCase(settings.format, kMaximusNgFormat.name))
-        return;
+void LeaveAccessToNg(const Settings& settings, const AreaFormat& format,
+                     std::vector<Warning>& warnings) {
+    if (settings.maximusNgPath.empty() || format.ngAreaFile.empty()) return;
     warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                   [](const Warning& warning) {
                                       return warning.what == WarningKind::UnknownAccess;

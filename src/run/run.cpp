@@ -6,10 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "areas/area_format.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
-#include "areas/ng_record.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -17,6 +15,7 @@
 #include "common/text.h"
 #include "common/version.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
 #include "platform/area_lock.h"
 #include "platform/file_state.h"
 #include "platform/files.h"
@@ -292,7 +291,7 @@ class AreaRun {
     void OpenRecord() {
         if (dryRun_ || !conversion_.writer->KeepsRecord()) return;
         recordOpen_ = true;
-        Status status = record_.Open(NgRecordPath(settings_.areaControlPath));
+        Status status = record_.Open(conversion_.format.recordPath(settings_.areaControlPath));
         if (!status) Fail(reporter_.report, ErrorCode::AreaControlNotWritable, std::move(status));
         if (conversion_.writer->RecordHoldsOutput()) PutRecord();
     }
@@ -609,14 +608,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         throw FatalError{ErrorCode::UnknownFormat, std::move(unknownFormat)};
     }
     const AreaFormat& format = *chosen;
-    ChooseNgPaths(setup.configuration);
+    ChooseNgPaths(setup.configuration, format);
     FindFilesInAnotherCase(setup.configuration.settings, caseNotes);
     const Settings& settings = setup.configuration.settings;
     std::vector<Warning> setupWarnings = std::move(setup.configuration.warnings);
     for (Warning& warning : setupWarnings)
         warning.file = settings.configPath;
     setupWarnings.insert(setupWarnings.begin(), caseNotes.begin(), caseNotes.end());
-    LeaveAccessToNg(settings, setupWarnings);
+    LeaveAccessToNg(settings, format, setupWarnings);
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
     SquishRead squish = ReadSquishFile(settings);
@@ -639,8 +638,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         for (const Warning& warning : setupWarnings)
             report.Warn(warning);
         ReportAreaLock(settings, lock, locked, lockStatus, reporter);
-        ReadSystemControlFile(setup, reporter);
-        ConvertOriginTexts(setup, reporter);
+        ReadSystemControlFile(setup, format, reporter);
+        ConvertOriginTexts(setup, format, reporter);
         std::unique_ptr<MergeFile> merge;
         std::optional<FidoconfigRead> fidoconfigAgain;  // a new attempt reads them anew
         std::optional<SquishRead> squishAgain;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "areas/ngarea_toml.h"
 #include "common/codepage.h"
 #include "common/text.h"
 #include "run/inputs.h"
@@ -137,12 +136,12 @@ void ReadMaxCtl(Setup& setup, Reporter& reporter) {
 
 }  // namespace
 
-void ReadSystemControlFile(Setup& setup, Reporter& reporter) {
+void ReadSystemControlFile(Setup& setup, const AreaFormat& format, Reporter& reporter) {
     Settings& settings = setup.configuration.settings;
     if (settings.maximusNgPath.empty()) {
         ReadMaxCtl(setup, reporter);
     } else {
-        ReadNgSystemFiles(setup, reporter);
+        ReadNgSystemFiles(setup, format, reporter);
     }
     for (const Warning& warning :
          RulesWithUnlistedAddresses(setup.configuration, setup.addresses, setup.addressOrigin.file))
@@ -162,7 +161,7 @@ std::vector<DivisionRule*> DivisionsOf(Configuration& configuration) {
 
 }  // namespace
 
-void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
+void ConvertOriginTexts(Setup& setup, const AreaFormat& format, Reporter& reporter) {
     Configuration& configuration = setup.configuration;
     const Settings& settings = configuration.settings;
     std::vector<Warning> warnings;
@@ -202,12 +201,12 @@ void ConvertOriginTexts(Setup& setup, Reporter& reporter) {
         convert(rule.originText, rule.line);
     for (OverrideRule& rule : configuration.overrideRules)
         convert(rule.originText, rule.line);
-    if (EqualsNoCase(settings.format, kMaximusNgFormat.name)) {
+    if (format.fixDivisionKey != nullptr) {
         // The default division's words are ASCII and have no line.
         for (DivisionRule* division : DivisionsOf(configuration)) {
             convert(division->key, division->line, "division");
             convert(division->name, division->line, "division");
-            if (std::optional<Warning> dotted = UndotDivisionKey(division->key)) {
+            if (std::optional<Warning> dotted = format.fixDivisionKey(division->key)) {
                 Warning& warning = warnings.emplace_back(std::move(*dotted));
                 warning.file = settings.configPath;
                 warning.line = division->line;
@@ -226,12 +225,13 @@ const AreaFormat* ChooseFormat(const Configuration& configuration, Status& unkno
     // A guess would write a file of the wrong kind over the BBS's.
     for (const std::string& value : configuration.formats) {
         if (FindAreaFormat(value) != nullptr) continue;
-        unknown = Status::Failure(configuration.settings.configPath, {},
-                                  "format " + value + " names no format (max2, max3, maxng)");
+        unknown =
+            Status::Failure(configuration.settings.configPath, {},
+                            "format " + value + " names no format (" + AreaFormatNames() + ")");
         return nullptr;
     }
     const AreaFormat* format = FindAreaFormat(configuration.settings.format);
-    return format != nullptr ? format : &kMaximus2Format;
+    return format != nullptr ? format : &DefaultAreaFormat();
 }
 
 LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnings) {

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "areas/area_format.h"
-#include "areas/read_back.h"
 #include "bbsfiles/system_control.h"
 #include "common/console.h"
 #include "common/status.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
+#include "formats/read_back.h"
 #include "platform/files.h"
 #include "report/console_lines.h"
 #include "report/run_log.h"
@@ -101,13 +101,13 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
 // address number it does not have.
 // With `maximusng`, NG's TOML files stand in for it; a file that cannot be read or that NG
 // would not load is error 5, naming it.
-void ReadSystemControlFile(Setup& setup, Reporter& reporter);
+void ReadSystemControlFile(Setup& setup, const AreaFormat& format, Reporter& reporter);
 
 // The origin texts, and for NG the divisions' keys and names, in the BBS's code page, where they
 // came in UTF-8; characters the code page lacks are a warning, at the configuration's line or,
 // for the default text, the name of the file that holds the system's name. A division key's '.'
 // becomes '_', said.
-void ConvertOriginTexts(Setup& setup, Reporter& reporter);
+void ConvertOriginTexts(Setup& setup, const AreaFormat& format, Reporter& reporter);
 
 // The format the configuration chooses; null where a `format` value names none, with
 // `unknown` saying which.

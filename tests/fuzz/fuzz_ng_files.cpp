@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/ng_record.h"
-#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/ng_system.h"
 #include "common/ftn_address.h"
+#include "formats/ng_areas.h"
+#include "formats/ng_record.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "areas/read_back.h"
+#include "formats/read_back.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "config/settings.h"
+#include "formats/area_format.h"
 #include "fuzz_input.h"
 #include "run/fatal_error.h"
 #include "run/run.h"

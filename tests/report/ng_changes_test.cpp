@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "areas/ngarea_toml.h"
+#include "formats/maximus_ng.h"
 #include "report/area_changes.h"
 
 namespace tarnvex {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "areas/area_block.h"
+#include "formats/area_block.h"
 
 namespace tarnvex {
 

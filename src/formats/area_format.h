@@ -3,6 +3,8 @@
 // its writer, made once per run; the run chooses one by the `format` key.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -12,15 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_block.h"
-#include "areas/ng_record.h"
-#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
+#include "common/status.h"
 #include "common/warning.h"
 #include "config/rules.h"
+#include "formats/area_block.h"
+#include "formats/ng_areas.h"
+#include "formats/ng_record.h"
 
 namespace tarnvex {
 
+struct BlockText;
+struct FieldChange;
 class OwnBlocks;
 
 // A format at work. Whatever it learns about the configuration and the areas it keeps to itself:
@@ -63,7 +68,7 @@ class AreaWriter {
     // Where the names of the blocks of `groupLetter` stand in the file: a name stands once in
     // each. The whole file, but for a format whose names have levels.
     virtual std::string_view NameSpace(char /*groupLetter*/) const { return {}; }
-    // How its file's own blocks are found, where SplitBlocks cannot; null: it can.
+    // How its file's own blocks are found, where the format's splitBlocks cannot; null: it can.
     virtual const OwnBlocks* OwnBlocksOf() const { return nullptr; }
     // For a format that keeps a record beside its file: whether it does, and the record's text
     // in pieces, which goes in place after the file. Where RecordHoldsOutput, the file's bytes
@@ -89,6 +94,40 @@ struct OldAreaFile {
     std::vector<std::size_t> recorded;
 };
 
+// What a line of a block says, whichever format wrote it.
+enum class BlockField : std::uint8_t {
+    Name,         // the keyword line's name
+    Access,       // MsgAccess, ACS
+    Type,         // Type with Public Only and Use Realname; Style
+    Tag,          // MsgName, Tag
+    Description,  // MsgInfo, Desc
+    Path,         // Echomail, Path
+    Origin,       // Origin
+    ReadOnly,     // the Read-Only lines; Override
+    Other,        // any other line
+};
+constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
+
+// What a format found in the file it replaces: its reader's warnings, in order, and why the run
+// ends with the file kept: another kind of file (error 10, `anotherKind` first on the console,
+// `anotherKindReason` to the log), or a file it cannot merge with (error 3).
+struct OldFileVerdict {
+    std::vector<Warning> warnings;
+    std::optional<Warning> anotherKind;
+    std::string anotherKindReason;
+    Status failure;  // error 3 where it failed
+};
+
+// What a format that writes its file whole looks for in the file it replaces, which comes in
+// pieces as it is read: a file of another kind, which the run keeps.
+class OldFileScan {
+  public:
+    virtual ~OldFileScan() = default;
+    virtual void Add(std::string_view piece) = 0;
+    // After the last piece: `anotherKind` set where the file at `path` is of another kind.
+    virtual OldFileVerdict Finish(const std::string& path) = 0;
+};
+
 struct AreaFormat {
     std::string_view name;  // the value of the `format` key that chooses it
     // The keyword that opens a block, with its blank: "AREA ".
@@ -105,6 +144,32 @@ struct AreaFormat {
     // Whether its writer merges with the file it replaces (OldAreaFile) instead of writing it
     // whole.
     bool merges;
+    // How the change report reads its file back: the blocks of a text (`wholeFile`: the old
+    // file, which must be this program's; else what was written for one area), and the fields in
+    // which two blocks differ. Null for a format whose writer finds its own (OwnBlocksOf).
+    BlockText (*splitBlocks)(std::string_view text, bool wholeFile);
+    std::vector<FieldChange> (*compareBlocks)(std::string_view before, std::string_view after);
+    // What the change report calls each field of a block (BlockField's order); empty: "other".
+    const std::array<std::string_view, kBlockFields>* fieldLabels;
+    // For a format of Maximus NG's own: where its file stands below NG's configuration folder,
+    // and it takes NG's access names; empty for the others.
+    std::string_view ngAreaFile = {};
+    // For a format with divisions: makes a division key one its file holds, with the warning
+    // that says so; null for a format without divisions.
+    std::optional<Warning> (*fixDivisionKey)(std::string& key) = nullptr;
+    // For a format that merges: splits `old.text` (the file's bytes past a byte-order mark,
+    // `byteOrderMark` where there was one) into its parts and says what it found of the file
+    // at `path`; null else.
+    OldFileVerdict (*readOld)(OldAreaFile& old, bool byteOrderMark,
+                              const std::string& path) = nullptr;
+    // For a format that keeps a record beside its file: the record's path, and its reader,
+    // which splits the record's bytes into `old.record`, before `readOld` reads the file along
+    // it; null else.
+    std::string (*recordPath)(std::string_view areaFile) = nullptr;
+    void (*readRecord)(OldAreaFile& old, std::string_view text) = nullptr;
+    // For a format that writes its file whole: the scan of the file it replaces, whose
+    // warning names the format `name`; null: none.
+    std::unique_ptr<OldFileScan> (*scanOld)(std::string_view name) = nullptr;
 };
 
 extern const AreaFormat kMaximus2Format;  // the default
@@ -113,6 +178,15 @@ extern const AreaFormat kMaximusNgFormat;
 
 // The format whose name is `name` (compared without case), or nullptr.
 const AreaFormat* FindAreaFormat(std::string_view name);
+
+// Every format, in the table's order.
+std::vector<const AreaFormat*> AreaFormats();
+
+// The format of a configuration without `format`.
+const AreaFormat& DefaultAreaFormat();
+
+// The names of all formats, for a message: "max2, max3, maxng".
+std::string AreaFormatNames();
 
 // Whether an area control file holds a block of any format: a line that begins with a block
 // keyword as Maximus reads it, behind blanks and tabs, in any case, a blank or tab behind it. A
@@ -142,6 +216,9 @@ class NgTableScan {
     std::string partial_;  // the start of the line the last piece ended in
     std::string found_;
 };
+
+// The scan of the control-file formats: a file of NG's tables is of another kind.
+std::unique_ptr<OldFileScan> ScanForNgTables(std::string_view formatName);
 
 // The first line of `text` that opens a Maximus 2 or 3 block as Maximus reads it: `AREA` or
 // `MsgArea` in any case, after blanks, before a blank or the line end. 0 for none.

@@ -1,6 +1,7 @@
 // An area control file this program wrote, read back: its blocks with their names and tags, so
-// that a run can say what it changes against the file it replaces. A file of any other making is
-// not guessed at: the reader says why it cannot take it, and the run compares nothing.
+// that a run can say what it changes against the file it replaces. SplitBlocks and CompareBlocks
+// are the two control-file formats' (Maximus 2 and 3) splitter and comparison. A file of any other
+// making is not guessed at: the reader says why it cannot take it, and the run compares nothing.
 #pragma once
 
 #include <array>
@@ -14,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_format.h"
 #include "common/status.h"
 #include "common/tag_table.h"
+#include "formats/area_format.h"
 
 namespace tarnvex {
 
@@ -82,20 +83,6 @@ class BlocksByTag {
     std::size_t tags_ = 0;
 };
 
-// What a line of a block says, whichever format wrote it.
-enum class BlockField : std::uint8_t {
-    Name,         // the keyword line's name
-    Access,       // MsgAccess, ACS
-    Type,         // Type with Public Only and Use Realname; Style
-    Tag,          // MsgName, Tag
-    Description,  // MsgInfo, Desc
-    Path,         // Echomail, Path
-    Origin,       // Origin
-    ReadOnly,     // the Read-Only lines; Override
-    Other,        // any other line
-};
-constexpr std::size_t kBlockFields = static_cast<std::size_t>(BlockField::Other) + 1;
-
 // A field whose lines differ between two blocks: its values, the lines' values joined by " / ",
 // empty where a block has no such line.
 struct FieldChange {
@@ -111,7 +98,7 @@ bool operator==(const FieldChange& a, const FieldChange& b);
 std::vector<FieldChange> CompareBlocks(std::string_view before, std::string_view after);
 
 // How a format whose file is not made of this program's blocks alone finds its own in it, for
-// the change report; the other formats' files are read by SplitBlocks and CompareBlocks.
+// the change report; the control-file formats' files are read by SplitBlocks and CompareBlocks.
 class OwnBlocks {
   public:
     virtual ~OwnBlocks() = default;

@@ -1,4 +1,4 @@
-#include "areas/msgarea_block.h"
+#include "formats/maximus3.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "areas/area_format.h"
-#include "areas/block_writer.h"
 #include "common/text.h"
+#include "formats/area_format.h"
+#include "formats/block_writer.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 namespace {
@@ -392,10 +393,28 @@ std::unique_ptr<AreaWriter> MakeMsgAreaWriter(const Configuration& configuration
     return std::make_unique<MsgAreaWriter>(configuration, addresses);
 }
 
+// Each field's keyword, for the change report.
+constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
+    "MsgArea", "ACS", "Style", "Tag", "Desc", "Path", "Origin", "Override", ""};
+
 }  // namespace
 
 // SILT leaves out what it cannot read: so are blocks with such a value.
-const AreaFormat kMaximus3Format = {"max3", "MsgArea ", AppendMsgAreaName, MakeMsgAreaWriter,
-                                    false};
+const AreaFormat kMaximus3Format = {
+    "max3",             // name
+    "MsgArea ",         // blockKeyword
+    AppendMsgAreaName,  // appendName
+    MakeMsgAreaWriter,  // makeWriter
+    false,              // merges
+    SplitBlocks,        // splitBlocks
+    CompareBlocks,      // compareBlocks
+    &kFieldLabels,      // fieldLabels
+    {},                 // ngAreaFile
+    nullptr,            // fixDivisionKey
+    nullptr,            // readOld
+    nullptr,            // recordPath
+    nullptr,            // readRecord
+    ScanForNgTables,    // scanOld
+};
 
 }  // namespace tarnvex

@@ -1,4 +1,4 @@
-#include "areas/read_back.h"
+#include "formats/read_back.h"
 
 #include <gtest/gtest.h>
 

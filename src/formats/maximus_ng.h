@@ -15,15 +15,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "areas/area_block.h"
-#include "areas/area_format.h"
-#include "areas/ng_record.h"
-#include "areas/read_back.h"
-#include "bbsfiles/ng_areas.h"
 #include "bbsfiles/system_control.h"
 #include "common/tag_table.h"
 #include "common/warning.h"
 #include "config/settings.h"
+#include "formats/area_block.h"
+#include "formats/area_format.h"
+#include "formats/ng_areas.h"
+#include "formats/ng_record.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 

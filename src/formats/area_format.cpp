@@ -1,4 +1,4 @@
-#include "areas/area_format.h"
+#include "formats/area_format.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@ namespace tarnvex {
 
 namespace {
 
-// A new format is one more entry here.
+// A new format is one more entry here; the first is the default.
 constexpr std::array<const AreaFormat*, 3> kFormats = {&kMaximus2Format, &kMaximus3Format,
                                                        &kMaximusNgFormat};
 
@@ -24,6 +24,23 @@ const AreaFormat* FindAreaFormat(std::string_view name) {
         if (EqualsNoCase(format->name, name)) return format;
     }
     return nullptr;
+}
+
+std::vector<const AreaFormat*> AreaFormats() {
+    return {kFormats.begin(), kFormats.end()};
+}
+
+const AreaFormat& DefaultAreaFormat() {
+    return *kFormats.front();
+}
+
+std::string AreaFormatNames() {
+    std::string names;
+    for (const AreaFormat* format : kFormats) {
+        if (!names.empty()) names += ", ";
+        names += format->name;
+    }
+    return names;
 }
 
 bool HoldsAreaBlocks(std::istream& stream) {
@@ -113,6 +130,45 @@ const std::string& NgTableScan::Finish() {
     Look(partial_);
     partial_.clear();
     return found_;
+}
+
+namespace {
+
+class NgTablesScan final : public OldFileScan {
+  public:
+    explicit NgTablesScan(std::string_view formatName) : formatName_(formatName) {}
+    void Add(std::string_view piece) override { scan_.Add(piece); }
+
+    OldFileVerdict Finish(const std::string& path) override {
+        OldFileVerdict verdict;
+        const std::string_view header = TrimWord(scan_.Finish(), kBlanks);
+        if (header.empty()) return verdict;
+        // The line's number would take a count of every line of a large file: its text says
+        // enough.
+        std::string text;
+        AppendShowingTabs(text, path);
+        text += ": ";
+        AppendShowingTabs(text, header);
+        text += " - Tabellen von Maximus NG, format ";
+        text += formatName_;
+        text += " schreibt Bloecke, alte Datei bleibt !";
+        verdict.anotherKind.emplace(WarningKind::AreaFileOfAnotherKind, std::move(text),
+                                    std::string_view{});
+        verdict.anotherKindReason = "holds tables of Maximus NG (" + std::string(header) +
+                                    "), which format " + std::string(formatName_) +
+                                    " would replace by blocks";
+        return verdict;
+    }
+
+  private:
+    std::string_view formatName_;
+    NgTableScan scan_;
+};
+
+}  // namespace
+
+std::unique_ptr<OldFileScan> ScanForNgTables(std::string_view formatName) {
+    return std::make_unique<NgTablesScan>(formatName);
 }
 
 std::int64_t MaximusBlockLine(std::string_view text) {

@@ -1,4 +1,4 @@
-#include "areas/ng_record.h"
+#include "formats/ng_record.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "areas/ngarea_toml.h"
 #include "common/text.h"
+#include "formats/maximus_ng.h"
 
 namespace tarnvex {
 namespace {

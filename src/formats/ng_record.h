@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bbsfiles/ng_areas.h"
+#include "formats/ng_areas.h"
 
 namespace tarnvex {
 

@@ -1,11 +1,12 @@
-#include "areas/area_block.h"
+#include "formats/area_block.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "areas/area_format.h"
-#include "areas/block_writer.h"
+#include "formats/area_format.h"
+#include "formats/block_writer.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 
@@ -120,8 +121,27 @@ std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configura
     return std::make_unique<AreaBlockWriter>();
 }
 
+// Each field's keyword, for the change report.
+constexpr std::array<std::string_view, kBlockFields> kFieldLabels = {
+    "AREA", "MsgAccess", "Type", "MsgName", "MsgInfo", "Echomail", "Origin", "Read-Only", ""};
+
 }  // namespace
 
-const AreaFormat kMaximus2Format = {"max2", "AREA ", AppendAreaName, MakeAreaBlockWriter, false};
+const AreaFormat kMaximus2Format = {
+    "max2",               // name
+    "AREA ",              // blockKeyword
+    AppendAreaName,       // appendName
+    MakeAreaBlockWriter,  // makeWriter
+    false,                // merges
+    SplitBlocks,          // splitBlocks
+    CompareBlocks,        // compareBlocks
+    &kFieldLabels,        // fieldLabels
+    {},                   // ngAreaFile
+    nullptr,              // fixDivisionKey
+    nullptr,              // readOld
+    nullptr,              // recordPath
+    nullptr,              // readRecord
+    ScanForNgTables,      // scanOld
+};
 
 }  // namespace tarnvex

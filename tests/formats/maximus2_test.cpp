@@ -1,11 +1,11 @@
-#include "areas/area_block.h"
+#include "formats/area_block.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "areas/block_writer.h"
-#include "areas/worked_block.h"
+#include "formats/block_writer.h"
+#include "formats/worked_block.h"
 
 namespace tarnvex {
 namespace {

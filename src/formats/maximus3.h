@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_block.h"
-#include "areas/area_format.h"
 #include "bbsfiles/system_control.h"
 #include "common/warning.h"
+#include "formats/area_block.h"
+#include "formats/area_format.h"
 
 namespace tarnvex {
 

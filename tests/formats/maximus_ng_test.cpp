@@ -1,4 +1,4 @@
-#include "areas/ngarea_toml.h"
+#include "formats/maximus_ng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "areas/ngarea_toml.h"
+#include "formats/maximus_ng.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,11 +9,12 @@
 #include <list>
 #include <utility>
 
-#include "areas/block_writer.h"
-#include "areas/msgarea_block.h"
 #include "bbsfiles/toml_document.h"
 #include "common/text.h"
 #include "common/version.h"
+#include "formats/block_writer.h"
+#include "formats/maximus3.h"
+#include "formats/ng_old_file.h"
 
 namespace tarnvex {
 namespace {
@@ -866,6 +867,25 @@ std::unique_ptr<AreaWriter> MakeNgAreaWriter(const Configuration& configuration,
 
 }  // namespace
 
-const AreaFormat kMaximusNgFormat = {"maxng", "area ", AppendNgAreaName, MakeNgAreaWriter, true};
+// Maximus NG's TOML keys; its read-only areas say so in `style`.
+constexpr std::array<std::string_view, kBlockFields> kNgFieldLabels = {
+    "name", "acs", "style", "tag", "description", "path", "origin", "style", ""};
+
+const AreaFormat kMaximusNgFormat = {
+    "maxng",                 // name
+    "area ",                 // blockKeyword
+    AppendNgAreaName,        // appendName
+    MakeNgAreaWriter,        // makeWriter
+    true,                    // merges
+    nullptr,                 // splitBlocks
+    nullptr,                 // compareBlocks
+    &kNgFieldLabels,         // fieldLabels
+    "areas/msg/areas.toml",  // ngAreaFile
+    UndotDivisionKey,        // fixDivisionKey
+    ReadNgOldFile,           // readOld
+    NgRecordPath,            // recordPath
+    ReadNgOldRecord,         // readRecord
+    nullptr,                 // scanOld
+};
 
 }  // namespace tarnvex

@@ -1,4 +1,4 @@
-#include "bbsfiles/ng_areas.h"
+#include "formats/ng_areas.h"
 
 #include <gtest/gtest.h>
 

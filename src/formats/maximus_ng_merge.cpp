@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "areas/ngarea_toml.h"
 #include "common/text.h"
+#include "formats/maximus_ng.h"
 
 namespace tarnvex {
 namespace {

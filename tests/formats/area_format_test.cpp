@@ -1,4 +1,4 @@
-#include "areas/area_format.h"
+#include "formats/area_format.h"
 
 #include <gtest/gtest.h>
 

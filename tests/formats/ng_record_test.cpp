@@ -1,4 +1,4 @@
-#include "areas/ng_record.h"
+#include "formats/ng_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "areas/msgarea_block.h"
+#include "formats/maximus3.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "areas/area_format.h"
-#include "areas/worked_block.h"
+#include "formats/area_format.h"
+#include "formats/worked_block.h"
 
 namespace tarnvex {
 namespace {
