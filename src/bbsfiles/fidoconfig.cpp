@@ -1060,7 +1060,7 @@ std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
         entry.notes |= kNoteNoAddress;
         return entry;
     }
-    const AddressLookup found = addresses.Lookup(address, AddressForm::Value);
+    const AddressLookup found = addresses.Lookup(address);
     entry.addressIndex = found.index;
     entry.unlistedAddress = found.unlisted;
     if (found.unlisted) entry.notes |= kNoteUnlistedAddress;

@@ -78,15 +78,4 @@ std::optional<std::size_t> AddressTable::Find(std::string_view address) const {
     return std::nullopt;
 }
 
-std::optional<std::size_t> AddressTable::FindText(std::string_view address) const {
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        if (SameAddressText(texts_[i], address)) return i;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> AddressTable::FindMark(std::string_view mark) const {
-    return origin_.written ? FindText(mark) : Find(mark);
-}
-
 }  // namespace tarnvex

@@ -18,17 +18,10 @@ namespace tarnvex {
 // The system's addresses in file order; an address index is a position in this list.
 using AddressList = std::vector<std::string>;
 
-// Where the system's addresses came from: the file the warnings name, and whether that file
-// writes them as text, which a tosser's `-p` mark is compared with as written. A file that holds
-// the numbers alone has no written form to match, so there the mark is compared by value.
+// Where the system's addresses came from: the file the warnings name.
 struct AddressOrigin {
     std::string file = "MAX.CTL";
-    bool written = true;
 };
-
-// How a tosser writes an area's address: a `-p` mark, or an address option and the tosser's
-// own first address, the fidoconfig's, which are compared by value.
-enum class AddressForm { Mark, Value };
 
 // What an area's address gives it: the address's position in the list, or, for an address the
 // list lacks, that address and the first position.
@@ -46,16 +39,10 @@ class AddressTable {
     // The position of `address` in the list, both read as zone:net/node.point (the domain
     // ignored, a missing point 0); nothing when none is the same or `address` is no address.
     std::optional<std::size_t> Find(std::string_view address) const;
-    // The position of the address written as `address`, compared without case.
-    std::optional<std::size_t> FindText(std::string_view address) const;
-    // The position of the address a tosser's `-p` mark names: FindText, or Find where the
-    // origin writes no text.
-    std::optional<std::size_t> FindMark(std::string_view mark) const;
-    // The one comparison every tosser's address goes through: a mark as FindMark compares it,
-    // an address of the form Value as Find does.
-    AddressLookup Lookup(std::string_view address, AddressForm form) const {
-        const std::optional<std::size_t> index =
-            form == AddressForm::Mark ? FindMark(address) : Find(address);
+    // The one comparison every tosser's address goes through, a `-p` mark's as well as an
+    // address option's: by value, as Find compares.
+    AddressLookup Lookup(std::string_view address) const {
+        const std::optional<std::size_t> index = Find(address);
         if (!index) return AddressLookup{0, address};
         return AddressLookup{static_cast<std::int32_t>(*index), std::nullopt};
     }

@@ -33,7 +33,7 @@ bool MeantEchoAreaTag(std::string_view line, std::string_view& tag) {
 
 // The index of the `-p` address `address` in `addresses`, or the address as unlisted.
 void FindAddress(std::string_view address, const AddressTable& addresses, TosserArea& area) {
-    const AddressLookup found = addresses.Lookup(address, AddressForm::Mark);
+    const AddressLookup found = addresses.Lookup(address);
     area.addressIndex = found.index;
     area.unlistedAddress = found.unlisted;
 }

@@ -40,10 +40,6 @@ bool SameAddress(const FtnAddress& a, const FtnAddress& b) {
     return a.zone == b.zone && a.net == b.net && a.node == b.node && a.point == b.point;
 }
 
-bool SameAddressText(std::string_view a, std::string_view b) {
-    return EqualsNoCase(a, b);
-}
-
 std::string_view WithoutDomain(std::string_view text) {
     return text.substr(0, text.find('@'));
 }

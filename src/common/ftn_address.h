@@ -27,9 +27,6 @@ std::optional<FtnAddress> ParseFtnAddress(std::string_view text);
 // compares addresses.
 bool SameAddress(const FtnAddress& a, const FtnAddress& b);
 
-// The same text without case: Squish's "-p" mark names an address as MAX.CTL writes it.
-bool SameAddressText(std::string_view a, std::string_view b);
-
 // `text` before its "@": the system control file's addresses are kept without domain.
 std::string_view WithoutDomain(std::string_view text);
 

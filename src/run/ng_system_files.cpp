@@ -68,7 +68,7 @@ void ReadNgSystemFiles(Setup& setup, const AreaFormat& format, Reporter& reporte
                         kNgSystemKey});
     }
     setup.addresses = std::move(matrix.addresses);
-    setup.addressOrigin = AddressOrigin{std::string(kNgMatrixFile), false};
+    setup.addressOrigin = AddressOrigin{std::string(kNgMatrixFile)};
     if (system.systemName) settings.systemName = std::move(*system.systemName);
     if (system.sysPath) settings.ngSysPath = std::move(*system.sysPath);
 }

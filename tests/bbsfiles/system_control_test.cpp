@@ -32,25 +32,22 @@ TEST(SystemControlTest, Addresses) {
     EXPECT_EQ(result.addresses, (AddressList{"2:240/1.0", "", "2:240/1.0"}));
 }
 
-// The one lookup of every tosser: a mark against MAX.CTL's texts as written, an address option
-// by value; what the list lacks is unlisted, at the first address.
-TEST(AddressTableTest, LookupByTheFormOfTheAddress) {
+// The one lookup of every tosser, by value: the domain and a point 0 do not count; what the
+// list lacks is unlisted, at the first address.
+TEST(AddressTableTest, LookupByValue) {
     const AddressTable table{AddressList{"2:240/1", "2:240/5.3"}};
     const struct {
         const char* address;
-        AddressForm form;
         std::int32_t index;
         bool unlisted;
     } cases[] = {
-        {"2:240/5.3", AddressForm::Mark, 1, false},
-        {"2:240/5.3@fidonet", AddressForm::Mark, 0, true},
-        {"2:240/5.3@fidonet", AddressForm::Value, 1, false},
-        {"2:240/1.0", AddressForm::Mark, 0, true},
-        {"2:240/1.0", AddressForm::Value, 0, false},
-        {"9:9/9", AddressForm::Value, 0, true},
+        {"2:240/5.3", 1, false}, {"2:240/5.3@fidonet", 1, false},
+        {"2:240/1.0", 0, false}, {"2:240/1.0@FidoNet", 0, false},
+        {"2:240/5", 0, true},    {"9:9/9", 0, true},
+        {"2:240", 0, true},
     };
     for (const auto& c : cases) {
-        const AddressLookup found = table.Lookup(c.address, c.form);
+        const AddressLookup found = table.Lookup(c.address);
         EXPECT_EQ(found.index, c.index) << c.address;
         EXPECT_EQ(found.unlisted == std::optional<std::string_view>(c.address), c.unlisted)
             << c.address;

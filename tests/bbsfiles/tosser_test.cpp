@@ -43,11 +43,11 @@ TEST(ParseTosserLineTest, Marks) {
         {"echoarea T D:\\T -$ -p2:240/5.3 2:240/1.0", {"D:\\T", true, 2}},
         {"echoarea T D:\\T -p95:1/1.0", {"D:\\T", false, 3}},
         {"echoarea T D:\\T -P95:1/1.0", {"D:\\T", false, 0}},
-        {"echoarea T D:\\T -p2:240/5.3@fidonet", {"D:\\T", false, 0}},
+        {"echoarea T D:\\T -p2:240/5.3@fidonet", {"D:\\T", false, 2}},
         {"echoarea T D:\\T -p9:9/9", {"D:\\T", false, 0}},
-        // An empty address text finds the empty entry.
-        {"echoarea T D:\\T -p", {"D:\\T", false, 1}},
-        {"echoarea T D:\\T -p -p95:1/1.0", {"D:\\T", false, 1}},
+        // An empty mark is no address, not even the empty entry.
+        {"echoarea T D:\\T -p", {"D:\\T", false, 0}},
+        {"echoarea T D:\\T -p -p95:1/1.0", {"D:\\T", false, 0}},
         // The first "-p" of the line is the mark, even inside the path.
         {"echoarea T D:\\x-p95:1/1.0 -p2:240/5.3", {"D:\\x-p95:1/1.0", false, 3}},
     };
@@ -417,28 +417,21 @@ TEST(TosserIndexIncludeTest, IncludesAndAreasBbsAreReadWhereSquishReadsThem) {
     EXPECT_EQ(twice.text, "one schon in SQUISH.CFG Zeile 2 - die erste gilt !");
 }
 
-// Addresses written as text (MAX.CTL's) match a `-p` mark as written; numbers alone (NG's
-// matrix.toml, written without ".0") match it by value. SQUISH.CFG and AREAS.BBS alike.
-TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
+// A `-p` mark matches an address by value, whichever file the addresses came from: the domain
+// and a point 0 do not count. SQUISH.CFG and AREAS.BBS alike.
+TEST(TosserIndexIncludeTest, AMarkMatchesByValue) {
     const AddressList list{"2:240/1234", "2:240/1234.5", "99:1/2"};
-    const AddressTable asWritten{list};
-    const AddressTable byValue{list, AddressOrigin{"matrix.toml", false}};
+    const AddressTable maxCtl{list};
+    const AddressTable matrix{list, AddressOrigin{"matrix.toml"}};
     constexpr std::int32_t kUnlisted = -1;
     const struct {
         const char* mark;
-        std::int32_t written;
-        std::int32_t value;
+        std::int32_t index;
     } cases[] = {
-        {"2:240/1234", 0, 0},
-        {"2:240/1234.0", kUnlisted, 0},
-        {"2:240/1234.0@fidonet", kUnlisted, 0},
-        {"2:240/1234@FidoNet", kUnlisted, 0},
-        {"2:240/1234.5", 1, 1},
-        {"99:1/2.0", kUnlisted, 2},
-        {"02:240/1234", kUnlisted, 0},
-        {"2:240/1234.6", kUnlisted, kUnlisted},
-        {"2:240", kUnlisted, kUnlisted},
-        {"", kUnlisted, kUnlisted},
+        {"2:240/1234", 0},         {"2:240/1234.0", 0}, {"2:240/1234.0@fidonet", 0},
+        {"2:240/1234@FidoNet", 0}, {"2:240/1234.5", 1}, {"2:240/1234.5@fidonet", 1},
+        {"99:1/2.0", 2},           {"02:240/1234", 0},  {"2:240/1234.6", kUnlisted},
+        {"2:240", kUnlisted},      {"", kUnlisted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -450,14 +443,13 @@ TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
         };
         const TosserIndex index = files.Read("SQUISH.CFG").value;
         for (const char* tag : {"SQ", "BB"}) {
-            for (const auto& [table, expected] :
-                 {std::pair{&asWritten, c.written}, std::pair{&byValue, c.value}}) {
-                SCOPED_TRACE(std::string(tag) + (table == &byValue ? " by value" : " as written"));
+            for (const AddressTable* table : {&maxCtl, &matrix}) {
+                SCOPED_TRACE(std::string(tag) + " in " + table->File());
                 const std::optional<TosserEntry> entry = index.Find(tag, *table);
                 ASSERT_TRUE(entry);
-                EXPECT_EQ(entry->addressIndex, expected == kUnlisted ? 0 : expected);
-                EXPECT_EQ(entry->unlistedAddress.has_value(), expected == kUnlisted);
-                EXPECT_EQ((entry->notes & kNoteUnlistedAddress) != 0, expected == kUnlisted);
+                EXPECT_EQ(entry->addressIndex, c.index == kUnlisted ? 0 : c.index);
+                EXPECT_EQ(entry->unlistedAddress.has_value(), c.index == kUnlisted);
+                EXPECT_EQ((entry->notes & kNoteUnlistedAddress) != 0, c.index == kUnlisted);
             }
         }
     }
@@ -465,10 +457,10 @@ TEST(TosserIndexIncludeTest, AMarkMatchesAsWrittenOrByValue) {
     Files files;
     files.texts = {{"SQUISH.CFG", "echoarea SQ D:\\SQ -p9:9/9\n"}};
     const TosserIndex index = files.Read("SQUISH.CFG").value;
-    const TosserEntry entry = *index.Find("SQ", byValue);
-    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", byValue).text,
+    const TosserEntry entry = *index.Find("SQ", matrix);
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", matrix).text,
               "Adresse -p9:9/9 von SQ fehlt in matrix.toml - Adresse 0 !");
-    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", asWritten).text,
+    EXPECT_EQ(index.NoteWarning(entry, kNoteUnlistedAddress, "SQ", maxCtl).text,
               "Adresse -p9:9/9 von SQ fehlt in MAX.CTL - Adresse 0 !");
 }
 

@@ -60,9 +60,6 @@ TEST(FtnAddressTest, ComparisonsSayWhichPartsCount) {
     EXPECT_TRUE(SameAddress(*ParseFtnAddress("2:240/1"), *ParseFtnAddress("2:240/1.0@fidonet")));
     EXPECT_FALSE(SameAddress(*ParseFtnAddress("2:240/1"), *ParseFtnAddress("2:240/1.1")));
     EXPECT_FALSE(SameAddress(*ParseFtnAddress("2:240/1"), *ParseFtnAddress("1:240/1")));
-    // As written: no parts, only case.
-    EXPECT_TRUE(SameAddressText("2:240/1@FidoNet", "2:240/1@fidonet"));
-    EXPECT_FALSE(SameAddressText("2:240/1", "2:240/1.0"));
     EXPECT_EQ(WithoutDomain("2:240/1@fidonet"), "2:240/1");
     EXPECT_EQ(WithoutDomain("2:240/1"), "2:240/1");
 }

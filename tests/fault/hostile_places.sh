@@ -97,11 +97,11 @@ case $case in
         cmp -s "$bbs/ECHOS.CTL" "$reference" || die "ECHOS.CTL was not updated"
         cmp -s "$bbs/TARNVEX.LOG" "$work/log" || die "the log changed"
         expect_no_temporary "$bbs"
-        # Quiet, the summary comes last: it counts the log's warning and names no log.
+        # Quiet, the summary comes last: it counts the one warning, the log's, and names no log.
         limit=16 run "$bbs" sh -c 'exec "$0" -q'
         expect_status 0
         summary=$(tail -n 1 <<<"$out")
-        [[ $summary == 'TARNVEX: '*' 2 Warnungen, '* && $summary != *', Log '* ]] ||
+        [[ $summary == 'TARNVEX: '*' 1 Warnung, '* && $summary != *', Log '* ]] ||
             die "the summary, after the log's warning: $out"
         ;;
     group-kept)

@@ -44,25 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A path is a piece of one of the input's lines.
     const std::string_view text = parts[0];
-    // The marks compared as written and by value.
-    const tarnvex::AddressTable tables[] = {
-        tarnvex::AddressTable(addresses),
-        tarnvex::AddressTable(addresses, tarnvex::AddressOrigin{"matrix.toml", false})};
+    const tarnvex::AddressTable table{addresses};
     for (std::string_view tag : tarnvex::fuzz::SplitLines(parts[1])) {
-        for (const tarnvex::AddressTable& table : tables) {
-            const tarnvex::TosserArea area = Lookup(index, tag, table);
-            if (!area.messageBasePath.empty()) {
-                TARNVEX_FUZZ_CHECK(text.find(area.messageBasePath) != std::string_view::npos);
-            }
-            TARNVEX_FUZZ_CHECK(area.addressIndex >= 0);
-            TARNVEX_FUZZ_CHECK(area.addressIndex == 0 ||
-                               static_cast<std::size_t>(area.addressIndex) < addresses.size());
-
-            // The area list's tags arrive upper-cased; the tosser's may be in any case.
-            std::string upper(tag);
-            tarnvex::UpperCaseAscii(upper);
-            TARNVEX_FUZZ_CHECK(SameArea(area, Lookup(index, upper, table)));
+        const tarnvex::TosserArea area = Lookup(index, tag, table);
+        if (!area.messageBasePath.empty()) {
+            TARNVEX_FUZZ_CHECK(text.find(area.messageBasePath) != std::string_view::npos);
         }
+        TARNVEX_FUZZ_CHECK(area.addressIndex >= 0);
+        TARNVEX_FUZZ_CHECK(area.addressIndex == 0 ||
+                           static_cast<std::size_t>(area.addressIndex) < addresses.size());
+
+        // The area list's tags arrive upper-cased; the tosser's may be in any case.
+        std::string upper(tag);
+        tarnvex::UpperCaseAscii(upper);
+        TARNVEX_FUZZ_CHECK(SameArea(area, Lookup(index, upper, table)));
     }
     return 0;
 }

@@ -177,7 +177,7 @@ AREA F008
     MsgInfo      MUSIK.GER - Musik aller Stilrichtungen
     Echomail     D:\MSGS\FIDO\MUSIK
     Public Only
-    Origin       0 Die Tarnkappe BBS * Hamburg * +49-40-5551234
+    Origin       1 Die Tarnkappe BBS * Hamburg * +49-40-5551234
 End Area
 %
 %
@@ -190,7 +190,7 @@ AREA G008
     Twit         Read-Only
     Disgrace     Read-Only
     Limited      Read-Only
-    Origin       0 Die Tarnkappe BBS * Hamburg * +49-40-5551234
+    Origin       1 Die Tarnkappe BBS * Hamburg * +49-40-5551234
 End Area
 %
 %

@@ -184,7 +184,7 @@ MsgArea F008
         Style   *.MSG Echo Pub
         Tag     MUSIK.GER
         Path    D:\MSGS\FIDO\MUSIK
-        Origin  . . Die Tarnkappe BBS * Hamburg * +49-40-5551234
+        Origin  2:2480/55.1 2:2480/55.1 Die Tarnkappe BBS * Hamburg * +49-40-5551234
 End MsgArea
 %
 %
@@ -194,7 +194,7 @@ MsgArea G008
         Style   *.MSG Echo Pub
         Tag     MUSIK.GER
         Path    D:\MSGS\FIDO\MUSIK
-        Origin  . . Die Tarnkappe BBS * Hamburg * +49-40-5551234
+        Origin  2:2480/55.1 2:2480/55.1 Die Tarnkappe BBS * Hamburg * +49-40-5551234
         Override MESSAGE Msg_Enter >Limited
         Override MESSAGE Msg_Reply >Limited
         Override MESSAGE Msg_Forward >Limited
