@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "bbsfiles/fidoconfig_keywords.h"
 #include "bbsfiles/fidoconfig_syntax.h"
 #include "common/line_reader.h"
 
@@ -540,6 +541,8 @@ class FidoconfigReader {
 
         if (IsKeyword(keyword, "echoarea")) {
             AddArea(FidoAreaKind::Echo, file, number);
+        } else if (!keyword.empty() && !IsFidoKeyword(keyword)) {
+            RefuseUnknown(keyword, file, number);
         } else if (IsKeyword(keyword, "localarea")) {
             AddArea(FidoAreaKind::Local, file, number);
         } else if (IsKeyword(keyword, "set")) {
@@ -752,11 +755,12 @@ class FidoconfigReader {
         KeepOptions(echoDefaults_);
     }
 
-    // AreaGroup GROUP PATTERNS: the group's defaults start as a copy of the EchoAreaDefaults now.
+    // AreaGroup GROUP PATTERNS: until an AreaGroupDefaults line, the group's defaults are a copy
+    // of the EchoAreaDefaults now.
     void AddAreaGroup() {
         if (words_.empty()) return;
         std::string group = UpperCased(words_[0]);
-        groupDefaults_.try_emplace(group, GroupDefaults{echoDefaults_, echoDefaults_});
+        groupDefaults_.try_emplace(group, GroupDefaults{echoDefaults_, std::nullopt});
         // Commas separate the patterns as blanks do.
         for (std::size_t i = 1; i < words_.size(); ++i) {
             std::string_view word = words_[i];
@@ -771,13 +775,13 @@ class FidoconfigReader {
         }
     }
 
+    // The EchoAreaDefaults in force at this line are copied, base type included, not those at
+    // the group's AreaGroup line.
     void SetAreaGroupDefaults(std::uint32_t file, std::int64_t number) {
         if (words_.empty()) return;
-        GroupDefaults& group =
-            groupDefaults_
-                .try_emplace(UpperCased(words_[0]), GroupDefaults{echoDefaults_, echoDefaults_})
-                .first->second;
-        group.options = group.copied;
+        GroupDefaults& group = groupDefaults_[UpperCased(words_[0])];
+        group.options = echoDefaults_;
+        group.defaultsSeen = defaultsSeen_;
         ReadOptions(1, true, group.options, file, number);
         KeepOptions(group.options);
     }
@@ -903,13 +907,17 @@ class FidoconfigReader {
         // An area that an AreaGroup pattern names takes its group's defaults instead, all but
         // the description; its own -g pulls in none.
         const AreaOptions* defaults = &echoDefaults_;
-        if (const GroupPattern* pattern = GroupOf(area.tag))
-            defaults = &groupDefaults_.find(pattern->group)->second.options;
+        bool defaultsSeen = defaultsSeen_;
+        if (const GroupPattern* pattern = GroupOf(area.tag)) {
+            const GroupDefaults& group = groupDefaults_.find(pattern->group)->second;
+            defaults = &group.options;
+            defaultsSeen = group.defaultsSeen.value_or(defaultsSeen_);
+        }
         area.group = OwnOr(own.group, defaults->group);
         area.passthrough = own.passthrough || defaults->passthrough;
         const AreaOptions& baseFrom = own.base ? own : *defaults;
         area.base =
-            baseFrom.base.value_or(defaultsSeen_ ? FidoMessageBase::Msg : FidoMessageBase::Squish);
+            baseFrom.base.value_or(defaultsSeen ? FidoMessageBase::Msg : FidoMessageBase::Squish);
         area.baseName = &baseFrom == &own ? KeepOfArea(own.baseName) : baseFrom.baseName;
         area.address = OwnOr(own.address, defaults->address);
         area.description = OwnOrDescription(own.description, echoDefaults_.description);
@@ -945,6 +953,14 @@ class FidoconfigReader {
                  Filled("EchoArea {} mit dem Tag einer NetmailArea", {area->tag}) +
                      std::string(kWarningRefused));
         }
+    }
+
+    // A first word the tosser does not know, with the keyword it most likely is.
+    void RefuseUnknown(std::string_view keyword, std::uint32_t file, std::int64_t number) {
+        const std::optional<std::string> meant = MeantFidoKeyword(keyword);
+        Refuse(file, number,
+               meant ? Filled("{} - gemeint ist {}?", {keyword, *meant})
+                     : Filled("Schluesselwort {} unbekannt", {keyword}));
     }
 
     // What the tosser would refuse the whole file for, once per line.
@@ -984,8 +1000,9 @@ class FidoconfigReader {
     AreaOptions echoDefaults_;
     std::vector<GroupPattern> groupPatterns_;
     struct GroupDefaults {
-        AreaOptions copied;   // the EchoAreaDefaults at the group's first line
-        AreaOptions options;  // with its AreaGroupDefaults words
+        AreaOptions options;  // the EchoAreaDefaults copied, with the AreaGroupDefaults words
+        // defaultsSeen_ at the AreaGroupDefaults line; without one, the area's own line counts
+        std::optional<bool> defaultsSeen;
     };
     std::unordered_map<std::string, GroupDefaults> groupDefaults_;  // by upper-cased group
     std::unordered_set<std::string> included_;                      // the names every include gave

@@ -144,7 +144,7 @@ TEST(FidoconfigTest, CommentsAndContinuationLines) {
         {"continued", "EchoArea A /m/a \\\n  -g G \\\r\n\t-d x\r\nEchoArea B /m/b",
          "E A /m/a Squish -g G -d <x>\nE B /m/b Squish\n", ""},
         {"a backslash without a blank before it continues nothing", "EchoArea A /m/a\\\n-g G",
-         "E A /m/a\\ Squish\n", ""},
+         "E A /m/a\\ Squish\n", W(2, WarningKind::FidoconfigRefused)},
         {"a continued comment stays a comment", "#EchoArea A /m/a \\\n  -g G\nEchoArea B /m/b",
          "E B /m/b Squish\n", ""},
         {"continued at the end of the file", "EchoArea A /m/a \\", "E A /m/a Squish\n", ""},
@@ -250,10 +250,23 @@ TEST(FidoconfigTest, AreaLines) {
          "EchoAreaDefaults -g Y -d Later\nAreaGroupDefaults ru -b jam -d Russian\n"
          "EchoArea RU.TALK /m/r\nEchoArea SU.X /m/s\nEchoArea OTHER /m/o\n"
          "EchoArea X /m/x -g Ru -d Own\nLocalArea RU.LOCAL /m/l",
-         "E RU.TALK /m/r Jam -g Z -d <Later>\nE SU.X /m/s Jam -g Z -d <Later>\n"
+         "E RU.TALK /m/r Jam -g Y -d <Later>\nE SU.X /m/s Jam -g Y -d <Later>\n"
          "E OTHER /m/o Msg -g Y -d <Later>\nE X /m/x Msg -g Ru -d <Own>\n"
          "L RU.LOCAL /m/l Squish -d <Later>\n",
          ""},
+        // The copy is taken at the AreaGroupDefaults line, base type included: before any
+        // EchoAreaDefaults it leaves the base unset, and such an area is Squish.
+        {"group defaults before the first EchoAreaDefaults",
+         "AreaGroup G a.*\nAreaGroupDefaults G -g X\nEchoAreaDefaults -b jam -d D\n"
+         "EchoArea A.1 /m/a\nEchoArea B.1 /m/b",
+         "E A.1 /m/a Squish -g X -d <D>\nE B.1 /m/b Jam -d <D>\n", ""},
+        {"group defaults after an EchoAreaDefaults",
+         "EchoAreaDefaults -d D\nAreaGroup G a.*\nEchoAreaDefaults -b jam -g Y\n"
+         "AreaGroupDefaults G -g X\nEchoAreaDefaults OFF\nEchoArea A.1 /m/a\nEchoArea B.1 /m/b",
+         "E A.1 /m/a Jam -g X\nE B.1 /m/b Msg\n", ""},
+        {"a group without AreaGroupDefaults keeps the defaults of its AreaGroup line",
+         "EchoAreaDefaults -g Y\nAreaGroup G a.*\nEchoAreaDefaults -g Z\nEchoArea A.1 /m/a",
+         "E A.1 /m/a Msg -g Y\n", ""},
         {"arguments are never path, link or address",
          "EchoArea A /m/a -lr 5 -lw 7 -$m 100 -dupeCheck move -dupeHistory 11 -scan never "
          "-tooOld 90 -tooNew 30 -sbadd(1/1, 2/2) -mandatory 2:1/1 -def -r -w -mn\n"
@@ -307,7 +320,7 @@ TEST(FidoconfigTest, LinesAsTheTosserReadsThem) {
          "EchoAreaDefaults -b squish passthrough\nEchoArea A /m/a", "E A /m/a Squish pass\n", ""},
         {"CommentChar takes one of ! # $ % ;, else the old one stays",
          "CommentChar !x\n!EchoArea A /m/a\nCommentChar :\n:EchoArea B /m/b\n!EchoArea C /m/c", "",
-         W(3, WarningKind::FidoconfigCommentChar)},
+         W(3, WarningKind::FidoconfigCommentChar) + W(4, WarningKind::FidoconfigRefused)},
     });
 }
 
@@ -351,6 +364,11 @@ TEST(FidoconfigTest, WhatTheTosserRefusesIsNamedAtItsLine) {
         {"set x", "set ohne ="},
         {"EchoArea A m.a", "Pfad m.a ohne /"},
         {"EchoArea A /m/a\nEchoArea a /m/b", "Area a doppelt, die erste gilt"},
+        {"EchoAreaDefault -b msg", "EchoAreaDefault - gemeint ist EchoAreaDefaults?"},
+        {"set kw=LocalAreas\n[kw] L /m/l", "LocalAreas - gemeint ist LocalArea?"},
+        {"Sysop Hans\nFrobnicate 1", "Schluesselwort Frobnicate unbekannt"},
+        // Only a line that is read counts.
+        {"if 1==2\nFrobnicate 1\nendif", ""},
     };
     for (const auto& c : cases) {
         const Files files{{"cfg", c.text}};
@@ -669,7 +687,7 @@ TEST(FidoconfigTest, BadInputLosesNothingElse) {
              " \\\nEchoArea X /m/x\nEchoArea B /m/b",
          W(2, WarningKind::FidoconfigBrokenLine)},
         {"binary junk", "EchoArea A /m/a\n\x01\xff\x00\xfe junk\r\x1a\nEchoArea B /m/b"s,
-         W(2, WarningKind::FidoconfigBrokenLine)},
+         W(2, WarningKind::FidoconfigBrokenLine) + W(2, WarningKind::FidoconfigRefused)},
         // Quotes around nothing leave no tag.
         {"a quoted empty tag", "EchoArea A /m/a\nEchoArea \"\" /m/x\nEchoArea B /m/b",
          W(2, WarningKind::FidoconfigBrokenLine)},
@@ -922,7 +940,10 @@ TEST(FidoconfigTest, SampleConfigurations) {
     EXPECT_EQ(Summary(Config(plain)),
               "L PERSONAL.MAIL /home/username/fido/msgbase/personal.mail Squish\n");
     EXPECT_EQ(Config(plain).Addresses(), std::vector<std::string>{"2:5020/9999.99"});
-    EXPECT_EQ(WarningSummary(Config(plain)), "");
+    // Its areafixAutoCreate lines are no keywords of the reader's any more.
+    EXPECT_EQ(WarningSummary(Config(plain)), W(42, WarningKind::FidoconfigRefused) +
+                                                 W(43, WarningKind::FidoconfigRefused) +
+                                                 W(44, WarningKind::FidoconfigRefused));
 
     const struct {
         char separator;

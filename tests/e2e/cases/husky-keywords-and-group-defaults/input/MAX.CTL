@@ -1,0 +1,2 @@
+address 2:2480/55.0
+name Tarnkappe
