@@ -54,6 +54,7 @@ enum class WarningKind : std::uint8_t {
     UnknownCodePage,  // a `codepage` value that names none we write: 437
     NotInCodePage,    // characters of a UTF-8 text the code page lacks: "?"
     PathInDosForm,    // a path with a drive letter or backslash where '/' separates: one name
+    PathSlashed,      // a tosser's file missing under its DOS name: read with '/' for '\\'
     // Files found in another case (a BBS's files from a system that ignores case):
     InputInAnotherCase,   // an input missing under its name, read under the one other-case name
     OutputInAnotherCase,  // the area file missing under its name, written so beside another case

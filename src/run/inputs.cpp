@@ -1,10 +1,12 @@
 #include "run/inputs.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "common/text.h"
 #include "platform/files.h"
+#include "platform/native.h"
 #include "run/fatal_error.h"
 
 namespace tarnvex {
@@ -19,6 +21,11 @@ bool WouldOverwrite(const std::string& path, const std::string& other) {
     return !written && !read && SameNewFile(path, other);
 }
 
+bool HasDriveLetter(std::string_view path) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return path.size() >= 2 && letter(path[0]) && path[1] == ':';
+}
+
 }  // namespace
 
 void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
@@ -31,6 +38,26 @@ void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
     text += " wird gelesen !";
     notes.emplace_back(WarningKind::InputInAnotherCase, std::move(text), path);
     path = std::move(found[0]);
+}
+
+void FindWithSlashes(std::string& path, std::vector<Warning>& notes) {
+    if (PathSeparator() != '/' || path.find('\\') == std::string::npos) return;
+    if (HasDriveLetter(path)) return;
+    if (IdentifyFile(path)) return;
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (!IdentifyFile(slashed)) {
+        std::vector<std::string> found = FilesInAnotherCase(slashed);
+        if (found.size() != 1) return;
+        slashed = std::move(found[0]);
+    }
+    std::string text;
+    AppendShowingTabs(text, path);
+    text += " fehlt - ";
+    AppendShowingTabs(text, slashed);
+    text += " wird gelesen !";
+    notes.emplace_back(WarningKind::PathSlashed, std::move(text), path);
+    path = std::move(slashed);
 }
 
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {

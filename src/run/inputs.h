@@ -15,6 +15,11 @@ namespace tarnvex {
 // another case, `path` becomes that one's, with a note naming both.
 void FindInAnotherCase(std::string& path, std::vector<Warning>& notes);
 
+// Where '/' separates and the file a tosser's `path` names with backslashes (Squish's DOS form)
+// does not exist, `path` becomes the same with '/' for each '\\', or that one's single name in
+// another case, with a note naming both. A drive letter stays as written: no folder here has it.
+void FindWithSlashes(std::string& path, std::vector<Warning>& notes);
+
 // FindInAnotherCase for every input the settings name, before anything compares them or opens
 // one. The area file keeps its name: a missing one beside one in another case is a warning.
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes);

@@ -619,6 +619,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     const LogLevels levels = ChooseLogLevels(settings, setupWarnings);
     FidoconfigRead fidoconfig = ReadFidoconfigFile(settings);
     SquishRead squish = ReadSquishFile(settings);
+    for (const std::vector<Warning>* notes : {&fidoconfig.notes, &squish.notes})
+        setupWarnings.insert(setupWarnings.end(), notes->begin(), notes->end());
     std::string logPath = ChooseLogPath(settings, fidoconfig.files, squish.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);

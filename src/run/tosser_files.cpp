@@ -7,11 +7,14 @@
 
 #include "platform/files.h"
 #include "platform/native.h"
+#include "run/inputs.h"
 
 namespace tarnvex {
 
-FileOpener InputOpener(std::vector<std::string>& opened) {
-    return [&opened](const std::string& path) {
+FileOpener InputOpener(std::vector<std::string>& opened, std::vector<Warning>& notes) {
+    return [&opened, &notes](const std::string& written) {
+        std::string path = written;
+        FindWithSlashes(path, notes);
         opened.push_back(path);
         auto stream = std::make_unique<InputFile>();
         const Status status = OpenInputFile(path, *stream);
@@ -32,7 +35,7 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
         return std::string(value);
     };
     read.result.emplace(
-        Fidoconfig::Read(settings.fidoconfigPath, InputOpener(read.files), options));
+        Fidoconfig::Read(settings.fidoconfigPath, InputOpener(read.files, read.notes), options));
     return read;
 }
 
@@ -44,7 +47,7 @@ SquishRead ReadSquishFile(const Settings& settings) {
         // The lines with tabs are wanted by the console as well as the log's findings.
         [&](std::istream& stream) {
             return TosserIndex::Read(stream, true, settings.tosserConfigPath,
-                                     InputOpener(squish.files));
+                                     InputOpener(squish.files, squish.notes));
         },
         squish.status);
     return squish;

@@ -20,11 +20,13 @@ namespace tarnvex {
 struct FidoconfigRead {
     std::optional<FidoconfigResult> result;  // none without a `fidoconfig` key
     std::vector<std::string> files;          // every file it opened or tried to, includes too
+    std::vector<Warning> notes;              // of files found with '/' for '\\'
 };
 
 // Opens the files a tosser's configuration names from the working directory, as the tossers
-// do, and adds each name to `opened`, which outlives the opener.
-FileOpener InputOpener(std::vector<std::string>& opened);
+// do, a DOS path where '/' separates as FindWithSlashes finds it, and adds each name opened to
+// `opened` and each such find to `notes`, which outlive the opener.
+FileOpener InputOpener(std::vector<std::string>& opened, std::vector<Warning>& notes);
 
 // Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
 FidoconfigRead ReadFidoconfigFile(const Settings& settings);
@@ -38,6 +40,7 @@ struct SquishRead {
     std::optional<ReadResult<TosserIndex>> read;  // none when SQUISH.CFG could not be opened
     Status status;                                // what failed: the open, or a read
     std::vector<std::string> files;               // every file it includes, its AREAS.BBS
+    std::vector<Warning> notes;                   // of files found with '/' for '\\'
 };
 
 // Reads SQUISH.CFG as the run's tosser configuration, unless a fidoconfig takes its place; what
