@@ -22,9 +22,8 @@ namespace {
 // The bytes a basic string escapes: backslash, quote and the control characters.
 constexpr std::array<bool, 256> kEscaped = [] {
     std::array<bool, 256> escaped{};
-    for (std::size_t byte = 0; byte < 0x20; ++byte)
-        escaped[byte] = true;
-    escaped[0x7f] = true;
+    for (std::size_t byte = 0; byte < 256; ++byte)
+        escaped[byte] = IsControlByte(static_cast<char>(byte));
     escaped['\\'] = true;
     escaped['"'] = true;
     return escaped;

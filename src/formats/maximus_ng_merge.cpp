@@ -147,6 +147,9 @@ void NgAreaWriter::Classify() {
     for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
         if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
     }
+    // Tonight's tables are held until the end and come to about the old file's size: room made
+    // once, not doubled on the way (a doubling holds both copies at its peak).
+    if (merging_) tables_.reserve(old_->text.size());
     for (std::size_t k = 0; k < own.size(); ++k) {
         const NgRecordEntry& entry = recorded[own[k]];
         if (!matched[k] && entry.kind == NgTableKind::Area) {

@@ -166,8 +166,7 @@ constexpr std::size_t kNotPlain = std::string_view::npos;
 
 // What TOML allows in a string or a comment only escaped: the control characters but the tab.
 constexpr bool IsControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && c != '\t') || byte == 0x7f;
+    return IsControlByte(c) && c != '\t';
 }
 
 constexpr bool IsBareKeyCharacter(char c) {
