@@ -14,6 +14,13 @@
 namespace tarnvex {
 namespace {
 
+// NG's own matrix.toml comes without an address, where NG's guide keeps them in the tosser's
+// configuration: the sysop is shown the table that is missing.
+constexpr const char* kNoNgAddressReason =
+    "no [[address]] table: add the system's address as NG reads it, a line \"[[address]]\" "
+    "and below it \"zone = 2\", \"net = 2480\", \"node = 55\", \"point = 0\" with the "
+    "system's own numbers";
+
 // One of NG's system files, read and parsed by `parse`; error 5 naming it where it cannot be
 // read or NG would not load it.
 template <typename Parse>
@@ -64,7 +71,7 @@ void ReadNgSystemFiles(Setup& setup, const AreaFormat& format, Reporter& reporte
     if (matrix.addresses.empty()) {
         Fail(reporter.report,
              FatalError{ErrorCode::NoAddresses,
-                        Status::Failure(settings.ngMatrixPath, {}, "no [[address]] table"),
+                        Status::Failure(settings.ngMatrixPath, {}, kNoNgAddressReason),
                         kNgSystemKey});
     }
     setup.addresses = std::move(matrix.addresses);
