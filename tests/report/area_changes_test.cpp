@@ -23,9 +23,9 @@ std::vector<std::string_view> Words(std::string_view text, std::string_view sepa
 }
 
 // "A1=ONE G1=ONE": each block's name and tag, in file order; "A1=" a block without a tag line.
-std::string Blocks(std::string_view spec) {
+std::string Blocks(std::string_view areas) {
     std::string text;
-    for (const std::string_view block : Words(spec, " ")) {
+    for (const std::string_view block : Words(areas, " ")) {
         const std::size_t equals = block.find('=');
         text +=
             "%\r\nAREA " + std::string(block.substr(0, equals)) + "\r\n    MsgAccess    Normal\r\n";
@@ -36,14 +36,14 @@ std::string Blocks(std::string_view spec) {
     return text;
 }
 
-// "5 of 16 blocks, 1 of 8 areas": what the guard judges after the areas of `spec` ("ONE:G1,A1
+// "5 of 16 blocks, 1 of 8 areas": what the guard judges after the areas of `areas` ("ONE:G1,A1
 // TWO:" for ONE with two blocks and TWO left out) were written against the old file `old`.
-std::string RemovedAfter(std::string_view old, std::string_view spec) {
+std::string RemovedAfter(std::string_view old, std::string_view areas) {
     const std::string oldText = std::string(kHeader) + Blocks(old);
     AreaChanges changes(std::make_unique<std::istringstream>(oldText), kMaximus2Format, kHeader);
     const Settings settings;
     std::int64_t line = 0;
-    for (const std::string_view area : Words(spec, " ")) {
+    for (const std::string_view area : Words(areas, " ")) {
         const std::size_t colon = area.find(':');
         const std::string tag(area.substr(0, colon));
         std::string written;
