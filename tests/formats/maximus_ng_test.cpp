@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "formats/ng_record_of.h"
 
 namespace tarnvex {
 namespace {
@@ -61,16 +62,6 @@ AreaBlock Block(std::string_view tag, char letter, std::int32_t number) {
     block.number = number;
     block.attributes.access = "Normal";
     return block;
-}
-
-// A record that names every table of `text` as this program's.
-std::string RecordOf(const std::string& text) {
-    std::string record;
-    for (const NgTable& table : ReadNgAreas(text).tables) {
-        if (table.kind == NgTableKind::Other) continue;
-        record.append(text, table.begin, table.end - table.begin);
-    }
-    return record;
 }
 
 std::string Written(const Configuration& configuration, const std::vector<AreaBlock>& blocks,

@@ -8,7 +8,9 @@
 #include "common/text.h"
 #include "formats/area_format.h"
 #include "formats/maximus_ng.h"
+#include "formats/ng_record_of.h"
 #include "report/area_changes.h"
+#include "report/change_lines.h"
 
 namespace tarnvex {
 namespace {
@@ -21,15 +23,6 @@ struct Area {
     const char* path;
 };
 
-Configuration OneGroup() {
-    Configuration configuration;
-    GroupRule& rule = configuration.groupRules.emplace_back();
-    rule.letter = 'F';
-    rule.prefix = "F";
-    rule.access = "Normal";
-    return configuration;
-}
-
 AreaBlock Block(const Area& area, std::int32_t number) {
     AreaBlock block;
     block.tag = area.tag;
@@ -41,17 +34,6 @@ AreaBlock Block(const Area& area, std::int32_t number) {
     block.number = number;
     block.attributes.access = "Normal";
     return block;
-}
-
-// A record that names every table of the file as this program's, as the run's would after it
-// wrote them.
-std::string RecordOf(const std::string& text) {
-    std::string record;
-    for (const NgTable& table : ReadNgAreas(text).tables) {
-        if (table.kind != NgTableKind::Other)
-            record.append(text, table.begin, table.end - table.begin);
-    }
-    return record;
 }
 
 // The file `format` writes for `areas` where no file was.
@@ -113,19 +95,7 @@ std::vector<std::string> Changes(const AreaFormat& format, const std::vector<Are
     guard += ", areas ";
     AppendDecimal(guard, counts.removed);
     lines.push_back(guard);
-    for (const AreaChange& change : changes.Changes()) {
-        std::string line = change.kind == ChangeKind::Added     ? "+ "
-                           : change.kind == ChangeKind::Removed ? "- "
-                                                                : "* ";
-        line += change.tag + ":";
-        for (const std::string& name : change.names)
-            line += " " + name;
-        if (change.kind == ChangeKind::Changed) {
-            line += " ";
-            AppendBlockChanges(line, change, format, {" (was ", " added", " gone", "other"});
-        }
-        lines.push_back(line);
-    }
+    AppendChangeLines(lines, changes, format);
     return lines;
 }
 

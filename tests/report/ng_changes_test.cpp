@@ -7,6 +7,7 @@
 
 #include "formats/maximus_ng.h"
 #include "report/area_changes.h"
+#include "report/change_lines.h"
 
 namespace tarnvex {
 namespace {
@@ -24,32 +25,10 @@ AreaBlock Block(std::string_view tag, std::int32_t number, std::string_view path
     return block;
 }
 
-Configuration OneGroup() {
-    Configuration configuration;
-    GroupRule& rule = configuration.groupRules.emplace_back();
-    rule.letter = 'F';
-    rule.prefix = "F";
-    rule.access = "Normal";
-    return configuration;
-}
-
-// One line per change: "+ TAG: names", "- TAG: names" or "* TAG: fields".
+// One line per change, in NG's words.
 std::vector<std::string> Lines(const AreaChanges& changes) {
     std::vector<std::string> lines;
-    for (const AreaChange& change : changes.Changes()) {
-        std::string line = change.kind == ChangeKind::Added     ? "+ "
-                           : change.kind == ChangeKind::Removed ? "- "
-                                                                : "* ";
-        line += change.tag + ":";
-        for (const std::string& name : change.names)
-            line += " " + name;
-        if (change.kind == ChangeKind::Changed) {
-            line += " ";
-            AppendBlockChanges(line, change, kMaximusNgFormat,
-                               {" (was ", " added", " gone", "other"});
-        }
-        lines.push_back(line);
-    }
+    AppendChangeLines(lines, changes, kMaximusNgFormat);
     return lines;
 }
 
