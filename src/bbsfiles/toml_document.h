@@ -31,7 +31,7 @@ struct TomlTable {
     bool arrayElement = false;      // an element of the array of tables `name`
     bool nested = false;            // below a top-level table or such an element, as `[area.x]`
     bool headed = false;            // begins at a `[...]` header line (not inline, not implied)
-    std::int64_t line = 0;          // where it begins, from 1; 0 for the root table
+    std::int64_t line = 0;          // where it begins, from 1; the root table at 1
     std::vector<TomlField> fields;  // in the order of their keys
 };
 
