@@ -409,6 +409,7 @@ class AreaRun {
             if (!entry) continue;
             area.tag = entry->tag;
             UpperCaseAscii(area.tag);
+            // Squish names neither group nor description.
             area.group = {};
             area.groupLetter = '\0';
             area.accessNumber = kNoAccessNumber;
@@ -418,8 +419,8 @@ class AreaRun {
             if (withoutDescription) area.description = kDefaultDescription;
             areaStart_ = blocks_.size();
             ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
-            // Said of the areas the BBS shows, and on the console once, counted: before the
-            // echolists cover them, that is most.
+            // Worth a word where the BBS shows the placeholder; counted on the console, since
+            // it may be said of every area.
             if (withoutDescription && !outcome_.blocks.empty()) {
                 Warning& warning =
                     outcome_.warnings.emplace_back(MissingDescriptionWarning(area.tag));
