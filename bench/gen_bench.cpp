@@ -1,4 +1,5 @@
 // tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes] [--maxng]
+//                   [--squish-list]
 //
 // Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
 // TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends. With --fidoconfig
@@ -6,7 +7,10 @@
 // fido/areas.2; LF line ends, as on the Unix it runs on), their groups and descriptions taken
 // from the area list, and FIDO.CFG, which reads that file as tosser configuration and area list.
 // With --squish-includes SQUISH.CFG holds a fifth of its areas and includes squish.d/1.cfg to
-// 3.cfg, which hold three more, and names an AREAS.BBS for the rest (SplitTosser).
+// 3.cfg, which hold three more, and names an AREAS.BBS for the rest (SplitTosser). With
+// --squish-list also SQLIST.CFG, which takes the areas from SQUISH.CFG itself, their groups
+// from `areagroup` lines by family and their descriptions from the echolist BENCH.NA, which
+// holds the area list's (SquishListConfig, GenerateEcholist).
 //
 // The output must be byte-identical on every machine and compiler, so randomness comes from a
 // hand-written splitmix64 and plain integer arithmetic (no <random> distributions, no floats).
@@ -796,6 +800,45 @@ Fidoconfig GenerateFidoconfig(const Layout& layout, const std::vector<TosserEntr
     return files;
 }
 
+// The areas the area list describes, as a network's echolist: a tag and its description per
+// line, some aligned by a tab, in the list's order, which is no tosser's.
+std::string GenerateEcholist(const Layout& layout, const std::vector<std::string>& descriptions) {
+    Rng rng(0x7A52'0007);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(layout.count) * 70 + 256);
+    AddLine(out, "; BENCH.NA - Echoliste der Tarnvex-Netze");
+    AddLine(out, ";");
+    for (std::uint32_t family = 0; family < kFamilyCount; ++family) {
+        for (std::uint32_t index = 0; index < layout.count; ++index) {
+            if (layout.areas[index].family != family || descriptions[index].empty()) continue;
+            std::string tag = AreaTag(layout, index);
+            if (rng.Percent(1)) tag = LowerAscii(tag);
+            const char* format = rng.Percent(10) ? "%s\t%s" : "%-36s %s";
+            AddLine(out, Format(format, tag.c_str(), descriptions[index].c_str()));
+        }
+    }
+    return out;
+}
+
+// TARNVEX.CFG with SQUISH.CFG as the area list: the groups of the families by pattern, one line
+// per letter, and the descriptions from BENCH.NA.
+std::string SquishListConfig(const std::string& config) {
+    std::string out = config;
+    AddLine(out, "arealist  squish");
+    AddLine(out, "echolist  BENCH.NA");
+    std::string letters;
+    for (const Family& family : kFamilies) {
+        if (letters.find(family.group) != std::string::npos) continue;
+        letters += family.group;
+        std::string line = Format("areagroup %c", family.group);
+        for (const Family& member : kFamilies) {
+            if (member.group == family.group) line += Format(" %s.*", member.tag);
+        }
+        AddLine(out, line);
+    }
+    return out;
+}
+
 // Maximus NG's system files for the same system, LF line ends as NG writes them.
 struct NgFiles {
     std::string system;
@@ -876,6 +919,7 @@ int main(int argc, char** argv) {
     bool fidoconfig = false;
     bool squishIncludes = false;
     bool maxng = false;
+    bool squishList = false;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fidoconfig") == 0) {
@@ -884,6 +928,8 @@ int main(int argc, char** argv) {
             squishIncludes = true;
         } else if (std::strcmp(argv[i], "--maxng") == 0) {
             maxng = true;
+        } else if (std::strcmp(argv[i], "--squish-list") == 0) {
+            squishList = true;
         } else {
             positional.push_back(argv[i]);
         }
@@ -892,7 +938,7 @@ int main(int argc, char** argv) {
         (positional.size() == 3 && !ParseCount(positional[2], overrides))) {
         std::fprintf(stderr,
                      "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]"
-                     " [--squish-includes] [--maxng]\n"
+                     " [--squish-includes] [--maxng] [--squish-list]\n"
                      "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
                      "  and OVERRIDES override rules (default 50) into DIR; --fidoconfig also\n"
                      "  the tosser's areas as fido/config with two includes, and FIDO.CFG,\n"
@@ -900,7 +946,8 @@ int main(int argc, char** argv) {
                      "  --squish-includes spreads SQUISH.CFG's areas over it, squish.d/1.cfg\n"
                      "  to 3.cfg and AREAS.BBS; --maxng also Maximus NG's files below ng/ with\n"
                      "  N/10 hand-kept areas, and NG.CFG and MAX3.CFG, which write them as\n"
-                     "  format maxng and max3\n");
+                     "  format maxng and max3; --squish-list also SQLIST.CFG, which reads the\n"
+                     "  areas from SQUISH.CFG, their descriptions from the echolist BENCH.NA\n");
         return 2;
     }
     const std::filesystem::path directory = positional[1];
@@ -942,6 +989,10 @@ int main(int argc, char** argv) {
              WriteFile(directory / "fido" / "config", files.main) &&
              WriteFile(directory / "fido" / "areas.1", files.areas[0]) &&
              WriteFile(directory / "fido" / "areas.2", files.areas[1]);
+    }
+    if (ok && squishList) {
+        ok = WriteFile(directory / "SQLIST.CFG", SquishListConfig(config)) &&
+             WriteFile(directory / "BENCH.NA", GenerateEcholist(layout, descriptions));
     }
     if (ok && maxng) {
         const NgFiles files = GenerateNgFiles(count / 10);

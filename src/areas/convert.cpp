@@ -85,7 +85,7 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       addressTable(systemAddresses, std::move(origin)),
       writer(areaFormat.makeWriter(readConfiguration, addressTable, old)),
       overrides(readConfiguration.overrideRules) {
-    groupsAreWords = readConfiguration.settings.areaListFromFidoconfig;
+    groupsAreWords = readConfiguration.settings.areaList == AreaListSource::Fidoconfig;
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
             std::string group = rule.group;
@@ -132,6 +132,11 @@ void StartOutcome(const AreaLine& area, const Conversion& conversion, AreaOutcom
 // entry's notes are said only when a block is written.
 void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserEntry& entry,
                  Conversion& conversion, std::string& out, AreaOutcome& outcome) {
+    // An area without a group (a fidoconfig's without -g, SQUISH.CFG's) has no rule to look for.
+    if (area.group.empty() && area.groupLetter == '\0') {
+        outcome.leftOut = LeftOut::NoGroup;
+        return;
+    }
     const std::vector<std::size_t>& rules = conversion.RulesFor(area);
     if (rules.empty()) {
         outcome.leftOut = LeftOut::NoGroupRule;
@@ -222,11 +227,6 @@ void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& c
         return;
     }
     const TosserEntry& entry = *outcome.entry;
-    // Where groups are words, an area without one has no rule to look for.
-    if (conversion.groupsAreWords && area.group.empty()) {
-        outcome.leftOut = LeftOut::NoGroup;
-        return;
-    }
     // What keeps the area from a block, in this order; a note is said whatever becomes of the
     // area: the sysop's tosser holds what Maximus cannot use.
     const auto leaveOut = [&](LeftOut reason, EntryNote note) {

@@ -75,7 +75,7 @@ enum class LeftOut : std::uint8_t {
     Passthru,
     NoGroupRule,
     Excluded,
-    NoGroup,      // a fidoconfig area without a group
+    NoGroup,      // an area without a group: a fidoconfig's without -g, SQUISH.CFG's
     Jam,          // a JAM message base, which Maximus cannot read
     UnknownBase,  // a message base type the fidoconfig names and nobody knows
     KeptByHand,   // the file merged with holds the tag outside this program's part
@@ -102,7 +102,7 @@ struct AreaOutcome {
 
 // Appends the blocks of one area to `out` in the conversion's format and says in `outcome` what
 // it did: no block when the tosser does not store the area (none, passthrough, no usable path, a
-// JAM or unknown message base), where groups are words when it has no group, when its group has
+// JAM or unknown message base), when it has no group (no word, no letter), when its group has
 // no rule, or when an override rule excludes it. A tag or description in UTF-8 is written in the
 // code page of the settings, after the tosser has been searched for the tag as read. A block the
 // format cannot carry still takes its number, so that the names of the others stay as in a

@@ -89,6 +89,9 @@ enum class WarningKind : std::uint8_t {
     NgTextWithNul,      // a NUL in a text, where NG's strings end: '?'
     // The same, of any format:
     AreaNameTwice,  // a block's name that an earlier block has: the BBS reaches the first
+    // An area of SQUISH.CFG's, which names none, that ends without a description: the default
+    // one; the log hears each, the console once, counted.
+    TosserAreaWithoutDescription,
 };
 
 struct Warning {

@@ -109,12 +109,18 @@ void SetMaxDrop(std::string_view value, WordCursor&, std::int64_t lineNumber,
 
 void SetArealist(std::string_view value, WordCursor&, std::int64_t lineNumber,
                  Configuration& configuration) {
-    Settings& settings = configuration.settings;
-    settings.areaListFromFidoconfig = EqualsNoCase(value, "fidoconfig");
-    if (settings.areaListFromFidoconfig || EqualsNoCase(value, "zebverw")) return;
+    AreaListSource& list = configuration.settings.areaList;
+    if (EqualsNoCase(value, "fidoconfig")) {
+        list = AreaListSource::Fidoconfig;
+    } else if (EqualsNoCase(value, "squish")) {
+        list = AreaListSource::Squish;
+    } else {
+        list = AreaListSource::Zebverw;
+    }
+    if (list != AreaListSource::Zebverw || EqualsNoCase(value, "zebverw")) return;
     std::string text = "arealist ";
     AppendShowingTabs(text, value);
-    text += " unbekannt - ZEBCFG wird gelesen !";
+    text += " unbekannt (zebverw, fidoconfig oder squish) - ZEBCFG wird gelesen !";
     configuration.warnings.push_back(
         Warning::AtLine(WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
 }
@@ -251,6 +257,18 @@ void CheckKeyForSlip(std::string_view word, std::int64_t lineNumber, Configurati
 }
 
 }  // namespace
+
+const std::string& AreaListPath(const Settings& settings) {
+    switch (settings.areaList) {
+        case AreaListSource::Fidoconfig:
+            return settings.fidoconfigPath;
+        case AreaListSource::Squish:
+            return settings.tosserConfigPath;
+        case AreaListSource::Zebverw:
+            break;
+    }
+    return settings.areaListPath;
+}
 
 void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
                        Configuration& configuration) {

@@ -17,6 +17,9 @@ namespace tarnvex {
 
 enum class DescriptionMode { Description, Tag, TagAndDescription };
 
+// Where the areas come from: the area manager's list, the fidoconfig's areas or SQUISH.CFG's.
+enum class AreaListSource { Zebverw, Fidoconfig, Squish };
+
 // A division of Maximus NG's area file that takes the areas of one group letter (0: of the
 // groups without a division of their own).
 struct DivisionRule {
@@ -44,8 +47,7 @@ struct Settings {
     std::string format = "max2";
     // The Husky tosser's configuration, read instead of the tosser configuration; empty: none.
     std::string fidoconfigPath;
-    // The area list is the fidoconfig's areas instead of the area manager's list.
-    bool areaListFromFidoconfig = false;
+    AreaListSource areaList = AreaListSource::Zebverw;
     std::string logPath;             // empty: no run log
     std::string logLevels = "!+-#";  // the level characters the log keeps
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
@@ -65,6 +67,9 @@ struct Settings {
     // Where Maximus NG puts the areas of groups without a `division` line.
     DivisionRule echoDivision{0, "echomail", "Echomail", {}, 0};
 };
+
+// The file the areas are listed in: ZEBVERW.CFG, the fidoconfig or SQUISH.CFG.
+const std::string& AreaListPath(const Settings& settings);
 
 // A path as a key of the configuration file set it, for the run to check its form.
 struct PathValue {

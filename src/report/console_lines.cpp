@@ -13,8 +13,13 @@ std::int64_t AreasLeftOut(const RunCounts& counts, LeftOut reason) {
     return counts.areasLeftOut[static_cast<std::size_t>(reason)];
 }
 
+// The tosser's own list has no group to lack an option for.
+constexpr std::string_view kNoGroupInTosserList = "ohne Gruppe";
+
 void AppendReason(std::string& out, const LeftOutWords& reason, const Settings& settings) {
-    out += reason.console;
+    const bool tosserList =
+        reason.reason == LeftOut::NoGroup && settings.areaList == AreaListSource::Squish;
+    out += tosserList ? kNoGroupInTosserList : reason.console;
     if (reason.namesTosserFile) out += TosserPath(settings);
 }
 
@@ -29,7 +34,7 @@ std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings
     std::string line;
     if (counts.areasRead == 0) {
         line = "keine Bereiche in ";
-        line += settings.areaListFromFidoconfig ? settings.fidoconfigPath : settings.areaListPath;
+        line += AreaListPath(settings);
         return line;
     }
     const std::int64_t leftOut = counts.areasRead - AreasLeftOut(counts, LeftOut::None);
@@ -83,7 +88,9 @@ Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& fir
     text += " Zeile ";
     AppendDecimal(text, first.line);
     text += "): ";
-    if (first.reason == LeftOut::NoGroup) {
+    if (first.reason == LeftOut::NoGroup && first.list == AreaListSource::Squish) {
+        text += "keine areagroup-Zeile passt";
+    } else if (first.reason == LeftOut::NoGroup) {
         text += "ohne -g";
     } else {
         text += "keine group-Zeile fuer ";
@@ -150,6 +157,8 @@ constexpr CountedKind kCountedKinds[] = {
      FirstPlace::Line, "bleibt !"},
     {WarningKind::NgOwnAreaChanged, " von Hand geaendert", "bleiben so !", FirstPlace::None,
      "bleibt so !"},
+    {WarningKind::TosserAreaWithoutDescription, " ohne Beschreibung", "Platzhalter eingesetzt !",
+     FirstPlace::Line},
 };
 
 }  // namespace
@@ -204,10 +213,6 @@ namespace {
 
 constexpr std::size_t kConsoleWidth = 78;  // a wrapped tag list stays within this
 constexpr std::size_t kTagsListed = 20;    // the rest of a longer list is counted
-
-std::string_view AreaListPath(const Settings& settings) {
-    return settings.areaListFromFidoconfig ? settings.fidoconfigPath : settings.areaListPath;
-}
 
 // Why a removed area went, in the console's words.
 void AppendRemovedReason(std::string& out, LeftOut reason, const Settings& settings) {

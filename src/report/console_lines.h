@@ -35,6 +35,7 @@ struct AreaWithoutGroup {
     LeftOut reason = LeftOut::NoGroupRule;
     std::string_view file;  // where the area is listed; outlives the warning
     std::int64_t line = 0;
+    AreaListSource list = AreaListSource::Zebverw;
 };
 
 // "6 Bereiche ohne Gruppe ausgelassen, zuerst PASCAL (ZEBVERW.CFG Zeile 12): keine group-Zeile
@@ -47,7 +48,8 @@ Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
 
 // The warnings that the log hears area by area and the console once per kind, counted, with
 // the first area: what NG's area file cannot say of an area, which on a system with several
-// addresses is most of them, and names the file holds twice.
+// addresses is most of them, names the file holds twice, and SQUISH.CFG's areas without a
+// description.
 class CountedAreaWarnings {
   public:
     // Counts `warning` and returns true where it is of a counted kind.
@@ -64,7 +66,7 @@ class CountedAreaWarnings {
         std::string firstFile;
         std::int64_t firstLine = 0;
     };
-    std::array<Counted, 8> kinds_;  // as kCountedKinds
+    std::array<Counted, 9> kinds_;  // as kCountedKinds
 };
 
 // What the console says of the changes against the area control file replaced.

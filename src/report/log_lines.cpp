@@ -297,8 +297,7 @@ void AppendAreaChangeLine(std::string& out, const AreaChange& change, const Area
             out += ": ";
             if (change.listFile.empty()) {
                 out += "not in ";
-                out += settings.areaListFromFidoconfig ? settings.fidoconfigPath
-                                                       : settings.areaListPath;
+                out += AreaListPath(settings);
             } else {
                 out += change.reasonText;
             }

@@ -62,7 +62,9 @@ void FindWithSlashes(std::string& path, std::vector<Warning>& notes) {
 
 void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
     FindInAnotherCase(settings.systemControlPath, notes);
-    if (!settings.areaListFromFidoconfig) FindInAnotherCase(settings.areaListPath, notes);
+    if (settings.areaList == AreaListSource::Zebverw) {
+        FindInAnotherCase(settings.areaListPath, notes);
+    }
     FindInAnotherCase(
         settings.fidoconfigPath.empty() ? settings.tosserConfigPath : settings.fidoconfigPath,
         notes);
@@ -81,11 +83,13 @@ void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
 
 std::vector<NamedInput> Inputs(const Settings& settings,
                                const std::vector<std::string>& fidoconfigFiles) {
-    // Also those this run does not read: the next run may.
+    // Also those this run does not read: the next run may. A system whose list is SQUISH.CFG
+    // has no area manager, and its ZEBCFG names nothing.
     std::vector<NamedInput> inputs = {{kConfigFileKey, settings.configPath},
-                                      {kSystemControlKey, settings.systemControlPath},
-                                      {kAreaListKey, settings.areaListPath},
-                                      {kTosserConfigKey, settings.tosserConfigPath}};
+                                      {kSystemControlKey, settings.systemControlPath}};
+    if (settings.areaList != AreaListSource::Squish)
+        inputs.push_back({kAreaListKey, settings.areaListPath});
+    inputs.push_back({kTosserConfigKey, settings.tosserConfigPath});
     if (!settings.fidoconfigPath.empty())
         inputs.push_back({kFidoconfigKey, settings.fidoconfigPath});
     if (!settings.maximusNgPath.empty()) {

@@ -68,7 +68,9 @@ constexpr std::string_view kUsage =
     "  division BUCHSTABE KEY NAME [ZUGANG]  maxng: Division der Gruppe BUCHSTABE\n"
     "  echodivision KEY NAME [ZUGANG]  maxng: Division der Gruppen ohne division\n"
     "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
-    "  arealist fidoconfig|zebverw  Bereichsliste: die der fidoconfig oder ZEBCFG\n"
+    "  arealist zebverw|fidoconfig|squish  Bereichsliste: ZEBCFG, fidoconfig, SQUISH.CFG\n"
+    "  areagroup G MUSTER...  Gruppe G fuer Bereiche ohne eigene, deren Tag passt\n"
+    "  echolist DATEI    Echoliste (.NA): Beschreibungen fuer Bereiche ohne eigene\n"
     "  log PFAD          Laufprotokoll\n"
     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
     "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
@@ -119,13 +121,21 @@ class AreaRun {
     // file meanwhile, which then stays, with nothing written.
     bool Run(const FileState& read) {
         RunReport& report = reporter_.report;
-        if (settings_.areaListFromFidoconfig && settings_.fidoconfigPath.empty()) {
+        const AreaListSource list = settings_.areaList;
+        if (list == AreaListSource::Fidoconfig && settings_.fidoconfigPath.empty()) {
             Fail(report, ErrorCode::AreaListNotFound,
                  Status::Failure(settings_.configPath, {},
                                  "arealist fidoconfig, but no fidoconfig key names the file"));
         }
+        // With a fidoconfig SQUISH.CFG is not read: which of the two was meant is a guess.
+        if (list == AreaListSource::Squish && !settings_.fidoconfigPath.empty()) {
+            Fail(report, ErrorCode::AreaListNotFound,
+                 Status::Failure(settings_.configPath, {},
+                                 "arealist squish, but the fidoconfig key names the tosser's "
+                                 "configuration; arealist fidoconfig reads its areas"));
+        }
         InputFile areaList;
-        if (!settings_.areaListFromFidoconfig) {
+        if (list == AreaListSource::Zebverw) {
             Status status = OpenInputFile(settings_.areaListPath, areaList);
             if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
         }
@@ -164,8 +174,10 @@ class AreaRun {
         if (!status) Fail(report, ErrorCode::AreaControlNotWritable, std::move(status));
         OpenRecord();
 
-        if (settings_.areaListFromFidoconfig) {
+        if (list == AreaListSource::Fidoconfig) {
             ConvertFidoconfigAreas();
+        } else if (list == AreaListSource::Squish) {
+            ConvertSquishAreas();
         } else {
             ConvertAreaList(areaList);
         }
@@ -386,6 +398,38 @@ class AreaRun {
         }
     }
 
+    // SQUISH.CFG's areas as the area list, in the order Squish declares them: an include's at
+    // its line, the AREAS.BBS's after all. Squish names neither group nor description.
+    void ConvertSquishAreas() {
+        ReadTosser();
+        AreaLine area;
+        for (std::size_t position = 0; position < squish_->EntryCount(); ++position) {
+            // A tag given twice is warned of by the reader; one with a tab by MisreadLines.
+            const std::optional<TosserEntry> entry = squish_->FirstOfTag(position);
+            if (!entry) continue;
+            area.tag = entry->tag;
+            UpperCaseAscii(area.tag);
+            // Squish names neither group nor description.
+            area.group = {};
+            area.groupLetter = '\0';
+            area.accessNumber = kNoAccessNumber;
+            area.description = {};
+            reporter_.Progress(area.tag);
+            const bool withoutDescription = area.description.empty();
+            if (withoutDescription) area.description = kDefaultDescription;
+            areaStart_ = blocks_.size();
+            ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
+            // Worth a word where the BBS shows the placeholder; counted on the console, since
+            // it may be said of every area.
+            if (withoutDescription && !outcome_.blocks.empty()) {
+                Warning& warning =
+                    outcome_.warnings.emplace_back(MissingDescriptionWarning(area.tag));
+                warning.what = WarningKind::TosserAreaWithoutDescription;
+            }
+            Finish(area, entry->file, entry->line);
+        }
+    }
+
     // The fidoconfig where one is named, else SQUISH.CFG.
     void ReadTosser() {
         if (!settings_.fidoconfigPath.empty()) {
@@ -441,9 +485,9 @@ class AreaRun {
         }
         if ((outcome_.leftOut == LeftOut::NoGroupRule || outcome_.leftOut == LeftOut::NoGroup) &&
             firstWithoutGroup_.tag.empty()) {
-            firstWithoutGroup_ = AreaWithoutGroup{area.tag,         std::string(area.group),
-                                                  area.groupLetter, outcome_.leftOut,
-                                                  listFile,         lineNumber};
+            firstWithoutGroup_ = AreaWithoutGroup{
+                area.tag,   std::string(area.group), area.groupLetter, outcome_.leftOut, listFile,
+                lineNumber, settings_.areaList};
         }
         reporter_.counts.Count(outcome_);
         if (changes_) {

@@ -257,6 +257,32 @@ TEST(ReadSettingsTest, CodePageKey) {
     }
 }
 
+TEST(ReadSettingsTest, ArealistKeyNamesTheListAndItsFile) {
+    const struct {
+        const char* file;
+        AreaListSource list;
+        const char* path;
+        const char* warnings;
+    } cases[] = {
+        {"zebcfg z.cfg\nsquishcfg s.cfg", AreaListSource::Zebverw, "z.cfg", ""},
+        {"arealist SQUISH\nsquishcfg s.cfg", AreaListSource::Squish, "s.cfg", ""},
+        {"fidoconfig f\narealist fidoconfig", AreaListSource::Fidoconfig, "f", ""},
+        {"arealist squish\narealist zebverw", AreaListSource::Zebverw, "ZEBVERW.CFG", ""},
+        {"arealist squish\narealist tosser", AreaListSource::Zebverw, "ZEBVERW.CFG",
+         "2: arealist tosser unbekannt (zebverw, fidoconfig oder squish) - ZEBCFG wird gelesen "
+         "!\n"},
+    };
+    for (const auto& c : cases) {
+        const Configuration configuration = ReadConfigurationText(c.file);
+        EXPECT_EQ(configuration.settings.areaList, c.list) << c.file;
+        EXPECT_EQ(AreaListPath(configuration.settings), c.path) << c.file;
+        std::string warnings;
+        for (const Warning& warning : configuration.warnings)
+            warnings += std::to_string(warning.line) + ": " + warning.text + "\n";
+        EXPECT_EQ(warnings, c.warnings) << c.file;
+    }
+}
+
 TEST(ReadSettingsTest, ByteOrderMarkIsSkippedAndNoted) {
     const Configuration configuration =
         ReadConfigurationText("\xEF\xBB\xBFzebcfg z.cfg\r\norigin \xEF\xBB\xBFx\n");

@@ -78,6 +78,23 @@ TEST(ConsoleLinesTest, AreasWithoutGroupNameTheFirstAndWhatItLacks) {
     AreaWithoutGroup none{"ALT.TEST", "", '\0', LeftOut::NoGroup, "areas", 8};
     EXPECT_EQ(AreasWithoutGroupWarning(2, none).text,
               "2 Bereiche ohne Gruppe ausgelassen, zuerst ALT.TEST (areas Zeile 8): ohne -g !");
+    AreaWithoutGroup squish{
+        "FSX_GEN", "", '\0', LeftOut::NoGroup, "SQUISH.CFG", 6, AreaListSource::Squish};
+    EXPECT_EQ(AreasWithoutGroupWarning(4, squish).text,
+              "4 Bereiche ohne Gruppe ausgelassen, zuerst FSX_GEN (SQUISH.CFG Zeile 6): keine "
+              "areagroup-Zeile passt !");
+}
+
+// SQUISH.CFG's own list has no -g to lack.
+TEST(ConsoleLinesTest, AreasOfSquishListWithoutGroupLackAGroup) {
+    const Settings settings =
+        ReadConfigurationText("squishcfg TOSS.CFG\narealist squish\n").settings;
+    const RunCounts counts = Counts(0, {{LeftOut::NoGroup, 3}, {LeftOut::Passthru, 1}});
+    EXPECT_EQ(LeftOutReasonsLine(counts, settings),
+              "4 Bereiche ausgelassen: Passthru 1, ohne Gruppe 3");
+    EXPECT_EQ(MostAreasLeftOutWarning(counts, settings)->text,
+              "3 von 4 Bereichen ausgelassen: ohne Gruppe !");
+    EXPECT_EQ(LeftOutReasonsLine(Counts(0, {}), settings), "keine Bereiche in TOSS.CFG");
 }
 
 TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
@@ -88,11 +105,18 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
     };
     CountedAreaWarnings counted;
     EXPECT_FALSE(counted.Count(about(WarningKind::NgCannotSay, "A", "F1")));
+    EXPECT_FALSE(counted.Count(about(WarningKind::AreaWithoutDescription, "A", "F1")));
     EXPECT_TRUE(counted.Count(about(WarningKind::NgTextWithNul, "NUL.GER", "F7")));
     for (const char* tag : {"FIDO.GER.X", "FIDO.GER.Y", "FIDO.GER.Z"})
         EXPECT_TRUE(counted.Count(about(WarningKind::NgOtherAddress, tag, "F0001")));
+    for (const char* tag : {"FSX_GEN", "FSX_BBS"}) {
+        Warning warning = about(WarningKind::TosserAreaWithoutDescription, tag, "F1");
+        warning.file = "SQUISH.CFG";
+        warning.line = 6;
+        EXPECT_TRUE(counted.Count(warning));
+    }
     const std::vector<Warning> lines = counted.Lines();
-    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0].what, WarningKind::NgOtherAddress);
     EXPECT_EQ(lines[0].text,
               "3 Bereiche mit anderer Adresse als der ersten, zuerst FIDO.GER.X (Area F0001) - NG "
@@ -100,6 +124,9 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
     EXPECT_EQ(lines[1].text,
               "1 Bereich mit NUL in einem Text, zuerst NUL.GER (Area F7) - ? eingesetzt, NG "
               "haette den Text dort beendet !");
+    EXPECT_EQ(lines[2].text,
+              "2 Bereiche ohne Beschreibung, zuerst FSX_GEN (SQUISH.CFG Zeile 6) - Platzhalter "
+              "eingesetzt !");
     EXPECT_TRUE(CountedAreaWarnings().Lines().empty());
 }
 

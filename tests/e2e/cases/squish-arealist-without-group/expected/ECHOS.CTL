@@ -1,0 +1,3 @@
+%
+%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator
+%
