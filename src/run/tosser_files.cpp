@@ -70,14 +70,20 @@ bool ReadWhenQuiet(const std::function<void(FileStamps&)>& read, const QuietCloc
         for (const auto& file : opened)
             now.push_back(StampFile(file.first));
     };
+    // Once a file changed under the read, someone is writing: a read then stands only after the
+    // files were quiet for a while. A run that saw no change never waits.
+    bool writing = false;
     for (int attempt = 1; attempt <= kTosserReadAttempts; ++attempt) {
         opened.clear();
         read(opened);
         stampAgain();
         const QuietCheck check = CheckQuiet(opened, now, clock.now());
-        if (check.changed) continue;
+        if (check.changed) {
+            writing = true;
+            continue;
+        }
+        if (!writing) return true;
         if (check.wait > 0) clock.sleep(check.wait);
-        // Looked at again also without a wait, so that a run makes the same calls at any hour.
         stampAgain();
         if (!CheckQuiet(opened, now, clock.now()).changed) return true;
     }

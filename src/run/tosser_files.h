@@ -23,7 +23,8 @@ namespace tarnvex {
 using FileStamps = std::vector<std::pair<std::string, FileStamp>>;
 
 // The area manager may be writing a tosser file while the run reads it (the path unit starts
-// the run at its first save): a file is taken once it has been quiet this long.
+// the run at its first save): once a file changed under a read, a read is taken only after the
+// files were quiet this long.
 constexpr std::int64_t kQuietNanoseconds = 1000000000;
 // How often the files are read before the run gives up on files that never hold still.
 constexpr int kTosserReadAttempts = 5;
@@ -45,8 +46,9 @@ struct QuietClock {
 QuietClock SystemQuietClock();
 
 // Runs `read` (which stamps each file it opens into its argument) until its files held still:
-// at once again where one changed while read, after a wait where one was written less than
-// kQuietNanoseconds before. False where they still changed at the last of kTosserReadAttempts.
+// a read whose files are unchanged after it stands at once; where one changed, the files are
+// read again, and that read stands once the newest write is kQuietNanoseconds old. False where
+// they still changed at the last of kTosserReadAttempts.
 bool ReadWhenQuiet(const std::function<void(FileStamps&)>& read, const QuietClock& clock);
 
 // The Husky tosser's configuration, read before the area file and the log are opened, so that

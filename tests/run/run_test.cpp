@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,11 +132,8 @@ TEST(RunTest, ConsoleThatFailsGivesStatus255AndTheFileStillComplete) {
     const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-console";
     fs::remove_all(directory);
     fs::create_directories(directory);
-    // Saved long before the run, which takes a tosser file that quiet at once.
     const auto write = [&](const char* name, const std::string& text) {
         std::ofstream(directory / name, std::ios::binary) << text;
-        fs::last_write_time(directory / name,
-                            fs::file_time_type::clock::now() - std::chrono::hours(1));
     };
     const std::string base = directory.string() + "/";
     write("T.CFG", "group A Normal A\nzebcfg " + base + "Z.CFG\nmaxctl " + base +
@@ -163,11 +159,8 @@ TEST(RunTest, QuietAndInteractiveEndings) {
     const fs::path directory = fs::temp_directory_path() / "tarnvex-run-test-endings";
     fs::remove_all(directory);
     fs::create_directories(directory);
-    // Saved long before the run, which takes a tosser file that quiet at once.
     const auto write = [&](const char* name, const std::string& text) {
         std::ofstream(directory / name, std::ios::binary) << text;
-        fs::last_write_time(directory / name,
-                            fs::file_time_type::clock::now() - std::chrono::hours(1));
     };
     const std::string base = directory.string() + "/";
     const std::string clean = "group A Normal A\nzebcfg " + base + "Z.CFG\nmaxctl " + base +

@@ -92,20 +92,35 @@ TEST_F(ReadWhenQuietTest, AFileChangedWhileReadIsReadAgain) {
     EXPECT_TRUE(waits.empty());
 }
 
-TEST_F(ReadWhenQuietTest, AFileJustWrittenIsTakenOnceQuiet) {
+// A file saved right before the run is read at once: nothing shows that anyone still writes.
+// One that changed under the first read is taken once it has been quiet for a second.
+TEST_F(ReadWhenQuietTest, AfterAChangeTheReadWaitsForQuiet) {
     Write("EchoArea A a -$\n");
-    const std::int64_t written = StampFile(path()).modified;
+    std::int64_t written = StampFile(path()).modified;
+    const QuietClock clock{[&] { return written + kSecond / 4; },
+                           [&](std::int64_t wait) { waits.push_back(wait); }};
     int reads = 0;
-    const bool quiet = ReadWhenQuiet(
+    EXPECT_TRUE(ReadWhenQuiet(
         [&](FileStamps& stamps) {
             stamps.emplace_back(path(), StampFile(path()));
             ++reads;
         },
-        QuietClock{[&] { return written + kSecond / 2; },
-                   [&](std::int64_t wait) { waits.push_back(wait); }});
-    EXPECT_TRUE(quiet);
+        clock));
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(waits, std::vector<std::int64_t>{kSecond / 2});
+    EXPECT_TRUE(waits.empty());
+
+    reads = 0;
+    EXPECT_TRUE(ReadWhenQuiet(
+        [&](FileStamps& stamps) {
+            stamps.emplace_back(path(), StampFile(path()));
+            if (++reads == 1) {
+                Write("EchoArea B b -$\n");
+                written = StampFile(path()).modified;
+            }
+        },
+        clock));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(waits, std::vector<std::int64_t>{kSecond * 3 / 4});
 }
 
 TEST_F(ReadWhenQuietTest, FilesThatNeverHoldStillFailAfterTheLastAttempt) {
