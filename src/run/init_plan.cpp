@@ -267,7 +267,7 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
                    lineEnd);
         AddLine(out, "echoctl ECHOS.CTL", lineEnd);
     }
-    out += lineEnd;
+    if (survey.system != InitSystem::None) out += lineEnd;
 
     if (survey.tosser != InitTosser::None) {
         std::string found = "Tosser: " + survey.tosserFile + ", " + survey.tosserReason;
@@ -292,7 +292,7 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
                 survey.tosser == InitTosser::Squish ? "arealist squish" : "arealist fidoconfig",
                 lineEnd);
     }
-    out += lineEnd;
+    if (survey.tosser != InitTosser::None || !survey.areaList.empty()) out += lineEnd;
 
     const AreaGroups groups = InitAreaGroups(survey);
     if (!groups.lines.empty()) {
@@ -429,9 +429,11 @@ std::string InitConsoleText(const InitSurvey& survey, std::string_view writtenFi
     out += std::string(writtenFile) + " geschrieben. Bitte ansehen:\n";
     for (const std::string& text : Missing(survey))
         out += "  FEHLT: " + text + '\n';
-    out += "  - die group-Zeilen: Zugang ";
-    out += kInitAccess;
-    out += " fuer jede Gruppe, Optionen wie r/o, pub, Origin\n";
+    if (!survey.areaListLetters.empty() || !survey.groupWords.empty() || !groups.lines.empty()) {
+        out += "  - die group-Zeilen: Zugang ";
+        out += kInitAccess;
+        out += " fuer jede Gruppe, Optionen wie r/o, pub, Origin\n";
+    }
     if (NeedsInclude(survey)) {
         out += "  - " + survey.systemFile + ": \"Include ECHOS.CTL\" eintragen\n";
     }
