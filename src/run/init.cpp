@@ -360,11 +360,36 @@ void SurveyEcholists(const std::string& folder, InitSurvey& survey) {
     }
 }
 
+// Without `.` and `..` parts, which a systemd unit takes for no path: `/srv/a/../bbs` is
+// `/srv/bbs`.
+std::string Normalized(const std::string& path) {
+    const char separator = PathSeparator();
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(separator, start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part == "..") {
+            if (parts.size() > 1) parts.pop_back();
+        } else if (part != "." && (!part.empty() || parts.empty())) {
+            parts.push_back(part);
+        }
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) joined += separator;
+        joined += parts[i];
+    }
+    return parts.size() == 1 && parts.front().empty() ? std::string(1, separator) : joined;
+}
+
 std::string AbsoluteFolder(const std::string& folder) {
-    if (IsAbsolutePath(folder)) return folder;
+    if (IsAbsolutePath(folder)) return Normalized(folder);
     const std::string working = WorkingDirectory();
     if (folder.empty() || folder == ".") return working;
-    return Joined(working, folder);
+    return Normalized(Joined(working, folder));
 }
 
 }  // namespace
