@@ -455,7 +455,8 @@ std::string InitDropIn(const InitSurvey& survey, char separator) {
     };
     std::string out =
         "Lauf bei jeder Aenderung des Tossers: systemctl edit tarnvex.path, darin\n"
-        "[Path]\n";
+        "[Path]\n"
+        "PathChanged=\n";
     for (const std::string& file : survey.tosserFiles)
         out += "PathChanged=" + absolute(file) + '\n';
     out +=
