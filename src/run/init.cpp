@@ -211,8 +211,13 @@ void SurveySystem(const std::string& folder, InitSurvey& survey) {
             if (format == &plain || !format->ngAreaFile.empty()) continue;
             if (!HoldsBlocksOf(text, Keyword(*format))) continue;
             survey.formatName = std::string(format->name);
-            survey.formatReason = maxCtl + " bindet " + include + " ein, das " +
-                                  std::string(Keyword(*format)) + "-Bloecke hat";
+            std::string reason = maxCtl;
+            reason += " bindet ";
+            reason += include;
+            reason += " ein, das ";
+            reason += Keyword(*format);
+            reason += "-Bloecke hat";
+            survey.formatReason = std::move(reason);
             chosen = true;
             survey.formatIncluded = true;
             break;
@@ -387,16 +392,16 @@ std::string Normalized(const std::string& path) {
 
 std::string AbsoluteFolder(const std::string& folder) {
     if (IsAbsolutePath(folder)) return Normalized(folder);
-    const std::string working = WorkingDirectory();
+    std::string working = WorkingDirectory();
     if (folder.empty() || folder == ".") return working;
     return Normalized(Joined(working, folder));
 }
 
 }  // namespace
 
-InitSurvey SurveyFolder(const std::string& given) {
+InitSurvey SurveyFolder(const std::string& folder) {
     InitSurvey survey;
-    survey.folder = given.empty() ? std::string(".") : given;
+    survey.folder = folder.empty() ? std::string(".") : folder;
     survey.absoluteFolder = AbsoluteFolder(survey.folder);
     SurveySystem(survey.folder, survey);
     SurveyTosser(survey.folder, survey);

@@ -109,7 +109,9 @@ FidoconfigRead ReadFidoconfigFile(const Settings& settings) {
     if (settings.fidoconfigPath.empty()) return read;
     const bool quiet = ReadWhenQuiet(
         [&](FileStamps& stamps) {
-            read = FidoconfigRead();
+            read.result.reset();
+            read.files.clear();
+            read.notes.clear();
             ReadFidoconfigOnce(settings, read, stamps);
         },
         SystemQuietClock());
@@ -128,7 +130,10 @@ SquishRead ReadSquishFile(const Settings& settings) {
     if (!settings.fidoconfigPath.empty()) return squish;
     const bool quiet = ReadWhenQuiet(
         [&](FileStamps& stamps) {
-            squish = SquishRead();
+            squish.read.reset();
+            squish.status = Status();
+            squish.files.clear();
+            squish.notes.clear();
             stamps.emplace_back(settings.tosserConfigPath, StampFile(settings.tosserConfigPath));
             squish.read = ReadInputFile(
                 settings.tosserConfigPath,
