@@ -243,7 +243,9 @@ void SurveySquish(const std::string& folder, InitSurvey& survey) {
         survey.tosserProblem =
             index.IncludeFailure()->file + ": " + index.IncludeFailure()->status.Reason();
     }
-    survey.tosserFiles.assign(index.Files().begin(), index.Files().end());
+    // The names as opened, a DOS include found with '/' for '\\' by that name.
+    survey.tosserFiles.push_back(survey.tosserFile);
+    survey.tosserFiles.insert(survey.tosserFiles.end(), included.begin(), included.end());
     const AddressTable noAddresses;
     for (std::size_t position = 0; position < index.EntryCount(); ++position) {
         const std::optional<TosserEntry> first = index.FirstOfTag(position);
