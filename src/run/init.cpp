@@ -412,7 +412,7 @@ InitSurvey SurveyFolder(const std::string& folder) {
     return survey;
 }
 
-int RunInit(const std::string& folder, bool force, std::ostream& out) {
+int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& out) {
     out << '\n' << kProgramTitle << "\n\n";
     out.flush();
     const std::string place = folder.empty() ? std::string(".") : folder;
@@ -427,6 +427,14 @@ int RunInit(const std::string& folder, bool force, std::ostream& out) {
     }
     const InitSurvey survey = SurveyFolder(place);
     const std::string written = exists ? target + ".new" : target;
+    // A dry run shows the file instead, as every -n writes nothing.
+    if (dryRun) {
+        out << InitConsoleText(survey, {}) << "\nProbelauf, nichts geschrieben. " << written
+            << " waere:\n\n"
+            << InitConfigText(survey, "\n");
+        out.flush();
+        return out.good() ? 0 : kConsoleFailedStatus;
+    }
     OutputFile file;
     Status status = file.Open(written);
     if (status) status = file.Write(InitConfigText(survey, NativeLineEnd()));

@@ -14,8 +14,9 @@ namespace tarnvex {
 InitSurvey SurveyFolder(const std::string& folder);
 
 // Writes `folder`'s TARNVEX.CFG, or with `force` TARNVEX.CFG.new beside an existing one, and
-// tells `out` what it found; the exit status. Throws FatalError: 14 where TARNVEX.CFG exists
-// and `force` is not given, 3 where the file cannot be written.
-int RunInit(const std::string& folder, bool force, std::ostream& out);
+// tells `out` what it found; with `dryRun` shows the file instead of writing it. The exit
+// status; throws FatalError: 14 where TARNVEX.CFG exists and `force` is not given, 3 where the
+// file cannot be written.
+int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& out);
 
 }  // namespace tarnvex

@@ -426,7 +426,11 @@ std::string InitConsoleText(const InitSurvey& survey, std::string_view writtenFi
     }
     for (const std::string& file : survey.echolists)
         out += "  Echoliste:     " + file + '\n';
-    out += std::string(writtenFile) + " geschrieben. Bitte ansehen:\n";
+    if (!writtenFile.empty()) {
+        out += writtenFile;
+        out += " geschrieben. ";
+    }
+    out += "Bitte ansehen:\n";
     for (const std::string& text : Missing(survey))
         out += "  FEHLT: " + text + '\n';
     if (!survey.areaListLetters.empty() || !survey.groupWords.empty() || !groups.lines.empty()) {

@@ -96,7 +96,8 @@ AreaGroups InitAreaGroups(const InitSurvey& survey);
 // ended by `lineEnd`.
 std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd);
 
-// What the console says: what was found, and what the sysop should look at.
+// What the console says: what was found, that `writtenFile` was written (none: nothing was),
+// and what the sysop should look at.
 std::string InitConsoleText(const InitSurvey& survey, std::string_view writtenFile);
 
 // The drop-in for tarnvex.path and tarnvex.service: the tosser's files, absolute, and the folder

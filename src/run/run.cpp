@@ -46,14 +46,15 @@ constexpr std::string_view kTooManyRemovedMessage =
 constexpr std::string_view kUsage =
     "\n"
     "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
-    "        tarnvex --init [ORDNER] [-f]\n"
+    "        tarnvex --init [ORDNER] [-f] [-n]\n"
     "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
     "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
     "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
     "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
     "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
     "  --init [ORDNER]  schreibt eine TARNVEX.CFG fuer das, was im ORDNER steht (sonst\n"
-    "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new\n"
+    "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new;\n"
+    "               mit -n nur gezeigt\n"
     "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
     "\n"
     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
@@ -599,7 +600,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
-    if (parsed.init) return RunInit(parsed.initFolder, parsed.force, out);
+    if (parsed.init) return RunInit(parsed.initFolder, parsed.force, parsed.dryRun, out);
     Console console(out, parsed.quiet  ? ProgressLines::None
                          : interactive ? ProgressLines::Paced
                                        : ProgressLines::Every);
