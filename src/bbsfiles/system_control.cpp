@@ -42,6 +42,8 @@ void ApplySystemControlLine(std::string_view line, std::int64_t lineNumber,
             name += ' ';
             name += rest;
         }
+    } else if (EqualsNoCase(keyword, "include")) {
+        if (TakeToken(cursor, value)) systemControl.includes.emplace_back(value);
     }
 }
 

@@ -60,6 +60,8 @@ class AddressTable {
 struct SystemControl {
     AddressList addresses;
     std::optional<std::string> systemName;  // from the last `name` line that has a value
+    // The files its `include` lines name, in file order: Maximus reads them in place.
+    std::vector<std::string> includes;
     // What was read otherwise than most likely meant, each with its line.
     std::vector<Warning> warnings;
 };

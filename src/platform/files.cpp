@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +155,22 @@ bool operator==(const FileId& a, const FileId& b) {
 
 bool operator!=(const FileId& a, const FileId& b) {
     return !(a == b);
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+    if (a.exists != b.exists) return false;
+    return !a.exists || (a.id == b.id && a.id.regular == b.id.regular && a.size == b.size &&
+                         a.modified == b.modified);
+}
+
+bool operator!=(const FileStamp& a, const FileStamp& b) {
+    return !(a == b);
+}
+
+std::int64_t FileClockNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -124,6 +124,27 @@ std::optional<FileId> IdentifyFile(const std::string& path);
 // caller that does not mind it checks FileId::regular.
 bool SameFile(const std::string& a, const std::string& b);
 
+// When a file was last written and how large it is: a file still being written changes these.
+struct FileStamp {
+    bool exists = false;
+    FileId id;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since 1970, UTC
+};
+
+bool operator==(const FileStamp& a, const FileStamp& b);
+bool operator!=(const FileStamp& a, const FileStamp& b);
+
+// The stamp of what `path` names now; not `exists` where it names nothing.
+FileStamp StampFile(const std::string& path);
+
+// Now, on the clock of FileStamp::modified.
+std::int64_t FileClockNow();
+
+// The names of the regular files in `folder` (empty: the current one), sorted; none where the
+// folder cannot be read to its end.
+std::vector<std::string> FilesInFolder(const std::string& folder);
+
 // True when neither path names a file yet and both would create the same one: one name in one
 // folder, however the folder is named ("./ECHOS.CTL" and "ECHOS.CTL").
 bool SameNewFile(const std::string& a, const std::string& b);

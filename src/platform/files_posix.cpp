@@ -24,6 +24,11 @@ bool EqualButCase(std::string_view a, std::string_view b) {
            });
 }
 
+bool IsRegularFile(const std::string& name) {
+    struct stat status {};
+    return stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 bool IsDirectory(const std::string& name) {
@@ -127,6 +132,43 @@ std::vector<std::string> FilesInAnotherCase(const std::string& path) {
         found.push_back(std::move(candidate));
     }
     closedir(folder);
+    if (!complete) return {};
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+FileStamp StampFile(const std::string& path) {
+    FileStamp stamp;
+    struct stat status {};
+    if (stat(FileSystemPath(path).c_str(), &status) != 0) return stamp;
+    stamp.exists = true;
+    stamp.id = FileId{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino), S_ISREG(status.st_mode)};
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 +
+                     static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return stamp;
+}
+
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+    const std::string name = FileSystemPath(folder);
+    DIR* opened = opendir(name.empty() ? "." : name.c_str());
+    if (opened == nullptr) return {};
+    const std::string prefix = name.empty() || name.back() == '/' ? name : name + '/';
+    std::vector<std::string> found;
+    bool complete = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(opened);
+        if (entry == nullptr) {
+            complete = errno == 0;
+            break;
+        }
+        const bool known = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+        if (known ? entry->d_type != DT_REG : !IsRegularFile(prefix + entry->d_name)) continue;
+        found.emplace_back(entry->d_name);
+    }
+    closedir(opened);
     if (!complete) return {};
     std::sort(found.begin(), found.end());
     return found;

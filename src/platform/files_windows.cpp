@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -111,6 +112,51 @@ std::optional<FileId> IdentifyFile(const std::string& path) {
 // Its file systems find a name in any case: whatever the path names is found by it.
 std::vector<std::string> FilesInAnotherCase(const std::string&) {
     return {};
+}
+
+FileStamp StampFile(const std::string& path) {
+    FileStamp stamp;
+    HANDLE file = CreateFileA(FileSystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return stamp;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known =
+        GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    if (!known) return stamp;
+    stamp.exists = true;
+    stamp.id = FileId{
+        information.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow,
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0};
+    stamp.size =
+        (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    // From 100 ns since 1601 to nanoseconds since 1970.
+    const std::uint64_t written =
+        (static_cast<std::uint64_t>(information.ftLastWriteTime.dwHighDateTime) << 32) |
+        information.ftLastWriteTime.dwLowDateTime;
+    stamp.modified = (static_cast<std::int64_t>(written) - 116444736000000000) * 100;
+    return stamp;
+}
+
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+    std::string pattern = FileSystemPath(folder);
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    std::vector<std::string> found;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            found.emplace_back(entry.cFileName);
+    } while (FindNextFileA(search, &entry) != 0);
+    const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+    FindClose(search);
+    if (!complete) return {};
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace tarnvex

@@ -32,6 +32,8 @@ std::string_view FatalErrorMessage(ErrorCode code) {
             return "ECHOCTL waehrend des Laufs geaendert - neuere Datei bleibt!";
         case ErrorCode::AreaControlLocked:
             return "ECHOCTL von einem anderen Lauf gesperrt - nichts geschrieben!";
+        case ErrorCode::ConfigExists:
+            return "Konfigurationsdatei gibt es schon - bleibt unveraendert!";
         case ErrorCode::Undefined:
             break;
     }
@@ -50,6 +52,7 @@ std::string_view FileKey(ErrorCode code) {
     switch (code) {
         case ErrorCode::ConfigNotFound:
         case ErrorCode::UnknownFormat:
+        case ErrorCode::ConfigExists:
             return kConfigFileKey;
         case ErrorCode::AreaListNotFound:
             return kAreaListKey;

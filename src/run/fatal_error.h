@@ -36,6 +36,8 @@ enum class ErrorCode : int {
     AreaControlChanged = 12,
     // another run holds the area file's lock beyond the wait: nothing is written.
     AreaControlLocked = 13,
+    // `--init` and a TARNVEX.CFG in the folder already: it stays, nothing is written.
+    ConfigExists = 14,
 };
 
 // The status of a run whose work is done but whose console could not be written at the end:

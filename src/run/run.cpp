@@ -27,6 +27,7 @@
 #include "report/run_report.h"
 #include "run/area_file.h"
 #include "run/fatal_error.h"
+#include "run/init.h"
 #include "run/inputs.h"
 #include "run/ng_system_files.h"
 #include "run/setup.h"
@@ -45,11 +46,15 @@ constexpr std::string_view kTooManyRemovedMessage =
 constexpr std::string_view kUsage =
     "\n"
     "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
+    "        tarnvex --init [ORDNER] [-f] [-n]\n"
     "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
     "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
     "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
     "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
     "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
+    "  --init [ORDNER]  schreibt eine TARNVEX.CFG fuer das, was im ORDNER steht (sonst\n"
+    "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new;\n"
+    "               mit -n nur gezeigt\n"
     "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
     "\n"
     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
@@ -84,7 +89,8 @@ constexpr std::string_view kUsage =
     "9 unbekannte Option: nichts gelesen, nichts geschrieben;\n"
     "10 ECHOS.CTL von anderer Art als format (TOML-Tabellen unter max2/max3,\n"
     "Bloecke unter maxng); 11 format unbekannt; 12 ECHOS.CTL waehrend des Laufs\n"
-    "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie.\n"
+    "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie;\n"
+    "14 --init: TARNVEX.CFG gibt es schon, sie bleibt.\n"
     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
     "\n"
     "Ausfuehrlich: man tarnvex\n";
@@ -587,6 +593,7 @@ void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
 Arguments ParseArguments(const std::vector<std::string>& arguments) {
     Arguments parsed;
     bool configPathGiven = false;
+    bool folderGiven = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "/?") {
@@ -599,6 +606,8 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.force = true;
         } else if (argument == "-n" || argument == "--dry-run") {
             parsed.dryRun = true;
+        } else if (argument == "--init") {
+            parsed.init = true;
         } else if (argument.size() >= 2 && argument[0] == '-' &&
                    (argument[1] == 'v' || argument[1] == 'V')) {
             std::string path = argument.substr(2);
@@ -611,8 +620,12 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             configPathGiven = true;
         } else if (!argument.empty() && argument[0] == '-' && parsed.unknownOption.empty()) {
             parsed.unknownOption = argument;
+        } else if (!argument.empty() && argument[0] != '-' && !folderGiven) {
+            parsed.initFolder = argument;
+            folderGiven = true;
         }
     }
+    if (!parsed.init) parsed.initFolder.clear();
     return parsed;
 }
 
@@ -631,6 +644,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
+    if (parsed.init) return RunInit(parsed.initFolder, parsed.force, parsed.dryRun, out);
     Console console(out, parsed.quiet  ? ProgressLines::None
                          : interactive ? ProgressLines::Paced
                                        : ProgressLines::Every);

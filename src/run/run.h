@@ -15,6 +15,8 @@ struct Arguments {
     bool version = false;                    // --version
     bool force = false;                      // -f, --force: an empty area file replaces blocks
     bool dryRun = false;                     // -n, --dry-run: reads everything, writes nothing
+    bool init = false;                       // --init: writes a TARNVEX.CFG for the folder
+    std::string initFolder;                  // with --init, the first word that is no option
     // The first argument that begins with - and is no option: a usage error.
     std::string unknownOption;
 };

@@ -26,6 +26,10 @@ cmake_minimum_required(VERSION 3.16)
 #              per line (optional; POSIX, so the case is posix-only)
 #   timeout    seconds after which a run that has not ended fails the case (optional; 120)
 #   expected/  files the run must leave behind, byte for byte
+#   then/      a second run in the same directory after the first: its args, env, stdout,
+#              stderr and exit as above (e.g. the plain run after --init); expected/ holds the
+#              files after both
+# stdout and stderr write @RUN_DIR@ for the directory the program runs in.
 # After the run the work directory must hold exactly the input files and those of expected/; an
 # input file that expected/ does not name must be unchanged.
 #
@@ -125,6 +129,26 @@ execute_process(
   RESULT_VARIABLE status
   TIMEOUT ${timeout})
 
+set(then_dir "${CASE_DIR}/then")
+if(EXISTS "${then_dir}")
+  set(then_args "")
+  if(EXISTS "${then_dir}/args")
+    file(STRINGS "${then_dir}/args" then_args)
+  endif()
+  set(then_env "")
+  if(EXISTS "${then_dir}/env")
+    file(STRINGS "${then_dir}/env" then_env)
+  endif()
+  file(MAKE_DIRECTORY "${WORK_DIR}/then")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${then_env} ${EMULATOR} "${PROGRAM}" ${then_args}
+    WORKING_DIRECTORY "${run_dir}"
+    OUTPUT_FILE "${WORK_DIR}/then/stdout"
+    ERROR_FILE "${WORK_DIR}/then/stderr"
+    RESULT_VARIABLE then_status
+    TIMEOUT ${timeout})
+endif()
+
 set(failures "")
 
 function(hex_of_file path out)
@@ -165,42 +189,61 @@ if(EXISTS "${CASE_DIR}/native-eol")
   file(STRINGS "${CASE_DIR}/native-eol" native_eol_files)
 endif()
 
-# Standard error names the run directory where a path is relative; a case writes @RUN_DIR@.
-file(READ "${WORK_DIR}/stderr" actual_stderr)
-string(REPLACE "${run_dir}" "@RUN_DIR@" actual_stderr "${actual_stderr}")
-
-if(UPDATE)
-  file(COPY_FILE "${WORK_DIR}/stdout" "${CASE_DIR}/stdout")
-  file(WRITE "${CASE_DIR}/exit" "${status}\n")
-  if(NOT CONSOLE_CRLF AND (EXISTS "${CASE_DIR}/stderr" OR NOT actual_stderr STREQUAL ""))
-    file(WRITE "${CASE_DIR}/stderr" "${actual_stderr}")
+# The console of one run (its output in OUT_DIR) against the case's (in EXPECT_DIR): status,
+# standard output and standard error, each with @RUN_DIR@ for the run directory.
+function(check_console out_dir expect_dir actual_status)
+  set(failures "")
+  file(READ "${out_dir}/stderr" actual_stderr)
+  string(REPLACE "${run_dir}" "@RUN_DIR@" actual_stderr "${actual_stderr}")
+  # Byte by byte only where the run directory is named: read_bytes is slow.
+  file(READ "${out_dir}/stdout" actual_stdout)
+  string(FIND "${actual_stdout}" "${run_dir}" named)
+  if(named EQUAL -1)
+    file(COPY_FILE "${out_dir}/stdout" "${out_dir}/stdout-named")
+  else()
+    read_bytes("${out_dir}/stdout" actual_stdout)
+    string(REPLACE "${run_dir}" "@RUN_DIR@" actual_stdout "${actual_stdout}")
+    file(WRITE "${out_dir}/stdout-named" "${actual_stdout}")
   endif()
-endif()
 
-# Exit status
-file(STRINGS "${CASE_DIR}/exit" expected_status LIMIT_COUNT 1)
-if(NOT "${status}" STREQUAL "${expected_status}")
-  string(APPEND failures "exit status: expected ${expected_status}, got ${status}\n")
-endif()
-
-# Console output
-hex_of_file("${WORK_DIR}/stdout" actual_hex)
-hex_of_file("${CASE_DIR}/stdout" expected_hex)
-if(CONSOLE_CRLF)
-  hex_with_crlf("${expected_hex}" expected_hex)
-endif()
-if(NOT actual_hex STREQUAL expected_hex)
-  file(READ "${WORK_DIR}/stdout" actual_text)
-  file(READ "${CASE_DIR}/stdout" expected_text)
-  string(APPEND failures "console output differs\n--- expected:\n${expected_text}\n--- actual:\n${actual_text}\n")
-endif()
-
-# Standard error, where the case gives it; a Windows build names its directories otherwise.
-if(EXISTS "${CASE_DIR}/stderr" AND NOT CONSOLE_CRLF)
-  file(READ "${CASE_DIR}/stderr" expected_stderr)
-  if(NOT actual_stderr STREQUAL expected_stderr)
-    string(APPEND failures "standard error differs\n--- expected:\n${expected_stderr}\n--- actual:\n${actual_stderr}\n")
+  if(UPDATE)
+    file(COPY_FILE "${out_dir}/stdout-named" "${expect_dir}/stdout")
+    file(WRITE "${expect_dir}/exit" "${actual_status}\n")
+    if(NOT CONSOLE_CRLF AND (EXISTS "${expect_dir}/stderr" OR NOT actual_stderr STREQUAL ""))
+      file(WRITE "${expect_dir}/stderr" "${actual_stderr}")
+    endif()
   endif()
+
+  file(STRINGS "${expect_dir}/exit" expected_status LIMIT_COUNT 1)
+  if(NOT "${actual_status}" STREQUAL "${expected_status}")
+    string(APPEND failures "${expect_dir}: exit status: expected ${expected_status}, got ${actual_status}\n")
+  endif()
+
+  hex_of_file("${out_dir}/stdout-named" actual_hex)
+  hex_of_file("${expect_dir}/stdout" expected_hex)
+  if(CONSOLE_CRLF)
+    hex_with_crlf("${expected_hex}" expected_hex)
+  endif()
+  if(NOT actual_hex STREQUAL expected_hex)
+    file(READ "${expect_dir}/stdout" expected_text)
+    string(APPEND failures "${expect_dir}: console output differs\n--- expected:\n${expected_text}\n--- actual:\n${actual_stdout}\n")
+  endif()
+
+  # A Windows build names its directories otherwise.
+  if(EXISTS "${expect_dir}/stderr" AND NOT CONSOLE_CRLF)
+    file(READ "${expect_dir}/stderr" expected_stderr)
+    if(NOT actual_stderr STREQUAL expected_stderr)
+      string(APPEND failures "${expect_dir}: standard error differs\n--- expected:\n${expected_stderr}\n--- actual:\n${actual_stderr}\n")
+    endif()
+  endif()
+  set(console_failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+check_console("${WORK_DIR}" "${CASE_DIR}" "${status}")
+string(APPEND failures "${console_failures}")
+if(EXISTS "${then_dir}")
+  check_console("${WORK_DIR}/then" "${then_dir}" "${then_status}")
+  string(APPEND failures "${console_failures}")
 endif()
 
 # Files left in the work directory

@@ -71,6 +71,22 @@ TEST(ParseArgumentsTest, ConfigPathQuietForceHelpVersionAndUnknownOptions) {
     EXPECT_FALSE(ParseArguments({"tarnvex", "-q", "-f"}).dryRun);
 }
 
+// The folder is the first word that is no option, wherever it stands; without --init words are
+// ignored, as always.
+TEST(ParseArgumentsTest, InitTakesTheFirstWordAsItsFolder) {
+    const Arguments late = ParseArguments({"tarnvex", "--init", "-f", "/var/max", "/other"});
+    EXPECT_TRUE(late.init);
+    EXPECT_TRUE(late.force);
+    EXPECT_EQ(late.initFolder, "/var/max");
+    const Arguments first = ParseArguments({"tarnvex", "bbs", "--init", "-v", "X.CFG"});
+    EXPECT_EQ(first.initFolder, "bbs");
+    EXPECT_EQ(first.configPath, "X.CFG");
+    EXPECT_EQ(ParseArguments({"tarnvex", "--init"}).initFolder, "");
+    const Arguments plain = ParseArguments({"tarnvex", "bbs"});
+    EXPECT_FALSE(plain.init);
+    EXPECT_EQ(plain.initFolder, "");
+}
+
 TEST(FatalErrorTest, LinesForEveryCode) {
     const struct {
         int code;
