@@ -23,9 +23,8 @@ bool TagBeforeKey(std::string_view tag, std::string_view key) {
 OverrideIndex::OverrideIndex(const std::vector<OverrideRule>& rules) {
     std::size_t position = 0;
     for (const OverrideRule& rule : rules) {
-        const std::string_view pattern = rule.pattern;
         Key key;
-        key.text = pattern.substr(0, pattern.find('*'));
+        key.text = PatternText(rule.pattern);
         UpperCaseAscii(key.text);
         key.last = &rule;
         key.position = position++;
