@@ -5,8 +5,7 @@
 
 namespace tarnvex {
 
-AreaCompletion::AreaCompletion(const std::vector<AreaGroupRule>& areaGroups,
-                               bool stripColonPrefix)
+AreaCompletion::AreaCompletion(const std::vector<AreaGroupRule>& areaGroups, bool stripColonPrefix)
     : stripColonPrefix_(stripColonPrefix) {
     for (const AreaGroupRule& rule : areaGroups) {
         for (const std::string& pattern : rule.patterns)

@@ -17,8 +17,8 @@ std::optional<EcholistEntry> Echolist::ParseLine(std::string_view line) {
 }
 
 std::optional<std::string_view> Echolist::Find(std::string_view tag) const {
-    const std::size_t position = table_.Find(
-        tag, [&](std::size_t at) { return EqualsNoCase(entries_[at].tag, tag); });
+    const std::size_t position =
+        table_.Find(tag, [&](std::size_t at) { return EqualsNoCase(entries_[at].tag, tag); });
     if (position == TagTable::kNone) return std::nullopt;
     return entries_[position].description;
 }
@@ -40,11 +40,9 @@ ReadResult<Echolist> ReadEcholist(std::istream& stream) {
         const std::size_t end =
             static_cast<std::size_t>(entry->description.data() - entry->tag.data()) +
             entry->description.size();
-        const std::string_view kept =
-            list.texts_.Keep(std::string_view(entry->tag.data(), end));
-        list.entries_.push_back(
-            EcholistEntry{kept.substr(0, entry->tag.size()),
-                          kept.substr(end - entry->description.size())});
+        const std::string_view kept = list.texts_.Keep(std::string_view(entry->tag.data(), end));
+        list.entries_.push_back(EcholistEntry{kept.substr(0, entry->tag.size()),
+                                              kept.substr(end - entry->description.size())});
     }
     if (reader.Failed()) result.status = reader.ReadStatus();
 

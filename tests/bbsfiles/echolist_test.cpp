@@ -36,15 +36,18 @@ TEST(EcholistTest, LinesAsTheNetworksWriteThem) {
         {"FSX_GEN\tGeneral chat\r\nFSX_BOT \t \tBots and such \t \r\n",
          "FSX_GEN=General chat|FSX_BOT=Bots and such|"},
         // Comments, empty and blank lines, and a tag without a description give nothing.
-        {"; FSXNET.NA\n\n   \n  ; indented\nFSX_TAG\nFSX_TAB\t \nFSX_GEN Chat\n",
-         "FSX_GEN=Chat|"},
+        {"; FSXNET.NA\n\n   \n  ; indented\nFSX_TAG\nFSX_TAB\t \nFSX_GEN Chat\n", "FSX_GEN=Chat|"},
         // Blanks inside the description stay; blanks before the tag are none of it.
         {"  FSX_GEN   Chat  and   more", "FSX_GEN=Chat  and   more|"},
         // A tag twice: the first line counts, also in another case.
         {"A First\nB Other\na Second\nA Third\n", "A=First|B=Other|"},
         // Bytes of a code page or UTF-8 as they stand; a lone CR is none of the line end.
-        {"GER.TALK Gespr\x84""che\nUTF.TALK Gespr\xC3\xA4""che\rx\n",
-         "GER.TALK=Gespr\x84""che|UTF.TALK=Gespr\xC3\xA4""che\rx|"},
+        {"GER.TALK Gespr\x84"
+         "che\nUTF.TALK Gespr\xC3\xA4"
+         "che\rx\n",
+         "GER.TALK=Gespr\x84"
+         "che|UTF.TALK=Gespr\xC3\xA4"
+         "che\rx|"},
     };
     for (const auto& c : cases) {
         const ReadResult<Echolist> read = Read(c.file);
@@ -68,8 +71,10 @@ TEST(EcholistTest, FindsATagWithoutCase) {
 // with the warning at its line.
 TEST(EcholistTest, MarkAndLongLineAreSaid) {
     const std::string tail(600, 'x');
-    const ReadResult<Echolist> read =
-        Read("\xEF\xBB\xBF" "FSX_GEN Chat\nFSX_LONG " + tail + "\nFSX_BOT Bots\n");
+    const ReadResult<Echolist> read = Read(
+        "\xEF\xBB\xBF"
+        "FSX_GEN Chat\nFSX_LONG " +
+        tail + "\nFSX_BOT Bots\n");
     EXPECT_EQ(EntriesOf(read.value),
               "FSX_GEN=Chat|FSX_LONG=" + std::string(510 - 9, 'x') + "|FSX_BOT=Bots|");
     ASSERT_EQ(read.value.Warnings().size(), 2U);

@@ -140,12 +140,18 @@ TEST(PatternTest, TagMatchesTheTextBeforeTheStar) {
         const char* tag;
         bool matches;
     } cases[] = {
-        {"FIDO.GER", "FIDO.GER", true},       {"fido.ger", "FIDO.GER", true},
-        {"FIDO.GER", "FIDO.GER.TEST", true},  {"FIDO.GER", "FIDO.GE", false},
-        {"FIDO.*", "FIDO.GER", true},         {"FIDO.*", "FIDO", false},
-        {"FIDO.*", "FIDONET.GER", false},     {"FIDO*GER", "FIDO.ANY", true},
-        {"*", "ANY.TAG", true},               {"*", "", true},
-        {"\x84RGER*", "\x84RGER.TALK", true}, {"\x84rger*", "\x8erger", false},
+        {"FIDO.GER", "FIDO.GER", true},
+        {"fido.ger", "FIDO.GER", true},
+        {"FIDO.GER", "FIDO.GER.TEST", true},
+        {"FIDO.GER", "FIDO.GE", false},
+        {"FIDO.*", "FIDO.GER", true},
+        {"FIDO.*", "FIDO", false},
+        {"FIDO.*", "FIDONET.GER", false},
+        {"FIDO*GER", "FIDO.ANY", true},
+        {"*", "ANY.TAG", true},
+        {"*", "", true},
+        {"\x84RGER*", "\x84RGER.TALK", true},
+        {"\x84RGER*", "\x8eRGER.TALK", false},  // code-page letters keep their case
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagMatchesPattern(c.tag, c.pattern), c.matches) << c.pattern << " " << c.tag;
