@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string_view>
@@ -24,8 +25,9 @@ class Echolist {
   public:
     // The description of `tag` (compared without case), or nothing.
     std::optional<std::string_view> Find(std::string_view tag) const;
-    // Each tag's first line, in file order.
-    const std::vector<EcholistEntry>& Entries() const { return entries_; }
+    // Each tag's first line, in file order: Size of them, from 0.
+    std::size_t Size() const { return lines_.size(); }
+    EcholistEntry At(std::size_t position) const;
     // The lines cut and the byte-order mark, each at its line, for the file the caller knows.
     const std::vector<Warning>& Warnings() const { return warnings_; }
 
@@ -37,9 +39,22 @@ class Echolist {
   private:
     friend ReadResult<Echolist> ReadEcholist(std::istream& stream);
 
+    // A line kept, from its tag to the end of its description: 12 bytes beside the text, where
+    // two views would take 32.
+    struct Line {
+        std::uint32_t offset;  // in texts_
+        std::uint16_t tagSize;
+        std::uint16_t descriptionFrom;
+        std::uint16_t descriptionSize;
+    };
+
+    std::string_view TagAt(std::size_t position) const {
+        return {texts_.At(lines_[position].offset), lines_[position].tagSize};
+    }
+
     TextStore texts_;
-    std::vector<EcholistEntry> entries_;
-    TagTable table_;  // positions in entries_
+    std::vector<Line> lines_;
+    TagTable table_;  // positions in lines_
     std::vector<Warning> warnings_;
 };
 

@@ -13,7 +13,8 @@ namespace {
 // Each entry as "TAG=description|", in the list's order.
 std::string EntriesOf(const Echolist& list) {
     std::string text;
-    for (const EcholistEntry& entry : list.Entries()) {
+    for (std::size_t position = 0; position < list.Size(); ++position) {
+        const EcholistEntry entry = list.At(position);
         text += entry.tag;
         text += '=';
         text += entry.description;

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tarnvex::ReadResult<tarnvex::Echolist> read = tarnvex::ReadEcholist(stream);
     TARNVEX_FUZZ_CHECK(read.status.Ok());
     const tarnvex::Echolist& list = read.value;
-    for (std::size_t i = 0; i < list.Entries().size(); ++i) {
-        const tarnvex::EcholistEntry& entry = list.Entries()[i];
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const tarnvex::EcholistEntry entry = list.At(i);
         // A tag is one word, a description has no blank at either end, and both stand in one
         // line of the file as read.
         TARNVEX_FUZZ_CHECK(!entry.tag.empty() && entry.tag[0] != ';');
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<std::string_view> found = list.Find(tarnvex::UpperCased(entry.tag));
         TARNVEX_FUZZ_CHECK(found && found->data() == entry.description.data());
         for (std::size_t j = 0; j < i; ++j)
-            TARNVEX_FUZZ_CHECK(!tarnvex::EqualsNoCase(list.Entries()[j].tag, entry.tag));
+            TARNVEX_FUZZ_CHECK(!tarnvex::EqualsNoCase(list.At(j).tag, entry.tag));
     }
     return 0;
 }
