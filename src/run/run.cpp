@@ -71,6 +71,8 @@ constexpr std::string_view kUsage =
     "  echodivision KEY NAME [ZUGANG]  maxng: Division der Gruppen ohne division\n"
     "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
     "  arealist fidoconfig|zebverw  Bereichsliste: die der fidoconfig oder ZEBCFG\n"
+    "  areagroup G MUSTER...  Gruppe G fuer Bereiche der Liste ohne eigene Gruppe\n"
+    "  echolist PFAD     Echoliste (.NA): Beschreibungen, wo die Liste keine hat\n"
     "  log PFAD          Laufprotokoll\n"
     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
     "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
