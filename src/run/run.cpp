@@ -366,10 +366,11 @@ class AreaRun {
             if (parsed.hasTag) reporter_.Progress(area.tag);
             // A line without a description takes an echolist's; its warning only where none
             // has the tag.
-            if (parsed.accepted && parsed.warning &&
-                parsed.warning->what == WarningKind::AreaWithoutDescription) {
-                area.description = {};
-                completion_.Complete(area);
+            const bool undescribed = parsed.accepted && parsed.warning &&
+                                     parsed.warning->what == WarningKind::AreaWithoutDescription;
+            if (undescribed) area.description = {};
+            if (parsed.accepted) completion_.Complete(area);
+            if (undescribed) {
                 if (area.description.empty()) {
                     area.description = kDefaultDescription;
                 } else {

@@ -61,3 +61,13 @@ AREA A6
     Origin       0 Online User der Testbox
 End Area
 %
+%
+AREA A7
+    MsgAccess    Normal
+    Type         Squish
+    MsgName      EMPTIED.GER
+    MsgInfo      Leer nach DPUNKT
+    Echomail     D:\MSGS\EMPTIED
+    Origin       0 Online User der Testbox
+End Area
+%
