@@ -1,4 +1,4 @@
-// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes] [--maxng] [--echolist]
+// tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig] [--squish-includes] [--maxng]
 //
 // Writes the input of a made-up but plausible OS/2 echomail BBS with N areas into DIR:
 // TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG, all with CR LF line ends. With --fidoconfig
@@ -6,9 +6,7 @@
 // fido/areas.2; LF line ends, as on the Unix it runs on), their groups and descriptions taken
 // from the area list, and FIDO.CFG, which reads that file as tosser configuration and area list.
 // With --squish-includes SQUISH.CFG holds a fifth of its areas and includes squish.d/1.cfg to
-// 3.cfg, which hold three more, and names an AREAS.BBS for the rest (SplitTosser). With
-// --echolist also the area list's descriptions as a network's echolist (ECHOLIST.NA), the list
-// without them (ZEBVERW.NA), and ECHOLIST.CFG, which reads the two: the same ECHOS.CTL.
+// 3.cfg, which hold three more, and names an AREAS.BBS for the rest (SplitTosser).
 //
 // The output must be byte-identical on every machine and compiler, so randomness comes from a
 // hand-written splitmix64 and plain integer arithmetic (no <random> distributions, no floats).
@@ -256,9 +254,7 @@ std::string Description(Rng& rng, const Area& area, std::uint32_t index) {
 }
 
 // `descriptions` gets each area's description by its index; empty: the line has none.
-// `withoutDescriptions` the same list with no line's description.
-std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& descriptions,
-                             std::string& withoutDescriptions) {
+std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& descriptions) {
     Rng rng(0x7A52'0002);
     std::string out;
     out.reserve(static_cast<std::size_t>(layout.count) * 80 + 4096);
@@ -272,14 +268,11 @@ std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& des
     AddLine(out, "AreafixLog C:\\ZEB\\AREAFIX.LOG");
     AddLine(out, "");
     descriptions.assign(layout.count, std::string());
-    withoutDescriptions = out;
 
     // The list is kept in sections, one per network, like a sysop would.
     for (std::uint32_t family = 0; family < kFamilyCount; ++family) {
         AddLine(out, "");
         AddLine(out, Format("; ===== %s =====", kFamilies[family].tag));
-        AddLine(withoutDescriptions, "");
-        AddLine(withoutDescriptions, Format("; ===== %s =====", kFamilies[family].tag));
         std::uint32_t inSection = 0;
         for (std::uint32_t index = 0; index < layout.count; ++index) {
             const Area& area = layout.areas[index];
@@ -292,7 +285,6 @@ std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& des
             const char* gap = rng.Percent(85) ? " " : "   ";
             std::string line = Format("%s%s%s %c ", keyword, gap, tag.c_str(), area.group);
             if (area.accessNumber >= 0) line += Format("^%d ", area.accessNumber);
-            AddLine(withoutDescriptions, line.substr(0, line.size() - 1));
             if (rng.PerMille(1)) {
                 // The odd line without a description, as found in real lists.
                 if (rng.Percent(50)) {
@@ -308,20 +300,6 @@ std::string GenerateAreaList(const Layout& layout, std::vector<std::string>& des
             }
             AddLine(out, line);
         }
-    }
-    return out;
-}
-
-// The area list's descriptions as a network's echolist: a head of comments, then each tag (as
-// the network writes it, upper-case) with its description behind a tab.
-std::string GenerateEcholist(const Layout& layout, const std::vector<std::string>& descriptions) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(layout.count) * 60 + 256);
-    AddLine(out, "; ECHOLIST.NA - the echoes of the network and what they are about");
-    AddLine(out, ";");
-    for (std::uint32_t index = 0; index < layout.count; ++index) {
-        if (descriptions[index].empty()) continue;
-        AddLine(out, AreaTag(layout, index) + '\t' + descriptions[index]);
     }
     return out;
 }
@@ -898,7 +876,6 @@ int main(int argc, char** argv) {
     bool fidoconfig = false;
     bool squishIncludes = false;
     bool maxng = false;
-    bool echolist = false;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fidoconfig") == 0) {
@@ -907,8 +884,6 @@ int main(int argc, char** argv) {
             squishIncludes = true;
         } else if (std::strcmp(argv[i], "--maxng") == 0) {
             maxng = true;
-        } else if (std::strcmp(argv[i], "--echolist") == 0) {
-            echolist = true;
         } else {
             positional.push_back(argv[i]);
         }
@@ -917,7 +892,7 @@ int main(int argc, char** argv) {
         (positional.size() == 3 && !ParseCount(positional[2], overrides))) {
         std::fprintf(stderr,
                      "usage: tarnvex-gen-bench N DIR [OVERRIDES] [--fidoconfig]"
-                     " [--squish-includes] [--maxng] [--echolist]\n"
+                     " [--squish-includes] [--maxng]\n"
                      "  writes TARNVEX.CFG, MAX.CTL, ZEBVERW.CFG and SQUISH.CFG for N areas\n"
                      "  and OVERRIDES override rules (default 50) into DIR; --fidoconfig also\n"
                      "  the tosser's areas as fido/config with two includes, and FIDO.CFG,\n"
@@ -925,9 +900,7 @@ int main(int argc, char** argv) {
                      "  --squish-includes spreads SQUISH.CFG's areas over it, squish.d/1.cfg\n"
                      "  to 3.cfg and AREAS.BBS; --maxng also Maximus NG's files below ng/ with\n"
                      "  N/10 hand-kept areas, and NG.CFG and MAX3.CFG, which write them as\n"
-                     "  format maxng and max3; --echolist also the descriptions as\n"
-                     "  ECHOLIST.NA, the list without them as ZEBVERW.NA, and ECHOLIST.CFG,\n"
-                     "  which reads the two\n");
+                     "  format maxng and max3\n");
         return 2;
     }
     const std::filesystem::path directory = positional[1];
@@ -944,19 +917,11 @@ int main(int argc, char** argv) {
 
     const Layout layout = MakeLayout(count);
     std::vector<std::string> descriptions;
-    std::string withoutDescriptions;
     std::vector<TosserEntry> entries;
     const std::string config = GenerateConfig(layout, overrides);
     bool ok = WriteFile(directory / "TARNVEX.CFG", config) &&
               WriteFile(directory / "MAX.CTL", GenerateSystemControl()) &&
-              WriteFile(directory / "ZEBVERW.CFG",
-                        GenerateAreaList(layout, descriptions, withoutDescriptions));
-    if (ok && echolist) {
-        ok = WriteFile(directory / "ECHOLIST.CFG",
-                       config + "zebcfg ZEBVERW.NA\r\necholist ECHOLIST.NA\r\n") &&
-             WriteFile(directory / "ZEBVERW.NA", withoutDescriptions) &&
-             WriteFile(directory / "ECHOLIST.NA", GenerateEcholist(layout, descriptions));
-    }
+              WriteFile(directory / "ZEBVERW.CFG", GenerateAreaList(layout, descriptions));
     if (ok) {
         const TosserConfig tosser = GenerateTosserConfig(layout, entries);
         if (squishIncludes) {
