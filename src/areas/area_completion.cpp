@@ -9,7 +9,7 @@ AreaCompletion::AreaCompletion(const std::vector<AreaGroupRule>& areaGroups, boo
     : stripColonPrefix_(stripColonPrefix) {
     for (const AreaGroupRule& rule : areaGroups) {
         for (const std::string& pattern : rule.patterns)
-            patterns_.push_back(Pattern{pattern, rule.letter});
+            patterns_.push_back(Pattern{TagPattern(pattern), rule.letter});
     }
 }
 
@@ -20,7 +20,7 @@ void AreaCompletion::AddEcholist(Echolist echolist) {
 void AreaCompletion::Complete(AreaLine& area) const {
     if (area.groupLetter == 0 && area.group.empty()) {
         for (const Pattern& pattern : patterns_) {
-            if (!TagMatchesPattern(area.tag, pattern.pattern)) continue;
+            if (!pattern.pattern.Matches(area.tag)) continue;
             area.group = pattern.letter;
             area.groupLetter = pattern.letter[0];
             break;

@@ -20,15 +20,15 @@ class AreaCompletion {
     // One echolist more, after those added before.
     void AddEcholist(Echolist echolist);
 
-    // An area without a group of its own (no letter, no group word) gets the letter of the first
-    // `areagroup` line one of whose patterns matches its tag, as its group word too; an area
-    // without a description (an empty one) the first echolist's that has its tag. What none
-    // gives stays missing.
+    // An area (its tag upper-cased, as every list leaves it) without a group of its own (no
+    // letter, no group word) gets the letter of the first `areagroup` line one of whose patterns
+    // matches its tag, as its group word too; an area without a description (an empty one) the
+    // first echolist's that has its tag. What none gives stays missing.
     void Complete(AreaLine& area) const;
 
   private:
     struct Pattern {
-        std::string_view pattern;
+        TagPattern pattern;
         std::string_view letter;  // of its line
     };
 

@@ -24,8 +24,7 @@ OverrideIndex::OverrideIndex(const std::vector<OverrideRule>& rules) {
     std::size_t position = 0;
     for (const OverrideRule& rule : rules) {
         Key key;
-        key.text = PatternText(rule.pattern);
-        UpperCaseAscii(key.text);
+        key.text = TagPattern(rule.pattern).Text();
         key.last = &rule;
         key.position = position++;
         keys_.push_back(std::move(key));

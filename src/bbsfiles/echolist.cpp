@@ -34,8 +34,11 @@ EcholistEntry Echolist::At(std::size_t position) const {
 }
 
 std::optional<std::string_view> Echolist::Find(std::string_view tag) const {
-    const std::size_t position =
-        table_.Find(tag, [&](std::size_t at) { return EqualsNoCase(TagAt(at), tag); });
+    // A network writes its tags in capitals, as the area list has them: mostly one comparison.
+    const std::size_t position = table_.Find(tag, [&](std::size_t at) {
+        const std::string_view kept = TagAt(at);
+        return kept == tag || EqualsNoCase(kept, tag);
+    });
     if (position == TagTable::kNone) return std::nullopt;
     return At(position).description;
 }

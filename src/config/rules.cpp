@@ -83,13 +83,8 @@ bool IsDigitOrLetter(char c) {
 
 }  // namespace
 
-std::string_view PatternText(std::string_view pattern) {
-    return pattern.substr(0, pattern.find('*'));
-}
-
-bool TagMatchesPattern(std::string_view tag, std::string_view pattern) {
-    return StartsWithNoCase(tag, PatternText(pattern));
-}
+TagPattern::TagPattern(std::string_view pattern)
+    : text_(UpperCased(pattern.substr(0, pattern.find('*')))) {}
 
 void ReadAreaGroupLine(std::string_view letterToken, WordCursor& patterns, std::int64_t line,
                        std::vector<AreaGroupRule>& areaGroups, std::vector<Warning>& warnings) {

@@ -57,12 +57,21 @@ struct AreaGroupRule {
     std::vector<std::string> patterns;  // in line order
 };
 
-// The text of an `override` or `areagroup` pattern that counts: the part before its first "*".
-std::string_view PatternText(std::string_view pattern);
+// A pattern of `override` and `areagroup` lines: the text before its first "*" begins the tags
+// it matches, without regard to case, so "*" matches every tag, and a pattern without "*" the tag
+// it names and every longer tag that begins with it.
+class TagPattern {
+  public:
+    explicit TagPattern(std::string_view pattern);
 
-// Whether `tag` begins with the pattern's text (without case): "*" matches every tag, and a
-// pattern without "*" the tag it names and every longer tag that begins with it.
-bool TagMatchesPattern(std::string_view tag, std::string_view pattern);
+    // `tag` upper-cased, as the area list's tags are.
+    bool Matches(std::string_view tag) const { return tag.substr(0, text_.size()) == text_; }
+    // The text that counts, upper-cased.
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
 
 // Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
 // no prefix token) changes nothing; otherwise the new rule is appended to `groupRules`.

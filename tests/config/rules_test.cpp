@@ -154,7 +154,8 @@ TEST(PatternTest, TagMatchesTheTextBeforeTheStar) {
         {"\x84RGER*", "\x8eRGER.TALK", false},  // code-page letters keep their case
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TagMatchesPattern(c.tag, c.pattern), c.matches) << c.pattern << " " << c.tag;
+        EXPECT_EQ(TagPattern(c.pattern).Matches(UpperCased(c.tag)), c.matches)
+            << c.pattern << " " << c.tag;
 }
 
 }  // namespace
