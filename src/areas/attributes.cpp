@@ -23,10 +23,8 @@ bool TagBeforeKey(std::string_view tag, std::string_view key) {
 OverrideIndex::OverrideIndex(const std::vector<OverrideRule>& rules) {
     std::size_t position = 0;
     for (const OverrideRule& rule : rules) {
-        const std::string_view pattern = rule.pattern;
         Key key;
-        key.text = pattern.substr(0, pattern.find('*'));
-        UpperCaseAscii(key.text);
+        key.text = TagPattern(rule.pattern).Text();
         key.last = &rule;
         key.position = position++;
         keys_.push_back(std::move(key));

@@ -70,6 +70,7 @@ enum class WarningKind : std::uint8_t {
     // a key it needs; the value or the table is passed over.
     NgValueUnread,
     DivisionWithoutName,  // a `division` or `echodivision` line without a name: passed over
+    AreaGroupUnread,      // an `areagroup` line without a pattern or a letter: passed over
     // Written into Maximus NG's area file:
     NgAreaKeptByHand,  // a hand-kept area of a tag TARNVEX would write: no second one
     NgCannotSay,       // what the rules give and NG's area file cannot hold: the nearest form

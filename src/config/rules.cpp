@@ -77,7 +77,43 @@ void ApplyAccessEntryOption(std::string_view token, GroupRule& rule) {
                                              std::string(token.substr(equals + 1))});
 }
 
+bool IsDigitOrLetter(char c) {
+    return IsLetter(c) || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+TagPattern::TagPattern(std::string_view pattern)
+    : text_(UpperCased(pattern.substr(0, pattern.find('*')))) {}
+
+void ReadAreaGroupLine(std::string_view letterToken, WordCursor& patterns, std::int64_t line,
+                       std::vector<AreaGroupRule>& areaGroups, std::vector<Warning>& warnings) {
+    AreaGroupRule rule;
+    rule.line = line;
+    rule.letter = letterToken;
+    std::string_view pattern;
+    while (TakeToken(patterns, pattern))
+        rule.patterns.emplace_back(pattern);
+    std::string text = "areagroup";
+    if (letterToken.empty()) {
+        text += " ohne Buchstaben und Muster";
+    } else {
+        text += " \"";
+        AppendShowingTabs(text, letterToken);
+        text += "\"";
+        if (letterToken.size() != 1 || !IsDigitOrLetter(letterToken[0])) {
+            text += " ist kein Gruppenbuchstabe";
+        } else if (rule.patterns.empty()) {
+            text += " ohne Muster";
+        } else {
+            areaGroups.push_back(std::move(rule));
+            return;
+        }
+    }
+    text += " - ignoriert !";
+    warnings.push_back(
+        Warning::AtLine(WarningKind::AreaGroupUnread, std::move(text), letterToken, line));
+}
 
 bool IsPrivilegeName(std::string_view access) {
     for (const PrivilegeName& privilege : kPrivilegeNames) {

@@ -48,6 +48,31 @@ struct OverrideRule {
     bool exclude = false;
 };
 
+// An `areagroup` line: the group of the areas of the list that have none of their own and whose
+// tag one of its patterns matches.
+struct AreaGroupRule {
+    std::int64_t line = 0;  // in the configuration file
+    // One letter, as the area's group letter and, where groups are words, its group word.
+    std::string letter;
+    std::vector<std::string> patterns;  // in line order
+};
+
+// A pattern of `override` and `areagroup` lines: the text before its first "*" begins the tags
+// it matches, without regard to case, so "*" matches every tag, and a pattern without "*" the tag
+// it names and every longer tag that begins with it.
+class TagPattern {
+  public:
+    explicit TagPattern(std::string_view pattern);
+
+    // `tag` upper-cased, as the area list's tags are.
+    bool Matches(std::string_view tag) const { return tag.substr(0, text_.size()) == text_; }
+    // The text that counts, upper-cased.
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
 // Reads the rest of a `group` line behind its letter token. An incomplete line (no access or
 // no prefix token) changes nothing; otherwise the new rule is appended to `groupRules`.
 // An access that names no privilege of Maximus is kept as it stands, with one warning for the
@@ -59,6 +84,11 @@ void ReadGroupLine(std::string_view letterToken, WordCursor& options, std::int64
 // A line with nothing behind the pattern excludes the matching areas. Warns as ReadGroupLine.
 void ReadOverrideLine(std::string_view pattern, WordCursor& options, std::int64_t line,
                       std::vector<OverrideRule>& overrideRules, std::vector<Warning>& warnings);
+
+// Reads the rest of an `areagroup` line behind its letter token (empty for a line without one).
+// A line without a pattern, or whose letter is not one letter or digit, is a warning and no rule.
+void ReadAreaGroupLine(std::string_view letterToken, WordCursor& patterns, std::int64_t line,
+                       std::vector<AreaGroupRule>& areaGroups, std::vector<Warning>& warnings);
 
 // The privilege levels by name, with the Maximus versions that know each. The first
 // kReadOnlyLevels are Maximus 2's levels lowest first, which an `r/oX` letter names (Maximus 3's

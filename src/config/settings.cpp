@@ -32,16 +32,34 @@ void RememberPath(std::string_view key, std::string_view path, std::int64_t line
 }
 
 // A path keeps a tab as the name of a file that hardly anybody means.
-void SetPath(std::string_view key, std::string& path, std::string_view value,
-             std::int64_t lineNumber, Configuration& configuration) {
-    path = value;
-    RememberPath(key, value, lineNumber, configuration.paths);
+void CheckPathForTab(std::string_view value, std::int64_t lineNumber,
+                     Configuration& configuration) {
     if (value.find('\t') == std::string_view::npos) return;
     std::string text = "Pfad \"";
     AppendShowingTabs(text, value);
     text += "\" mit Tabulator - so uebernommen !";
     configuration.warnings.push_back(
         Warning::AtLine(WarningKind::ValueWithTab, std::move(text), value, lineNumber));
+}
+
+void SetPath(std::string_view key, std::string& path, std::string_view value,
+             std::int64_t lineNumber, Configuration& configuration) {
+    path = value;
+    RememberPath(key, value, lineNumber, configuration.paths);
+    CheckPathForTab(value, lineNumber, configuration);
+}
+
+// Every `echolist` line names one more, each path checked as the others.
+void AddEcholist(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                 Configuration& configuration) {
+    configuration.settings.echolistPaths.emplace_back(value);
+    configuration.paths.push_back(PathValue{"echolist", std::string(value), lineNumber});
+    CheckPathForTab(value, lineNumber, configuration);
+}
+
+void SetAreaGroup(std::string_view letter, WordCursor& rest, std::int64_t lineNumber,
+                  Configuration& configuration) {
+    ReadAreaGroupLine(letter, rest, lineNumber, configuration.areaGroups, configuration.warnings);
 }
 
 // The origin text is one word, its blanks written as "_"; more words are a slip of the pen.
@@ -230,6 +248,8 @@ constexpr Key kKeys[] = {
     {"maximusng", &Settings::maximusNgPath, nullptr},
     {"division", nullptr, &SetDivision},
     {"echodivision", nullptr, &SetEchoDivision},
+    {"areagroup", nullptr, &SetAreaGroup},
+    {"echolist", nullptr, &AddEcholist},
 };
 
 const Key* FindKey(std::string_view word) {
@@ -282,7 +302,11 @@ void ApplySettingsLine(std::string_view line, std::int64_t lineNumber,
         CheckKeyForSlip(word, lineNumber, configuration);
         return;
     }
-    if (!TakeToken(cursor, value)) return;
+    if (!TakeToken(cursor, value)) {
+        // A bare `areagroup` is a rule begun and forgotten.
+        if (key->apply == &SetAreaGroup) SetAreaGroup({}, cursor, lineNumber, configuration);
+        return;
+    }
     if (key->path != nullptr) {
         SetPath(key->name, configuration.settings.*(key->path), value, lineNumber, configuration);
     } else {

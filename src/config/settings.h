@@ -64,6 +64,9 @@ struct Settings {
     // `sys_path` of NG's `maximus.toml`, which relative paths of its area file are below; empty:
     // none read.
     std::string ngSysPath;
+    // The networks' echolists, whose descriptions the areas of the list without one take: in
+    // file order, the first that has a tag counts.
+    std::vector<std::string> echolistPaths;
     // Where Maximus NG puts the areas of groups without a `division` line.
     DivisionRule echoDivision{0, "echomail", "Echomail", {}, 0};
 };
@@ -83,11 +86,12 @@ struct Configuration {
     Settings settings;
     std::vector<GroupRule> groupRules;        // in file order
     std::vector<OverrideRule> overrideRules;  // in file order
+    std::vector<AreaGroupRule> areaGroups;    // in file order
     // One per group letter (upper-cased), the last line of a letter in force; in file order.
     std::vector<DivisionRule> divisions;
     // The value of every `format` line, in file order, for the run to check.
     std::vector<std::string> formats;
-    // The paths the file sets, one per key, with the line in force.
+    // The paths the file sets, one per key, with the line in force; every `echolist` line.
     std::vector<PathValue> paths;
     // What was read otherwise than most likely meant, in file order, each with its line.
     std::vector<Warning> warnings;

@@ -54,6 +54,9 @@ constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
 constexpr std::string_view kFidoconfigNotFound = "FIDOCONFIG nicht gefunden!";
 // A file the fidoconfig includes.
 constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
+// A network's echolist, part of the area list: error 2 names it.
+constexpr std::string_view kEcholistKey = "ECHOLIST";
+constexpr std::string_view kEcholistNotFound = "ECHOLIST nicht gefunden!";
 // A file SQUISH.CFG includes, or its AREAS.BBS.
 constexpr std::string_view kTosserIncludeKey = "SQUISHCFG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";

@@ -68,6 +68,8 @@ void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
     FindInAnotherCase(
         settings.fidoconfigPath.empty() ? settings.tosserConfigPath : settings.fidoconfigPath,
         notes);
+    for (std::string& path : settings.echolistPaths)
+        FindInAnotherCase(path, notes);
     const std::vector<std::string> others = FilesInAnotherCase(settings.areaControlPath);
     if (others.empty()) return;
     std::string text;
@@ -97,6 +99,8 @@ std::vector<NamedInput> Inputs(const Settings& settings,
              {&settings.ngSystemPath, &settings.ngMatrixPath, &settings.ngAccessPath})
             inputs.push_back({kNgSystemKey, *path});
     }
+    for (const std::string& file : settings.echolistPaths)
+        inputs.push_back({kEcholistKey, file});
     for (const std::string& file : fidoconfigFiles)
         inputs.push_back({kFidoconfigIncludeKey, file});
     return inputs;

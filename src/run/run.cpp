@@ -6,8 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "areas/area_completion.h"
 #include "areas/area_list.h"
 #include "areas/convert.h"
+#include "bbsfiles/echolist.h"
 #include "bbsfiles/fidoconfig.h"
 #include "bbsfiles/tosser.h"
 #include "common/console.h"
@@ -117,7 +119,8 @@ class AreaRun {
           dryRun_(dryRun),
           fidoconfigRead_(fidoconfigRead),
           squishRead_(squishRead),
-          conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin) {
+          conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin),
+          completion_(setup.configuration.areaGroups, settings_.stripColonPrefix) {
         conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
         recordFrom_ = blocks_.size();
@@ -145,6 +148,7 @@ class AreaRun {
             Status status = OpenInputFile(settings_.areaListPath, areaList);
             if (!status) Fail(report, ErrorCode::AreaListNotFound, std::move(status));
         }
+        ReadEcholists();
         // The area control file never takes the place of a file the run reads: a slip of the
         // pen in `echoctl` must not destroy a hand-kept file.
         const std::vector<NamedInput> inputs = Inputs(settings_, fidoconfigRead_.files);
@@ -338,6 +342,26 @@ class AreaRun {
         blocks_.clear();
     }
 
+    // Before the first area: an echolist that cannot be read must not blank every description
+    // it gives.
+    void ReadEcholists() {
+        for (const std::string& path : settings_.echolistPaths) {
+            Status status;
+            std::optional<ReadResult<Echolist>> read = ReadInputFile(path, ReadEcholist, status);
+            if (read) {
+                for (Warning warning : read->value.Warnings()) {
+                    warning.file = path;
+                    reporter_.Warn(warning);
+                }
+            }
+            if (!status) {
+                Fail(reporter_.report, FatalError{ErrorCode::AreaListNotFound, std::move(status),
+                                                  kEcholistKey, kEcholistNotFound});
+            }
+            completion_.AddEcholist(std::move(read->value));
+        }
+    }
+
     void ConvertAreaList(InputFile& areaList) {
         LineReader reader{areaList, kBbsLineLimit};
         std::string line;
@@ -356,6 +380,19 @@ class AreaRun {
             }
             ParsedAreaLine parsed = ParseAreaLine(line, settings_.stripColonPrefix, area);
             if (parsed.hasTag) reporter_.Progress(area.tag);
+            // A line without a description takes an echolist's; its warning only where none
+            // has the tag.
+            const bool undescribed = parsed.accepted && parsed.warning &&
+                                     parsed.warning->what == WarningKind::AreaWithoutDescription;
+            if (undescribed) area.description = {};
+            if (parsed.accepted) completion_.Complete(area);
+            if (undescribed) {
+                if (area.description.empty()) {
+                    area.description = kDefaultDescription;
+                } else {
+                    parsed.warning.reset();
+                }
+            }
             if (parsed.warning) {
                 parsed.warning->file = settings_.areaListPath;
                 parsed.warning->line = lineNumber;
@@ -387,10 +424,13 @@ class AreaRun {
             area.accessNumber = kNoAccessNumber;
             reporter_.Progress(area.tag);
             const std::string_view file = fidoconfig_->FileName(fido.file);
+            area.description = {};
             if (fido.description) {
                 area.description = *fido.description;
                 if (settings_.stripColonPrefix) RemoveColonPrefix(area.description);
-            } else {
+            }
+            completion_.Complete(area);
+            if (!fido.description && area.description.empty()) {
                 Warning warning = MissingDescriptionWarning(area.tag);
                 warning.file = file;
                 warning.line = fido.line;
@@ -420,6 +460,7 @@ class AreaRun {
             area.groupLetter = '\0';
             area.accessNumber = kNoAccessNumber;
             area.description = {};
+            completion_.Complete(area);
             reporter_.Progress(area.tag);
             const bool withoutDescription = area.description.empty();
             if (withoutDescription) area.description = kDefaultDescription;
@@ -512,6 +553,7 @@ class AreaRun {
     FidoconfigRead& fidoconfigRead_;
     SquishRead& squishRead_;
     Conversion conversion_;
+    AreaCompletion completion_;  // what the list's entries lack
     OutputFile areaControl_;
     OutputFile record_;  // of the format's own tables, where it keeps one
     bool recordOpen_ = false;

@@ -133,5 +133,30 @@ TEST(OverrideLineTest, ListKeepsFileOrder) {
         "AB* access= origin=[] index=-1 real\n");
 }
 
+// The one pattern match of `override` and `areagroup` lines.
+TEST(PatternTest, TagMatchesTheTextBeforeTheStar) {
+    const struct {
+        const char* pattern;
+        const char* tag;
+        bool matches;
+    } cases[] = {
+        {"FIDO.GER", "FIDO.GER", true},
+        {"fido.ger", "FIDO.GER", true},
+        {"FIDO.GER", "FIDO.GER.TEST", true},
+        {"FIDO.GER", "FIDO.GE", false},
+        {"FIDO.*", "FIDO.GER", true},
+        {"FIDO.*", "FIDO", false},
+        {"FIDO.*", "FIDONET.GER", false},
+        {"FIDO*GER", "FIDO.ANY", true},
+        {"*", "ANY.TAG", true},
+        {"*", "", true},
+        {"\x84RGER*", "\x84RGER.TALK", true},
+        {"\x84RGER*", "\x8eRGER.TALK", false},  // code-page letters keep their case
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TagPattern(c.pattern).Matches(UpperCased(c.tag)), c.matches)
+            << c.pattern << " " << c.tag;
+}
+
 }  // namespace
 }  // namespace tarnvex

@@ -136,6 +136,34 @@ TEST(ReadSettingsTest, MaximusNgKeys) {
     EXPECT_EQ(configuration.warnings[1].line, 7);
 }
 
+TEST(ReadSettingsTest, AreaGroupAndEcholistKeys) {
+    const Configuration configuration = ReadConfigurationText(
+        "areagroup F FIDO.* fido.ger\nechoList FIDONET.NA\nareagroup\nareagroup L\n"
+        "areagroup LX LOCAL.*\nareagroup ; x\nareagroup 1 *\necholist fsxnet.na\n");
+    std::string rules;
+    for (const AreaGroupRule& rule : configuration.areaGroups) {
+        rules += std::to_string(rule.line) + ":" + rule.letter;
+        for (const std::string& pattern : rule.patterns)
+            rules += " " + pattern;
+        rules += "\n";
+    }
+    EXPECT_EQ(rules, "1:F FIDO.* fido.ger\n7:1 *\n");
+    EXPECT_EQ(configuration.settings.echolistPaths,
+              (std::vector<std::string>{"FIDONET.NA", "fsxnet.na"}));
+    std::string paths;
+    for (const PathValue& path : configuration.paths)
+        paths += std::string(path.key) + " " + path.path + " " + std::to_string(path.line) + "\n";
+    EXPECT_EQ(paths, "echolist FIDONET.NA 2\necholist fsxnet.na 8\n");
+    std::string warnings;
+    for (const Warning& warning : configuration.warnings)
+        warnings += std::to_string(warning.line) + ": " + warning.text + "\n";
+    EXPECT_EQ(warnings,
+              "3: areagroup ohne Buchstaben und Muster - ignoriert !\n"
+              "4: areagroup \"L\" ohne Muster - ignoriert !\n"
+              "5: areagroup \"LX\" ist kein Gruppenbuchstabe - ignoriert !\n"
+              "6: areagroup \";\" ist kein Gruppenbuchstabe - ignoriert !\n");
+}
+
 TEST(ReadSettingsTest, WarningsForWhatIsMostLikelyMisread) {
     const struct {
         const char* file;

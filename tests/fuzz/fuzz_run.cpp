@@ -39,6 +39,9 @@ bool InsideWorkDirectory(const std::string& path) {
 // output must not land anywhere but the scratch directory).
 bool WorthRunning(const tarnvex::Settings& settings) {
     const std::int64_t pad = settings.padWidth;
+    for (const std::string& echolist : settings.echolistPaths) {
+        if (!InsideWorkDirectory(echolist)) return false;
+    }
     return pad <= kPadWidthLimit && pad >= -kPadWidthLimit &&
            InsideWorkDirectory(settings.areaListPath) &&
            InsideWorkDirectory(settings.areaControlPath) &&

@@ -20,7 +20,7 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
 seconds=$2
-targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run fuzz_line_reader fuzz_fidoconfig fuzz_read_back fuzz_ng_files fuzz_areas_bbs"}
+targets=${TARGETS:-"fuzz_settings fuzz_area_line fuzz_system_control fuzz_tosser fuzz_run fuzz_line_reader fuzz_fidoconfig fuzz_read_back fuzz_ng_files fuzz_areas_bbs fuzz_echolist"}
 dictionary=$here/tarnvex.dict
 
 jobs=${JOBS:-1}

@@ -1,0 +1,2 @@
+address 2:240/1.0
+name Testbox
