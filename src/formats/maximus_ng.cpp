@@ -468,6 +468,8 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
     const std::size_t count = divisions_.divisions.size();
     areasOf_.resize(count);
     divisionSlot_.assign(count, kNone);
+    inPlace_.resize(count);
+    inPlaceTaken_.assign(count, 0);
     divisionSame_.assign(count, false);
     divisionWritten_.assign(count, true);
     for (const DivisionRule* division : divisions_.divisions) {
@@ -611,7 +613,7 @@ void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, s
     }
     const std::string_view text = std::string_view(tables).substr(tableStart);
     bool same = false;
-    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
+    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), division, same);
     written_.push_back(Written{tableStart, tables.size(), slot, division, same});
     if (slot == kNone) return;
     usedBy_[slot] = written_.size() - 1;
@@ -634,22 +636,46 @@ bool NgAreaWriter::SameValues(std::size_t old, std::string_view text, NgTableKin
     return hashes_[old] == NgTableHash(text, kind);
 }
 
-std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, bool& same) {
+std::size_t NgAreaWriter::NextInPlace(std::size_t division) {
+    const std::vector<std::size_t>& tables = inPlace_[division];
+    std::size_t& taken = inPlaceTaken_[division];
+    while (taken < tables.size() && usedBy_[tables[taken]] != kNone)
+        ++taken;
+    return taken < tables.size() ? tables[taken] : kNone;
+}
+
+std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, std::size_t division,
+                                  bool& same) {
     same = false;
-    if (slots_.empty()) return kNone;
+    if (slots_.tables.empty()) return kNone;
     const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t first = slotIndex_.Find(
-        tag, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, tag); });
+    // The next table in its place comes first in its tag's file order, where no table of the
+    // tag stands elsewhere; a table of another division holds other values. So where it holds
+    // tonight's bytes, it is the one the index would find.
+    if (loose_.First(tag, tables) == kNone) {
+        const std::size_t next = NextInPlace(division);
+        if (next != kNone &&
+            old_->text.substr(tables[next].header, tables[next].bodyEnd - tables[next].header) ==
+                text) {
+            same = true;
+            return next;
+        }
+    }
+    if (!slotsIndexed_) {
+        slots_.Index(tables);
+        slotsIndexed_ = true;
+    }
+    const std::size_t first = slots_.First(tag, tables);
     // A table of the same values first, which stays as it stands; else an own one of the tag.
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = first; p != kNone; p = slots_.next[p]) {
+        const std::size_t i = slots_.tables[p];
         if (usedBy_[i] == kNone && SameValues(i, text, NgTableKind::Area)) {
             same = true;
             return i;
         }
     }
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = first; p != kNone; p = slots_.next[p]) {
+        const std::size_t i = slots_.tables[p];
         if (usedBy_[i] == kNone && owners_[i] == NgOwner::Own) return i;
     }
     return kNone;

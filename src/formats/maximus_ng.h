@@ -154,9 +154,12 @@ class NgAreaWriter final : public AreaWriter {
     // Whether the old table `old` holds the values of the table `text` (from its header to its
     // last key), as NG reads them.
     bool SameValues(std::size_t old, std::string_view text, NgTableKind kind);
-    // The old table a table of `tag` whose text is `text` takes the place of, or kNone; `same`:
-    // it holds the same values.
-    std::size_t SlotFor(std::string_view tag, std::string_view text, bool& same);
+    // The old table a table of `tag` in `division` whose text is `text` takes the place of, or
+    // kNone; `same`: it holds the same values.
+    std::size_t SlotFor(std::string_view tag, std::string_view text, std::size_t division,
+                        bool& same);
+    // The first table of `division` found in its place that no table written took yet, or kNone.
+    std::size_t NextInPlace(std::size_t division);
     // The old file with tonight's tables in it; `withAreas` false: without the areas that go at
     // its end.
     void PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas);
@@ -213,10 +216,25 @@ class NgAreaWriter final : public AreaWriter {
     std::vector<NgHash> hashes_;
     std::vector<bool> hashed_;
     std::vector<std::size_t> usedBy_;
-    // The old area tables of the divisions written, Own or Unproven, by tag; each to the next.
-    std::vector<std::size_t> slots_;
-    std::vector<std::size_t> nextSlot_;
-    TagTable slotIndex_;
+    // Old area tables by tag, without case: in `tables` in file order, each to the next of its
+    // tag.
+    struct TablesByTag {
+        std::vector<std::size_t> tables;
+        std::vector<std::size_t> next;
+        TagTable index;
+        void Index(const std::vector<NgTable>& parts);
+        // The position in `tables` of the first of `tag`, or kNone.
+        std::size_t First(std::string_view tag, const std::vector<NgTable>& parts) const;
+    };
+    // The old area tables of the divisions written, Own or Unproven, with a tag: per division
+    // those found in their place, which tonight's tables mostly take in their order (and how
+    // far they are taken), and the others by tag. Every such table by tag is only indexed once
+    // a table written is not the next one in its place.
+    std::vector<std::vector<std::size_t>> inPlace_;
+    std::vector<std::size_t> inPlaceTaken_;
+    TablesByTag loose_;
+    TablesByTag slots_;
+    bool slotsIndexed_ = false;
     std::vector<std::size_t> handKept_;            // old tables, Sysop with a tag
     TagTable handKeptIndex_;                       // positions in handKept_, without case
     std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table

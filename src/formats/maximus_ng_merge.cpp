@@ -109,9 +109,11 @@ void NgAreaWriter::Classify() {
         // The record's table of its tag or key with its values: found in its place mostly.
         owners_[i] = NgOwner::Unproven;
         const std::size_t placed = old_->recorded.empty() ? kNone : old_->recorded[i];
+        bool inPlace = false;
         if (placed != kNone && ownAt[placed] != kNone && !matched[ownAt[placed]]) {
             matched[ownAt[placed]] = true;
             owners_[i] = NgOwner::Own;
+            inPlace = true;
         } else if (unplaced > 0) {
             const std::string& name = nameOf(table);
             const std::size_t first = ownIndex.Find(name, [&](std::size_t at) {
@@ -142,7 +144,13 @@ void NgAreaWriter::Classify() {
         }
         merging_ = true;
         if (owners_[i] == NgOwner::Own) ++ownAreasBefore_;
-        if (!table.tag.empty()) slots_.push_back(i);
+        if (table.tag.empty()) continue;
+        slots_.tables.push_back(i);
+        if (inPlace) {
+            inPlace_[d].push_back(i);
+        } else {
+            loose_.tables.push_back(i);
+        }
     }
     for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
         if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
@@ -156,18 +164,7 @@ void NgAreaWriter::Classify() {
             changedTags_.insert(UpperCased(entry.tag));
         }
     }
-    // Each tag's tables in file order, linked from the first.
-    slotIndex_ = TagTable(slots_.size());
-    nextSlot_.assign(slots_.size(), kNone);
-    std::vector<std::size_t> lastOfTag(slots_.size(), kNone);
-    for (std::size_t p = 0; p < slots_.size(); ++p) {
-        const std::string& tag = parts.tables[slots_[p]].tag;
-        const std::size_t first = slotIndex_.Add(tag, p, [&](std::size_t at) {
-            return EqualsNoCase(parts.tables[slots_[at]].tag, tag);
-        });
-        if (first != p) nextSlot_[lastOfTag[first]] = p;
-        lastOfTag[first] = p;
-    }
+    loose_.Index(parts.tables);
     handKeptIndex_ = TagTable(handKept_.size());
     for (std::size_t k = 0; k < handKept_.size(); ++k) {
         const std::string& tag = parts.tables[handKept_[k]].tag;
@@ -177,15 +174,34 @@ void NgAreaWriter::Classify() {
     }
 }
 
+void NgAreaWriter::TablesByTag::Index(const std::vector<NgTable>& parts) {
+    index = TagTable(tables.size());
+    next.assign(tables.size(), kNone);
+    std::vector<std::size_t> lastOfTag(tables.size(), kNone);
+    for (std::size_t p = 0; p < tables.size(); ++p) {
+        const std::string& tag = parts[tables[p]].tag;
+        const std::size_t first = index.Add(
+            tag, p, [&](std::size_t at) { return EqualsNoCase(parts[tables[at]].tag, tag); });
+        if (first != p) next[lastOfTag[first]] = p;
+        lastOfTag[first] = p;
+    }
+}
+
+std::size_t NgAreaWriter::TablesByTag::First(std::string_view tag,
+                                             const std::vector<NgTable>& parts) const {
+    if (tables.empty()) return kNone;
+    return index.Find(tag,
+                      [&](std::size_t at) { return EqualsNoCase(parts[tables[at]].tag, tag); });
+}
+
 bool NgAreaWriter::KeepsArea(std::vector<Warning>& warnings) {
-    if (!merging_ || !areaOpen_ || slots_.empty()) return true;
+    // The tables found in their place are Own: an Unproven one is among the others.
+    if (!merging_ || !areaOpen_ || loose_.tables.empty()) return true;
     const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t first = slotIndex_.Find(
-        areaTag_, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, areaTag_); });
     // A table of the tag whose values are not tonight's, and not the record's, is the sysop's.
     bool kept = false;
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = loose_.First(areaTag_, tables); p != kNone; p = loose_.next[p]) {
+        const std::size_t i = loose_.tables[p];
         if (owners_[i] != NgOwner::Unproven) continue;
         kept = true;
         if (!NgTableIsEcho(
