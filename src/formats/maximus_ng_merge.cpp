@@ -47,7 +47,7 @@ void NgAreaWriter::Classify() {
         }
         return kNone;
     };
-    const auto divisionOf = [](const NgTable& table) -> const std::string& {
+    const auto divisionOf = [](const NgTable& table) -> std::string_view {
         return table.kind == NgTableKind::Division ? table.key : table.division;
     };
     // The record's tables of other divisions are another configuration's: they stay, where
@@ -63,9 +63,9 @@ void NgAreaWriter::Classify() {
     std::vector<std::size_t> ownAt(recorded.size(), kNone);
     for (std::size_t r = 0; r < recorded.size(); ++r) {
         const NgRecordEntry& entry = recorded[r];
-        const std::string& division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
-                                      : entry.kind == NgTableKind::Division ? entry.key
-                                                                            : entry.division;
+        const std::string_view division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
+                                          : entry.kind == NgTableKind::Division ? entry.key
+                                                                                : entry.division;
         if (divisionNamed(division) == kNone) {
             record_.append(entry.body);
             record_ += '\n';
@@ -76,7 +76,7 @@ void NgAreaWriter::Classify() {
         ownAt[r] = own.size();
         own.push_back(r);
     }
-    const auto nameOf = [&](const auto& table) -> const std::string& {
+    const auto nameOf = [&](const auto& table) -> std::string_view {
         return table.kind == NgTableKind::Division ? table.key : table.tag;
     };
     // Those found in their place need no looking up: the index holds the others.
@@ -88,7 +88,7 @@ void NgAreaWriter::Classify() {
     std::vector<std::size_t> lastOwn(own.size(), kNone);
     for (std::size_t k = 0; k < own.size(); ++k) {
         if (tableAt[own[k]] != kNone) continue;
-        const std::string& name = nameOf(recorded[own[k]]);
+        const std::string_view name = nameOf(recorded[own[k]]);
         const std::size_t first = ownIndex.Add(name, k, [&](std::size_t at) {
             return recorded[own[at]].kind == recorded[own[k]].kind &&
                    EqualsNoCase(nameOf(recorded[own[at]]), name);
@@ -115,7 +115,7 @@ void NgAreaWriter::Classify() {
             owners_[i] = NgOwner::Own;
             inPlace = true;
         } else if (unplaced > 0) {
-            const std::string& name = nameOf(table);
+            const std::string_view name = nameOf(table);
             const std::size_t first = ownIndex.Find(name, [&](std::size_t at) {
                 return recorded[own[at]].kind == table.kind &&
                        EqualsNoCase(nameOf(recorded[own[at]]), name);
@@ -167,7 +167,7 @@ void NgAreaWriter::Classify() {
     loose_.Index(parts.tables);
     handKeptIndex_ = TagTable(handKept_.size());
     for (std::size_t k = 0; k < handKept_.size(); ++k) {
-        const std::string& tag = parts.tables[handKept_[k]].tag;
+        const std::string_view tag = parts.tables[handKept_[k]].tag;
         handKeptIndex_.Add(tag, k, [&](std::size_t at) {
             return EqualsNoCase(parts.tables[handKept_[at]].tag, tag);
         });
@@ -179,7 +179,7 @@ void NgAreaWriter::TablesByTag::Index(const std::vector<NgTable>& parts) {
     next.assign(tables.size(), kNone);
     std::vector<std::size_t> lastOfTag(tables.size(), kNone);
     for (std::size_t p = 0; p < tables.size(); ++p) {
-        const std::string& tag = parts[tables[p]].tag;
+        const std::string_view tag = parts[tables[p]].tag;
         const std::size_t first = index.Add(
             tag, p, [&](std::size_t at) { return EqualsNoCase(parts[tables[at]].tag, tag); });
         if (first != p) next[lastOfTag[first]] = p;

@@ -492,7 +492,8 @@ TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
     NgRecord read = ReadNgRecord(record);
     std::vector<std::string> entries;
     for (const NgRecordEntry& e : read.entries)
-        entries.push_back(e.tag + (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
+        entries.push_back(std::string(e.tag) +
+                          (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
     EXPECT_EQ(entries, (std::vector<std::string>{"LOKAL -", " placed", "A placed"}));
     // Read along it, the file's own tables stand in their place.
     std::vector<std::size_t> recorded;
