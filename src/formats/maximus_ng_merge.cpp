@@ -41,11 +41,20 @@ void NgAreaWriter::Classify() {
     hashes_.resize(tables);
     hashed_.assign(tables, false);
     usedBy_.assign(tables, kNone);
+    // Most tables name the division the one before them named.
+    std::string_view lastKey;
+    std::size_t lastDivision = kNone;
     const auto divisionNamed = [&](std::string_view key) {
+        if (lastKey.data() != nullptr && key == lastKey) return lastDivision;
+        lastKey = key.data() != nullptr ? key : std::string_view("", 0);
+        lastDivision = kNone;
         for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-            if (SameDivisionKey(divisions_.divisions[d]->key, key)) return d;
+            if (SameDivisionKey(divisions_.divisions[d]->key, key)) {
+                lastDivision = d;
+                break;
+            }
         }
-        return kNone;
+        return lastDivision;
     };
     const auto divisionOf = [](const NgTable& table) -> std::string_view {
         return table.kind == NgTableKind::Division ? table.key : table.division;

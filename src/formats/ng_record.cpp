@@ -379,11 +379,33 @@ bool ReadEntry(std::string_view line, NgRecordEntry& entry) {
     return true;
 }
 
+// The bytes that stand for themselves in a basic string: no quote, backslash or control
+// character but the tab.
+constexpr std::array<bool, 256> kNameBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        plain[byte] = c == '\t' || (!IsControlByte(c) && c != '"' && c != '\\');
+    }
+    return plain;
+}();
+
 // The string value at `at` of `body`, behind `key`, and the line end behind it.
 bool TakeName(std::string_view body, std::size_t& at, std::string_view key, std::string_view& value,
               std::list<std::string>& texts) {
-    if (body.compare(at, key.size(), key) != 0) return false;
+    if (body.size() - at <= key.size() || body.compare(at, key.size(), key) != 0) return false;
     const std::size_t start = at + key.size();
+    // A name as this program writes it, without an escape, is its bytes.
+    std::size_t end = start + 1;
+    if (body[start] == '"') {
+        while (end < body.size() && kNameBytes[static_cast<unsigned char>(body[end])])
+            ++end;
+        if (end + 1 < body.size() && body[end] == '"' && body[end + 1] == '\n') {
+            value = body.substr(start + 1, end - start - 1);
+            at = end + 2;
+            return true;
+        }
+    }
     at = ReadPlainString(body, start, nullptr);
     if (at == std::string_view::npos || at >= body.size() || body[at] != '\n') return false;
     value = PlainStringValue(body, start, at, texts);
@@ -644,7 +666,9 @@ NgAreas SplitOldNgRecord(std::string_view text) {
 NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
                          std::vector<std::size_t>& recorded) {
     NgAreas areas;
+    areas.tables.reserve(record.entries.size());
     std::vector<std::size_t> found;
+    found.reserve(record.entries.size());
     std::size_t place = 0;  // where the record's last placed table ended
     std::size_t read = 0;   // of `text`, and its line ends
     std::int64_t lines = 0;

@@ -85,7 +85,7 @@ bool AreaChanges::OldHolds(std::string_view text) {
 
 bool AreaChanges::NextBlocksHold(std::string_view tag, std::string_view text) {
     const std::vector<ReadBlock>& blocks = oldBlocks_.blocks;
-    if (matchedBlocks_ == blocks.size() || leftOutTags_.count(std::string(tag)) > 0) return false;
+    if (matchedBlocks_ == blocks.size() || leftOutTags_.count(tag) > 0) return false;
     const char* const begin = blocks[matchedBlocks_].text.data();
     std::size_t block = matchedBlocks_;
     std::size_t covered = 0;
@@ -154,7 +154,8 @@ void AreaChanges::Index() {
         kept_[block] = true;
         seen_[byTag_->First(oldBlocks_.blocks[block].tag)] = true;
     }
-    std::vector<LeftOutArea> leftOut = std::move(leftOut_);
+    leftOutTags_.clear();
+    std::deque<LeftOutArea> leftOut = std::move(leftOut_);
     for (LeftOutArea& area : leftOut) {
         const std::size_t first = byTag_->First(area.tag);
         if (first == BlocksByTag::kNone || seen_[first]) continue;
@@ -206,7 +207,7 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
             LeftOutArea& left =
                 leftOut_.emplace_back(LeftOutArea{area.tag, listFile, line, outcome.leftOut, {}});
             AppendLeftOutReason(left.reasonText, settings, area, outcome);
-            if (own_ != nullptr) leftOutTags_.insert(area.tag);
+            if (own_ != nullptr) leftOutTags_.insert(left.tag);
             return;
         }
         if (own_ != nullptr) {

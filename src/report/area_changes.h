@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
@@ -140,9 +141,9 @@ class AreaChanges {
     // With `own`: the old blocks matched in order, before the cursor.
     std::size_t matchedBlocks_ = 0;
     bool indexed_ = false;
-    std::vector<LeftOutArea> leftOut_;  // while compared in order
+    std::deque<LeftOutArea> leftOut_;  // while compared in order
     // With `own`, their tags: an old block of one of them is removed, not matched later.
-    std::unordered_set<std::string> leftOutTags_;
+    std::unordered_set<std::string_view> leftOutTags_;
     std::string problem_;
     bool readFailed_ = false;
     BlockText oldBlocks_;
