@@ -499,6 +499,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     const auto division = static_cast<std::size_t>(index);
     const AreaAttributes& attributes = block.attributes;
     if (!areaOpen_) {
+        if (merging_) ForgetTablesAsTheyStand();
         areaOpen_ = true;
         areaDivision_ = division;
         areaStart_ = merging_ ? tables_.size() : areasOf_[division].size();
@@ -613,8 +614,10 @@ void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, s
     }
     const std::string_view text = std::string_view(tables).substr(tableStart);
     bool same = false;
-    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), division, same);
-    written_.push_back(Written{tableStart, tables.size(), slot, division, same});
+    bool asItStands = false;
+    const std::size_t slot =
+        SlotFor(tag, text.substr(0, text.size() - 1), division, same, asItStands);
+    written_.push_back(Written{tableStart, tables.size(), slot, division, same, false, asItStands});
     if (slot == kNone) return;
     usedBy_[slot] = written_.size() - 1;
     if (owners_[slot] == NgOwner::Unproven) {
@@ -644,9 +647,21 @@ std::size_t NgAreaWriter::NextInPlace(std::size_t division) {
     return taken < tables.size() ? tables[taken] : kNone;
 }
 
+void NgAreaWriter::ForgetTablesAsTheyStand() {
+    if (areaFirstWritten_ >= written_.size()) return;
+    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w) {
+        if (!written_[w].asItStands) return;
+    }
+    // Their bytes are the old file's, which go out where they stand.
+    tables_.resize(areaStart_);
+    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w)
+        written_[w].begin = written_[w].end = areaStart_;
+}
+
 std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, std::size_t division,
-                                  bool& same) {
+                                  bool& same, bool& asItStands) {
     same = false;
+    asItStands = false;
     if (slots_.tables.empty()) return kNone;
     const std::vector<NgTable>& tables = old_->parts.tables;
     // The next table in its place comes first in its tag's file order, where no table of the
@@ -658,6 +673,7 @@ std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, s
             old_->text.substr(tables[next].header, tables[next].bodyEnd - tables[next].header) ==
                 text) {
             same = true;
+            asItStands = true;
             return next;
         }
     }

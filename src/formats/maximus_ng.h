@@ -136,14 +136,16 @@ class NgAreaWriter final : public AreaWriter {
         EscapedText description;
         EscapedText path;
     };
-    // A table written tonight, where the old file keeps its tables: its text in `tables_`.
+    // A table written tonight, where the old file keeps its tables: its text in `tables_`, but
+    // for one that is the old table in its place byte for byte, once its area is written.
     struct Written {
         std::size_t begin = 0;
         std::size_t end = 0;
         std::size_t slot = kNone;  // the old table it replaces; kNone for a new one
         std::size_t division = 0;
-        bool same = false;     // its values are the old table's: the old bytes stay
-        bool patched = false;  // with keys of the sysop's
+        bool same = false;        // its values are the old table's: the old bytes stay
+        bool patched = false;     // with keys of the sysop's
+        bool asItStands = false;  // the next table in its place, with tonight's bytes
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
@@ -157,7 +159,9 @@ class NgAreaWriter final : public AreaWriter {
     // The old table a table of `tag` in `division` whose text is `text` takes the place of, or
     // kNone; `same`: it holds the same values.
     std::size_t SlotFor(std::string_view tag, std::string_view text, std::size_t division,
-                        bool& same);
+                        bool& same, bool& asItStands);
+    // Drops the text of the last area's tables where each is the old one as it stands.
+    void ForgetTablesAsTheyStand();
     // The first table of `division` found in its place that no table written took yet, or kNone.
     std::size_t NextInPlace(std::size_t division);
     // The old file with tonight's tables in it; `withAreas` false: without the areas that go at
@@ -208,7 +212,7 @@ class NgAreaWriter final : public AreaWriter {
     bool merging_ = false;
     // Per division but the first, whose tables go into the file as they come: its area tables.
     std::vector<std::string> areasOf_;
-    std::string tables_;  // merging: every table written, kept for the record
+    std::string tables_;  // merging: the tables written that differ from the old ones
     std::vector<Written> written_;
     // Per table of the old file: the division written it belongs to (kNone: none), the hash of
     // its values where it was needed, the written table in its place.

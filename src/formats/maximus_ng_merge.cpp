@@ -164,9 +164,6 @@ void NgAreaWriter::Classify() {
     for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
         if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
     }
-    // Tonight's tables are held until the end and come to about the old file's size: room made
-    // once, not doubled on the way (a doubling holds both copies at its peak).
-    if (merging_) tables_.reserve(old_->text.size());
     for (std::size_t k = 0; k < own.size(); ++k) {
         const NgRecordEntry& entry = recorded[own[k]];
         if (!matched[k] && entry.kind == NgTableKind::Area) {
@@ -352,10 +349,14 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
                               body == written);
             } else {
                 const Written& now = written_[usedBy_[i]];
-                written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
-                if (!now.same) body = written;
-                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
-                              !now.patched && body == written);
+                if (now.asItStands) {
+                    RecordEmitted(body, blankBehind, table.kind, true);
+                } else {
+                    written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
+                    if (!now.same) body = written;
+                    RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                                  !now.patched && body == written);
+                }
             }
         }
         Emit(out, body);
