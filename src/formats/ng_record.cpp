@@ -666,9 +666,7 @@ NgAreas SplitOldNgRecord(std::string_view text) {
 NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
                          std::vector<std::size_t>& recorded) {
     NgAreas areas;
-    areas.tables.reserve(record.entries.size());
     std::vector<std::size_t> found;
-    found.reserve(record.entries.size());
     std::size_t place = 0;  // where the record's last placed table ended
     std::size_t read = 0;   // of `text`, and its line ends
     std::int64_t lines = 0;
