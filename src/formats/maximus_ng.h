@@ -157,7 +157,8 @@ class NgAreaWriter final : public AreaWriter {
     // last key), as NG reads them.
     bool SameValues(std::size_t old, std::string_view text, NgTableKind kind);
     // The old table a table of `tag` in `division` whose text is `text` takes the place of, or
-    // kNone; `same`: it holds the same values.
+    // kNone; `same`: it holds the same values; `asItStands`: it is the next one in its place,
+    // with these bytes.
     std::size_t SlotFor(std::string_view tag, std::string_view text, std::size_t division,
                         bool& same, bool& asItStands);
     // Drops the text of the last area's tables where each is the old one as it stands.

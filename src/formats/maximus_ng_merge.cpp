@@ -42,11 +42,13 @@ void NgAreaWriter::Classify() {
     hashed_.assign(tables, false);
     usedBy_.assign(tables, kNone);
     // Most tables name the division the one before them named.
+    bool looked = false;
     std::string_view lastKey;
     std::size_t lastDivision = kNone;
     const auto divisionNamed = [&](std::string_view key) {
-        if (lastKey.data() != nullptr && key == lastKey) return lastDivision;
-        lastKey = key.data() != nullptr ? key : std::string_view("", 0);
+        if (looked && key == lastKey) return lastDivision;
+        looked = true;
+        lastKey = key;
         lastDivision = kNone;
         for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
             if (SameDivisionKey(divisions_.divisions[d]->key, key)) {

@@ -148,7 +148,7 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
         part.begin = lines.Start(first);
         part.header = lines.Start(table.line);
         TakeKeys(table, part, areas.texts, areas.warnings);
-        areas.tables.push_back(std::move(part));
+        areas.tables.push_back(part);
     }
     for (const TomlOffLine& value : read.document.offLine) {
         // A division or area as an inline table is a failure of its own.

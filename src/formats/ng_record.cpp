@@ -474,7 +474,7 @@ bool ReadBetween(std::string_view text, std::size_t from, std::size_t to, std::i
         table.header += from;
         table.bodyEnd += from;
         table.line += lines;
-        areas.tables.push_back(std::move(table));
+        areas.tables.push_back(table);
     }
     for (Warning& warning : read->warnings) {
         if (warning.line > 0) warning.line += lines;
@@ -700,7 +700,7 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
         names.header = header;
         names.bodyEnd = header + length;
         names.line = lines + 1;
-        areas.tables.push_back(std::move(names));
+        areas.tables.push_back(names);
         found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
         found.back() = k;
         lines += entry.lines;
