@@ -517,7 +517,8 @@ Night NightAfter(const std::string& oldFile, const std::string& oldRecord,
                  const std::vector<AreaBlock>& blocks) {
     OldAreaFile old{oldFile, {}, ReadNgRecord(oldRecord), {}};
     old.parts = ReadNgAreasAlong(old.text, old.record, old.recorded);
-    NgAreaWriter writer(TwoDivisions(), &old);
+    const Configuration configuration = TwoDivisions();
+    NgAreaWriter writer(configuration, &old);
     Night night;
     std::vector<Warning> warnings;
     std::string out;
