@@ -88,8 +88,9 @@ class AreaWriter {
 struct OldAreaFile {
     std::string_view text;  // empty for a missing file
     NgAreas parts;
-    // The record of the tables this program wrote into it (empty for none), and per table of
-    // `parts` the record's entry found in its place, or NgRecordEntry::kNoPlace.
+    // The record of the tables this program wrote into it (empty for none), which the writer
+    // reads as it is made and not after, and per table of `parts` the record's entry found in
+    // its place, or NgRecordEntry::kNoPlace.
     NgRecord record;
     std::vector<std::size_t> recorded;
 };

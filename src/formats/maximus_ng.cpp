@@ -468,6 +468,8 @@ NgAreaWriter::NgAreaWriter(const Configuration& configuration, const OldAreaFile
     const std::size_t count = divisions_.divisions.size();
     areasOf_.resize(count);
     divisionSlot_.assign(count, kNone);
+    inPlace_.resize(count);
+    inPlaceTaken_.assign(count, 0);
     divisionSame_.assign(count, false);
     divisionWritten_.assign(count, true);
     for (const DivisionRule* division : divisions_.divisions) {
@@ -497,6 +499,7 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     const auto division = static_cast<std::size_t>(index);
     const AreaAttributes& attributes = block.attributes;
     if (!areaOpen_) {
+        if (merging_) ForgetTablesAsTheyStand();
         areaOpen_ = true;
         areaDivision_ = division;
         areaStart_ = merging_ ? tables_.size() : areasOf_[division].size();
@@ -611,8 +614,10 @@ void NgAreaWriter::Remember(const std::string& tables, std::size_t tableStart, s
     }
     const std::string_view text = std::string_view(tables).substr(tableStart);
     bool same = false;
-    const std::size_t slot = SlotFor(tag, text.substr(0, text.size() - 1), same);
-    written_.push_back(Written{tableStart, tables.size(), slot, division, same});
+    bool asItStands = false;
+    const std::size_t slot =
+        SlotFor(tag, text.substr(0, text.size() - 1), division, same, asItStands);
+    written_.push_back(Written{tableStart, tables.size(), slot, division, same, false, asItStands});
     if (slot == kNone) return;
     usedBy_[slot] = written_.size() - 1;
     if (owners_[slot] == NgOwner::Unproven) {
@@ -634,22 +639,59 @@ bool NgAreaWriter::SameValues(std::size_t old, std::string_view text, NgTableKin
     return hashes_[old] == NgTableHash(text, kind);
 }
 
-std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, bool& same) {
+std::size_t NgAreaWriter::NextInPlace(std::size_t division) {
+    const std::vector<std::size_t>& tables = inPlace_[division];
+    std::size_t& taken = inPlaceTaken_[division];
+    while (taken < tables.size() && usedBy_[tables[taken]] != kNone)
+        ++taken;
+    return taken < tables.size() ? tables[taken] : kNone;
+}
+
+void NgAreaWriter::ForgetTablesAsTheyStand() {
+    if (areaFirstWritten_ >= written_.size()) return;
+    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w) {
+        if (!written_[w].asItStands) return;
+    }
+    // Their bytes are the old file's, which go out where they stand.
+    tables_.resize(areaStart_);
+    for (std::size_t w = areaFirstWritten_; w < written_.size(); ++w)
+        written_[w].begin = written_[w].end = areaStart_;
+}
+
+std::size_t NgAreaWriter::SlotFor(std::string_view tag, std::string_view text, std::size_t division,
+                                  bool& same, bool& asItStands) {
     same = false;
-    if (slots_.empty()) return kNone;
+    asItStands = false;
+    if (slots_.tables.empty()) return kNone;
     const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t first = slotIndex_.Find(
-        tag, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, tag); });
+    // The next table in its place comes first in its tag's file order, where no table of the
+    // tag stands elsewhere; a table of another division holds other values. So where it holds
+    // tonight's bytes, it is the one the index would find.
+    if (loose_.First(tag, tables) == kNone) {
+        const std::size_t next = NextInPlace(division);
+        if (next != kNone &&
+            old_->text.substr(tables[next].header, tables[next].bodyEnd - tables[next].header) ==
+                text) {
+            same = true;
+            asItStands = true;
+            return next;
+        }
+    }
+    if (!slotsIndexed_) {
+        slots_.Index(tables);
+        slotsIndexed_ = true;
+    }
+    const std::size_t first = slots_.First(tag, tables);
     // A table of the same values first, which stays as it stands; else an own one of the tag.
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = first; p != kNone; p = slots_.next[p]) {
+        const std::size_t i = slots_.tables[p];
         if (usedBy_[i] == kNone && SameValues(i, text, NgTableKind::Area)) {
             same = true;
             return i;
         }
     }
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = first; p != kNone; p = slots_.next[p]) {
+        const std::size_t i = slots_.tables[p];
         if (usedBy_[i] == kNone && owners_[i] == NgOwner::Own) return i;
     }
     return kNone;

@@ -136,14 +136,16 @@ class NgAreaWriter final : public AreaWriter {
         EscapedText description;
         EscapedText path;
     };
-    // A table written tonight, where the old file keeps its tables: its text in `tables_`.
+    // A table written tonight, where the old file keeps its tables: its text in `tables_`, but
+    // for one that is the old table in its place byte for byte, once its area is written.
     struct Written {
         std::size_t begin = 0;
         std::size_t end = 0;
         std::size_t slot = kNone;  // the old table it replaces; kNone for a new one
         std::size_t division = 0;
-        bool same = false;     // its values are the old table's: the old bytes stay
-        bool patched = false;  // with keys of the sysop's
+        bool same = false;        // its values are the old table's: the old bytes stay
+        bool patched = false;     // with keys of the sysop's
+        bool asItStands = false;  // the next table in its place, with tonight's bytes
     };
     // Looked at once per area: the blocks that carry the same texts as the last one share them.
     const AreaTexts& TextsOf(const AreaBlock& block);
@@ -154,9 +156,15 @@ class NgAreaWriter final : public AreaWriter {
     // Whether the old table `old` holds the values of the table `text` (from its header to its
     // last key), as NG reads them.
     bool SameValues(std::size_t old, std::string_view text, NgTableKind kind);
-    // The old table a table of `tag` whose text is `text` takes the place of, or kNone; `same`:
-    // it holds the same values.
-    std::size_t SlotFor(std::string_view tag, std::string_view text, bool& same);
+    // The old table a table of `tag` in `division` whose text is `text` takes the place of, or
+    // kNone; `same`: it holds the same values; `asItStands`: it is the next one in its place,
+    // with these bytes.
+    std::size_t SlotFor(std::string_view tag, std::string_view text, std::size_t division,
+                        bool& same, bool& asItStands);
+    // Drops the text of the last area's tables where each is the old one as it stands.
+    void ForgetTablesAsTheyStand();
+    // The first table of `division` found in its place that no table written took yet, or kNone.
+    std::size_t NextInPlace(std::size_t division);
     // The old file with tonight's tables in it; `withAreas` false: without the areas that go at
     // its end.
     void PutMerged(std::string& out, const std::function<void()>* flush, bool withAreas);
@@ -205,7 +213,7 @@ class NgAreaWriter final : public AreaWriter {
     bool merging_ = false;
     // Per division but the first, whose tables go into the file as they come: its area tables.
     std::vector<std::string> areasOf_;
-    std::string tables_;  // merging: every table written, kept for the record
+    std::string tables_;  // merging: the tables written that differ from the old ones
     std::vector<Written> written_;
     // Per table of the old file: the division written it belongs to (kNone: none), the hash of
     // its values where it was needed, the written table in its place.
@@ -213,10 +221,25 @@ class NgAreaWriter final : public AreaWriter {
     std::vector<NgHash> hashes_;
     std::vector<bool> hashed_;
     std::vector<std::size_t> usedBy_;
-    // The old area tables of the divisions written, Own or Unproven, by tag; each to the next.
-    std::vector<std::size_t> slots_;
-    std::vector<std::size_t> nextSlot_;
-    TagTable slotIndex_;
+    // Old area tables by tag, without case: in `tables` in file order, each to the next of its
+    // tag.
+    struct TablesByTag {
+        std::vector<std::size_t> tables;
+        std::vector<std::size_t> next;
+        TagTable index;
+        void Index(const std::vector<NgTable>& parts);
+        // The position in `tables` of the first of `tag`, or kNone.
+        std::size_t First(std::string_view tag, const std::vector<NgTable>& parts) const;
+    };
+    // The old area tables of the divisions written, Own or Unproven, with a tag: per division
+    // those found in their place, which tonight's tables mostly take in their order (and how
+    // far they are taken), and the others by tag. Every such table by tag is only indexed once
+    // a table written is not the next one in its place.
+    std::vector<std::vector<std::size_t>> inPlace_;
+    std::vector<std::size_t> inPlaceTaken_;
+    TablesByTag loose_;
+    TablesByTag slots_;
+    bool slotsIndexed_ = false;
     std::vector<std::size_t> handKept_;            // old tables, Sysop with a tag
     TagTable handKeptIndex_;                       // positions in handKept_, without case
     std::unordered_set<std::string> changedTags_;  // upper-cased: record tables of no table

@@ -41,13 +41,24 @@ void NgAreaWriter::Classify() {
     hashes_.resize(tables);
     hashed_.assign(tables, false);
     usedBy_.assign(tables, kNone);
+    // Most tables name the division the one before them named.
+    bool looked = false;
+    std::string_view lastKey;
+    std::size_t lastDivision = kNone;
     const auto divisionNamed = [&](std::string_view key) {
+        if (looked && key == lastKey) return lastDivision;
+        looked = true;
+        lastKey = key;
+        lastDivision = kNone;
         for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
-            if (SameDivisionKey(divisions_.divisions[d]->key, key)) return d;
+            if (SameDivisionKey(divisions_.divisions[d]->key, key)) {
+                lastDivision = d;
+                break;
+            }
         }
-        return kNone;
+        return lastDivision;
     };
-    const auto divisionOf = [](const NgTable& table) -> const std::string& {
+    const auto divisionOf = [](const NgTable& table) -> std::string_view {
         return table.kind == NgTableKind::Division ? table.key : table.division;
     };
     // The record's tables of other divisions are another configuration's: they stay, where
@@ -63,9 +74,9 @@ void NgAreaWriter::Classify() {
     std::vector<std::size_t> ownAt(recorded.size(), kNone);
     for (std::size_t r = 0; r < recorded.size(); ++r) {
         const NgRecordEntry& entry = recorded[r];
-        const std::string& division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
-                                      : entry.kind == NgTableKind::Division ? entry.key
-                                                                            : entry.division;
+        const std::string_view division = tableAt[r] != kNone ? divisionOf(parts.tables[tableAt[r]])
+                                          : entry.kind == NgTableKind::Division ? entry.key
+                                                                                : entry.division;
         if (divisionNamed(division) == kNone) {
             record_.append(entry.body);
             record_ += '\n';
@@ -76,7 +87,7 @@ void NgAreaWriter::Classify() {
         ownAt[r] = own.size();
         own.push_back(r);
     }
-    const auto nameOf = [&](const auto& table) -> const std::string& {
+    const auto nameOf = [&](const auto& table) -> std::string_view {
         return table.kind == NgTableKind::Division ? table.key : table.tag;
     };
     // Those found in their place need no looking up: the index holds the others.
@@ -88,7 +99,7 @@ void NgAreaWriter::Classify() {
     std::vector<std::size_t> lastOwn(own.size(), kNone);
     for (std::size_t k = 0; k < own.size(); ++k) {
         if (tableAt[own[k]] != kNone) continue;
-        const std::string& name = nameOf(recorded[own[k]]);
+        const std::string_view name = nameOf(recorded[own[k]]);
         const std::size_t first = ownIndex.Add(name, k, [&](std::size_t at) {
             return recorded[own[at]].kind == recorded[own[k]].kind &&
                    EqualsNoCase(nameOf(recorded[own[at]]), name);
@@ -109,11 +120,13 @@ void NgAreaWriter::Classify() {
         // The record's table of its tag or key with its values: found in its place mostly.
         owners_[i] = NgOwner::Unproven;
         const std::size_t placed = old_->recorded.empty() ? kNone : old_->recorded[i];
+        bool inPlace = false;
         if (placed != kNone && ownAt[placed] != kNone && !matched[ownAt[placed]]) {
             matched[ownAt[placed]] = true;
             owners_[i] = NgOwner::Own;
+            inPlace = true;
         } else if (unplaced > 0) {
-            const std::string& name = nameOf(table);
+            const std::string_view name = nameOf(table);
             const std::size_t first = ownIndex.Find(name, [&](std::size_t at) {
                 return recorded[own[at]].kind == table.kind &&
                        EqualsNoCase(nameOf(recorded[own[at]]), name);
@@ -142,50 +155,61 @@ void NgAreaWriter::Classify() {
         }
         merging_ = true;
         if (owners_[i] == NgOwner::Own) ++ownAreasBefore_;
-        if (!table.tag.empty()) slots_.push_back(i);
+        if (table.tag.empty()) continue;
+        slots_.tables.push_back(i);
+        if (inPlace) {
+            inPlace_[d].push_back(i);
+        } else {
+            loose_.tables.push_back(i);
+        }
     }
     for (std::size_t d = 0; d < divisions_.divisions.size(); ++d) {
         if (!divisionWritten_[d]) divisionSlot_[d] = kNone;
     }
-    // Tonight's tables are held until the end and come to about the old file's size: room made
-    // once, not doubled on the way (a doubling holds both copies at its peak).
-    if (merging_) tables_.reserve(old_->text.size());
     for (std::size_t k = 0; k < own.size(); ++k) {
         const NgRecordEntry& entry = recorded[own[k]];
         if (!matched[k] && entry.kind == NgTableKind::Area) {
             changedTags_.insert(UpperCased(entry.tag));
         }
     }
-    // Each tag's tables in file order, linked from the first.
-    slotIndex_ = TagTable(slots_.size());
-    nextSlot_.assign(slots_.size(), kNone);
-    std::vector<std::size_t> lastOfTag(slots_.size(), kNone);
-    for (std::size_t p = 0; p < slots_.size(); ++p) {
-        const std::string& tag = parts.tables[slots_[p]].tag;
-        const std::size_t first = slotIndex_.Add(tag, p, [&](std::size_t at) {
-            return EqualsNoCase(parts.tables[slots_[at]].tag, tag);
-        });
-        if (first != p) nextSlot_[lastOfTag[first]] = p;
-        lastOfTag[first] = p;
-    }
+    loose_.Index(parts.tables);
     handKeptIndex_ = TagTable(handKept_.size());
     for (std::size_t k = 0; k < handKept_.size(); ++k) {
-        const std::string& tag = parts.tables[handKept_[k]].tag;
+        const std::string_view tag = parts.tables[handKept_[k]].tag;
         handKeptIndex_.Add(tag, k, [&](std::size_t at) {
             return EqualsNoCase(parts.tables[handKept_[at]].tag, tag);
         });
     }
 }
 
+void NgAreaWriter::TablesByTag::Index(const std::vector<NgTable>& parts) {
+    index = TagTable(tables.size());
+    next.assign(tables.size(), kNone);
+    std::vector<std::size_t> lastOfTag(tables.size(), kNone);
+    for (std::size_t p = 0; p < tables.size(); ++p) {
+        const std::string_view tag = parts[tables[p]].tag;
+        const std::size_t first = index.Add(
+            tag, p, [&](std::size_t at) { return EqualsNoCase(parts[tables[at]].tag, tag); });
+        if (first != p) next[lastOfTag[first]] = p;
+        lastOfTag[first] = p;
+    }
+}
+
+std::size_t NgAreaWriter::TablesByTag::First(std::string_view tag,
+                                             const std::vector<NgTable>& parts) const {
+    if (tables.empty()) return kNone;
+    return index.Find(tag,
+                      [&](std::size_t at) { return EqualsNoCase(parts[tables[at]].tag, tag); });
+}
+
 bool NgAreaWriter::KeepsArea(std::vector<Warning>& warnings) {
-    if (!merging_ || !areaOpen_ || slots_.empty()) return true;
+    // The tables found in their place are Own: an Unproven one is among the others.
+    if (!merging_ || !areaOpen_ || loose_.tables.empty()) return true;
     const std::vector<NgTable>& tables = old_->parts.tables;
-    const std::size_t first = slotIndex_.Find(
-        areaTag_, [&](std::size_t at) { return EqualsNoCase(tables[slots_[at]].tag, areaTag_); });
     // A table of the tag whose values are not tonight's, and not the record's, is the sysop's.
     bool kept = false;
-    for (std::size_t p = first; p != kNone; p = nextSlot_[p]) {
-        const std::size_t i = slots_[p];
+    for (std::size_t p = loose_.First(areaTag_, tables); p != kNone; p = loose_.next[p]) {
+        const std::size_t i = loose_.tables[p];
         if (owners_[i] != NgOwner::Unproven) continue;
         kept = true;
         if (!NgTableIsEcho(
@@ -327,10 +351,14 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
                               body == written);
             } else {
                 const Written& now = written_[usedBy_[i]];
-                written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
-                if (!now.same) body = written;
-                RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
-                              !now.patched && body == written);
+                if (now.asItStands) {
+                    RecordEmitted(body, blankBehind, table.kind, true);
+                } else {
+                    written = std::string_view(tables_).substr(now.begin, now.end - now.begin - 1);
+                    if (!now.same) body = written;
+                    RecordEmitted(body, body.data() == written.data() || blankBehind, table.kind,
+                                  !now.patched && body == written);
+                }
             }
         }
         Emit(out, body);

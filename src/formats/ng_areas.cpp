@@ -82,9 +82,12 @@ class LineIndex {
     std::vector<bool> continued_;  // by line number
 };
 
-void TakeKeys(const TomlTable& table, NgTable& part, std::vector<Warning>& warnings) {
-    const auto take = [&](std::string_view key, std::string& into) {
-        into = TakeString(table, key, warnings).value_or("");
+void TakeKeys(const TomlTable& table, NgTable& part, std::list<std::string>& texts,
+              std::vector<Warning>& warnings) {
+    const auto take = [&](std::string_view key, std::string_view& into) {
+        std::optional<std::string> value = TakeString(table, key, warnings);
+        into = {};
+        if (value && !value->empty()) into = texts.emplace_back(std::move(*value));
     };
     if (part.kind == NgTableKind::Division) {
         take("key", part.key);
@@ -144,8 +147,8 @@ NgAreas ReadNgAreasByToml(std::string_view text) {
             --first;
         part.begin = lines.Start(first);
         part.header = lines.Start(table.line);
-        TakeKeys(table, part, areas.warnings);
-        areas.tables.push_back(std::move(part));
+        TakeKeys(table, part, areas.texts, areas.warnings);
+        areas.tables.push_back(part);
     }
     for (const TomlOffLine& value : read.document.offLine) {
         // A division or area as an inline table is a failure of its own.
@@ -357,7 +360,7 @@ class TableKeys {
 };
 
 // The string a part keeps of the key at `index` in a table of `kind`, or null.
-std::string* WantedValue(NgTable& table, std::size_t index) {
+std::string_view* WantedValue(NgTable& table, std::size_t index) {
     if (table.kind == NgTableKind::Area) {
         if (index == kNameKey) return &table.name;
         if (index == kTagKey) return &table.tag;
@@ -374,6 +377,15 @@ std::string* WantedValue(NgTable& table, std::size_t index) {
 
 std::size_t ReadPlainString(std::string_view line, std::size_t at, std::string* value) {
     return PlainString(line, at, value);
+}
+
+std::string_view PlainStringValue(std::string_view line, std::size_t at, std::size_t end,
+                                  std::list<std::string>& texts) {
+    const std::string_view bytes = line.substr(at + 1, end - at - 2);
+    if (bytes.find('\\') == std::string_view::npos) return bytes;
+    std::string& value = texts.emplace_back();
+    PlainString(line, at, &value);
+    return value;
 }
 
 std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
@@ -432,13 +444,15 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text) {
                 !keys.Add(key, isExpected && key.size() == expected.size(), index))
                 return std::nullopt;
             NgTable& table = areas.tables.back();
-            std::string* wanted = index < kNgKeyCount ? WantedValue(table, index) : nullptr;
+            std::string_view* wanted = index < kNgKeyCount ? WantedValue(table, index) : nullptr;
             bool isString = false;
-            const std::size_t valueEnd = PlainValue(text, i, wanted, isString);
+            const std::size_t valueEnd = PlainValue(text, i, nullptr, isString);
             if (valueEnd == kNotPlain) return std::nullopt;
             next = LineEnd(text, valueEnd);
-            if (wanted != nullptr && !isString) {
-                wanted->clear();
+            if (wanted != nullptr && isString) {
+                *wanted = PlainStringValue(text, i, valueEnd, areas.texts);
+            } else if (wanted != nullptr) {
+                *wanted = {};
                 areas.warnings.push_back(NotTextWarning(key, lineNumber));
             }
         } else {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,19 +35,29 @@ struct NgTable {
     std::size_t header = 0;
     std::size_t bodyEnd = 0;
     std::int64_t line = 0;  // of its header, from 1
-    // Division: `key`, `name`; area: `name`, `tag`, `division`. Empty when missing.
-    std::string key;
-    std::string name;
-    std::string tag;
-    std::string division;
+    // Division: `key`, `name`; area: `name`, `tag`, `division`. Empty when missing. Views of the
+    // file's bytes, or of the parts' `texts` where a value is not as it stands there.
+    std::string_view key;
+    std::string_view name;
+    std::string_view tag;
+    std::string_view division;
 };
 
 struct NgAreas {
+    NgAreas() = default;
+    NgAreas(NgAreas&&) = default;
+    NgAreas& operator=(NgAreas&&) = default;
+    // A copy's tables would view the texts of the parts copied.
+    NgAreas(const NgAreas&) = delete;
+    NgAreas& operator=(const NgAreas&) = delete;
+
     std::size_t headEnd = 0;      // the head, before the first table: [0, headEnd)
     std::vector<NgTable> tables;  // file order
     std::vector<Warning> warnings;
     // Syntax: nothing read. LiteralString: all read, but NG refuses the file.
     std::optional<TomlFailure> failure;
+    // The names whose value is not their bytes in the file (escapes; what the library read).
+    std::list<std::string> texts;
 };
 
 // The file's parts: without the TOML library where every line has one of the plain forms that
@@ -65,6 +76,11 @@ std::optional<NgAreas> ReadPlainNgAreas(std::string_view text);
 // ends, behind its closing quote, with its value appended to `value` where one is wanted;
 // std::string_view::npos where it is not of that form.
 std::size_t ReadPlainString(std::string_view line, std::size_t at, std::string* value);
+
+// The value of that string, which ends at `end`: a view of its bytes where it holds no escape,
+// else its value kept in `texts`.
+std::string_view PlainStringValue(std::string_view line, std::size_t at, std::size_t end,
+                                  std::list<std::string>& texts);
 
 // The parts as the TOML library reads `text`.
 NgAreas ReadNgAreasByToml(std::string_view text);

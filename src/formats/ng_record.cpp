@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -378,46 +379,73 @@ bool ReadEntry(std::string_view line, NgRecordEntry& entry) {
     return true;
 }
 
+// The bytes that stand for themselves in a basic string: no quote, backslash or control
+// character but the tab.
+constexpr std::array<bool, 256> kNameBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        plain[byte] = c == '\t' || (!IsControlByte(c) && c != '"' && c != '\\');
+    }
+    return plain;
+}();
+
 // The string value at `at` of `body`, behind `key`, and the line end behind it.
-bool TakeName(std::string_view body, std::size_t& at, std::string_view key, std::string& value) {
-    if (body.compare(at, key.size(), key) != 0) return false;
-    at = ReadPlainString(body, at + key.size(), &value);
+bool TakeName(std::string_view body, std::size_t& at, std::string_view key, std::string_view& value,
+              std::list<std::string>& texts) {
+    if (body.size() - at <= key.size() || body.compare(at, key.size(), key) != 0) return false;
+    const std::size_t start = at + key.size();
+    // A name as this program writes it, without an escape, is its bytes.
+    std::size_t end = start + 1;
+    if (body[start] == '"') {
+        while (end < body.size() && kNameBytes[static_cast<unsigned char>(body[end])])
+            ++end;
+        if (end + 1 < body.size() && body[end] == '"' && body[end + 1] == '\n') {
+            value = body.substr(start + 1, end - start - 1);
+            at = end + 2;
+            return true;
+        }
+    }
+    at = ReadPlainString(body, start, nullptr);
     if (at == std::string_view::npos || at >= body.size() || body[at] != '\n') return false;
+    value = PlainStringValue(body, start, at, texts);
     ++at;
     return true;
 }
 
 // The names of the entry's table: where the layout is this program's, from their lines.
-bool NamesOf(NgRecordEntry& entry) {
+bool NamesOf(NgRecordEntry& entry, std::list<std::string>& texts) {
     const std::string_view body = entry.body;
     std::size_t at = 0;
     bool read = false;
     if (entry.kind == NgTableKind::Division) {
         at = 13;
         read = body.substr(0, at) == "[[division]]\n" &&
-               TakeName(body, at, "name = ", entry.name) && TakeName(body, at, "key = ", entry.key);
+               TakeName(body, at, "name = ", entry.name, texts) &&
+               TakeName(body, at, "key = ", entry.key, texts);
     } else if (body.substr(0, 9) == "[[area]]\n") {
         at = 9;
-        read = TakeName(body, at, "name = ", entry.name);
+        read = TakeName(body, at, "name = ", entry.name, texts);
         // description, acs and menu come before the division.
         for (int skip = 0; read && skip < 3; ++skip) {
             at = body.find('\n', at);
             read = at != std::string_view::npos;
             ++at;
         }
-        read = read && TakeName(body, at, "division = ", entry.division) &&
-               TakeName(body, at, "tag = ", entry.tag);
+        read = read && TakeName(body, at, "division = ", entry.division, texts) &&
+               TakeName(body, at, "tag = ", entry.tag, texts);
     }
     if (read) return true;
     std::optional<NgAreas> parts = ReadPlainNgAreas(body);
     if (!parts || parts->tables.size() != 1 || parts->tables.front().kind != entry.kind) {
         return false;
     }
-    NgTable& table = parts->tables.front();
-    entry.key = std::move(table.key);
-    entry.name = std::move(table.name);
-    entry.tag = std::move(table.tag);
-    entry.division = std::move(table.division);
+    const NgTable& table = parts->tables.front();
+    entry.key = table.key;
+    entry.name = table.name;
+    entry.tag = table.tag;
+    entry.division = table.division;
+    texts.splice(texts.end(), parts->texts);
     return true;
 }
 
@@ -440,12 +468,13 @@ bool ReadBetween(std::string_view text, std::size_t from, std::size_t to, std::i
     }
     std::optional<NgAreas> read = ReadPlainNgAreas(between);
     if (!read) return false;
+    areas.texts.splice(areas.texts.end(), read->texts);
     for (NgTable& table : read->tables) {
         table.begin += from;
         table.header += from;
         table.bodyEnd += from;
         table.line += lines;
-        areas.tables.push_back(std::move(table));
+        areas.tables.push_back(table);
     }
     for (Warning& warning : read->warnings) {
         if (warning.line > 0) warning.line += lines;
@@ -523,7 +552,8 @@ NgRecord ReadNgRecord(std::string_view text) {
     NgRecord record;
     if (text.substr(0, kRecordHead.size()) != kRecordHead) {
         // The form before, the tables as written: this program's, where they stand not known.
-        const NgAreas old = SplitOldNgRecord(text);
+        NgAreas old = SplitOldNgRecord(text);
+        record.texts = std::move(old.texts);
         for (const NgTable& table : old.tables) {
             if (table.kind == NgTableKind::Other) continue;
             NgRecordEntry& entry = record.entries.emplace_back();
@@ -571,7 +601,7 @@ NgRecord ReadNgRecord(std::string_view text) {
             record.entries.pop_back();
             break;
         }
-        if (!NamesOf(entry)) record.entries.pop_back();
+        if (!NamesOf(entry, record.texts)) record.entries.pop_back();
     }
     return record;
 }
@@ -609,7 +639,7 @@ NgAreas SplitOldNgRecord(std::string_view text) {
         const std::size_t equals = line.find(" = \"");
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);
-        std::string* value = nullptr;
+        std::string_view* value = nullptr;
         if (key == "name") {
             value = &table->name;
         } else if (key == "key" && table->kind == NgTableKind::Division) {
@@ -619,8 +649,11 @@ NgAreas SplitOldNgRecord(std::string_view text) {
         } else if (key == "division" && table->kind == NgTableKind::Area) {
             value = &table->division;
         }
-        if (value != nullptr && ReadPlainString(line, equals + 3, value) == std::string_view::npos)
-            value->clear();
+        if (value == nullptr) continue;
+        const std::size_t valueEnd = ReadPlainString(line, equals + 3, nullptr);
+        *value = valueEnd == std::string_view::npos
+                     ? std::string_view()
+                     : PlainStringValue(line, equals + 3, valueEnd, record.texts);
     }
     for (std::size_t i = 0; i < record.tables.size(); ++i) {
         record.tables[i].end =
@@ -630,7 +663,7 @@ NgAreas SplitOldNgRecord(std::string_view text) {
     return record;
 }
 
-NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
+NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
                          std::vector<std::size_t>& recorded) {
     NgAreas areas;
     std::vector<std::size_t> found;
@@ -667,7 +700,7 @@ NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
         names.header = header;
         names.bodyEnd = header + length;
         names.line = lines + 1;
-        areas.tables.push_back(std::move(names));
+        areas.tables.push_back(names);
         found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
         found.back() = k;
         lines += entry.lines;
@@ -682,12 +715,24 @@ NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
     found.resize(areas.tables.size(), NgRecordEntry::kNoPlace);
     for (std::size_t i = 0; i < areas.tables.size(); ++i) {
         if (found[i] != NgRecordEntry::kNoPlace) {
-            NgRecordEntry& entry = record.entries[found[i]];
+            const NgRecordEntry& entry = record.entries[found[i]];
             NgTable& table = areas.tables[i];
-            table.key = std::move(entry.key);
-            table.name = std::move(entry.name);
-            table.tag = std::move(entry.tag);
-            table.division = std::move(entry.division);
+            // The table's bytes are the entry's: its names view them there, the others are
+            // kept with the parts.
+            const char* const body = entry.body.data();
+            const auto rebased = [&](std::string_view name) -> std::string_view {
+                if (name.empty()) return {};
+                if (std::less_equal<>()(body, name.data()) &&
+                    std::less<>()(name.data(), body + entry.body.size())) {
+                    const auto at = static_cast<std::size_t>(name.data() - body);
+                    return text.substr(table.header + at, name.size());
+                }
+                return areas.texts.emplace_back(name);
+            };
+            table.key = rebased(entry.key);
+            table.name = rebased(entry.name);
+            table.tag = rebased(entry.tag);
+            table.division = rebased(entry.division);
         }
         areas.tables[i].end = i + 1 < areas.tables.size() ? areas.tables[i + 1].begin : text.size();
     }

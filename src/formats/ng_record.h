@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +35,23 @@ struct NgRecordEntry {
     // of the file for the first); kNoPlace where its bytes were not this program's own.
     std::size_t gap = kNoPlace;
     std::int64_t lines = 0;  // line ends in `body`
-    // As NgTable: division `key`, `name`; area `name`, `tag`, `division`.
-    std::string key;
-    std::string name;
-    std::string tag;
-    std::string division;
+    // As NgTable: division `key`, `name`; area `name`, `tag`, `division`; views of `body`, or
+    // of the record's `texts`.
+    std::string_view key;
+    std::string_view name;
+    std::string_view tag;
+    std::string_view division;
 };
 
 struct NgRecord {
+    NgRecord() = default;
+    NgRecord(NgRecord&&) = default;
+    NgRecord& operator=(NgRecord&&) = default;
+    NgRecord(const NgRecord&) = delete;
+    NgRecord& operator=(const NgRecord&) = delete;
+
     std::vector<NgRecordEntry> entries;  // the placed ones in the order of the file
+    std::list<std::string> texts;        // the names that are not their bytes
 };
 
 // Appends the record's comment line of a table of `length` bytes from its header to the end
@@ -68,8 +77,8 @@ NgAreas SplitOldNgRecord(std::string_view text);
 
 // The parts of the area file `text`, as ReadNgAreas gives them, where the record's placed
 // tables stand with their bytes: what lies between them read, they are compared. `recorded`: per
-// table, the entry found in its place, or kNoPlace, whose names move into the table's part.
-NgAreas ReadNgAreasAlong(std::string_view text, NgRecord& record,
+// table, the entry found in its place, or kNoPlace; a placed table's names view its bytes.
+NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
                          std::vector<std::size_t>& recorded);
 
 // 128 bits over a table's values.

@@ -45,7 +45,9 @@ std::string_view GroupOf(std::string_view name) {
 AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
                          std::string_view header, const OwnBlocks* own)
     : stream_(std::move(old)), format_(format), own_(own) {
-    if (own_ == nullptr && OldHolds(header)) {
+    if (own_ != nullptr && own_->OldFile()) {
+        SplitOld();
+    } else if (own_ == nullptr && OldHolds(header)) {
         cursor_ = header.size();
     } else {
         Index();
@@ -81,10 +83,25 @@ bool AreaChanges::OldHolds(std::string_view text) {
                .compare(cursor_ - windowStart_, text.size(), text) == 0;
 }
 
-void AreaChanges::Index() {
-    indexed_ = true;
-    window_.reset();
-    windowSize_ = 0;
+bool AreaChanges::NextBlocksHold(std::string_view tag, std::string_view text) {
+    const std::vector<ReadBlock>& blocks = oldBlocks_.blocks;
+    if (matchedBlocks_ == blocks.size() || leftOutTags_.count(tag) > 0) return false;
+    const char* const begin = blocks[matchedBlocks_].text.data();
+    std::size_t block = matchedBlocks_;
+    std::size_t covered = 0;
+    while (covered < text.size() && block < blocks.size()) {
+        const ReadBlock& read = blocks[block];
+        if (read.text.data() != begin + covered || read.tag != tag) return false;
+        covered += read.text.size();
+        ++block;
+    }
+    if (covered != text.size() || !std::equal(text.begin(), text.end(), begin)) return false;
+    matchedBlocks_ = block;
+    cursor_ = static_cast<std::size_t>(begin - oldText_.data()) + covered;
+    return true;
+}
+
+void AreaChanges::SplitOld() {
     const std::optional<std::string_view> read = own_ != nullptr ? own_->OldFile() : std::nullopt;
     if (read) {
         oldText_ = *read;
@@ -106,6 +123,16 @@ void AreaChanges::Index() {
         problem_ = std::move(oldBlocks_.problem);
         oldBlocks_ = BlockText{};
     }
+}
+
+void AreaChanges::Index() {
+    // The writer's own blocks are split already.
+    if (own_ == nullptr || !own_->OldFile()) {
+        window_.reset();
+        windowSize_ = 0;
+        SplitOld();
+    }
+    indexed_ = true;
     byTag_ = std::make_unique<BlocksByTag>(oldBlocks_.blocks);
     used_.assign(oldBlocks_.blocks.size(), false);
     seen_.assign(oldBlocks_.blocks.size(), false);
@@ -127,7 +154,8 @@ void AreaChanges::Index() {
         kept_[block] = true;
         seen_[byTag_->First(oldBlocks_.blocks[block].tag)] = true;
     }
-    std::vector<LeftOutArea> leftOut = std::move(leftOut_);
+    leftOutTags_.clear();
+    std::deque<LeftOutArea> leftOut = std::move(leftOut_);
     for (LeftOutArea& area : leftOut) {
         const std::size_t first = byTag_->First(area.tag);
         if (first == BlocksByTag::kNone || seen_[first]) continue;
@@ -179,9 +207,12 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
             LeftOutArea& left =
                 leftOut_.emplace_back(LeftOutArea{area.tag, listFile, line, outcome.leftOut, {}});
             AppendLeftOutReason(left.reasonText, settings, area, outcome);
+            if (own_ != nullptr) leftOutTags_.insert(left.tag);
             return;
         }
-        if (OldHolds(written) && problem_.empty()) {
+        if (own_ != nullptr) {
+            if (NextBlocksHold(area.tag, written)) return;
+        } else if (OldHolds(written) && problem_.empty()) {
             cursor_ += written.size();
             return;
         }
@@ -317,8 +348,12 @@ void AreaChanges::Finish() {
 void AreaChanges::Compare() {
     if (!indexed_) {
         // Unchanged, when the old file ends where the areas do.
-        Fill(cursor_ + 1);
-        if (cursor_ == windowStart_ + windowSize_ && problem_.empty()) return;
+        if (own_ != nullptr) {
+            if (matchedBlocks_ == oldBlocks_.blocks.size()) return;
+        } else {
+            Fill(cursor_ + 1);
+            if (cursor_ == windowStart_ + windowSize_ && problem_.empty()) return;
+        }
         Index();
     }
     if (!problem_.empty()) return;

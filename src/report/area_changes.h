@@ -7,11 +7,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "areas/area_list.h"
@@ -62,12 +64,14 @@ std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts);
 
 // Most nights most areas come out as the night before, in the same order: the old file is read
 // and compared byte for byte as the areas come, a piece at a time, and read whole, split into
-// blocks and indexed by tag only from the first area that differs.
+// blocks and indexed by tag only from the first area that differs. Until then the counts of the
+// old file's areas and blocks stay 0: nothing of it is removed.
 class AreaChanges {
   public:
     // `old` is the replaced file, at its start, and must be able to go back there; `format` and
     // `header` are what the run writes; `own` the writer's way to its blocks, where the format's
-    // splitBlocks has none: its old file is indexed at once, not compared in order.
+    // splitBlocks has none: its old file is split at once, and each area compared with the
+    // blocks that follow the last one it matched.
     AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
                 std::string_view header, const OwnBlocks* own = nullptr);
     AreaChanges(const AreaChanges&) = delete;
@@ -108,6 +112,10 @@ class AreaChanges {
     void Fill(std::size_t needed);
     // Whether the old file holds `text` at the cursor, read as far as needed.
     bool OldHolds(std::string_view text);
+    // Whether the area `tag`'s `text` is the old blocks that follow those matched so far, one
+    // right behind the other; they are matched then.
+    bool NextBlocksHold(std::string_view tag, std::string_view text);
+    void SplitOld();
     void Index();
     void Removed(std::size_t first, LeftOutArea area);
     AreaChange& ChangedEntry(std::size_t first, std::string_view tag, std::string_view listFile,
@@ -130,8 +138,12 @@ class AreaChanges {
     const AreaFormat& format_;
     const OwnBlocks* own_;
     std::size_t cursor_ = 0;  // in the old file: what is compared up to
+    // With `own`: the old blocks matched in order, before the cursor.
+    std::size_t matchedBlocks_ = 0;
     bool indexed_ = false;
-    std::vector<LeftOutArea> leftOut_;  // while compared in order
+    std::deque<LeftOutArea> leftOut_;  // while compared in order
+    // With `own`, their tags: an old block of one of them is removed, not matched later.
+    std::unordered_set<std::string_view> leftOutTags_;
     std::string problem_;
     bool readFailed_ = false;
     BlockText oldBlocks_;

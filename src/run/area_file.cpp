@@ -80,6 +80,11 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
     return merge;
 }
 
+void DropMergeRecord(MergeFile& merge) {
+    merge.old.record = {};
+    merge.recordBytes = ReadBackFile();
+}
+
 FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,
                             Reporter& reporter) {
     FileState state;

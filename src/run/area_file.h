@@ -29,6 +29,9 @@ struct MergeFile {
 };
 std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFormat& format,
                                          Reporter& reporter);
+// Once the writer is made, which took what it needs of the record: its bytes are not held
+// through the night.
+void DropMergeRecord(MergeFile& merge);
 
 // The area file of a format that does not merge, as the run finds it before it reads it for
 // the change report: error 10 where it holds NG's tables, which the format would replace by

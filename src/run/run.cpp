@@ -758,6 +758,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
             run.emplace(setup, fidoconfigAgain ? *fidoconfigAgain : fidoconfig,
                         squishAgain ? *squishAgain : squish, format, merge ? &merge->old : nullptr,
                         reporter, parsed.force, parsed.dryRun);
+            if (merge) DropMergeRecord(*merge);
             if (run->Run(read)) break;
             if (attempt == kAreaFileAttempts) {
                 std::string reason = "changed by another program during the run, ";

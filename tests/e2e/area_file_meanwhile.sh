@@ -159,4 +159,37 @@ release_list
 finish a 0
 grep -q '^tag = "LOKAL.NEWS"$' "$areas" && fail "the waiting run wrote its areas"
 
+# 6. A later night, along the record of the night before: a hand edit inside one of the run's
+# tables, saved while the run reads its list, is read with the file again and stays.
+setup later-night-edit-during-the-run
+start first -vFIDO.CFG
+during_read true
+finish first 0
+[[ -f $areas.tarnvex ]] || fail "the first night wrote no record"
+cp "$areas" first.toml
+start a -vFIDO.CFG
+during_read "sed '/^tag = \"TECHNIK.GER\"\$/,/^path = /s|^path = .*|path = \"/von/hand\"|' $areas >saved.toml; mv saved.toml $areas"
+during_read true
+finish a 0
+grep -q '^path = "/von/hand"$' "$areas" || fail "the hand edit is lost: $(cat "$areas")"
+grep -q '^tag = "FIDO.GER"$' "$areas" || fail "the run's areas are missing"
+grep -q '(Versuch 2 von 3) !$' a.out || fail "no word of the second read: $(cat a.out)"
+grep -q 'ECHOAREA TECHNIK.GER von Hand geaendert - bleibt so !' a.out TARNVEX.LOG ||
+    fail "the hand edit is not said: $(cat a.out)"
+# The nights after, along the record the run wrote: the file stays as it is. (The record
+# places the renumbered table again only the night after: its empty color_support counts as
+# the sysop's key kept.)
+cp "$areas" second.toml
+start b -vFIDO.CFG
+during_read true
+finish b 0
+cmp -s "$areas" second.toml || fail "the night after changed areas.toml"
+cp "$areas.tarnvex" third.tarnvex
+start c -vFIDO.CFG
+during_read true
+finish c 0
+cmp -s "$areas" second.toml || fail "the second night after changed areas.toml"
+cmp -s "$areas.tarnvex" third.tarnvex || fail "the second night after changed the record"
+no_files_left
+
 ((failures == 0))

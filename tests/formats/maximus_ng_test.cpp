@@ -492,7 +492,8 @@ TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
     NgRecord read = ReadNgRecord(record);
     std::vector<std::string> entries;
     for (const NgRecordEntry& e : read.entries)
-        entries.push_back(e.tag + (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
+        entries.push_back(std::string(e.tag) +
+                          (e.gap == NgRecordEntry::kNoPlace ? " -" : " placed"));
     EXPECT_EQ(entries, (std::vector<std::string>{"LOKAL -", " placed", "A placed"}));
     // Read along it, the file's own tables stand in their place.
     std::vector<std::size_t> recorded;
@@ -501,6 +502,118 @@ TEST(NgAreaWriterTest, KeepsAnotherConfigurationsTablesInTheRecord) {
     EXPECT_EQ(recorded[0], NgRecordEntry::kNoPlace);
     EXPECT_NE(recorded[1], NgRecordEntry::kNoPlace);
     EXPECT_NE(recorded[2], NgRecordEntry::kNoPlace);
+}
+
+// A night as the run has it: the file and the record the writer makes of those of the night
+// before, the warnings' kinds, and per area whether it kept its tables.
+struct Night {
+    std::string file;
+    std::string record;
+    std::vector<WarningKind> warnings;
+    std::vector<bool> kept;
+};
+
+Night NightAfter(const std::string& oldFile, const std::string& oldRecord,
+                 const std::vector<AreaBlock>& blocks) {
+    OldAreaFile old{oldFile, {}, ReadNgRecord(oldRecord), {}};
+    old.parts = ReadNgAreasAlong(old.text, old.record, old.recorded);
+    const Configuration configuration = TwoDivisions();
+    NgAreaWriter writer(configuration, &old);
+    Night night;
+    std::vector<Warning> warnings;
+    std::string out;
+    writer.WriteHeader(out);
+    const std::size_t header = out.size();
+    const auto put = [&](std::string_view piece) { night.record.append(piece); };
+    const bool holdsOutput = writer.RecordHoldsOutput();
+    if (holdsOutput) writer.PutRecord(put);
+    for (const AreaBlock& block : blocks) {
+        const std::size_t start = out.size();
+        EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+        night.kept.push_back(writer.KeepsArea(warnings));
+        writer.AreaText(out, start);
+    }
+    writer.WriteEnd(out, [&] {
+        night.file += out;
+        out.clear();
+    });
+    night.file += out;
+    if (holdsOutput) night.record += night.file.substr(header);
+    writer.PutRecord(put);
+    for (Warning& warning : writer.TakeWarnings())
+        warnings.push_back(std::move(warning));
+    for (const Warning& warning : warnings)
+        night.warnings.push_back(warning.what);
+    return night;
+}
+
+// A later night meets each table in its place with tonight's of its division in turn; where
+// the order, the bytes or the record do not fit, the tag and the values decide as before.
+TEST(NgAreaWriterTest, ALaterNightAlongTheRecordOfTheNightBefore) {
+    const std::vector<AreaBlock> blocks = {Block("A", 'F', 1), Block("LA", 'L', 1),
+                                           Block("B", 'F', 2), Block("LB", 'L', 2),
+                                           Block("C", 'N', 1)};
+    const Night first = NightAfter("", "", blocks);
+    const std::size_t b = first.file.find("[[area]]\nname = \"F2\"");
+    ASSERT_NE(b, std::string::npos);
+    const std::string tableB = first.file.substr(b, first.file.find("\n\n", b) + 2 - b);
+    std::string withKey = first.file;
+    withKey.insert(b + tableB.size() - 1, "farbe = \"rot\"\n");
+    std::string edited = first.file;
+    edited.replace(edited.find("/m/x", b), 4, "/m/hand");
+    std::string moved = first.file;
+    moved.erase(b, tableB.size());
+    moved += "\n" + tableB.substr(0, tableB.size() - 1);
+    const Night withoutC = NightAfter("", "", {blocks[0], blocks[1], blocks[2], blocks[3]});
+
+    const struct {
+        const char* what;
+        std::string file;
+        std::string record;
+        std::vector<AreaBlock> blocks;
+        std::string merged;  // empty: the file as it was
+        std::vector<WarningKind> warnings;
+        std::vector<bool> kept;
+    } cases[] = {
+        {"unchanged", first.file, first.record, blocks, {}, {}, {}},
+        {"the list in another order, the same values",
+         first.file,
+         first.record,
+         {blocks[4], blocks[3], blocks[2], blocks[1], blocks[0]},
+         {},
+         {},
+         {}},
+        {"a key of the sysop's in a placed table", withKey, first.record, blocks, {}, {}, {}},
+        {"a value changed by hand in a placed table",
+         edited,
+         first.record,
+         blocks,
+         {},
+         {WarningKind::NgOwnAreaChanged},
+         {true, true, false, true, true}},
+        {"a placed table moved by the sysop", moved, first.record, blocks, {}, {}, {}},
+        {"the record lost", first.file, "", blocks, {}, {}, {}},
+        {"the record of another night", first.file, withoutC.record, blocks, {}, {}, {}},
+        {"an area no longer written",
+         first.file,
+         first.record,
+         {blocks[0], blocks[1], blocks[3], blocks[4]},
+         first.file.substr(0, b) + first.file.substr(b + tableB.size()),
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const Night night = NightAfter(c.file, c.record, c.blocks);
+        EXPECT_EQ(night.file, c.merged.empty() ? c.file : c.merged) << c.what;
+        EXPECT_EQ(night.warnings, c.warnings) << c.what;
+        if (!c.kept.empty()) {
+            EXPECT_EQ(night.kept, c.kept) << c.what;
+        }
+        // What it wrote is what it reads along its record the next night, unchanged.
+        const Night next = NightAfter(night.file, night.record, c.blocks);
+        EXPECT_EQ(next.file, night.file) << c.what;
+        EXPECT_EQ(next.record, night.record) << c.what;
+    }
 }
 
 TEST(NgAreaWriterTest, KnowsHandKeptTagsAndCountsItsOwnAreas) {

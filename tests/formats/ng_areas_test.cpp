@@ -28,8 +28,8 @@ std::vector<std::string> Parts(std::string_view file, const NgAreas& areas) {
                            : table.kind == NgTableKind::Division ? "division "
                                                                  : "other ";
         part += std::to_string(table.line);
-        for (const std::string* value : {&table.key, &table.name, &table.tag, &table.division}) {
-            if (!value->empty()) part += " " + *value;
+        for (const std::string_view value : {table.key, table.name, table.tag, table.division}) {
+            if (!value.empty()) part += " " + std::string(value);
         }
         parts.push_back(part + "|" + std::string(text));
     }

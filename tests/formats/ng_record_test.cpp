@@ -74,8 +74,10 @@ TEST(NgRecordTest, SplitsAsTheAreaFileReaderDoes) {
         EXPECT_EQ(a.header, b.header) << i;
         EXPECT_EQ(a.bodyEnd, b.bodyEnd) << i;
         EXPECT_EQ(a.end, b.end) << i;
-        EXPECT_EQ(a.key + "|" + a.name + "|" + a.tag + "|" + a.division,
-                  b.key + "|" + b.name + "|" + b.tag + "|" + b.division)
+        EXPECT_EQ(std::string(a.key) + "|" + std::string(a.name) + "|" + std::string(a.tag) + "|" +
+                      std::string(a.division),
+                  std::string(b.key) + "|" + std::string(b.name) + "|" + std::string(b.tag) + "|" +
+                      std::string(b.division))
             << i;
     }
 }
@@ -152,8 +154,10 @@ TEST(NgRecordTest, TablesInTheirPlaceSplitAsTheWholeFile) {
                       std::vector<std::size_t>({b.begin, b.header, b.bodyEnd, b.end}))
                 << c.what << i;
             EXPECT_EQ(a.line, b.line) << c.what << i;
-            EXPECT_EQ(a.key + "|" + a.name + "|" + a.tag + "|" + a.division,
-                      b.key + "|" + b.name + "|" + b.tag + "|" + b.division)
+            EXPECT_EQ(std::string(a.key) + "|" + std::string(a.name) + "|" + std::string(a.tag) +
+                          "|" + std::string(a.division),
+                      std::string(b.key) + "|" + std::string(b.name) + "|" + std::string(b.tag) +
+                          "|" + std::string(b.division))
                 << c.what << i;
             if (a.kind != NgTableKind::Other) {
                 placed.push_back(recorded[i] != NgRecordEntry::kNoPlace);
@@ -173,7 +177,9 @@ TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
     ASSERT_EQ(record.entries.size(), 1U);
     const NgRecordEntry& entry = record.entries.front();
     EXPECT_EQ(entry.gap, NgRecordEntry::kNoPlace);
-    EXPECT_EQ(entry.name + "|" + entry.tag + "|" + entry.division, "F1|TECHNIK.GER|fido");
+    EXPECT_EQ(
+        std::string(entry.name) + "|" + std::string(entry.tag) + "|" + std::string(entry.division),
+        "F1|TECHNIK.GER|fido");
     EXPECT_EQ(entry.body, kTable);
     // Its names from the lines of this program's layout, else as the reader reads them.
     const std::string reordered =
@@ -192,9 +198,11 @@ TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
     EXPECT_EQ(again.entries[0].gap, 12U);
     EXPECT_EQ(again.entries[0].lines, 16);
     EXPECT_EQ(again.entries[0].body, kTable);
-    EXPECT_EQ(again.entries[0].name + "|" + again.entries[0].tag + "|" + again.entries[0].division,
+    EXPECT_EQ(std::string(again.entries[0].name) + "|" + std::string(again.entries[0].tag) + "|" +
+                  std::string(again.entries[0].division),
               "F1|TECHNIK.GER|fido");
-    EXPECT_EQ(again.entries[1].name + "|" + again.entries[1].tag, "F \"2\"|X");
+    EXPECT_EQ(std::string(again.entries[1].name) + "|" + std::string(again.entries[1].tag),
+              "F \"2\"|X");
     EXPECT_EQ(again.entries[1].gap, NgRecordEntry::kNoPlace);
     // Without its last line: nothing.
     EXPECT_TRUE(ReadNgRecord(text.substr(0, text.size() - 3)).entries.empty());

@@ -66,7 +66,10 @@ std::vector<std::string> Changes(const AreaFormat& format, const std::vector<Are
     const std::string oldText = Written(format, before);
     const std::string record = format.merges ? RecordOf(oldText) : std::string();
     const OldAreaFile old{
-        oldText, ReadNgAreas(format.merges ? oldText : ""), ReadNgRecord(record), {}};
+        oldText,
+        ReadNgAreas(format.merges ? std::string_view(oldText) : std::string_view()),
+        ReadNgRecord(record),
+        {}};
     const std::unique_ptr<AreaWriter> writer =
         format.makeWriter(configuration, addresses, format.merges ? &old : nullptr);
     std::string out;

@@ -43,7 +43,7 @@ struct Report {
 std::string RecordOf(const std::string& text) {
     std::string record;
     for (const NgTable& table : ReadNgAreas(text).tables) {
-        const std::string& division =
+        const std::string_view division =
             table.kind == NgTableKind::Division ? table.key : table.division;
         if (table.kind == NgTableKind::Other || !EqualsNoCase(division, "echomail")) continue;
         record.append(text, table.begin, table.end - table.begin);
