@@ -23,9 +23,14 @@ namespace {
 constexpr std::string_view kFraming = "%\r\n";  // the writers' line before and after a block
 constexpr std::size_t kWindowPiece = 1 << 20;   // the old file is read in pieces of this size
 
-std::string KeywordName(const AreaFormat& format, std::string_view name) {
+// A block inside a division as the BBS names it: the division's name and a period before its own.
+std::string KeywordName(const AreaFormat& format, const ReadBlock& block) {
     std::string text(format.blockKeyword);
-    text += name;
+    if (!block.division.empty()) {
+        text += block.division;
+        text += '.';
+    }
+    text += block.name;
     return text;
 }
 
@@ -137,7 +142,7 @@ void AreaChanges::Index() {
 }
 
 std::string AreaChanges::OldName(std::size_t block) const {
-    return KeywordName(*oldBlocks_.format, oldBlocks_.blocks[block].name);
+    return KeywordName(*oldBlocks_.format, oldBlocks_.blocks[block]);
 }
 
 AreaChange& AreaChanges::ChangedEntry(std::size_t first, std::string_view tag,
@@ -204,7 +209,7 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
         std::vector<std::string>& names = changes_[entry->second].names;
         names.reserve(names.size() + blocks.blocks.size());
         for (const ReadBlock& block : blocks.blocks) {
-            names.push_back(KeywordName(format_, block.name));
+            names.push_back(KeywordName(format_, block));
             Keep(BlocksByTag::kNone, block);
         }
         return;
@@ -229,7 +234,8 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     for (std::size_t block = first; block != BlocksByTag::kNone; block = byTag_->Next(block)) {
         if (!used_[block]) unused.push_back(block);
     }
-    // Unchanged, the area's text is the old file's from its first block to its last.
+    // Unchanged, the area's text is the old file's from its first block to its last, outside any
+    // division: a text inside one begins with the division's line.
     std::string_view inner = written;
     if (inner.size() >= 2 * kFraming.size() && inner.substr(0, kFraming.size()) == kFraming &&
         inner.substr(inner.size() - kFraming.size()) == kFraming) {
@@ -240,6 +246,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
         for (std::size_t i = 0; i < unused.size(); ++i) {
             const std::string_view text = oldBlocks[unused[i]].text;
             const char* const end = text.data() + text.size();
+            if (!oldBlocks[unused[i]].division.empty()) break;
             if (static_cast<std::size_t>(end - begin) < inner.size()) continue;
             if (static_cast<std::size_t>(end - begin) == inner.size() &&
                 std::equal(inner.begin(), inner.end(), begin)) {
@@ -262,8 +269,9 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
         const ReadBlock& after = now.blocks[i];
         used_[unused[i]] = true;
         BlockChange change;
-        change.name = KeywordName(format_, after.name);
-        if (before.name != after.name || oldBlocks_.format != &format_) {
+        change.name = KeywordName(format_, after);
+        if (before.name != after.name || before.division != after.division ||
+            oldBlocks_.format != &format_) {
             change.nameBefore = OldName(unused[i]);
             if (change.nameBefore == change.name) change.nameBefore.clear();
         }
@@ -279,7 +287,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     }
     for (std::size_t i = paired; i < now.blocks.size(); ++i) {
         BlockChange change;
-        change.name = KeywordName(format_, now.blocks[i].name);
+        change.name = KeywordName(format_, now.blocks[i]);
         change.added = true;
         blocks.push_back(std::move(change));
     }
