@@ -388,19 +388,26 @@ void MsgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flus
         out += kMsgDivisionEnd;
         out += kLineEnd;
     };
+    // What waits goes out without a second copy where the flush has emptied `out`.
+    const auto put = [&out, &flush](std::string& blocks) {
+        flush();
+        if (out.empty()) {
+            out.swap(blocks);
+        } else {
+            out += blocks;
+        }
+        std::string().swap(blocks);
+    };
     if (divisions_.front().written) putEnd();
     // A division without a block gets no lines: SILT would make an empty menu of it.
     for (std::size_t index = 1; index < divisions_.size(); ++index) {
         Division& division = divisions_[index];
         if (!division.written) continue;
         out += division.line;
-        flush();
-        out.swap(division.blocks);
+        put(division.blocks);
         putEnd();
-        flush();
     }
-    flush();
-    out.swap(outside_);
+    put(outside_);
 }
 
 std::string_view MsgAreaWriter::AreaText(std::string_view out, std::size_t start) {
