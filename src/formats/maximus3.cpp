@@ -355,15 +355,25 @@ void MsgAreaWriter::WriteHeader(std::string& out) {
     out += kLineEnd;
 }
 
+std::string& MsgAreaWriter::WaitingBlocks::For(bool newArea) {
+    constexpr std::size_t kPiece = 1 << 20;
+    if (pieces.empty() || (newArea && pieces.back().size() >= kPiece))
+        pieces.emplace_back().reserve(kPiece + kPiece / 16);
+    return pieces.back();
+}
+
 bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                                std::vector<Warning>& warnings) {
     const std::int16_t index =
         divisionOf_[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
     Division* division = index == kOutside ? nullptr : &divisions_[static_cast<std::size_t>(index)];
-    // The first division's blocks, and all where none is written, go out as they come.
-    std::string& target = index == 0 || divisions_.empty() ? out
-                          : division == nullptr            ? outside_
-                                                           : division->blocks;
+    // The first division's blocks, and all where none is written, go out as they come; the
+    // others wait. The blocks of an area follow each other, with its tag.
+    const bool waits = index != 0 && !divisions_.empty();
+    const bool newArea = waits && (!areaKnown_ || block.tag != areaTag_);
+    std::string& target = !waits                ? out
+                          : division == nullptr ? outside_.For(newArea)
+                                                : division->blocks.For(newArea);
     const std::size_t before = target.size();
     if (index == 0 && !division->written) target += division->line;
     const std::size_t blockStart = target.size();
@@ -389,14 +399,16 @@ void MsgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flus
         out += kLineEnd;
     };
     // What waits goes out without a second copy where the flush has emptied `out`.
-    const auto put = [&out, &flush](std::string& blocks) {
-        flush();
-        if (out.empty()) {
-            out.swap(blocks);
-        } else {
-            out += blocks;
+    const auto put = [&out, &flush](WaitingBlocks& blocks) {
+        for (std::string& piece : blocks.pieces) {
+            flush();
+            if (out.empty()) {
+                out.swap(piece);
+            } else {
+                out += piece;
+            }
+            std::string().swap(piece);
         }
-        std::string().swap(blocks);
     };
     if (divisions_.front().written) putEnd();
     // A division without a block gets no lines: SILT would make an empty menu of it.
@@ -414,9 +426,11 @@ std::string_view MsgAreaWriter::AreaText(std::string_view out, std::size_t start
     if (!areaOpen_) return out.substr(start);
     areaOpen_ = false;
     if (divisions_.empty()) return out.substr(start);
-    if (areaDivision_ == kOutside) return std::string_view(outside_).substr(areaStart_);
+    // The area's piece is the last: its blocks came last.
+    if (areaDivision_ == kOutside)
+        return std::string_view(outside_.pieces.back()).substr(areaStart_);
     const Division& division = divisions_[static_cast<std::size_t>(areaDivision_)];
-    const std::string_view blocks = areaDivision_ == 0 ? out : division.blocks;
+    const std::string_view blocks = areaDivision_ == 0 ? out : division.blocks.pieces.back();
     areaText_.assign(division.line);
     areaText_.append(blocks.substr(areaStart_));
     return areaText_;

@@ -90,11 +90,19 @@ class MsgAreaWriter final : public AreaWriter {
     MsgAreaResult Write(std::string& out, const AreaBlock& block);
 
   private:
+    // Blocks that wait for the end, in pieces of about a megabyte, so that neither a growing
+    // buffer's copies nor its room to spare cost as much as the text; an area's blocks stay in
+    // one piece.
+    struct WaitingBlocks {
+        std::vector<std::string> pieces;
+        // Where a block goes; a new piece begins only with a new area.
+        std::string& For(bool newArea);
+    };
     // A division written: its line, and its blocks while they wait.
     struct Division {
         std::string key;
         std::string line;  // MsgDivisionBegin with its line end
-        std::string blocks;
+        WaitingBlocks blocks;
         bool written = false;  // holds a block
     };
     static constexpr std::int16_t kOutside = -1;
@@ -104,7 +112,7 @@ class MsgAreaWriter final : public AreaWriter {
 
     std::vector<Division> divisions_;             // in the order of their lines
     std::array<std::int16_t, 256> divisionOf_{};  // per group letter, upper-cased; or kOutside
-    std::string outside_;  // the blocks outside any division, where there are divisions
+    WaitingBlocks outside_;  // the blocks outside any division, where there are divisions
     // The area at hand: whether a block of it is written, where, and from where on.
     bool areaOpen_ = false;
     std::int16_t areaDivision_ = kOutside;
