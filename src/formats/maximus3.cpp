@@ -364,25 +364,28 @@ std::string& MsgAreaWriter::WaitingBlocks::For(bool newArea) {
 
 bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                                std::vector<Warning>& warnings) {
-    const std::int16_t index =
-        divisionOf_[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
-    Division* division = index == kOutside ? nullptr : &divisions_[static_cast<std::size_t>(index)];
-    // The first division's blocks, and all where none is written, go out as they come; the
-    // others wait. The blocks of an area follow each other, with its tag.
-    const bool waits = index != 0 && !divisions_.empty();
-    const bool newArea = waits && (!areaKnown_ || block.tag != areaTag_);
-    std::string& target = !waits                ? out
-                          : division == nullptr ? outside_.For(newArea)
-                                                : division->blocks.For(newArea);
-    const std::size_t before = target.size();
-    if (index == 0 && !division->written) target += division->line;
-    const std::size_t blockStart = target.size();
-    const MsgAreaResult result = Write(target, block);
+    // Without divisions every block goes out as it comes, as before there were any; with them
+    // the first division's do, and the others wait. The blocks of an area follow each other,
+    // with its tag.
+    std::string* target = &out;
+    Division* division = nullptr;
+    std::int16_t index = kOutside;
+    if (!divisions_.empty()) {
+        index = divisionOf_[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
+        if (index != kOutside) division = &divisions_[static_cast<std::size_t>(index)];
+        const bool newArea = !areaKnown_ || block.tag != areaTag_;
+        if (index != 0) target = &(division == nullptr ? outside_ : division->blocks).For(newArea);
+    }
+    const std::size_t before = target->size();
+    if (index == 0 && !division->written) *target += division->line;
+    const std::size_t blockStart = target->size();
+    const MsgAreaResult result = Write(*target, block);
     if (!result.Clean()) AddMsgAreaWarnings(block, result, addressFile_, warnings);
     if (!result.Written()) {
-        target.resize(before);
+        target->resize(before);
         return false;
     }
+    if (divisions_.empty()) return true;
     if (division != nullptr) division->written = true;
     if (!areaOpen_) {
         areaOpen_ = true;
