@@ -102,7 +102,7 @@ End MsgArea
 %
 MsgDivisionEnd
 %
-MsgArea X1
+MsgArea L1
         ACS     Normal
         Desc    Draussen eins
         Style   Squish Echo Pub
@@ -112,7 +112,7 @@ MsgArea X1
 End MsgArea
 %
 %
-MsgArea X2
+MsgArea L2
         ACS     Normal
         Desc    Draussen zwei
         Style   Squish Echo Pub
