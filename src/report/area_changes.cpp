@@ -45,6 +45,24 @@ std::string_view GroupOf(std::string_view name) {
     return name.substr(0, end);
 }
 
+// The whole line of `text`, with its line end, that `part` stands in; empty where `part` is
+// empty or not in `text`.
+std::string_view LineAround(std::string_view text, std::string_view part) {
+    if (part.empty() || part.data() < text.data() ||
+        part.data() + part.size() > text.data() + text.size()) {
+        return {};
+    }
+    const std::size_t at = static_cast<std::size_t>(part.data() - text.data());
+    const std::size_t before = text.rfind('\n', at);
+    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = text.find('\n', at);
+    return text.substr(start, end == std::string_view::npos ? end : end + 1 - start);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
 }  // namespace
 
 AreaChanges::AreaChanges(std::unique_ptr<std::istream> old, const AreaFormat& format,
@@ -234,19 +252,24 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     for (std::size_t block = first; block != BlocksByTag::kNone; block = byTag_->Next(block)) {
         if (!used_[block]) unused.push_back(block);
     }
-    // Unchanged, the area's text is the old file's from its first block to its last, outside any
-    // division: a text inside one begins with the division's line.
+    // Unchanged, the area's text is the old file's from its first block to its last; inside a
+    // division it begins with the old file's line that opened the division of those blocks.
     std::string_view inner = written;
+    const std::string_view division =
+        unused.empty() ? std::string_view() : oldBlocks[unused.front()].division;
+    const std::string_view opening = LineAround(oldText_, division);
+    const bool same = division.empty() || (!opening.empty() && StartsWith(inner, opening));
+    if (same) inner.remove_prefix(opening.size());
     if (inner.size() >= 2 * kFraming.size() && inner.substr(0, kFraming.size()) == kFraming &&
         inner.substr(inner.size() - kFraming.size()) == kFraming) {
         inner = inner.substr(kFraming.size(), inner.size() - 2 * kFraming.size());
     }
-    if (!unused.empty()) {
+    if (same && !unused.empty()) {
         const char* const begin = oldBlocks[unused.front()].text.data();
         for (std::size_t i = 0; i < unused.size(); ++i) {
             const std::string_view text = oldBlocks[unused[i]].text;
             const char* const end = text.data() + text.size();
-            if (!oldBlocks[unused[i]].division.empty()) break;
+            if (oldBlocks[unused[i]].division != division) break;
             if (static_cast<std::size_t>(end - begin) < inner.size()) continue;
             if (static_cast<std::size_t>(end - begin) == inner.size() &&
                 std::equal(inner.begin(), inner.end(), begin)) {
