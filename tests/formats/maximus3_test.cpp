@@ -666,6 +666,55 @@ TEST(MsgAreaWriterTest, DivisionsInTheOrderOfTheirLines) {
     EXPECT_EQ(file.find(texts[3].substr(texts[3].find('%'))), file.find(Crlf("%\nMsgArea F2\n")));
 }
 
+// More blocks wait than one piece of the writer holds: each area's text stays whole, and the
+// file holds them all in order.
+TEST(MsgAreaWriterTest, WaitingBlocksComeOutWhole) {
+    Configuration configuration;
+    // Group F's division comes first and gets no area: all of L's wait.
+    for (const char* prefix : {"F", "L", "LS"}) {
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = prefix[0];
+        rule.prefix = prefix;
+    }
+    configuration.divisions = {{'F', "fido", "FidoNet", {}, 1}, {'L', "lokal", "Lokal", {}, 2}};
+    MsgAreaWriter writer(configuration, AddressTable());
+    std::string out;
+    writer.WriteHeader(out);
+    const std::string head = out;
+    const std::string line = Crlf("MsgDivisionBegin lokal Demoted . Lokal\n");
+    std::string expected = head + line;
+    std::vector<Warning> warnings;
+    const std::string description(300, 'd');
+    for (std::int32_t number = 1; number <= 6000; ++number) {
+        AreaBlock block;
+        block.groupLetter = 'l';
+        block.number = number;
+        std::string tag = "AREA.";
+        AppendDecimal(tag, number);
+        block.tag = tag;
+        block.description = description;
+        const std::size_t start = out.size();
+        for (const std::string_view prefix : {"L", "LS"}) {
+            block.prefix = prefix;
+            ASSERT_TRUE(writer.WriteBlock(out, block, warnings));
+        }
+        const std::string_view text = writer.AreaText(out, start);
+        ASSERT_EQ(text.substr(0, line.size()), line) << number;
+        ASSERT_EQ(Outline(text.substr(line.size())),
+                  "MsgArea L" + tag.substr(5) + " | MsgArea LS" + tag.substr(5));
+        expected += text.substr(line.size());
+    }
+    EXPECT_EQ(out.size(), head.size());
+    std::string file;
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    // Compared whole, but not shown: it is megabytes.
+    EXPECT_TRUE(file + out == expected + Crlf("MsgDivisionEnd\n"));
+    EXPECT_GT(expected.size(), std::size_t{2} << 20);
+}
+
 TEST(MsgAreaWriterTest, DivisionLinesSiltCannotRead) {
     const std::string begin = "MsgDivisionBegin fido Demoted . ";
     const std::string inFido = " | MsgArea F1 | MsgDivisionEnd";
