@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -210,7 +212,63 @@ bool AccessFits(std::string_view access) {
     return ValueLoss(access, kSiltLineLimit, false) == SiltLoss::None;
 }
 
+bool IsKeyBreak(char c) {
+    return c == '.' || c == ';' || c == '%' || c == '\0' || c == '\x1a';
+}
+
+// The line that opens a division, or why SILT would not read its key and ACS whole. Only the
+// description, the rest of the line, may be cut.
+SiltLoss MakeDivisionLine(const DivisionRule& rule, std::string& line, SiltLoss& descriptionCut) {
+    const std::string_view access = rule.access.empty() ? kMsgDivisionAccess : rule.access;
+    if (const SiltLoss keyLoss = PrefixLoss(rule.key); keyLoss != SiltLoss::None) return keyLoss;
+    for (const std::string_view word : {std::string_view(rule.key), access}) {
+        if (HoldsValueEnd(word)) return SiltLoss::Character;
+        if (word.find_first_of(kBlanks) != std::string_view::npos) return SiltLoss::Blank;
+    }
+    line = kMsgDivisionBegin;
+    line += ' ';
+    line += rule.key;
+    line += ' ';
+    line += access;
+    line += " . ";
+    if (line.size() >= kSiltLineLimit) return SiltLoss::Length;
+    const std::size_t descriptionStart = line.size();
+    line += rule.name;
+    descriptionCut = SiltLoss::None;
+    const std::size_t end = FindValueEnd(std::string_view(line).substr(descriptionStart));
+    if (end != std::string_view::npos) {
+        line.resize(descriptionStart + end);
+        descriptionCut = SiltLoss::Character;
+    }
+    if (line.size() > kSiltLineLimit) {
+        line.resize(kSiltLineLimit);
+        if (descriptionCut == SiltLoss::None) descriptionCut = SiltLoss::Length;
+    }
+    while (line.back() == ' ' || line.back() == '\t')
+        line.pop_back();
+    line += kLineEnd;
+    return SiltLoss::None;
+}
+
+Warning DivisionWarning(WarningKind kind, std::string_view key, std::string_view what,
+                        SiltLoss loss, std::string_view consequence) {
+    return Warning(
+        kind,
+        Filled("{} {}: {}{} - {} !", {kMsgDivisionBegin, key, what, LossReason(loss), consequence}),
+        key);
+}
+
 }  // namespace
+
+std::optional<Warning> FixMsgDivisionKey(std::string& key) {
+    if (std::none_of(key.begin(), key.end(), IsKeyBreak)) return std::nullopt;
+    Warning warning(
+        WarningKind::BlockCut,
+        Filled("division-Schluessel {} mit . ; % NUL oder ^Z - fuer SILT _ statt dessen !", {key}),
+        key);
+    std::replace_if(key.begin(), key.end(), IsKeyBreak, '_');
+    return warning;
+}
 
 bool CarriesConfiguration(const Configuration& configuration) {
     const Settings& settings = configuration.settings;
@@ -235,6 +293,56 @@ MsgAreaWriter::MsgAreaWriter(const Configuration& configuration, const AddressTa
     : addressFile_(addresses.File()), configurationCarried_(CarriesConfiguration(configuration)) {
     for (const std::string& address : addresses.Texts())
         wholeAddresses_.push_back(WholeAddressWithPoint(address));
+    ChooseDivisions(configuration);
+}
+
+// A group's division: its `division` line, else the `echodivision` line where there is one
+// (without one, as before there were divisions, none). The divisions stand in the order of their
+// lines; letters that name one key share the first's division.
+void MsgAreaWriter::ChooseDivisions(const Configuration& configuration) {
+    divisionOf_.fill(kOutside);
+    const DivisionRule& echo = configuration.settings.echoDivision;
+    std::array<const DivisionRule*, 256> ruleOf{};
+    for (const GroupRule& group : configuration.groupRules) {
+        const auto letter = static_cast<unsigned char>(ToUpperAscii(group.letter));
+        ruleOf[letter] = echo.line != 0 ? &echo : nullptr;
+        for (const DivisionRule& rule : configuration.divisions) {
+            if (static_cast<unsigned char>(rule.letter) == letter) ruleOf[letter] = &rule;
+        }
+    }
+    std::vector<const DivisionRule*> rules;
+    for (const DivisionRule& rule : configuration.divisions)
+        rules.push_back(&rule);
+    if (echo.line != 0) rules.push_back(&echo);
+    std::stable_sort(rules.begin(), rules.end(), [](const DivisionRule* a, const DivisionRule* b) {
+        return a->line < b->line;
+    });
+    for (const DivisionRule* rule : rules) {
+        if (std::find(ruleOf.begin(), ruleOf.end(), rule) == ruleOf.end()) continue;
+        std::size_t index = 0;
+        while (index < divisions_.size() && !EqualsNoCase(divisions_[index].key, rule->key))
+            ++index;
+        if (index == divisions_.size()) {
+            Division division;
+            SiltLoss descriptionCut = SiltLoss::None;
+            const SiltLoss loss = MakeDivisionLine(*rule, division.line, descriptionCut);
+            if (loss != SiltLoss::None) {
+                warnings_.push_back(DivisionWarning(WarningKind::BlockLeftOut, rule->key,
+                                                    "Schluessel oder ACS", loss,
+                                                    "Bereiche ohne Division"));
+                continue;
+            }
+            if (descriptionCut != SiltLoss::None) {
+                warnings_.push_back(DivisionWarning(WarningKind::BlockCut, rule->key,
+                                                    "Beschreibung", descriptionCut, "gekuerzt"));
+            }
+            division.key = rule->key;
+            divisions_.push_back(std::move(division));
+        }
+        for (std::size_t letter = 0; letter < ruleOf.size(); ++letter) {
+            if (ruleOf[letter] == rule) divisionOf_[letter] = static_cast<std::int16_t>(index);
+        }
+    }
 }
 
 void MsgAreaWriter::WriteHeader(std::string& out) {
@@ -247,11 +355,94 @@ void MsgAreaWriter::WriteHeader(std::string& out) {
     out += kLineEnd;
 }
 
+std::string& MsgAreaWriter::WaitingBlocks::For(bool newArea) {
+    constexpr std::size_t kPiece = 1 << 20;
+    if (pieces.empty() || (newArea && pieces.back().size() >= kPiece))
+        pieces.emplace_back().reserve(kPiece + kPiece / 16);
+    return pieces.back();
+}
+
 bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
                                std::vector<Warning>& warnings) {
-    const MsgAreaResult result = Write(out, block);
+    // Without divisions every block goes out as it comes, as before there were any; with them
+    // the first division's do, and the others wait. The blocks of an area follow each other,
+    // with its tag.
+    std::string* target = &out;
+    Division* division = nullptr;
+    std::int16_t index = kOutside;
+    if (!divisions_.empty()) {
+        index = divisionOf_[static_cast<unsigned char>(ToUpperAscii(block.groupLetter))];
+        if (index != kOutside) division = &divisions_[static_cast<std::size_t>(index)];
+        const bool newArea = !areaKnown_ || block.tag != areaTag_;
+        if (index != 0) target = &(division == nullptr ? outside_ : division->blocks).For(newArea);
+    }
+    const std::size_t before = target->size();
+    if (index == 0 && !division->written) *target += division->line;
+    const std::size_t blockStart = target->size();
+    const MsgAreaResult result = Write(*target, block);
     if (!result.Clean()) AddMsgAreaWarnings(block, result, addressFile_, warnings);
-    return result.Written();
+    if (!result.Written()) {
+        target->resize(before);
+        return false;
+    }
+    if (divisions_.empty()) return true;
+    if (division != nullptr) division->written = true;
+    if (!areaOpen_) {
+        areaOpen_ = true;
+        areaDivision_ = index;
+        areaStart_ = blockStart;
+    }
+    return true;
+}
+
+void MsgAreaWriter::WriteEnd(std::string& out, const std::function<void()>& flush) {
+    if (divisions_.empty()) return;
+    const auto putEnd = [&out] {
+        out += kMsgDivisionEnd;
+        out += kLineEnd;
+    };
+    // What waits goes out without a second copy where the flush has emptied `out`.
+    const auto put = [&out, &flush](WaitingBlocks& blocks) {
+        for (std::string& piece : blocks.pieces) {
+            flush();
+            if (out.empty()) {
+                out.swap(piece);
+            } else {
+                out += piece;
+            }
+            std::string().swap(piece);
+        }
+    };
+    if (divisions_.front().written) putEnd();
+    // A division without a block gets no lines: SILT would make an empty menu of it.
+    for (std::size_t index = 1; index < divisions_.size(); ++index) {
+        Division& division = divisions_[index];
+        if (!division.written) continue;
+        out += division.line;
+        put(division.blocks);
+        putEnd();
+    }
+    put(outside_);
+}
+
+std::string_view MsgAreaWriter::AreaText(std::string_view out, std::size_t start) {
+    if (!areaOpen_) return out.substr(start);
+    areaOpen_ = false;
+    if (divisions_.empty()) return out.substr(start);
+    // The area's piece is the last: its blocks came last.
+    if (areaDivision_ == kOutside)
+        return std::string_view(outside_.pieces.back()).substr(areaStart_);
+    const Division& division = divisions_[static_cast<std::size_t>(areaDivision_)];
+    const std::string_view blocks = areaDivision_ == 0 ? out : division.blocks.pieces.back();
+    areaText_.assign(division.line);
+    areaText_.append(blocks.substr(areaStart_));
+    return areaText_;
+}
+
+std::string_view MsgAreaWriter::NameSpace(char groupLetter) const {
+    const std::int16_t index = divisionOf_[static_cast<unsigned char>(ToUpperAscii(groupLetter))];
+    if (index == kOutside) return {};
+    return divisions_[static_cast<std::size_t>(index)].key;
 }
 
 // The blocks of one area follow each other and share these values: compared with the last ones,
@@ -410,7 +601,7 @@ const AreaFormat kMaximus3Format = {
     CompareBlocks,      // compareBlocks
     &kFieldLabels,      // fieldLabels
     {},                 // ngAreaFile
-    nullptr,            // fixDivisionKey
+    FixMsgDivisionKey,  // fixDivisionKey
     nullptr,            // readOld
     nullptr,            // recordPath
     nullptr,            // readRecord

@@ -3,11 +3,15 @@
 // a value at ';' or '%', a line at NUL and, in DOS text mode, the whole file at ^Z; a '.' in an
 // area name starts a division. What SILT would read otherwise than meant is never written as it
 // is: a description or origin text is cut to what SILT reads, any other field leaves the block
-// out, and the result says which.
+// out, and the result says which. The `division` lines put the blocks of their groups between
+// MsgDivisionBegin and MsgDivisionEnd, and Maximus names each area inside KEY.NAME.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,13 @@ namespace tarnvex {
 // appends a path separator to the value in its 120-byte line buffer.
 constexpr std::size_t kSiltLineLimit = 119;
 constexpr std::size_t kSiltPathLineLimit = 118;
+
+// The lines around the blocks of a division.
+constexpr std::string_view kMsgDivisionBegin = "MsgDivisionBegin";
+constexpr std::string_view kMsgDivisionEnd = "MsgDivisionEnd";
+// A division's ACS where its line gives none: every caller but a transient one sees it, as in
+// Maximus's own examples; the areas' ACS decides who enters them.
+constexpr std::string_view kMsgDivisionAccess = "Demoted";
 
 // Why SILT would not read a value whole.
 enum class SiltLoss : std::uint8_t {
@@ -62,8 +73,16 @@ class MsgAreaWriter final : public AreaWriter {
     MsgAreaWriter(const Configuration& configuration, const AddressTable& addresses);
 
     void WriteHeader(std::string& out) override;
+    // A block of the first division goes into `out`, as does every block where no division is
+    // written; the others wait for WriteEnd.
     bool WriteBlock(std::string& out, const AreaBlock& block,
                     std::vector<Warning>& warnings) override;
+    void WriteEnd(std::string& out, const std::function<void()>& flush) override;
+    // An area's text inside a division begins with the division's line, so that it is read
+    // back with the division's name.
+    std::string_view AreaText(std::string_view out, std::size_t start) override;
+    std::string_view NameSpace(char groupLetter) const override;
+    std::vector<Warning> TakeWarnings() override { return std::move(warnings_); }
 
     // Appends the block, or nothing when it is left out. Read-only levels become one `Override`
     // per menu option that writes into the current area, open to levels above the highest
@@ -71,7 +90,35 @@ class MsgAreaWriter final : public AreaWriter {
     MsgAreaResult Write(std::string& out, const AreaBlock& block);
 
   private:
+    // Blocks that wait for the end, in pieces of about a megabyte, so that neither a growing
+    // buffer's copies nor its room to spare cost as much as the text; an area's blocks stay in
+    // one piece.
+    struct WaitingBlocks {
+        std::vector<std::string> pieces;
+        // Where a block goes; a new piece begins only with a new area.
+        std::string& For(bool newArea);
+    };
+    // A division written: its line, and its blocks while they wait.
+    struct Division {
+        std::string key;
+        std::string line;  // MsgDivisionBegin with its line end
+        WaitingBlocks blocks;
+        bool written = false;  // holds a block
+    };
+    static constexpr std::int16_t kOutside = -1;
+
     bool AreaValuesClean(const AreaBlock& block);
+    void ChooseDivisions(const Configuration& configuration);
+
+    std::vector<Division> divisions_;             // in the order of their lines
+    std::array<std::int16_t, 256> divisionOf_{};  // per group letter, upper-cased; or kOutside
+    WaitingBlocks outside_;  // the blocks outside any division, where there are divisions
+    // The area at hand: whether a block of it is written, where, and from where on.
+    bool areaOpen_ = false;
+    std::int16_t areaDivision_ = kOutside;
+    std::size_t areaStart_ = 0;
+    std::string areaText_;
+    std::vector<Warning> warnings_;  // of the division lines, which name the area file
 
     std::string addressFile_;  // as the warnings name it
     // Each system address as WholeAddressWithPoint gives it.
@@ -86,6 +133,10 @@ class MsgAreaWriter final : public AreaWriter {
     std::string areaPath_;
     bool areaClean_ = false;
 };
+
+// A division key as SILT takes it: a '.' (another level of names), ';' or '%' (the end of a value),
+// NUL or ^Z (the end of a line or file) made '_', with the warning that says so.
+std::optional<Warning> FixMsgDivisionKey(std::string& key);
 
 // Whether SILT reads every name, access and origin text the configuration can put into a block
 // as it stands. An origin text's line holds the block's address too: its length is looked at

@@ -1,27 +1,51 @@
 #include "formats/read_back.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "common/text.h"
 #include "common/version.h"
+#include "formats/maximus3.h"
 
 namespace tarnvex {
 namespace {
 
 constexpr std::string_view kHeaderBefore = "%CREATED BY ";  // then the program's name
 
-// The rest of a format's vocabulary that the reader needs: the End line and the tag's keyword.
+// The rest of a format's vocabulary that the reader needs: the End line, the tag's keyword and
+// the lines around a division (empty for a format without).
 struct BlockWords {
     const AreaFormat* format;
     std::string_view end;
     std::string_view tag;  // with its blank
+    std::string_view divisionBegin;
+    std::string_view divisionEnd;
 };
 
 const BlockWords kBlockWords[] = {
-    {&kMaximus2Format, "End Area", "MsgName "},
-    {&kMaximus3Format, "End MsgArea", "Tag "},
+    {&kMaximus2Format, "End Area", "MsgName ", {}, {}},
+    {&kMaximus3Format, "End MsgArea", "Tag ", kMsgDivisionBegin, kMsgDivisionEnd},
 };
+
+enum class DivisionLine : std::uint8_t { None, Begin, End };
+
+// Whether `line` opens or closes a division; `name` the name an opening one gives.
+DivisionLine ReadDivisionLine(std::string_view line, std::string_view& name) {
+    for (const BlockWords& words : kBlockWords) {
+        if (words.divisionBegin.empty()) continue;
+        if (line == words.divisionEnd) return DivisionLine::End;
+        const std::size_t keyword = words.divisionBegin.size();
+        if (line.size() > keyword && IsBlank(line[keyword]) &&
+            line.compare(0, keyword, words.divisionBegin) == 0) {
+            WordCursor rest{line.substr(keyword)};
+            if (!TakeWord(rest, kBlanks, name)) name = {};
+            return DivisionLine::Begin;
+        }
+    }
+    return DivisionLine::None;
+}
 
 // The line from `at` to its line feed, without the line end; `next` behind the line feed.
 std::string_view LineAt(std::string_view text, std::size_t at, std::size_t& next) {
@@ -69,6 +93,10 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
     std::int64_t blockLine = 0;
     ReadBlock block;
     std::int64_t lineNumber = 0;
+    // The divisions open at the line at hand, the outermost first; a nested one's blocks are
+    // in all of them, their names joined as the BBS joins them.
+    std::vector<std::string_view> divisions;
+    std::string_view division;
     // A block without a tag line is still a block: counted, though no area finds it by tag.
     const auto close = [&](std::size_t end) {
         block.text = text.substr(blockStart, end - blockStart);
@@ -104,6 +132,28 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
             close(next);
             continue;
         }
+        std::string_view divisionName;
+        const DivisionLine divisionLine =
+            line[0] == 'M' ? ReadDivisionLine(line, divisionName) : DivisionLine::None;
+        if (divisionLine != DivisionLine::None) {
+            // A block whose End line is missing ends at the division's line, which is nobody's.
+            if (inBlock) close(blockEnd);
+            if (divisionLine == DivisionLine::Begin) {
+                divisions.push_back(divisionName);
+            } else if (!divisions.empty()) {
+                divisions.pop_back();
+            }
+            division = divisions.empty() ? std::string_view() : divisions.front();
+            if (divisions.size() > 1) {
+                std::string& joined = result.words.emplace_back(divisions.front());
+                for (std::size_t i = 1; i < divisions.size(); ++i) {
+                    joined += '.';
+                    joined += divisions[i];
+                }
+                division = joined;
+            }
+            continue;
+        }
         const BlockWords* opened = nullptr;
         for (const BlockWords& candidate : kBlockWords) {
             if (StartsWith(line, candidate.format->blockKeyword)) opened = &candidate;
@@ -129,7 +179,7 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
         blockStart = at;
         blockEnd = next;
         blockLine = lineNumber;
-        block = ReadBlock{line.substr(words->format->blockKeyword.size()), {}, {}};
+        block = ReadBlock{line.substr(words->format->blockKeyword.size()), {}, {}, division};
     }
     if (inBlock) close(blockEnd);
     if (!headerSeen) result.problem = NotOurs();

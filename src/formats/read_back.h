@@ -27,12 +27,16 @@ struct ReadBlock {
     std::string_view tag;   // the value of its MsgName (2.x) or Tag (Maximus 3) line
     std::string_view text;  // from the keyword line to the line end of its End line, or of its
                             // last line of its own where a hand took the End line away
+    // The division it stands in, which the BBS puts with a period before its name: "fido" for
+    // the area fido.F001; empty outside any.
+    std::string_view division = {};
 };
 
 // The blocks of a text as this program writes them: each opened by "AREA NAME" or "MsgArea NAME"
-// in column 1, closed by its End line or, where a hand took that away, by the next block, with
-// one indented tag line. Comment, blank and stray lines between blocks are nobody's. The views
-// point into the text.
+// in column 1, closed by its End line or, where a hand took that away, by the next block or
+// division line, with one indented tag line. Maximus 3's division lines (MsgDivisionBegin NAME
+// ..., MsgDivisionEnd) in column 1 say the division of the blocks between them. Comment, blank
+// and stray lines between blocks are nobody's. The views point into the text.
 struct BlockText {
     const AreaFormat* format = nullptr;  // of the first block; null without blocks
     std::vector<ReadBlock> blocks;       // in file order; a block without a tag line, tag empty

@@ -23,9 +23,14 @@ namespace {
 constexpr std::string_view kFraming = "%\r\n";  // the writers' line before and after a block
 constexpr std::size_t kWindowPiece = 1 << 20;   // the old file is read in pieces of this size
 
-std::string KeywordName(const AreaFormat& format, std::string_view name) {
+// A block inside a division as the BBS names it: the division's name and a period before its own.
+std::string KeywordName(const AreaFormat& format, const ReadBlock& block) {
     std::string text(format.blockKeyword);
-    text += name;
+    if (!block.division.empty()) {
+        text += block.division;
+        text += '.';
+    }
+    text += block.name;
     return text;
 }
 
@@ -38,6 +43,24 @@ std::string_view GroupOf(std::string_view name) {
     while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9')
         --end;
     return name.substr(0, end);
+}
+
+// The whole line of `text`, with its line end, that `part` stands in; empty where `part` is
+// empty or not in `text`.
+std::string_view LineAround(std::string_view text, std::string_view part) {
+    if (part.empty() || part.data() < text.data() ||
+        part.data() + part.size() > text.data() + text.size()) {
+        return {};
+    }
+    const std::size_t at = static_cast<std::size_t>(part.data() - text.data());
+    const std::size_t before = text.rfind('\n', at);
+    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = text.find('\n', at);
+    return text.substr(start, end == std::string_view::npos ? end : end + 1 - start);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
@@ -165,7 +188,7 @@ void AreaChanges::Index() {
 }
 
 std::string AreaChanges::OldName(std::size_t block) const {
-    return KeywordName(*oldBlocks_.format, oldBlocks_.blocks[block].name);
+    return KeywordName(*oldBlocks_.format, oldBlocks_.blocks[block]);
 }
 
 AreaChange& AreaChanges::ChangedEntry(std::size_t first, std::string_view tag,
@@ -235,7 +258,7 @@ void AreaChanges::Area(const AreaLine& area, std::string_view listFile, std::int
         std::vector<std::string>& names = changes_[entry->second].names;
         names.reserve(names.size() + blocks.blocks.size());
         for (const ReadBlock& block : blocks.blocks) {
-            names.push_back(KeywordName(format_, block.name));
+            names.push_back(KeywordName(format_, block));
             Keep(BlocksByTag::kNone, block);
         }
         return;
@@ -260,17 +283,24 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     for (std::size_t block = first; block != BlocksByTag::kNone; block = byTag_->Next(block)) {
         if (!used_[block]) unused.push_back(block);
     }
-    // Unchanged, the area's text is the old file's from its first block to its last.
+    // Unchanged, the area's text is the old file's from its first block to its last; inside a
+    // division it begins with the old file's line that opened the division of those blocks.
     std::string_view inner = written;
+    const std::string_view division =
+        unused.empty() ? std::string_view() : oldBlocks[unused.front()].division;
+    const std::string_view opening = LineAround(oldText_, division);
+    const bool same = division.empty() || (!opening.empty() && StartsWith(inner, opening));
+    if (same) inner.remove_prefix(opening.size());
     if (inner.size() >= 2 * kFraming.size() && inner.substr(0, kFraming.size()) == kFraming &&
         inner.substr(inner.size() - kFraming.size()) == kFraming) {
         inner = inner.substr(kFraming.size(), inner.size() - 2 * kFraming.size());
     }
-    if (!unused.empty()) {
+    if (same && !unused.empty()) {
         const char* const begin = oldBlocks[unused.front()].text.data();
         for (std::size_t i = 0; i < unused.size(); ++i) {
             const std::string_view text = oldBlocks[unused[i]].text;
             const char* const end = text.data() + text.size();
+            if (oldBlocks[unused[i]].division != division) break;
             if (static_cast<std::size_t>(end - begin) < inner.size()) continue;
             if (static_cast<std::size_t>(end - begin) == inner.size() &&
                 std::equal(inner.begin(), inner.end(), begin)) {
@@ -293,8 +323,9 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
         const ReadBlock& after = now.blocks[i];
         used_[unused[i]] = true;
         BlockChange change;
-        change.name = KeywordName(format_, after.name);
-        if (before.name != after.name || oldBlocks_.format != &format_) {
+        change.name = KeywordName(format_, after);
+        if (before.name != after.name || before.division != after.division ||
+            oldBlocks_.format != &format_) {
             change.nameBefore = OldName(unused[i]);
             if (change.nameBefore == change.name) change.nameBefore.clear();
         }
@@ -310,7 +341,7 @@ void AreaChanges::CompareArea(std::size_t first, const AreaLine& area, std::stri
     }
     for (std::size_t i = paired; i < now.blocks.size(); ++i) {
         BlockChange change;
-        change.name = KeywordName(format_, now.blocks[i].name);
+        change.name = KeywordName(format_, now.blocks[i]);
         change.added = true;
         blocks.push_back(std::move(change));
     }

@@ -1,5 +1,13 @@
 #include "report/run_report.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/text.h"
+
 namespace tarnvex {
 
 RunReport::RunReport(RunLog& log, const Configuration& configuration, const AreaFormat& format)
@@ -121,12 +129,24 @@ void RunReport::FindTosserFindings(const TosserSource& tosser, const AddressTabl
 }
 
 void RunReport::FindDuplicates(const Conversion& conversion) {
-    std::vector<NumberedRule> rules;
-    for (const GroupRuleCount& count : conversion.groupRules)
-        rules.push_back(NumberedRule{count.rule->prefix, count.blocksWritten, count.rule->line});
-    for (const DuplicateNames& names : FindDuplicateNames(rules, format_, settings_.padWidth)) {
-        AppendDuplicateNamesLine(text_, format_, settings_.configPath, names);
-        Write(kLogFinding);
+    // A name stands once in each of the writer's name spaces (a division): each is looked at
+    // alone, in the order its first rule comes.
+    std::vector<std::pair<std::string_view, std::vector<NumberedRule>>> spaces;
+    for (const GroupRuleCount& count : conversion.groupRules) {
+        const std::string_view space = conversion.writer->NameSpace(count.rule->letter);
+        auto rules = std::find_if(spaces.begin(), spaces.end(), [space](const auto& known) {
+            return EqualsNoCase(known.first, space);
+        });
+        if (rules == spaces.end()) rules = spaces.insert(spaces.end(), {space, {}});
+        rules->second.push_back(
+            NumberedRule{count.rule->prefix, count.blocksWritten, count.rule->line});
+    }
+    for (const auto& space : spaces) {
+        for (const DuplicateNames& names :
+             FindDuplicateNames(space.second, format_, settings_.padWidth)) {
+            AppendDuplicateNamesLine(text_, format_, settings_.configPath, names);
+            Write(kLogFinding);
+        }
     }
 }
 

@@ -4,9 +4,14 @@
 
 #include "common/console.h"
 
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/text.h"
 #include "formats/area_format.h"
 #include "formats/worked_block.h"
 
@@ -533,6 +538,243 @@ TEST(MsgAreaWriterTest, LargestBlockAppendsWhole) {
                                    kLongText.substr(0, 103) + "\n        Path    " +
                                    kLongText.substr(0, 102) + "\n        Origin  " + address + " " +
                                    address + " o\n" + overrides + "End MsgArea\n%\n"));
+}
+
+// The lines that say where the blocks stand, "|" between them: their MsgArea lines and the
+// division lines.
+std::string Outline(std::string_view text) {
+    std::string outline;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        if (line.substr(0, 3) == "Msg") {
+            if (!outline.empty()) outline += " | ";
+            outline += line;
+        }
+        at = end + 2;
+    }
+    return outline;
+}
+
+struct DivisionCase {
+    const char* what;
+    std::vector<DivisionRule> divisions;  // an `echodivision` has no letter
+    const char* areas;                    // "F:ONE L:TWO": each area's group and tag
+    const char* outline;
+};
+
+// Writes `areas` (one block each, named by its group letter) with the group rules F, L and X and
+// the case's division lines; each area's text for the change report into `texts`.
+std::string WriteInDivisions(const DivisionCase& c, std::vector<std::string>& texts,
+                             std::vector<Warning>& warnings) {
+    Configuration configuration;
+    for (const char* letter : {"F", "L", "X"}) {
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = letter[0];
+        rule.prefix = letter;
+        rule.access = "Normal";
+    }
+    for (const DivisionRule& division : c.divisions) {
+        if (division.letter == 0) {
+            configuration.settings.echoDivision = division;
+        } else {
+            configuration.divisions.push_back(division);
+        }
+    }
+    MsgAreaWriter writer(configuration, AddressTable());
+    std::string file;
+    std::string out;
+    writer.WriteHeader(out);
+    std::map<char, std::int32_t> numbers;
+    std::vector<std::string_view> areas;
+    SplitWords(c.areas, " ", areas);
+    for (const std::string_view area : areas) {
+        AreaBlock block;
+        block.groupLetter = static_cast<char>(area[0] + ('a' - 'A'));
+        block.prefix = area.substr(0, 1);
+        block.number = ++numbers[area[0]];
+        block.tag = area.substr(2);
+        block.description = "d";
+        block.messageBasePath = "p";
+        block.attributes.access = "Normal";
+        const std::size_t start = out.size();
+        EXPECT_TRUE(writer.WriteBlock(out, block, warnings)) << c.what;
+        texts.emplace_back(writer.AreaText(out, start));
+    }
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    return file + out;
+}
+
+TEST(MsgAreaWriterTest, DivisionsInTheOrderOfTheirLines) {
+    const DivisionRule lokal{'L', "lokal", "Lokale Bereiche", {}, 4};
+    const DivisionRule fido{'F', "fido", "FidoNet", "Normal", 5};
+    const DivisionRule echo{0, "echo", "Echos", {}, 3};
+    const DivisionCase cases[] = {
+        {"none",
+         {},
+         "F:ONE L:TWO X:THREE F:FOUR",
+         "MsgArea F1 | MsgArea L1 | MsgArea X1 | MsgArea F2"},
+        // The first division's blocks go out as they come, the others' and those outside wait.
+        {"two",
+         {lokal, fido},
+         "F:ONE L:TWO X:THREE F:FOUR",
+         "MsgDivisionBegin lokal Demoted . Lokale Bereiche | MsgArea L1 | MsgDivisionEnd | "
+         "MsgDivisionBegin fido Normal . FidoNet | MsgArea F1 | MsgArea F2 | MsgDivisionEnd | "
+         "MsgArea X1"},
+        // The `echodivision`, where there is one, takes every group without its own.
+        {"echodivision",
+         {lokal, fido, echo},
+         "F:ONE L:TWO X:THREE",
+         "MsgDivisionBegin echo Demoted . Echos | MsgArea X1 | MsgDivisionEnd | "
+         "MsgDivisionBegin lokal Demoted . Lokale Bereiche | MsgArea L1 | MsgDivisionEnd | "
+         "MsgDivisionBegin fido Normal . FidoNet | MsgArea F1 | MsgDivisionEnd"},
+        // One key, one division, named by its first line.
+        {"one key",
+         {lokal, DivisionRule{'F', "LOKAL", "Anders", {}, 5}},
+         "F:ONE L:TWO X:THREE F:FOUR",
+         "MsgDivisionBegin lokal Demoted . Lokale Bereiche | MsgArea F1 | MsgArea L1 | "
+         "MsgArea F2 | MsgDivisionEnd | MsgArea X1"},
+        // A division without a block has no lines, the first as well.
+        {"empty",
+         {lokal, fido, DivisionRule{'Z', "zett", "Z", {}, 6}},
+         "F:ONE X:THREE",
+         "MsgDivisionBegin fido Normal . FidoNet | MsgArea F1 | MsgDivisionEnd | MsgArea X1"},
+    };
+    for (const DivisionCase& c : cases) {
+        std::vector<std::string> texts;
+        std::vector<Warning> warnings;
+        const std::string file = WriteInDivisions(c, texts, warnings);
+        EXPECT_EQ(Outline(file), c.outline) << c.what;
+        EXPECT_TRUE(warnings.empty()) << c.what;
+    }
+
+    // Each area's text says its division, as the file does; its blocks stand there whole.
+    std::vector<std::string> texts;
+    std::vector<Warning> warnings;
+    const std::string file = WriteInDivisions(cases[1], texts, warnings);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(Outline(texts[0]), "MsgDivisionBegin fido Normal . FidoNet | MsgArea F1");
+    EXPECT_EQ(Outline(texts[1]), "MsgDivisionBegin lokal Demoted . Lokale Bereiche | MsgArea L1");
+    EXPECT_EQ(texts[2], Crlf("%\nMsgArea X1\n        ACS     Normal\n        Desc    d\n"
+                             "        Style   *.MSG Echo Pub\n        Tag     THREE\n"
+                             "        Path    p\nEnd MsgArea\n%\n"));
+    EXPECT_NE(file.find(Crlf("MsgDivisionEnd\n%\nMsgArea X1\n")), std::string::npos);
+    EXPECT_EQ(file.find(texts[3].substr(texts[3].find('%'))), file.find(Crlf("%\nMsgArea F2\n")));
+}
+
+// More blocks wait than one piece of the writer holds: each area's text stays whole, and the
+// file holds them all in order.
+TEST(MsgAreaWriterTest, WaitingBlocksComeOutWhole) {
+    Configuration configuration;
+    // Group F's division comes first and gets no area: all of L's wait.
+    for (const char* prefix : {"F", "L", "LS"}) {
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = prefix[0];
+        rule.prefix = prefix;
+    }
+    configuration.divisions = {{'F', "fido", "FidoNet", {}, 1}, {'L', "lokal", "Lokal", {}, 2}};
+    MsgAreaWriter writer(configuration, AddressTable());
+    std::string out;
+    writer.WriteHeader(out);
+    const std::string head = out;
+    const std::string line = Crlf("MsgDivisionBegin lokal Demoted . Lokal\n");
+    std::string expected = head + line;
+    std::vector<Warning> warnings;
+    const std::string description(300, 'd');
+    for (std::int32_t number = 1; number <= 6000; ++number) {
+        AreaBlock block;
+        block.groupLetter = 'l';
+        block.number = number;
+        std::string tag = "AREA.";
+        AppendDecimal(tag, number);
+        block.tag = tag;
+        block.description = description;
+        const std::size_t start = out.size();
+        for (const std::string_view prefix : {"L", "LS"}) {
+            block.prefix = prefix;
+            ASSERT_TRUE(writer.WriteBlock(out, block, warnings));
+        }
+        const std::string_view text = writer.AreaText(out, start);
+        ASSERT_EQ(text.substr(0, line.size()), line) << number;
+        ASSERT_EQ(Outline(text.substr(line.size())),
+                  "MsgArea L" + tag.substr(5) + " | MsgArea LS" + tag.substr(5));
+        expected += text.substr(line.size());
+    }
+    EXPECT_EQ(out.size(), head.size());
+    std::string file;
+    writer.WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    // Compared whole, but not shown: it is megabytes.
+    EXPECT_TRUE(file + out == expected + Crlf("MsgDivisionEnd\n"));
+    EXPECT_GT(expected.size(), std::size_t{2} << 20);
+}
+
+TEST(MsgAreaWriterTest, DivisionLinesSiltCannotRead) {
+    const std::string begin = "MsgDivisionBegin fido Demoted . ";
+    const std::string inFido = " | MsgArea F1 | MsgDivisionEnd";
+    const struct {
+        DivisionRule division;
+        std::string outline;
+        std::string warning;
+    } cases[] = {
+        {{'F', "fido", "Fido;Net", {}, 1},
+         begin + "Fido" + inFido,
+         "MsgDivisionBegin fido: Beschreibung mit ; % NUL oder ^Z - gekuerzt !"},
+        {{'F', "fido", kLongText, {}, 1},
+         begin + std::string(kSiltLineLimit - begin.size(), 'L') + inFido,
+         "MsgDivisionBegin fido: Beschreibung zu lang fuer SILT - gekuerzt !"},
+        // Its key or ACS unread: its areas stand outside the divisions.
+        {{'F', "fido", "FidoNet", "Normal;x", 1},
+         "MsgArea F1",
+         "MsgDivisionBegin fido: Schluessel oder ACS mit ; % NUL oder ^Z - Bereiche ohne "
+         "Division !"},
+        {{'F', "fi.do", "FidoNet", {}, 1},
+         "MsgArea F1",
+         "MsgDivisionBegin fi.do: Schluessel oder ACS mit Punkt - Bereiche ohne Division !"},
+        {{'F', kLongText, "FidoNet", {}, 1},
+         "MsgArea F1",
+         "MsgDivisionBegin " + kLongText +
+             ": Schluessel oder ACS zu lang fuer SILT - Bereiche ohne Division !"},
+    };
+    for (const auto& c : cases) {
+        Configuration configuration;
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = 'F';
+        rule.prefix = "F";
+        configuration.divisions.push_back(c.division);
+        MsgAreaWriter writer(configuration, AddressTable());
+        AreaBlock block;
+        block.groupLetter = 'F';
+        block.prefix = "F";
+        block.number = 1;
+        block.tag = "ONE";
+        std::string out;
+        std::vector<Warning> warnings;
+        EXPECT_TRUE(writer.WriteBlock(out, block, warnings));
+        writer.WriteEnd(out, [] {});
+        EXPECT_EQ(Outline(out), c.outline) << c.warning;
+        const std::vector<Warning> taken = writer.TakeWarnings();
+        ASSERT_EQ(taken.size(), 1u) << c.warning;
+        EXPECT_EQ(taken[0].text, c.warning);
+        EXPECT_TRUE(warnings.empty()) << c.warning;
+    }
+}
+
+TEST(FixMsgDivisionKeyTest, UnderscoreForWhatSiltReadsOtherwise) {
+    std::string key = "fido";
+    EXPECT_FALSE(FixMsgDivisionKey(key));
+    key = "fido.ger;1";
+    const std::optional<Warning> warning = FixMsgDivisionKey(key);
+    EXPECT_EQ(key, "fido_ger_1");
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->text,
+              "division-Schluessel fido.ger;1 mit . ; % NUL oder ^Z - fuer SILT _ statt dessen !");
 }
 
 TEST(AddMsgAreaWarningsTest, OneWarningPerLoss) {

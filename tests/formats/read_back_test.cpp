@@ -107,6 +107,59 @@ TEST(SplitBlocksTest, AHandEditedFileIsReadAsFarAsItCan) {
               std::vector<FieldChange>());
 }
 
+// "F1=ONE fido.F2=TWO": each Maximus 3 block's full name and tag.
+std::string FullNamesAndTags(const BlockText& read) {
+    std::string text;
+    for (const ReadBlock& block : read.blocks) {
+        if (!text.empty()) text += ' ';
+        if (!block.division.empty()) text += std::string(block.division) + '.';
+        text += std::string(block.name) + '=' + std::string(block.tag);
+    }
+    return text;
+}
+
+std::string Block3(std::string_view name, std::string_view tag) {
+    return "%\r\nMsgArea " + std::string(name) + "\r\n        Tag     " + std::string(tag) +
+           "\r\nEnd MsgArea\r\n%\r\n";
+}
+
+TEST(SplitBlocksTest, DivisionLinesNameTheBlocksBetweenThem) {
+    const std::string begin = "MsgDivisionBegin fido Demoted . FidoNet Echos\r\n";
+    const std::string end = "MsgDivisionEnd\r\n";
+    const std::string one = Block3("F1", "ONE");
+    const std::string noEnd = one.substr(0, one.size() - 16) + "%\r\n";  // End MsgArea taken out
+    const struct {
+        std::string text;
+        const char* blocks;
+    } cases[] = {
+        {one + begin + Block3("F2", "TWO") + Block3("F3", "THREE") + end + Block3("X1", "OUT"),
+         "F1=ONE fido.F2=TWO fido.F3=THREE X1=OUT"},
+        // Nested, as Maximus allows: the names joined; an End line too many closes nothing.
+        {begin + "MsgDivisionBegin\tlokal\tNormal . Lokal\r\n" + one + end + Block3("F2", "TWO") +
+             end + end + Block3("X1", "OUT"),
+         "fido.lokal.F1=ONE fido.F2=TWO X1=OUT"},
+        // A block whose End line a hand took away ends at the division's line.
+        {begin + noEnd + end + Block3("X1", "OUT"), "fido.F1=ONE X1=OUT"},
+        // Not a division's line: indented, or another word.
+        {"MsgDivisionBeginner x\r\n" + one + "  MsgDivisionEnd\r\n", "F1=ONE"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(kHeader) + c.text;
+        const BlockText read = SplitBlocks(text, true);
+        EXPECT_EQ(read.problem, "") << text;
+        EXPECT_EQ(FullNamesAndTags(read), c.blocks) << text;
+        EXPECT_EQ(read.untagged, 0) << text;
+    }
+    // The division's lines belong to no block; one area's text begins with its division's line.
+    const std::string area = begin + noEnd;
+    const BlockText read = SplitBlocks(area, false);
+    ASSERT_EQ(read.blocks.size(), 1u);
+    EXPECT_EQ(read.blocks[0].division, "fido");
+    EXPECT_EQ(read.blocks[0].text, one.substr(3, one.size() - 19));
+    const std::string file = std::string(kHeader) + begin + one + end;
+    EXPECT_EQ(SplitBlocks(file, true).blocks[0].text, one.substr(3, one.size() - 6));
+}
+
 TEST(ReadBackTest, WholeFileAndFailedRead) {
     std::istringstream stream(std::string(kHeader) + Block2("F001", "ONE.GER", "Eins"));
     const ReadBackFile file = ReadBack(stream);

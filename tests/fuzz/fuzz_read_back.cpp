@@ -2,6 +2,7 @@
 // two parts, two files, so that two blocks of one tag can be compared.
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ namespace {
 bool Within(std::string_view part, std::string_view whole) {
     return part.empty() || (part.data() >= whole.data() &&
                             part.data() + part.size() <= whole.data() + whole.size());
+}
+
+// A view into one of `words`.
+bool WithinOne(std::string_view part, const std::list<std::string>& words) {
+    for (const std::string& word : words) {
+        if (Within(part, word)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -35,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TARNVEX_FUZZ_CHECK(Within(block.text, file.Text()));
             TARNVEX_FUZZ_CHECK(Within(block.name, block.text));
             TARNVEX_FUZZ_CHECK(Within(block.tag, block.text));
+            // A division's name is the file's, or those of nested ones joined, and outside
+            // the block.
+            TARNVEX_FUZZ_CHECK(Within(block.division, file.Text()) ||
+                               WithinOne(block.division, split.words));
+            TARNVEX_FUZZ_CHECK(block.division.empty() || !Within(block.division, block.text));
             // Every block is reached from the first of its tag.
             std::size_t found = byTag.First(block.tag);
             while (found != tarnvex::BlocksByTag::kNone && found != i)

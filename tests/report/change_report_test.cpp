@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "formats/area_format.h"
+#include "formats/maximus3.h"
 #include "formats/maximus_ng.h"
 #include "formats/ng_record_of.h"
 #include "report/area_changes.h"
@@ -142,6 +143,113 @@ TEST(ChangeReportTest, OneTableOverEveryFormat) {
                 expected.push_back(InWords(line, *format));
             EXPECT_EQ(Changes(*format, old, c.now), expected) << format->name << ": " << c.what;
         }
+    }
+}
+
+// Maximus 3's divisions: an area named as the BBS names it, KEY.NAME.
+struct GroupedArea {
+    const char* tag;
+    char letter;
+    const char* description;
+};
+
+// The file written for `areas` with the group rules F and L and `divisions`, and where `old` is
+// not empty, the report's lines against it, as Changes gives them.
+std::vector<std::string> DivisionNight(const std::vector<DivisionRule>& divisions,
+                                       const std::vector<GroupedArea>& areas, std::string& file,
+                                       const std::string& old = {}) {
+    Configuration configuration;
+    for (const char* letter : {"F", "L"}) {
+        GroupRule& rule = configuration.groupRules.emplace_back();
+        rule.letter = letter[0];
+        rule.prefix = letter;
+        rule.access = "Normal";
+    }
+    configuration.divisions = divisions;
+    const std::unique_ptr<AreaWriter> writer =
+        kMaximus3Format.makeWriter(configuration, AddressTable(), nullptr);
+    std::string out;
+    writer->WriteHeader(out);
+    std::unique_ptr<AreaChanges> changes;
+    if (!old.empty()) {
+        changes = std::make_unique<AreaChanges>(std::make_unique<std::istringstream>(old),
+                                                kMaximus3Format, out);
+    }
+    std::vector<Warning> warnings;
+    std::int32_t numbers[2] = {};
+    std::int64_t line = 0;
+    for (const GroupedArea& area : areas) {
+        AreaBlock block = Block({area.tag, "/m/p"}, ++numbers[area.letter == 'L']);
+        block.prefix = area.letter == 'L' ? "L" : "F";
+        block.groupLetter = area.letter;
+        block.description = area.description;
+        AreaOutcome outcome;
+        outcome.blocks.emplace_back();
+        const std::size_t start = out.size();
+        EXPECT_TRUE(writer->WriteBlock(out, block, warnings)) << area.tag;
+        const std::string_view text = writer->AreaText(out, start);
+        const AreaLine listed{area.tag, area.letter, {}, kNoAccessNumber, area.description};
+        if (changes) changes->Area(listed, "LIST", ++line, outcome, text, Settings{});
+    }
+    file.clear();
+    writer->WriteEnd(out, [&] {
+        file += out;
+        out.clear();
+    });
+    file += out;
+    std::vector<std::string> lines;
+    if (!changes) return lines;
+    changes->Finish();
+    std::string guard = "lost blocks ";
+    AppendDecimal(guard, changes->Counts().removedBlocks);
+    lines.push_back(guard);
+    AppendChangeLines(lines, *changes, kMaximus3Format);
+    return lines;
+}
+
+TEST(ChangeReportTest, Max3DivisionsAreOfTheAreasNames) {
+    const DivisionRule fido{'F', "fido", "FidoNet", {}, 1};
+    const DivisionRule lokal{'L', "lokal", "Lokal", {}, 2};
+    const DivisionRule lokalToFido{'L', "fido", "FidoNet", {}, 2};
+    const std::vector<GroupedArea> areas = {
+        {"ONE", 'F', "Eins"}, {"TWO", 'L', "Zwei"}, {"THREE", 'F', "Drei"}};
+    const struct {
+        const char* what;
+        std::vector<DivisionRule> before;
+        std::vector<DivisionRule> now;
+        std::vector<GroupedArea> areas;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"unchanged", {fido, lokal}, {fido, lokal}, areas, {"lost blocks 0"}},
+        {"a description changed inside",
+         {fido, lokal},
+         {fido, lokal},
+         {{"ONE", 'F', "Eins"}, {"TWO", 'L', "Zwei"}, {"THREE", 'F', "3"}},
+         {"lost blocks 0", "* THREE: MsgArea fido.F2: Desc \"Drei\" -> \"3\""}},
+        // Moved between divisions, into one, out of one: the BBS's name changes, no area lost.
+        {"moved",
+         {fido, lokal},
+         {fido, lokalToFido},
+         areas,
+         {"lost blocks 0", "* TWO: MsgArea fido.L1 (was MsgArea lokal.L1)"}},
+        {"into divisions",
+         {},
+         {fido},
+         areas,
+         {"lost blocks 0", "* ONE: MsgArea fido.F1 (was MsgArea F1)",
+          "* THREE: MsgArea fido.F2 (was MsgArea F2)"}},
+        {"out of them",
+         {fido, lokal},
+         {},
+         areas,
+         {"lost blocks 0", "* ONE: MsgArea F1 (was MsgArea fido.F1)",
+          "* TWO: MsgArea L1 (was MsgArea lokal.L1)", "* THREE: MsgArea F2 (was MsgArea fido.F2)"}},
+    };
+    for (const auto& c : cases) {
+        std::string old;
+        DivisionNight(c.before, areas, old);
+        std::string file;
+        EXPECT_EQ(DivisionNight(c.now, c.areas, file, old), c.lines) << c.what;
     }
 }
 
