@@ -24,6 +24,7 @@
 #include "platform/output_file.h"
 #include "run/fatal_error.h"
 #include "run/inputs.h"
+#include "run/tosser_files.h"
 
 namespace tarnvex {
 namespace {
@@ -263,17 +264,10 @@ void SurveySquish(const std::string& folder, InitSurvey& survey) {
 }
 
 void SurveyFidoconfig(const std::string& folder, InitSurvey& survey) {
-    FidoconfigOptions options;
-    options.os = SystemName();
-    options.pathSeparator = PathSeparator();
-    options.environment = [](std::string_view name) -> std::optional<std::string> {
-        const char* value = std::getenv(std::string(name).c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    };
     std::vector<Warning> notes;
-    FidoconfigResult result = Fidoconfig::Read(
-        survey.tosserFile, FolderOpener(folder, survey.tosserFiles, notes), options);
+    FidoconfigResult result =
+        Fidoconfig::Read(survey.tosserFile, FolderOpener(folder, survey.tosserFiles, notes),
+                         FidoconfigOptionsHere());
     if (const auto* error = std::get_if<IncludeError>(&result)) {
         survey.tosserProblem = error->file + ": " + error->status.Reason();
         return;

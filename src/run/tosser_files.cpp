@@ -25,6 +25,14 @@ Status KeptChanging(const std::string& path) {
 }
 
 void ReadFidoconfigOnce(const Settings& settings, FidoconfigRead& read, FileStamps& stamps) {
+    read.result.emplace(Fidoconfig::Read(settings.fidoconfigPath,
+                                         InputOpener(read.files, read.notes, &stamps),
+                                         FidoconfigOptionsHere()));
+}
+
+}  // namespace
+
+FidoconfigOptions FidoconfigOptionsHere() {
     FidoconfigOptions options;
     options.os = SystemName();
     options.pathSeparator = PathSeparator();
@@ -33,11 +41,8 @@ void ReadFidoconfigOnce(const Settings& settings, FidoconfigRead& read, FileStam
         if (value == nullptr) return std::nullopt;
         return std::string(value);
     };
-    read.result.emplace(Fidoconfig::Read(settings.fidoconfigPath,
-                                         InputOpener(read.files, read.notes, &stamps), options));
+    return options;
 }
-
-}  // namespace
 
 QuietCheck CheckQuiet(const FileStamps& opened, const std::vector<FileStamp>& now,
                       std::int64_t clock) {

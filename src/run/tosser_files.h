@@ -66,6 +66,10 @@ struct FidoconfigRead {
 FileOpener InputOpener(std::vector<std::string>& opened, std::vector<Warning>& notes,
                        FileStamps* stamps = nullptr);
 
+// How Husky reads its fidoconfig on this system: the name of the system, its path separator and
+// the environment for its variables.
+FidoconfigOptions FidoconfigOptionsHere();
+
 // Reads the fidoconfig as the tosser reads it, its includes opened from the working directory.
 FidoconfigRead ReadFidoconfigFile(const Settings& settings);
 
