@@ -86,11 +86,17 @@ Conversion::Conversion(const Configuration& readConfiguration, const AddressList
       writer(areaFormat.makeWriter(readConfiguration, addressTable, old)),
       overrides(readConfiguration.overrideRules) {
     groupsAreWords = readConfiguration.settings.areaList == AreaListSource::Fidoconfig;
+    if (groupsAreWords) wordTable = TagTable(readConfiguration.groupRules.size());
     for (const GroupRule& rule : readConfiguration.groupRules) {
         if (groupsAreWords) {
-            std::string group = rule.group;
-            UpperCaseAscii(group);
-            rulesOfGroup[group].push_back(groupRules.size());
+            const std::size_t word = wordTable.Add(
+                rule.group, groupWords.size(),
+                [&](std::size_t at) { return EqualsNoCase(groupWords[at], rule.group); });
+            if (word == groupWords.size()) {
+                groupWords.push_back(rule.group);
+                rulesOfWord.emplace_back();
+            }
+            rulesOfWord[word].push_back(groupRules.size());
         } else {
             rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(rule.letter))].push_back(
                 groupRules.size());
@@ -110,10 +116,9 @@ const std::vector<std::size_t>& Conversion::RulesFor(const AreaLine& area) const
         return rulesOfLetter[static_cast<unsigned char>(ToUpperAscii(area.groupLetter))];
     }
     static const std::vector<std::size_t> kNone;
-    std::string group(area.group);
-    UpperCaseAscii(group);
-    const auto found = rulesOfGroup.find(group);
-    return found != rulesOfGroup.end() ? found->second : kNone;
+    const std::size_t word = wordTable.Find(
+        area.group, [&](std::size_t at) { return EqualsNoCase(groupWords[at], area.group); });
+    return word != TagTable::kNone ? rulesOfWord[word] : kNone;
 }
 
 namespace {
@@ -216,16 +221,9 @@ void WriteBlocks(const AreaLine& area, const TosserSource& tosser, const TosserE
     outcome.leftOut = LeftOut::KeptByHand;
 }
 
-}  // namespace
-
-void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
-                 std::string& out, AreaOutcome& outcome) {
-    StartOutcome(area, conversion, outcome);
-    outcome.entry = tosser.Find(area.tag, conversion.addressTable);
-    if (!outcome.entry) {
-        outcome.leftOut = LeftOut::NotInTosser;
-        return;
-    }
+// The area as the tosser stores it at `outcome.entry`.
+void ConvertEntry(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
+                  std::string& out, AreaOutcome& outcome) {
     const TosserEntry& entry = *outcome.entry;
     // What keeps the area from a block, in this order; a note is said whatever becomes of the
     // area: the sysop's tosser holds what Maximus cannot use.
@@ -247,6 +245,26 @@ void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& c
     } else {
         WriteBlocks(area, tosser, entry, conversion, out, outcome);
     }
+}
+
+}  // namespace
+
+void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
+                 std::string& out, AreaOutcome& outcome) {
+    StartOutcome(area, conversion, outcome);
+    outcome.entry = tosser.Find(area.tag, conversion.addressTable);
+    if (!outcome.entry) {
+        outcome.leftOut = LeftOut::NotInTosser;
+        return;
+    }
+    ConvertEntry(area, tosser, conversion, out, outcome);
+}
+
+void ConvertTosserArea(const AreaLine& area, TosserEntry entry, const TosserSource& tosser,
+                       Conversion& conversion, std::string& out, AreaOutcome& outcome) {
+    StartOutcome(area, conversion, outcome);
+    outcome.entry = std::move(entry);
+    ConvertEntry(area, tosser, conversion, out, outcome);
 }
 
 }  // namespace tarnvex

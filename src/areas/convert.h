@@ -15,6 +15,7 @@
 #include "areas/attributes.h"
 #include "bbsfiles/system_control.h"
 #include "bbsfiles/tosser_source.h"
+#include "common/tag_table.h"
 #include "common/warning.h"
 #include "config/settings.h"
 #include "formats/area_format.h"
@@ -44,9 +45,11 @@ struct Conversion {
     // visits its own rules only.
     std::array<std::vector<std::size_t>, 256> rulesOfLetter;
     // With groups that are words (a fidoconfig's area list): the same by the whole word,
-    // upper-cased; the letters are not used then.
+    // without regard to case; the letters are not used then.
     bool groupsAreWords = false;
-    std::unordered_map<std::string, std::vector<std::size_t>> rulesOfGroup;
+    std::vector<std::string_view> groupWords;  // each word once, as its first rule spells it
+    std::vector<std::vector<std::size_t>> rulesOfWord;  // by position in `groupWords`
+    TagTable wordTable;
     // A tosser file without any address is said once, since it holds for every area alike.
     bool withoutAddressSaid = false;
     // Of the rules that may share names, each name written so far, upper-cased behind the
@@ -109,5 +112,9 @@ struct AreaOutcome {
 // Maximus 2 file.
 void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& conversion,
                  std::string& out, AreaOutcome& outcome);
+// The same for an area of the tosser's own list, whose `entry` the list has at hand: the tosser
+// is not searched for its tag again.
+void ConvertTosserArea(const AreaLine& area, TosserEntry entry, const TosserSource& tosser,
+                       Conversion& conversion, std::string& out, AreaOutcome& outcome);
 
 }  // namespace tarnvex

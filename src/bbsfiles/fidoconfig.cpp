@@ -1045,12 +1045,16 @@ std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
                                             const AddressTable& addresses) const {
     const FidoArea* area = Find(tag);
     if (area == nullptr) return std::nullopt;
-    TosserEntry entry = Place(*area);
-    entry.passthrough = area->passthrough;
-    entry.baseName = area->baseName;
-    entry.renumMax = area->renumMax;
-    entry.renumDays = area->renumDays;
-    switch (area->base) {
+    return EntryOf(*area, addresses);
+}
+
+TosserEntry Fidoconfig::EntryOf(const FidoArea& area, const AddressTable& addresses) const {
+    TosserEntry entry = Place(area);
+    entry.passthrough = area.passthrough;
+    entry.baseName = area.baseName;
+    entry.renumMax = area.renumMax;
+    entry.renumDays = area.renumDays;
+    switch (area.base) {
         case FidoMessageBase::Squish:
             entry.base = MessageBase::Squish;
             break;
@@ -1067,12 +1071,12 @@ std::optional<TosserEntry> Fidoconfig::Find(std::string_view tag,
             break;
     }
     // Without the separator the tosser refuses the path; a passthrough area needs none.
-    if (area->pathHasSeparator && !area->passthrough) {
-        entry.path = area->path;
-    } else if (!area->passthrough) {
+    if (area.pathHasSeparator && !area.passthrough) {
+        entry.path = area.path;
+    } else if (!area.passthrough) {
         entry.notes |= kNotePathWithoutSeparator;
     }
-    const std::string_view address = AddressOf(*area);
+    const std::string_view address = AddressOf(area);
     if (address.empty()) {
         entry.notes |= kNoteNoAddress;
         return entry;

@@ -118,6 +118,8 @@ class Fidoconfig final : public TosserSource {
     // one whose path lacks the separator gives the BBS no path.
     std::optional<TosserEntry> Find(std::string_view tag,
                                     const AddressTable& addresses) const override;
+    // The same for `area`, where the list is the fidoconfig's own areas.
+    TosserEntry EntryOf(const FidoArea& area, const AddressTable& addresses) const;
     std::size_t EntryCount() const override { return areas_.size(); }
     std::optional<TosserEntry> FirstOfTag(std::size_t position) const override;
     Warning NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,

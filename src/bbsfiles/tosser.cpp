@@ -267,10 +267,14 @@ std::optional<TosserEntry> TosserIndex::Find(std::string_view tag,
                                              const AddressTable& addresses) const {
     const std::optional<std::size_t> position = Find(tag);
     if (!position) return std::nullopt;
-    TosserEntry entry = Place(*position);
-    const TosserArea area = InAreasBbs(*position)
-                                ? AreaOfAreasBbsLine(Text(*position), addresses, entry)
-                                : ParseTosserLine(Text(*position), addresses);
+    return EntryAt(*position, addresses);
+}
+
+TosserEntry TosserIndex::EntryAt(std::size_t position, const AddressTable& addresses) const {
+    TosserEntry entry = Place(position);
+    const TosserArea area = InAreasBbs(position)
+                                ? AreaOfAreasBbsLine(Text(position), addresses, entry)
+                                : ParseTosserLine(Text(position), addresses);
     entry.path = area.messageBasePath;
     entry.base = area.squishFormat ? MessageBase::Squish : MessageBase::Msg;
     entry.passthrough = area.passthru;

@@ -87,6 +87,8 @@ class TosserIndex final : public TosserSource {
     // The entry of the line `tag` finds, parsed at each lookup: the index keeps the text alone.
     std::optional<TosserEntry> Find(std::string_view tag,
                                     const AddressTable& addresses) const override;
+    // The same for the line at `position`, where the list is this file's own areas.
+    TosserEntry EntryAt(std::size_t position, const AddressTable& addresses) const;
     // The kept lines count as entries; a line without tag is the first of none.
     std::size_t EntryCount() const override { return LineCount(); }
     // A tag that holds a tab is left to MisreadLines.

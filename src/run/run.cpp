@@ -439,7 +439,8 @@ class AreaRun {
                 area.description = kDefaultDescription;
             }
             areaStart_ = blocks_.size();
-            ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
+            ConvertTosserArea(area, fidoconfig_->EntryOf(fido, conversion_.addressTable), *tosser_,
+                              conversion_, blocks_, outcome_);
             Finish(area, file, fido.line);
         }
     }
@@ -465,7 +466,8 @@ class AreaRun {
             const bool withoutDescription = area.description.empty();
             if (withoutDescription) area.description = kDefaultDescription;
             areaStart_ = blocks_.size();
-            ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
+            ConvertTosserArea(area, squish_->EntryAt(position, conversion_.addressTable), *tosser_,
+                              conversion_, blocks_, outcome_);
             // Worth a word where the BBS shows the placeholder; counted on the console, since
             // it may be said of every area.
             if (withoutDescription && !outcome_.blocks.empty()) {
