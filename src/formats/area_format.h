@@ -164,10 +164,10 @@ struct AreaFormat {
     OldFileVerdict (*readOld)(OldAreaFile& old, bool byteOrderMark,
                               const std::string& path) = nullptr;
     // For a format that keeps a record beside its file: the record's path, and its reader,
-    // which splits the record's bytes into `old.record`, before `readOld` reads the file along
-    // it; null else.
+    // which reads the record from its stream into `old.record` along `old.text`, before
+    // `readOld` reads the file along it, and gives the status of the read; null else.
     std::string (*recordPath)(std::string_view areaFile) = nullptr;
-    void (*readRecord)(OldAreaFile& old, std::string_view text) = nullptr;
+    Status (*readRecord)(OldAreaFile& old, std::istream& record) = nullptr;
     // For a format that writes its file whole: the scan of the file it replaces, whose
     // warning names the format `name`; null: none.
     std::unique_ptr<OldFileScan> (*scanOld)(std::string_view name) = nullptr;

@@ -182,8 +182,10 @@ class NgAreaWriter final : public AreaWriter {
     // The record's table and line of the bytes `body` that Emit puts next, `own` where they
     // are this program's as it writes them; `blankBehind`: a blank line follows them there.
     void RecordEmitted(std::string_view body, bool blankBehind, NgTableKind kind, bool own);
-    // Appends to the merged file, handed to the file in pieces where a flush is given.
+    // Appends to the merged file, handed to the file in pieces where a flush is given; bytes
+    // that follow the last ones where they stand wait in `pending_` until PutPending.
     void Emit(std::string& out, std::string_view text);
+    void PutPending(std::string& out);
     void PutNewAreas(std::string& out, std::size_t division, bool behind);
     void PutNewDivisions(std::string& out, bool behind);
 
@@ -269,6 +271,7 @@ class NgAreaWriter final : public AreaWriter {
     std::vector<Warning> warnings_;
     std::size_t emitted_ = 0;  // by Emit, and its last two bytes
     char lastEmitted_[2] = {0, 0};
+    std::string_view pending_;
     const std::function<void()>* flush_ = nullptr;
     std::unordered_set<std::string> dottedPrefixesSaid_;
     std::string name_;  // of the table at hand, for its warnings

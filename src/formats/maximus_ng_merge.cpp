@@ -257,8 +257,15 @@ void NgAreaWriter::SayTablesOfTheSysop() {
 
 void NgAreaWriter::Emit(std::string& out, std::string_view text) {
     if (text.empty()) return;
-    if (flush_ != nullptr && out.size() >= (std::size_t{1} << 20)) (*flush_)();
-    out.append(text);
+    // The old file's bytes mostly follow each other: they go in as one piece, of up to 2 KB
+    // (a longer copy is a `rep movsb`, which valgrind counts byte by byte).
+    constexpr std::size_t kPiece = 2048;
+    if (pending_.data() + pending_.size() == text.data() && pending_.size() < kPiece) {
+        pending_ = std::string_view(pending_.data(), pending_.size() + text.size());
+    } else {
+        PutPending(out);
+        pending_ = text;
+    }
     emitted_ += text.size();
     if (text.size() >= 2) {
         lastEmitted_[0] = text[text.size() - 2];
@@ -266,6 +273,13 @@ void NgAreaWriter::Emit(std::string& out, std::string_view text) {
         lastEmitted_[0] = lastEmitted_[1];
     }
     lastEmitted_[1] = text.back();
+}
+
+void NgAreaWriter::PutPending(std::string& out) {
+    if (pending_.empty()) return;
+    if (flush_ != nullptr && out.size() >= (std::size_t{1} << 20)) (*flush_)();
+    out.append(pending_);
+    pending_ = {};
 }
 
 void NgAreaWriter::PutNewDivisions(std::string& out, bool behind) {
@@ -373,6 +387,7 @@ void NgAreaWriter::PutMerged(std::string& out, const std::function<void()>* flus
         Emit(out, trailer);
     }
     PutEndOfFile(out, withAreas, divisionAnchor == kNone, areaAnchor);
+    PutPending(out);
     flush_ = nullptr;
 }
 

@@ -59,8 +59,9 @@ OldFileVerdict ReadNgOldFile(OldAreaFile& old, bool byteOrderMark, const std::st
     return verdict;
 }
 
-void ReadNgOldRecord(OldAreaFile& old, std::string_view text) {
-    old.record = ReadNgRecord(text);
+Status ReadNgOldRecord(OldAreaFile& old, std::istream& record) {
+    old.record = ReadNgRecordAlong(record, old.text);
+    return record.bad() ? ReadStatusOf(record) : Status();
 }
 
 }  // namespace tarnvex

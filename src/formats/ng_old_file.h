@@ -2,6 +2,7 @@
 // with what the format says of the file.
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "formats/area_format.h"
@@ -13,6 +14,6 @@ namespace tarnvex {
 OldFileVerdict ReadNgOldFile(OldAreaFile& old, bool byteOrderMark, const std::string& path);
 
 // kMaximusNgFormat's readRecord.
-void ReadNgOldRecord(OldAreaFile& old, std::string_view text);
+Status ReadNgOldRecord(OldAreaFile& old, std::istream& record);
 
 }  // namespace tarnvex

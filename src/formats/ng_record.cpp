@@ -5,11 +5,13 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "common/text.h"
 #include "formats/maximus_ng.h"
+#include "formats/read_back.h"
 
 namespace tarnvex {
 namespace {
@@ -484,6 +486,149 @@ bool ReadBetween(std::string_view text, std::size_t from, std::size_t to, std::i
     return true;
 }
 
+// A record of the form before, the tables as written: this program's, where they stand not
+// known.
+NgRecord ReadOldFormRecord(std::string_view text) {
+    NgRecord record;
+    NgAreas old = SplitOldNgRecord(text);
+    record.texts = std::move(old.texts);
+    for (const NgTable& table : old.tables) {
+        if (table.kind == NgTableKind::Other) continue;
+        NgRecordEntry& entry = record.entries.emplace_back();
+        entry.kind = table.kind;
+        entry.body = text.substr(table.header, table.bodyEnd - table.header);
+        entry.key = table.key;
+        entry.name = table.name;
+        entry.tag = table.tag;
+        entry.division = table.division;
+    }
+    return record;
+}
+
+// Where the record's last line `line`, which begins at `last`, says its lines of the tables
+// begin; nullopt where it is no such line.
+std::optional<std::size_t> LinesFrom(std::string_view line, std::size_t last) {
+    if (line.empty() || line.back() != '\n') return std::nullopt;
+    line.remove_suffix(1);
+    if (line.substr(0, kLinesFrom.size()) != kLinesFrom) return std::nullopt;
+    std::size_t at = kLinesFrom.size();
+    std::uint64_t number = 0;
+    if (!ReadNumber(line, at, number) || at != line.size() || number > last ||
+        number < kRecordHead.size()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(number);
+}
+
+// Keeps `bytes` in `copies`, whose pieces are given their room once, so that no view moves.
+std::string_view Kept(std::list<std::string>& copies, std::string_view bytes) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    if (copies.empty() || copies.back().capacity() - copies.back().size() < bytes.size()) {
+        copies.emplace_back().reserve(std::max(kPiece, bytes.size()));
+    }
+    std::string& piece = copies.back();
+    const std::size_t at = piece.size();
+    piece.append(bytes);
+    return std::string_view(piece).substr(at);
+}
+
+// The entries of the record's `lines`, which begin at `linesAt`, their tables from the end of
+// the head: `tableAt(at, count)` gives the record's bytes there, fewer where it holds fewer.
+// Where `file` is given, each table's bytes view it where the record places them and the file
+// holds them, and the others are kept in the record's copies; else they view `tableAt`'s.
+template <typename TableAt>
+void ReadEntries(NgRecord& record, std::string_view lines, std::size_t linesAt, TableAt tableAt,
+                 const std::string_view* file) {
+    record.entries.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')));
+    std::size_t table = kRecordHead.size();
+    std::size_t place = 0;  // where the last placed table ended in the file
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = lines.find('\n', at);
+        NgRecordEntry& entry = record.entries.emplace_back();
+        const bool read = ReadEntry(lines.substr(at, end - at), entry);
+        at = end + 1;
+        // Its table and its blank line, in the order of the lines.
+        if (!read || linesAt - table <= entry.body.size()) {
+            record.entries.pop_back();
+            break;
+        }
+        const std::size_t length = entry.body.size();
+        const std::string_view bytes = tableAt(table, length + 1);
+        table += length + 1;
+        if (bytes.size() != length + 1 || length == 0 || bytes.front() != '[' ||
+            bytes[length - 1] != '\n' || bytes[length] != '\n') {
+            record.entries.pop_back();
+            break;
+        }
+        entry.body = bytes.substr(0, length);
+        const std::size_t header = place + entry.gap;
+        if (file != nullptr) {
+            const bool held = entry.gap != NgRecordEntry::kNoPlace && header <= file->size() &&
+                              length <= file->size() - header &&
+                              file->compare(header, length, entry.body) == 0;
+            entry.body = held ? file->substr(header, length) : Kept(record.copies, entry.body);
+        }
+        if (!NamesOf(entry, record.texts)) {
+            record.entries.pop_back();
+            continue;
+        }
+        if (entry.gap != NgRecordEntry::kNoPlace) place = header + length;
+    }
+}
+
+// The size of the file `stream` reads.
+bool SizeOf(std::istream& stream, std::size_t& size) {
+    if (!stream.seekg(0, std::ios::end)) return false;
+    const std::streamoff end = stream.tellg();
+    if (end < 0) return false;
+    size = static_cast<std::size_t>(end);
+    return true;
+}
+
+// Reads `count` bytes from `at` into `into`; how many it read.
+std::size_t ReadAt(std::istream& stream, std::size_t at, char* into, std::size_t count) {
+    stream.clear();
+    if (!stream.seekg(static_cast<std::streamoff>(at))) return 0;
+    stream.read(into, static_cast<std::streamsize>(count));
+    return static_cast<std::size_t>(stream.gcount());
+}
+
+// A stream read forward in pieces of a megabyte, into room that is not cleared first: the
+// bytes asked for, which never lie before those asked for last, stay in view until the next
+// call.
+class RecordPieces {
+  public:
+    RecordPieces(std::istream& stream, std::size_t from) : stream_(stream), start_(from) {}
+    std::string_view At(std::size_t at, std::size_t count) {
+        if (at < start_ || at - start_ > size_) return {};
+        if (at - start_ + count > size_) {
+            const std::size_t have = size_ - (at - start_);
+            const std::size_t room = std::max(count, kPiece);
+            if (room > room_) {
+                std::unique_ptr<char[]> larger(new char[room]);
+                if (have > 0) std::memcpy(larger.get(), window_.get() + (at - start_), have);
+                window_ = std::move(larger);
+                room_ = room;
+            } else if (have > 0) {
+                std::memmove(window_.get(), window_.get() + (at - start_), have);
+            }
+            start_ = at;
+            stream_.read(window_.get() + have, static_cast<std::streamsize>(room_ - have));
+            size_ = have + static_cast<std::size_t>(stream_.gcount());
+        }
+        return std::string_view(window_.get() + (at - start_),
+                                std::min(count, size_ - (at - start_)));
+    }
+
+  private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+    std::istream& stream_;
+    std::size_t start_;
+    std::unique_ptr<char[]> window_;
+    std::size_t room_ = 0;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 std::string NgRecordPath(std::string_view areaFile) {
@@ -550,59 +695,56 @@ void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& e
 
 NgRecord ReadNgRecord(std::string_view text) {
     NgRecord record;
-    if (text.substr(0, kRecordHead.size()) != kRecordHead) {
-        // The form before, the tables as written: this program's, where they stand not known.
-        NgAreas old = SplitOldNgRecord(text);
-        record.texts = std::move(old.texts);
-        for (const NgTable& table : old.tables) {
-            if (table.kind == NgTableKind::Other) continue;
-            NgRecordEntry& entry = record.entries.emplace_back();
-            entry.kind = table.kind;
-            entry.body = text.substr(table.header, table.bodyEnd - table.header);
-            entry.key = table.key;
-            entry.name = table.name;
-            entry.tag = table.tag;
-            entry.division = table.division;
-        }
-        return record;
-    }
+    if (text.substr(0, kRecordHead.size()) != kRecordHead) return ReadOldFormRecord(text);
     // The last line says where the tables' lines begin.
     if (text.size() < 2 || text.back() != '\n') return record;
     const std::size_t last = text.rfind('\n', text.size() - 2) + 1;
-    std::size_t linesAt = 0;
-    {
-        const std::string_view line = text.substr(last, text.size() - 1 - last);
-        if (line.substr(0, kLinesFrom.size()) != kLinesFrom) return record;
-        std::size_t at = kLinesFrom.size();
-        std::uint64_t number = 0;
-        if (!ReadNumber(line, at, number) || at != line.size() || number > last ||
-            number < kRecordHead.size()) {
-            return record;
-        }
-        linesAt = static_cast<std::size_t>(number);
+    const std::optional<std::size_t> linesAt = LinesFrom(text.substr(last), last);
+    if (!linesAt) return record;
+    ReadEntries(
+        record, text.substr(*linesAt, last - *linesAt), *linesAt,
+        [&](std::size_t at, std::size_t count) { return text.substr(at, count); }, nullptr);
+    return record;
+}
+
+NgRecord ReadNgRecordAlong(std::istream& stream, std::string_view file) {
+    NgRecord record;
+    std::size_t size = 0;
+    char head[kRecordHead.size()];
+    const bool sized = SizeOf(stream, size);
+    if (!sized || size < sizeof head || ReadAt(stream, 0, head, sizeof head) != sizeof head ||
+        std::string_view(head, sizeof head) != kRecordHead) {
+        // The form before, or a short one: read whole, as it stands.
+        stream.clear();
+        stream.seekg(0);
+        std::list<std::string> whole;
+        whole.emplace_back(ReadBack(stream).Text());
+        record = ReadNgRecord(whole.back());
+        record.copies = std::move(whole);
+        return record;
     }
-    const std::string_view lines = text.substr(linesAt, last - linesAt);
-    record.entries.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')));
-    std::size_t table = kRecordHead.size();
-    for (std::size_t at = linesAt; at < last;) {
-        const std::size_t end = text.find('\n', at);
-        NgRecordEntry& entry = record.entries.emplace_back();
-        const bool read = ReadEntry(text.substr(at, end - at), entry);
-        at = end + 1;
-        // Its table and its blank line, in the order of the lines.
-        if (!read || linesAt - table <= entry.body.size()) {
-            record.entries.pop_back();
-            break;
-        }
-        entry.body = text.substr(table, entry.body.size());
-        table += entry.body.size() + 1;
-        if (entry.body.empty() || entry.body.front() != '[' || entry.body.back() != '\n' ||
-            text[table - 1] != '\n') {
-            record.entries.pop_back();
-            break;
-        }
-        if (!NamesOf(entry, record.texts)) record.entries.pop_back();
+    // The last line says where the tables' lines begin; it is short.
+    constexpr std::size_t kTail = 64;
+    char tailBytes[kTail];
+    const std::size_t tailSize = std::min(size, kTail);
+    const std::string_view tail(tailBytes, tailSize);
+    if (ReadAt(stream, size - tailSize, tailBytes, tailSize) != tailSize || tail.back() != '\n') {
+        return record;
     }
+    const std::size_t newline = tail.rfind('\n', tail.size() - 2);
+    if (newline == std::string_view::npos) return record;
+    const std::size_t last = size - tail.size() + newline + 1;
+    const std::optional<std::size_t> linesAt = LinesFrom(tail.substr(newline + 1), last);
+    if (!linesAt) return record;
+    const std::size_t linesSize = last - *linesAt;
+    const std::unique_ptr<char[]> lines(new char[linesSize]);
+    if (ReadAt(stream, *linesAt, lines.get(), linesSize) != linesSize) return record;
+    stream.clear();
+    stream.seekg(static_cast<std::streamoff>(kRecordHead.size()));
+    RecordPieces pieces(stream, kRecordHead.size());
+    ReadEntries(
+        record, std::string_view(lines.get(), linesSize), *linesAt,
+        [&](std::size_t at, std::size_t count) { return pieces.At(at, count); }, &file);
     return record;
 }
 
@@ -681,7 +823,11 @@ NgAreas ReadNgAreasAlong(std::string_view text, const NgRecord& record,
             (header > 0 && text[header - 1] != '\n')) {
             continue;
         }
-        if (text.compare(header, entry.body.size(), entry.body) != 0) continue;
+        // Read along this file, the record's table views it where it stands so.
+        if (entry.body.data() != text.data() + header &&
+            text.compare(header, entry.body.size(), entry.body) != 0) {
+            continue;
+        }
         NgTable names;  // its names follow where the whole file is read so
         names.kind = entry.kind;
         // The comment lines right above its header are its part.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <list>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct NgRecord {
 
     std::vector<NgRecordEntry> entries;  // the placed ones in the order of the file
     std::list<std::string> texts;        // the names that are not their bytes
+    // Read in pieces along the area file: the tables whose bytes it does not hold where they
+    // are placed, in pieces that never move; or the whole record, of the form before.
+    std::list<std::string> copies;
 };
 
 // Appends the record's comment line of a table of `length` bytes from its header to the end
@@ -70,6 +74,11 @@ void AppendNgRecordEntries(std::string& out, const std::vector<NgRecordEntry>& e
 // not fit. A record of the form before (the tables alone)
 // is read as tables without a place.
 NgRecord ReadNgRecord(std::string_view text);
+
+// The record as ReadNgRecord reads it, from `stream` in pieces along the area file `file`, which
+// outlives it: a table whose bytes the file holds where the record places it views them there,
+// so that neither the record nor its placed tables are held a second time.
+NgRecord ReadNgRecordAlong(std::istream& stream, std::string_view file);
 
 // The tables of a record of the form before, split at their header lines without reading every
 // line as TOML: what names each and where its lines are.

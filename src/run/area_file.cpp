@@ -59,12 +59,11 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
         const std::string recordPath = format.recordPath(path);
         const std::optional<FileId> recordId = IdentifyFile(recordPath);
         if (recordId && recordId->regular) {
-            std::optional<ReadResult<ReadBackFile>> record =
-                ReadInputFile(recordPath, ReadWhole, status);
-            if (!record || !status)
-                Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
-            merge->recordBytes = std::move(record->value);
-            format.readRecord(merge->old, merge->recordBytes.Text());
+            // Read in pieces along the file: its tables there are not held twice.
+            InputFile record;
+            status = OpenInputFile(recordPath, record);
+            if (status) status = format.readRecord(merge->old, record);
+            if (!status) Fail(reporter.report, ErrorCode::AreaControlNotWritable, status);
         }
     }
     OldFileVerdict verdict = format.readOld(merge->old, byteOrderMark, path);
@@ -82,7 +81,6 @@ std::unique_ptr<MergeFile> ReadMergeFile(const Settings& settings, const AreaFor
 
 void DropMergeRecord(MergeFile& merge) {
     merge.old.record = {};
-    merge.recordBytes = ReadBackFile();
 }
 
 FileState ReadAreaFileState(const Settings& settings, const AreaFormat& format,

@@ -23,7 +23,6 @@ namespace tarnvex {
 // error 10: the old file stays.
 struct MergeFile {
     ReadBackFile bytes;
-    ReadBackFile recordBytes;  // the record of the tables this program wrote into it
     OldAreaFile old;
     FileState state;  // what was read, for AreaFileUnchanged
 };

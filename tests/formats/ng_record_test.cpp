@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,70 @@ TEST(NgRecordTest, ReadsTheFormBeforeAndItsOwn) {
     EXPECT_EQ(again.entries[1].gap, NgRecordEntry::kNoPlace);
     // Without its last line: nothing.
     EXPECT_TRUE(ReadNgRecord(text.substr(0, text.size() - 3)).entries.empty());
+}
+
+// Read from a stream along the area file, the record gives what its whole text gives; a table
+// the file holds where it is placed views the file, the others are kept, also one larger than
+// a piece of the stream.
+TEST(NgRecordTest, ReadAlongTheFileAsWhole) {
+    const std::string large = std::string(kTable).replace(std::string(kTable).find("Technik"), 7,
+                                                          std::string(std::size_t{3} << 19, 'x'));
+    const std::string second = std::string(kTable).replace(std::string(kTable).find("F1"), 2, "F2");
+    NgRecordEntry first;
+    first.body = kTable;
+    first.gap = 8;
+    first.lines = 16;
+    NgRecordEntry big = first;
+    big.body = large;
+    big.gap = 1;
+    NgRecordEntry moved = first;
+    moved.body = second;
+    moved.gap = 1;
+    NgRecordEntry unplaced = first;
+    unplaced.gap = NgRecordEntry::kNoPlace;
+    // The second table stands elsewhere than placed.
+    const std::string file = "# Kopf\n\n" + std::string(kTable) + "\n" + large + "\n\n" + second;
+    const struct {
+        const char* what;
+        std::vector<NgRecordEntry> entries;
+        std::vector<bool> inFile;
+    } cases[] = {
+        {"placed, large, moved, without a place",
+         {first, big, moved, unplaced},
+         {true, true, false, false}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        AppendNgRecordHead(text);
+        AppendNgRecordEntries(text, c.entries);
+        for (const std::string& record : {text, text.substr(0, text.size() - 3),
+                                          "# TARNVEX: as written.\n\n" + std::string(kTable)}) {
+            const NgRecord whole = ReadNgRecord(record);
+            std::istringstream stream(record);
+            const NgRecord along = ReadNgRecordAlong(stream, file);
+            ASSERT_EQ(along.entries.size(), whole.entries.size()) << c.what;
+            if (record == text) {
+                EXPECT_EQ(along.entries.size(), c.inFile.size()) << c.what;
+            }
+            for (std::size_t k = 0; k < along.entries.size(); ++k) {
+                const NgRecordEntry& a = along.entries[k];
+                const NgRecordEntry& b = whole.entries[k];
+                EXPECT_EQ(a.kind, b.kind) << c.what << k;
+                EXPECT_EQ(a.gap, b.gap) << c.what << k;
+                EXPECT_EQ(a.lines, b.lines) << c.what << k;
+                EXPECT_EQ(a.body, b.body) << c.what << k;
+                EXPECT_EQ(
+                    std::string(a.name) + "|" + std::string(a.tag) + "|" + std::string(a.division),
+                    std::string(b.name) + "|" + std::string(b.tag) + "|" + std::string(b.division))
+                    << c.what << k;
+                if (record != text) continue;
+                const bool inFile =
+                    a.body.data() >= file.data() && a.body.data() < file.data() + file.size();
+                EXPECT_EQ(inFile, c.inFile[k]) << c.what << k;
+            }
+        }
+    }
 }
 
 }  // namespace

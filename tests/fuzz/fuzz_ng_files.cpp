@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,21 @@ namespace {
 bool IsAddress(std::string_view address) {
     const std::optional<tarnvex::FtnAddress> parsed = tarnvex::ParseFtnAddress(address);
     return parsed && !parsed->domain && parsed->hasPoint == (parsed->point != 0);
+}
+
+// Read from a stream along `file`, the record `text` is what its whole text gives.
+void CheckRecordReadAlong(const std::string& text, std::string_view file) {
+    const tarnvex::NgRecord whole = tarnvex::ReadNgRecord(text);
+    std::istringstream stream(text);
+    const tarnvex::NgRecord along = tarnvex::ReadNgRecordAlong(stream, file);
+    TARNVEX_FUZZ_CHECK(along.entries.size() == whole.entries.size());
+    for (std::size_t k = 0; k < whole.entries.size(); ++k) {
+        const tarnvex::NgRecordEntry& a = along.entries[k];
+        const tarnvex::NgRecordEntry& b = whole.entries[k];
+        TARNVEX_FUZZ_CHECK(a.kind == b.kind && a.gap == b.gap && a.lines == b.lines &&
+                           a.body == b.body && a.key == b.key && a.name == b.name &&
+                           a.tag == b.tag && a.division == b.division);
+    }
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         recordAt = table.end;
     }
     TARNVEX_FUZZ_CHECK(recordAt == size);
+    CheckRecordReadAlong(std::string(text), text);
     // Read along a record of its tables that are plain alone, a file splits as it does whole.
     if (!areas.failure) {
         std::string record;
@@ -69,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end = table.bodyEnd;
         }
         tarnvex::AppendNgRecordEntries(record, entries);
+        CheckRecordReadAlong(record, text);
         std::vector<std::size_t> recorded;
         tarnvex::NgRecord read = tarnvex::ReadNgRecord(record);
         const tarnvex::NgAreas along = tarnvex::ReadNgAreasAlong(text, read, recorded);
