@@ -52,6 +52,7 @@ enum class WarningKind : std::uint8_t {
     MisspeltKey,      // a first word one slip away from a key: no key, the line is passed over
     ByteOrderMark,    // a UTF-8 byte-order mark at the start of a file: skipped
     UnknownCodePage,  // a `codepage` value that names none we write: 437
+    UnknownLanguage,  // a `language` value that names none: deutsch
     NotInCodePage,    // characters of a UTF-8 text the code page lacks: "?"
     PathInDosForm,    // a path with a drive letter or backslash where '/' separates: one name
     PathSlashed,      // a tosser's file missing under its DOS name: read with '/' for '\\'

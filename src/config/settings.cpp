@@ -108,6 +108,22 @@ void SetCodePage(std::string_view value, WordCursor&, std::int64_t lineNumber,
         Warning::AtLine(WarningKind::UnknownCodePage, std::move(text), value, lineNumber));
 }
 
+// A value that names no language is said in the default's words.
+void SetLanguage(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                 Configuration& configuration) {
+    Language& language = configuration.settings.language;
+    if (EqualsNoCase(value, "english") || EqualsNoCase(value, "deutsch")) {
+        language = EqualsNoCase(value, "english") ? Language::English : Language::Deutsch;
+        return;
+    }
+    language = Language::Deutsch;
+    std::string shown;
+    AppendShowingTabs(shown, value);
+    configuration.warnings.push_back(Warning::AtLine(
+        WarningKind::UnknownLanguage, Say(Language::Deutsch, Message::UnknownLanguage, {shown}),
+        value, lineNumber));
+}
+
 // "20" or "20%", from 0 to 100; anything else is said, and there is no limit.
 void SetMaxDrop(std::string_view value, WordCursor&, std::int64_t lineNumber,
                 Configuration& configuration) {
@@ -250,6 +266,7 @@ constexpr Key kKeys[] = {
     {"echodivision", nullptr, &SetEchoDivision},
     {"areagroup", nullptr, &SetAreaGroup},
     {"echolist", nullptr, &AddEcholist},
+    {"language", nullptr, &SetLanguage},
 };
 
 const Key* FindKey(std::string_view word) {

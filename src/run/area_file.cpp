@@ -142,7 +142,7 @@ bool AreaControlHoldsBlocks(const std::string& path) {
 }
 
 void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
-                            std::string reason, std::string_view message) {
+                            std::string reason, std::optional<Message> message) {
     reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
     Fail(reporter.report,
          FatalError{ErrorCode::AreaControlWouldBeEmpty,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -40,62 +41,6 @@ namespace {
 
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
-
-// Status 8 of the guard against mass removal: its cause is no empty file.
-constexpr std::string_view kTooManyRemovedMessage =
-    "ECHOCTL verloere zu viele Bereiche - alte Datei bleibt!";
-
-constexpr std::string_view kUsage =
-    "\n"
-    "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
-    "        tarnvex --init [ORDNER] [-f] [-n]\n"
-    "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
-    "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
-    "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
-    "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
-    "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
-    "  --init [ORDNER]  schreibt eine TARNVEX.CFG fuer das, was im ORDNER steht (sonst\n"
-    "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new;\n"
-    "               mit -n nur gezeigt\n"
-    "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
-    "\n"
-    "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
-    "  squishcfg PFAD    Konfiguration des Tossers (SQUISH.CFG)\n"
-    "  maxctl PFAD       Systemdatei von Maximus: Adressen, Name (MAX.CTL)\n"
-    "  maximusng PFAD    Ordner von Maximus NG: seine TOML-Dateien statt MAX.CTL\n"
-    "  zebcfg PFAD       Bereichsliste des Bereichsmanagers (ZEBVERW.CFG)\n"
-    "  echoctl PFAD      erzeugte Bereichsdatei (ECHOS.CTL)\n"
-    "  origin TEXT       Origin-Text, _ statt Leerzeichen\n"
-    "  DPUNKT KILL       kurzes Praefix mit Doppelpunkt aus Beschreibungen entfernen\n"
-    "  DESC TAG|TAG+DESC was MsgInfo zeigt (sonst die Beschreibung)\n"
-    "  PAD N             Stellen der Bereichsnummern (negativ: linksbuendig)\n"
-    "  format max2|max3|maxng  Bereichsdatei fuer Maximus 2 (Vorgabe), 3 oder NG\n"
-    "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
-    "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
-    "  division BUCHSTABE KEY NAME [ZUGANG]  max3, maxng: Division der Gruppe\n"
-    "  echodivision KEY NAME [ZUGANG]  max3, maxng: Division der uebrigen Gruppen\n"
-    "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
-    "  arealist zebverw|fidoconfig|squish  Bereichsliste: ZEBCFG, fidoconfig, SQUISH.CFG\n"
-    "  areagroup G MUSTER...  Gruppe G fuer Bereiche ohne eigene, deren Tag passt\n"
-    "  echolist DATEI    Echoliste (.NA): Beschreibungen fuer Bereiche ohne eigene\n"
-    "  log PFAD          Laufprotokoll\n"
-    "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
-    "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
-    "  maxdrop PROZENT   alte ECHOS.CTL bleibt, wenn mehr Bereiche wegfielen\n"
-    "\n"
-    "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
-    "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
-    "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
-    "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche, oder mehr Bereiche\n"
-    "entfernt als maxdrop erlaubt (-f ersetzt sie doch);\n"
-    "9 unbekannte Option: nichts gelesen, nichts geschrieben;\n"
-    "10 ECHOS.CTL von anderer Art als format (TOML-Tabellen unter max2/max3,\n"
-    "Bloecke unter maxng); 11 format unbekannt; 12 ECHOS.CTL waehrend des Laufs\n"
-    "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie;\n"
-    "14 --init: TARNVEX.CFG gibt es schon, sie bleibt.\n"
-    "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
-    "\n"
-    "Ausfuehrlich: man tarnvex\n";
 
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
 Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::int64_t line) {
@@ -289,7 +234,7 @@ class AreaRun {
         KeepOldAreaControlFile(
             reporter_, settings_,
             RemovedReasonsLine(counts, settings_) + " - mehr als " + limit + " !",
-            std::move(reason), kTooManyRemovedMessage);
+            std::move(reason), Message::ErrorTooManyRemoved);
     }
 
     // What the log tells area by area, the console hears once, counted.
@@ -356,7 +301,7 @@ class AreaRun {
             }
             if (!status) {
                 Fail(reporter_.report, FatalError{ErrorCode::AreaListNotFound, std::move(status),
-                                                  kEcholistKey, kEcholistNotFound});
+                                                  kEcholistKey, Message::ErrorEcholistNotFound});
             }
             completion_.AddEcholist(std::move(read->value));
         }
@@ -624,7 +569,7 @@ std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::
 void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
     try {
         const ErrorCode code = ErrorCode::Undefined;
-        report.Error(static_cast<int>(code), FatalErrorMessage(code), {});
+        report.Error(static_cast<int>(code), FatalErrorLogText(code), {});
         report.End(static_cast<int>(code), counts);
     } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
     }
@@ -671,7 +616,19 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive) {
+Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value == nullptr || *value == '\0') continue;
+        return std::string_view(value).substr(0, 2) == "en" ? Language::English : Language::Deutsch;
+    }
+    return Language::Deutsch;
+}
+
+namespace {
+
+// The run; `language` what the configuration chose, once it is read.
+int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool interactive,
+          std::optional<Language>& language) {
     const Arguments parsed = ParseArguments(arguments);
     // A mistyped option must not run the nightly job with other settings than meant.
     if (!parsed.unknownOption.empty()) {
@@ -682,7 +639,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     }
     if (parsed.help || parsed.version) {
         out << kProgramTitle << '\n';
-        if (parsed.help) out << kUsage;
+        if (parsed.help) {
+            out << Pattern(HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                        std::getenv("LANG")),
+                           Message::Usage);
+        }
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
@@ -698,6 +659,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
 
     std::vector<Warning> caseNotes;
     Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    language = setup.configuration.settings.language;
     Status unknownFormat;
     const AreaFormat* chosen = ChooseFormat(setup.configuration, unknownFormat);
     if (chosen == nullptr) {
@@ -792,6 +754,25 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     } catch (...) {
         ReportUndefinedError(report, reporter.counts);
         throw;
+    }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive) {
+    std::optional<Language> language;
+    try {
+        return RunIn(arguments, out, interactive, language);
+    } catch (FatalError& error) {
+        if (language) error.language = *language;
+        throw;
+    } catch (const std::bad_alloc&) {
+        // main would say it in the default language.
+        throw FatalError{ErrorCode::Undefined,
+                         Status::Failure({}, {}, "out of memory"),
+                         {},
+                         {},
+                         language.value_or(Language::Deutsch)};
     }
 }
 

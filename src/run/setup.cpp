@@ -74,7 +74,7 @@ void Reporter::ShowOnConsole(const Warning& warning) {
 }
 
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
-    report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
+    report.Error(static_cast<int>(error.code), FatalErrorLogText(error), error.cause.ToString());
     throw std::move(error);
 }
 
@@ -101,7 +101,12 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
                 ShowWarning(console, warning);
             }
         }
-        throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
+        // What was read of it may have chosen the language already.
+        throw FatalError{ErrorCode::ConfigNotFound,
+                         std::move(status),
+                         {},
+                         {},
+                         read ? read->value.settings.language : Language::Deutsch};
     }
     Configuration& configuration = read->value;
     configuration.settings.configPath = std::move(path);

@@ -1,0 +1,211 @@
+#include "common/messages.h"
+
+namespace tarnvex {
+namespace {
+
+using M = Message;
+
+constexpr MessageTexts kCatalogue[] = {
+    {M::ErrorConfigNotFound, "Konfigurationsdatei nicht gefunden!",
+     "Configuration file not found!"},
+    {M::ErrorAreaListNotFound, "ZEBCFG nicht gefunden!", "ZEBCFG not found!"},
+    {M::ErrorAreaControlNotWritable, "ECHOCTL kann nicht geschrieben werden!",
+     "ECHOCTL cannot be written!"},
+    {M::ErrorTosserConfigNotFound, "SQUISHCFG nicht gefunden!", "SQUISHCFG not found!"},
+    {M::ErrorSystemControlNotFound, "MAXCTL nicht gefunden!", "MAXCTL not found!"},
+    {M::ErrorNoAddresses, "Keine Addressen in Max.Ctl definiert!",
+     "No addresses defined in Max.Ctl!"},
+    {M::ErrorUndefined, "Nicht definierbarer Fehler!", "Undefined error!"},
+    {M::ErrorAreaControlWouldBeEmpty, "ECHOCTL bliebe leer - alte Datei bleibt!",
+     "ECHOCTL would be empty - old file stays!"},
+    {M::ErrorUnknownOption, "Unbekannte Option - Hilfe mit --help!",
+     "Unknown option - help with --help!"},
+    {M::ErrorAreaControlOfAnotherKind, "ECHOCTL ist eine Datei anderer Art - alte Datei bleibt!",
+     "ECHOCTL is a file of another kind - old file stays!"},
+    {M::ErrorUnknownFormat, "format unbekannt - nichts geschrieben!",
+     "format unknown - nothing written!"},
+    {M::ErrorAreaControlChanged, "ECHOCTL waehrend des Laufs geaendert - neuere Datei bleibt!",
+     "ECHOCTL changed during the run - newer file stays!"},
+    {M::ErrorAreaControlLocked, "ECHOCTL von einem anderen Lauf gesperrt - nichts geschrieben!",
+     "ECHOCTL locked by another run - nothing written!"},
+    {M::ErrorConfigExists, "Konfigurationsdatei gibt es schon - bleibt unveraendert!",
+     "Configuration file exists already - left unchanged!"},
+    {M::ErrorTooManyRemoved, "ECHOCTL verloere zu viele Bereiche - alte Datei bleibt!",
+     "ECHOCTL would lose too many areas - old file stays!"},
+    {M::ErrorFidoconfigNotFound, "FIDOCONFIG nicht gefunden!", "FIDOCONFIG not found!"},
+    {M::ErrorEcholistNotFound, "ECHOLIST nicht gefunden!", "ECHOLIST not found!"},
+    {M::ErrorConfigNotWritable, "Konfigurationsdatei kann nicht geschrieben werden!",
+     "Configuration file cannot be written!"},
+    {M::Usage,
+     "\n"
+     "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
+     "        tarnvex --init [ORDNER] [-f] [-n]\n"
+     "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
+     "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
+     "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
+     "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
+     "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
+     "  --init [ORDNER]  schreibt eine TARNVEX.CFG fuer das, was im ORDNER steht (sonst\n"
+     "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new;\n"
+     "               mit -n nur gezeigt\n"
+     "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
+     "\n"
+     "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
+     "  squishcfg PFAD    Konfiguration des Tossers (SQUISH.CFG)\n"
+     "  maxctl PFAD       Systemdatei von Maximus: Adressen, Name (MAX.CTL)\n"
+     "  maximusng PFAD    Ordner von Maximus NG: seine TOML-Dateien statt MAX.CTL\n"
+     "  zebcfg PFAD       Bereichsliste des Bereichsmanagers (ZEBVERW.CFG)\n"
+     "  echoctl PFAD      erzeugte Bereichsdatei (ECHOS.CTL)\n"
+     "  origin TEXT       Origin-Text, _ statt Leerzeichen\n"
+     "  DPUNKT KILL       kurzes Praefix mit Doppelpunkt aus Beschreibungen entfernen\n"
+     "  DESC TAG|TAG+DESC was MsgInfo zeigt (sonst die Beschreibung)\n"
+     "  PAD N             Stellen der Bereichsnummern (negativ: linksbuendig)\n"
+     "  format max2|max3|maxng  Bereichsdatei fuer Maximus 2 (Vorgabe), 3 oder NG\n"
+     "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
+     "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
+     "  division BUCHSTABE KEY NAME [ZUGANG]  max3, maxng: Division der Gruppe\n"
+     "  echodivision KEY NAME [ZUGANG]  max3, maxng: Division der uebrigen Gruppen\n"
+     "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
+     "  arealist zebverw|fidoconfig|squish  Bereichsliste: ZEBCFG, fidoconfig, SQUISH.CFG\n"
+     "  areagroup G MUSTER...  Gruppe G fuer Bereiche ohne eigene, deren Tag passt\n"
+     "  echolist DATEI    Echoliste (.NA): Beschreibungen fuer Bereiche ohne eigene\n"
+     "  log PFAD          Laufprotokoll\n"
+     "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
+     "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
+     "  maxdrop PROZENT   alte ECHOS.CTL bleibt, wenn mehr Bereiche wegfielen\n"
+     "  language english|deutsch  Sprache der Konsole (Vorgabe deutsch)\n"
+     "\n"
+     "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
+     "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
+     "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
+     "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche, oder mehr Bereiche\n"
+     "entfernt als maxdrop erlaubt (-f ersetzt sie doch);\n"
+     "9 unbekannte Option: nichts gelesen, nichts geschrieben;\n"
+     "10 ECHOS.CTL von anderer Art als format (TOML-Tabellen unter max2/max3,\n"
+     "Bloecke unter maxng); 11 format unbekannt; 12 ECHOS.CTL waehrend des Laufs\n"
+     "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie;\n"
+     "14 --init: TARNVEX.CFG gibt es schon, sie bleibt.\n"
+     "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
+     "\n"
+     "Ausfuehrlich: man tarnvex\n",
+     "\n"
+     "Usage: tarnvex [-v FILE] [-q] [-f] [-n]\n"
+     "       tarnvex --init [FOLDER] [-f] [-n]\n"
+     "  -v FILE, -vFILE  configuration file (else TARNVEX.CFG in the current directory)\n"
+     "  -q       quiet: only warnings, errors and then a summary\n"
+     "  -f, --force  an ECHOS.CTL without blocks replaces one with blocks too\n"
+     "               (and one that would lose more areas than maxdrop allows)\n"
+     "  -n, --dry-run  dry run: reads everything, writes nothing, shows the changes\n"
+     "  --init [FOLDER]  writes a TARNVEX.CFG for what is in FOLDER (else in the\n"
+     "               current one); an existing one stays (14), with -f: TARNVEX.CFG.new;\n"
+     "               with -n only shown\n"
+     "  -h, --help, -?, /?  this help;  --version  name and version\n"
+     "\n"
+     "Keys of TARNVEX.CFG (paths relative to the current directory):\n"
+     "  squishcfg PATH    the tosser's configuration (SQUISH.CFG)\n"
+     "  maxctl PATH       Maximus's system file: addresses, name (MAX.CTL)\n"
+     "  maximusng PATH    Maximus NG's folder: its TOML files instead of MAX.CTL\n"
+     "  zebcfg PATH       the area manager's area list (ZEBVERW.CFG)\n"
+     "  echoctl PATH      the area file written (ECHOS.CTL)\n"
+     "  origin TEXT       origin text, _ for a space\n"
+     "  DPUNKT KILL       strip a short prefix with a colon from descriptions\n"
+     "  DESC TAG|TAG+DESC what MsgInfo shows (else the description)\n"
+     "  PAD N             digits of the area numbers (negative: left-aligned)\n"
+     "  format max2|max3|maxng  area file for Maximus 2 (default), 3 or NG\n"
+     "  group G ACCESS PREFIX [options]  a block per area of group G\n"
+     "  override PATTERN [options]  for the areas whose tag begins so\n"
+     "  division LETTER KEY NAME [ACCESS]  max3, maxng: the group's division\n"
+     "  echodivision KEY NAME [ACCESS]  max3, maxng: division of the other groups\n"
+     "  fidoconfig PATH   the Husky tosser's configuration instead of SQUISH.CFG\n"
+     "  arealist zebverw|fidoconfig|squish  area list: ZEBCFG, fidoconfig, SQUISH.CFG\n"
+     "  areagroup G PATTERN...  group G for areas without one whose tag matches\n"
+     "  echolist FILE     echolist (.NA): descriptions for areas without one\n"
+     "  log PATH          run log\n"
+     "  loglevel CHARS    what the log keeps (default !+-#)\n"
+     "  codepage 437|850  the BBS's character set for texts in UTF-8 (default 437)\n"
+     "  maxdrop PERCENT   the old ECHOS.CTL stays if more areas would go\n"
+     "  language english|deutsch  the console's language (default deutsch)\n"
+     "\n"
+     "Exit status: 0 done; 1 configuration file, 2 ZEBCFG, 4 SQUISHCFG,\n"
+     "5 MAXCTL not readable; 3 ECHOCTL not writable; 6 no address in MAX.CTL;\n"
+     "7 other error; 255 done, but the console could not be written.\n"
+     "8 new ECHOS.CTL without blocks where the old one has some, or more areas\n"
+     "removed than maxdrop allows (-f replaces it all the same);\n"
+     "9 unknown option: nothing read, nothing written;\n"
+     "10 ECHOS.CTL of another kind than format (TOML tables under max2/max3,\n"
+     "blocks under maxng); 11 format unknown; 12 ECHOS.CTL changed again and\n"
+     "again during the run: the newer one stays; 13 another run locks it;\n"
+     "14 --init: TARNVEX.CFG exists already and stays.\n"
+     "After an error the old ECHOS.CTL is unchanged.\n"
+     "\n"
+     "In full: man tarnvex\n"},
+    {M::DefaultOrigin, "Online User der {1}", "Online users of {1}"},
+    {M::DefaultDescription, "KEINE BESCHREIBUNG - INFORMIERE SYSOP",
+     "NO DESCRIPTION - INFORM SYSOP"},
+    {M::Summary, "{1}: {2} Bloecke geschrieben, {3} Bereiche ausgelassen, {4}",
+     "{1}: {2} blocks written, {3} areas left out, {4}"},
+    {M::SummaryDryRun,
+     "{1}: Probelauf, nichts geschrieben: {2} Bloecke, {3} Bereiche ausgelassen, {4}",
+     "{1}: dry run, nothing written: {2} blocks, {3} areas left out, {4}"},
+    {M::OneWarning, "1 Warnung", "1 warning"},
+    {M::Warnings, "{1} Warnungen", "{1} warnings"},
+    {M::SummaryLog, ", Log {1}", ", log {1}"},
+    {M::UnknownLanguage, "language {1} unbekannt - deutsch bleibt !",
+     "language {1} unknown - deutsch stays !"},
+};
+
+constexpr std::size_t kMessages = sizeof kCatalogue / sizeof kCatalogue[0];
+
+// Each message at its own place, so that finding one is an index.
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kMessages; ++i) {
+        if (static_cast<std::size_t>(kCatalogue[i].message) != i) return false;
+    }
+    return true;
+}
+static_assert(InOrder(), "the catalogue lists the messages in their order");
+
+}  // namespace
+
+const MessageTexts* CatalogueBegin() {
+    return kCatalogue;
+}
+
+const MessageTexts* CatalogueEnd() {
+    return kCatalogue + kMessages;
+}
+
+std::string_view Pattern(Language language, Message message) {
+    const MessageTexts& texts = kCatalogue[static_cast<std::size_t>(message)];
+    return language == Language::English ? texts.english : texts.deutsch;
+}
+
+void AppendSaid(std::string& out, Language language, Message message,
+                std::initializer_list<std::string_view> values) {
+    std::string_view pattern = Pattern(language, message);
+    for (;;) {
+        const std::size_t open = pattern.find('{');
+        if (open == std::string_view::npos) break;
+        const bool slot = open + 2 < pattern.size() && pattern[open + 1] >= '1' &&
+                          pattern[open + 1] <= '9' && pattern[open + 2] == '}';
+        const std::size_t number = slot ? static_cast<std::size_t>(pattern[open + 1] - '1') : 0;
+        if (!slot || number >= values.size()) {
+            out += pattern.substr(0, open + 1);
+            pattern.remove_prefix(open + 1);
+            continue;
+        }
+        out += pattern.substr(0, open);
+        out += values.begin()[number];
+        pattern.remove_prefix(open + 3);
+    }
+    out += pattern;
+}
+
+std::string Say(Language language, Message message,
+                std::initializer_list<std::string_view> values) {
+    std::string text;
+    AppendSaid(text, language, message, values);
+    return text;
+}
+
+}  // namespace tarnvex
