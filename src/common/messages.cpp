@@ -150,8 +150,60 @@ constexpr MessageTexts kCatalogue[] = {
     {M::OneWarning, "1 Warnung", "1 warning"},
     {M::Warnings, "{1} Warnungen", "{1} warnings"},
     {M::SummaryLog, ", Log {1}", ", log {1}"},
+    {M::SummaryChanges, ", {1} neu, {2} entfernt, {3} geaendert",
+     ", {1} added, {2} removed, {3} changed"},
     {M::UnknownLanguage, "language {1} unbekannt - deutsch bleibt !",
      "language {1} unknown - deutsch stays !"},
+    {M::WarningAtLine, "{1} Zeile {2}: {3}", "{1} line {2}: {3}"},
+    {M::KeyWithTab, "\"{1}\": Tabulator statt Leerzeichen - Zeile ignoriert !",
+     "\"{1}\": tab instead of a blank - line ignored !"},
+    {M::MisspeltKey, "{1} - gemeint ist {2}? Zeile ignoriert !", "{1} - meant {2}? line ignored !"},
+    {M::AreaWithoutTag, "ECHOAREA-Zeile ohne Tag in ZEBCFG !",
+     "ECHOAREA line without a tag in ZEBCFG !"},
+    {M::AreaLineBroken, "ECHOAREA {1} - Zeile fehlerhaft !", "ECHOAREA {1} - line broken !"},
+    {M::AreaWithoutDescription, "ECHOAREA {1} hat keine Beschreibung !",
+     "ECHOAREA {1} has no description !"},
+    {M::TagListedTwice, "ECHOAREA {1} schon weiter oben - Bloecke doppelt !",
+     "ECHOAREA {1} listed further up already - blocks twice !"},
+    {M::OneArea, "1 Bereich", "1 area"},
+    {M::Areas, "{1} Bereiche", "{1} areas"},
+    {M::FirstInBlock, " (Area {1})", " (Area {1})"},
+    {M::FirstAtLine, " ({1} Zeile {2})", " ({1} line {2})"},
+    {M::CountedNgOtherAddress,
+     "{1} mit anderer Adresse als der ersten, zuerst {2}{3} - NG nimmt fuer jeden Bereich die "
+     "erste !",
+     "{1} with an address other than the first, first {2}{3} - NG takes the first for every "
+     "area !"},
+    {M::CountedNgLevelWrite,
+     "{1} mit Schreiben erst ab einer Privilegstufe, zuerst {2}{3} - geht in NG nicht, ReadOnly "
+     "fuer alle !",
+     "{1} writable only from a privilege level, first {2}{3} - NG cannot, ReadOnly for all !"},
+    {M::CountedNgRenumOver,
+     "{1} mit renum_max oder renum_days ueber 65535, zuerst {2}{3} - NG haelt hoechstens 65535, "
+     "65535 geschrieben !",
+     "{1} with renum_max or renum_days over 65535, first {2}{3} - NG holds 65535 at most, 65535 "
+     "written !"},
+    {M::CountedNgTextWithControl,
+     "{1} mit Steuerzeichen in einem Text, zuerst {2}{3} - ? eingesetzt !",
+     "{1} with a control character in a text, first {2}{3} - ? put in !"},
+    {M::CountedNgTextWithNul,
+     "{1} mit NUL in einem Text, zuerst {2}{3} - ? eingesetzt, NG haette den Text dort beendet !",
+     "{1} with NUL in a text, first {2}{3} - ? put in, NG would have ended the text there !"},
+    {M::CountedAreaNameTwice,
+     "{1} mit einem Namen, der schon in der Bereichsdatei steht, zuerst {2}{3} - erreichbar nur "
+     "der erste !",
+     "{1} with a name the area file holds already, first {2}{3} - only the first is reached !"},
+    {M::CountedNgHandArea, "{1} von Hand in TARNVEX-Bereichsgruppen, zuerst {2}{3} - bleiben !",
+     "{1} added by hand to TARNVEX's divisions, first {2}{3} - kept !"},
+    {M::CountedNgHandAreaOne, "{1} von Hand in TARNVEX-Bereichsgruppen, zuerst {2}{3} - bleibt !",
+     "{1} added by hand to TARNVEX's divisions, first {2}{3} - kept !"},
+    {M::CountedNgOwnAreaChanged, "{1} von Hand geaendert, zuerst {2}{3} - bleiben so !",
+     "{1} changed by hand, first {2}{3} - kept so !"},
+    {M::CountedNgOwnAreaChangedOne, "{1} von Hand geaendert, zuerst {2}{3} - bleibt so !",
+     "{1} changed by hand, first {2}{3} - kept so !"},
+    {M::CountedTosserAreaWithoutDescription,
+     "{1} ohne Beschreibung, zuerst {2}{3} - Platzhalter eingesetzt !",
+     "{1} without a description, first {2}{3} - placeholder put in !"},
 };
 
 constexpr std::size_t kMessages = sizeof kCatalogue / sizeof kCatalogue[0];
@@ -180,29 +232,50 @@ std::string_view Pattern(Language language, Message message) {
     return language == Language::English ? texts.english : texts.deutsch;
 }
 
-void AppendSaid(std::string& out, Language language, Message message,
-                std::initializer_list<std::string_view> values) {
-    std::string_view pattern = Pattern(language, message);
+namespace {
+
+// `pattern` with each "{N}" replaced by values[N-1]; a slot without a value stays as it stands.
+template <typename Value>
+void AppendFilled(std::string& out, std::string_view pattern, const Value* values,
+                  std::size_t count) {
     for (;;) {
         const std::size_t open = pattern.find('{');
         if (open == std::string_view::npos) break;
         const bool slot = open + 2 < pattern.size() && pattern[open + 1] >= '1' &&
                           pattern[open + 1] <= '9' && pattern[open + 2] == '}';
         const std::size_t number = slot ? static_cast<std::size_t>(pattern[open + 1] - '1') : 0;
-        if (!slot || number >= values.size()) {
+        if (!slot || number >= count) {
             out += pattern.substr(0, open + 1);
             pattern.remove_prefix(open + 1);
             continue;
         }
         out += pattern.substr(0, open);
-        out += values.begin()[number];
+        out += values[number];
         pattern.remove_prefix(open + 3);
     }
     out += pattern;
 }
 
+}  // namespace
+
+void AppendSaid(std::string& out, Language language, Message message,
+                std::initializer_list<std::string_view> values) {
+    AppendFilled(out, Pattern(language, message), values.begin(), values.size());
+}
+
+void AppendSaid(std::string& out, Language language, Message message,
+                const std::vector<std::string>& values) {
+    AppendFilled(out, Pattern(language, message), values.data(), values.size());
+}
+
 std::string Say(Language language, Message message,
                 std::initializer_list<std::string_view> values) {
+    std::string text;
+    AppendSaid(text, language, message, values);
+    return text;
+}
+
+std::string Say(Language language, Message message, const std::vector<std::string>& values) {
     std::string text;
     AppendSaid(text, language, message, values);
     return text;

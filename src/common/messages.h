@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnvex {
 
@@ -43,10 +44,40 @@ enum class Message : std::uint16_t {
     Summary,
     SummaryDryRun,
     OneWarning,
-    Warnings,    // {1} how many
-    SummaryLog,  // {1} the log's path
+    Warnings,        // {1} how many
+    SummaryLog,      // {1} the log's path
+    SummaryChanges,  // {1} added, {2} removed, {3} changed
     // A `language` value that names none: German, in the words of the default.
     UnknownLanguage,  // {1} the value
+    // A warning's place before its text: {1} the file, {2} the line, {3} the text.
+    WarningAtLine,
+    // What a reader read otherwise than meant: {1} the first word of the line, {2} the key.
+    KeyWithTab,
+    MisspeltKey,
+    // The area list's lines: {1} the tag.
+    AreaWithoutTag,
+    AreaLineBroken,
+    AreaWithoutDescription,
+    TagListedTwice,
+    // Counts of areas, for a slot of the lines that count them.
+    OneArea,
+    Areas,  // {1} how many
+    // Where the first area of a counted kind is: {1} its block; {1} the file, {2} the line.
+    FirstInBlock,
+    FirstAtLine,
+    // What the console says once per kind after the areas: {1} the areas ("12 areas"), {2} the
+    // first one's tag, {3} its place; ...One for a single area where it differs.
+    CountedNgOtherAddress,
+    CountedNgLevelWrite,
+    CountedNgRenumOver,
+    CountedNgTextWithControl,
+    CountedNgTextWithNul,
+    CountedAreaNameTwice,
+    CountedNgHandArea,
+    CountedNgHandAreaOne,
+    CountedNgOwnAreaChanged,
+    CountedNgOwnAreaChangedOne,
+    CountedTosserAreaWithoutDescription,
 };
 
 // One message in both languages.
@@ -66,9 +97,12 @@ std::string_view Pattern(Language language, Message message);
 // The message in `language`, each "{N}" replaced by the Nth of `values`.
 std::string Say(Language language, Message message,
                 std::initializer_list<std::string_view> values = {});
+std::string Say(Language language, Message message, const std::vector<std::string>& values);
 
 // The same, appended to `out`.
 void AppendSaid(std::string& out, Language language, Message message,
                 std::initializer_list<std::string_view> values = {});
+void AppendSaid(std::string& out, Language language, Message message,
+                const std::vector<std::string>& values);
 
 }  // namespace tarnvex

@@ -28,6 +28,14 @@ void AppendAreas(std::string& out, std::int64_t count) {
     out += count == 1 ? " Bereich" : " Bereiche";
 }
 
+// "1 area", "12 areas".
+std::string AreasSaid(Language language, std::int64_t count) {
+    if (count == 1) return std::string(Pattern(language, Message::OneArea));
+    std::string number;
+    AppendDecimal(number, count);
+    return Say(language, Message::Areas, {number});
+}
+
 }  // namespace
 
 std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings) {
@@ -131,33 +139,26 @@ enum class FirstPlace : std::uint8_t {
     None,
 };
 
-// What the areas of a counted kind have, and what NG makes of it; `consequenceOne` for one
-// area where it differs.
+// A counted kind's message, `one` for a single area where it differs.
 struct CountedKind {
     WarningKind kind;
-    std::string_view what;
-    std::string_view consequence;
+    Message many;
     FirstPlace place = FirstPlace::Block;
-    std::string_view consequenceOne = {};
+    std::optional<Message> one = {};
 };
 
 constexpr CountedKind kCountedKinds[] = {
-    {WarningKind::NgOtherAddress, " mit anderer Adresse als der ersten",
-     "NG nimmt fuer jeden Bereich die erste !"},
-    {WarningKind::NgLevelWrite, " mit Schreiben erst ab einer Privilegstufe",
-     "geht in NG nicht, ReadOnly fuer alle !"},
-    {WarningKind::NgRenumOver, " mit renum_max oder renum_days ueber 65535",
-     "NG haelt hoechstens 65535, 65535 geschrieben !"},
-    {WarningKind::NgTextWithControl, " mit Steuerzeichen in einem Text", "? eingesetzt !"},
-    {WarningKind::NgTextWithNul, " mit NUL in einem Text",
-     "? eingesetzt, NG haette den Text dort beendet !"},
-    {WarningKind::AreaNameTwice, " mit einem Namen, der schon in der Bereichsdatei steht",
-     "erreichbar nur der erste !"},
-    {WarningKind::NgHandAreaInOwnDivision, " von Hand in TARNVEX-Bereichsgruppen", "bleiben !",
-     FirstPlace::Line, "bleibt !"},
-    {WarningKind::NgOwnAreaChanged, " von Hand geaendert", "bleiben so !", FirstPlace::None,
-     "bleibt so !"},
-    {WarningKind::TosserAreaWithoutDescription, " ohne Beschreibung", "Platzhalter eingesetzt !",
+    {WarningKind::NgOtherAddress, Message::CountedNgOtherAddress},
+    {WarningKind::NgLevelWrite, Message::CountedNgLevelWrite},
+    {WarningKind::NgRenumOver, Message::CountedNgRenumOver},
+    {WarningKind::NgTextWithControl, Message::CountedNgTextWithControl},
+    {WarningKind::NgTextWithNul, Message::CountedNgTextWithNul},
+    {WarningKind::AreaNameTwice, Message::CountedAreaNameTwice},
+    {WarningKind::NgHandAreaInOwnDivision, Message::CountedNgHandArea, FirstPlace::Line,
+     Message::CountedNgHandAreaOne},
+    {WarningKind::NgOwnAreaChanged, Message::CountedNgOwnAreaChanged, FirstPlace::None,
+     Message::CountedNgOwnAreaChangedOne},
+    {WarningKind::TosserAreaWithoutDescription, Message::CountedTosserAreaWithoutDescription,
      FirstPlace::Line},
 };
 
@@ -179,32 +180,25 @@ bool CountedAreaWarnings::Count(const Warning& warning) {
     return false;
 }
 
-std::vector<Warning> CountedAreaWarnings::Lines() const {
+std::vector<Warning> CountedAreaWarnings::Lines(Language language) const {
     std::vector<Warning> lines;
     for (std::size_t k = 0; k < std::size(kCountedKinds); ++k) {
         const Counted& counted = kinds_[k];
         if (counted.count == 0) continue;
-        std::string text;
-        AppendAreas(text, counted.count);
         const CountedKind& kind = kCountedKinds[k];
-        text += kind.what;
-        text += ", zuerst ";
-        text += counted.firstTag;
+        std::string place;
         if (kind.place == FirstPlace::Block) {
-            text += " (Area ";
-            text += counted.firstBlock;
-            text += ')';
+            place = Say(language, Message::FirstInBlock, {counted.firstBlock});
         } else if (kind.place == FirstPlace::Line) {
-            text += " (";
-            text += counted.firstFile;
-            text += " Zeile ";
-            AppendDecimal(text, counted.firstLine);
-            text += ')';
+            std::string line;
+            AppendDecimal(line, counted.firstLine);
+            place = Say(language, Message::FirstAtLine, {counted.firstFile, line});
         }
-        text += " - ";
-        text += counted.count == 1 && !kind.consequenceOne.empty() ? kind.consequenceOne
-                                                                   : kind.consequence;
-        lines.emplace_back(kCountedKinds[k].kind, std::move(text), counted.firstTag);
+        const Message message = counted.count == 1 && kind.one ? *kind.one : kind.many;
+        lines.emplace_back(
+            kind.kind,
+            Say(language, message, {AreasSaid(language, counted.count), counted.firstTag, place}),
+            counted.firstTag);
     }
     return lines;
 }
@@ -285,9 +279,14 @@ std::string NoComparisonNote(std::string_view path, std::string_view problem) {
 
 constexpr std::string_view kCounts = "{} neu, {} entfernt, {} geaendert";
 
-void AppendChangeCounts(std::string& out, const ChangeCounts& counts) {
-    out += ", ";
-    out += FilledCounts(kCounts, counts);
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts, Language language) {
+    std::string added;
+    std::string removed;
+    std::string changed;
+    AppendDecimal(added, counts.added);
+    AppendDecimal(removed, counts.removed);
+    AppendDecimal(changed, counts.changed);
+    AppendSaid(out, language, Message::SummaryChanges, {added, removed, changed});
 }
 
 std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,

@@ -56,7 +56,7 @@ class CountedAreaWarnings {
     bool Count(const Warning& warning);
     // A line per kind counted, in a fixed order: "72426 Bereiche mit anderer Adresse als der
     // ersten, zuerst FIDO.GER.X (Area F0001) - NG nimmt fuer jeden Bereich die erste !"
-    std::vector<Warning> Lines() const;
+    std::vector<Warning> Lines(Language language) const;
 
   private:
     struct Counted {
@@ -74,7 +74,7 @@ class CountedAreaWarnings {
 std::string NoComparisonNote(std::string_view path, std::string_view problem);
 
 // ", 3 neu, 1 entfernt, 2 geaendert" for the summary line.
-void AppendChangeCounts(std::string& out, const ChangeCounts& counts);
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts, Language language);
 
 // The dry run's report: "Vergleich mit ECHOS.CTL: 1 neu, 0 entfernt, 0 geaendert", then a line
 // per area: "neu: AMIGA.GER (AREA F004)", "entfernt: OS2.GER (AREA F003): Passthru",

@@ -55,7 +55,7 @@ void AppendBeginLine(std::string& out, std::string_view configPath);
 
 // "ZEBVERW.CFG line 3: <the console's text>"; a `format` value: "TARNVEX.CFG: format X unknown,
 // max2 written".
-void AppendWarningLine(std::string& out, const Warning& warning);
+void AppendWarningLine(std::string& out, const Warning& warning, Language language);
 
 // "TAG (ZEBVERW.CFG line 3) left out: <reason>"; `areaListFile` is where the area was listed.
 void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_view areaListFile,

@@ -44,14 +44,6 @@ Message FatalErrorMessage(const FatalError& error) {
     return error.message ? *error.message : FatalErrorMessage(error.code);
 }
 
-std::string_view FatalErrorLogText(ErrorCode code) {
-    return Pattern(Language::Deutsch, FatalErrorMessage(code));
-}
-
-std::string_view FatalErrorLogText(const FatalError& error) {
-    return Pattern(Language::Deutsch, FatalErrorMessage(error));
-}
-
 namespace {
 
 // The name under which TARNVEX.CFG knows the file of each error.

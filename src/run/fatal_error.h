@@ -81,9 +81,6 @@ struct FatalError {
 Message FatalErrorMessage(ErrorCode code);
 // The message of `error`: its own, or its code's.
 Message FatalErrorMessage(const FatalError& error);
-// The message as the log has it, in the words it always had.
-std::string_view FatalErrorLogText(ErrorCode code);
-std::string_view FatalErrorLogText(const FatalError& error);
 
 // Prints "ERROR : <code> <message>" in the error's language and flushes.
 void ReportFatalError(std::ostream& console, ErrorCode code, Language language = Language::Deutsch);

@@ -44,10 +44,8 @@ constexpr std::size_t kWriteChunkSize = 1 << 20;
 
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
 Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::int64_t line) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " schon weiter oben - Bloecke doppelt !";
-    Warning warning = Warning::AtLine(WarningKind::TagListedTwice, std::move(text), tag, line);
+    Warning warning = Warning::SaidAtLine(WarningKind::TagListedTwice, Message::TagListedTwice,
+                                          {std::string(tag)}, tag, line);
     warning.file = file;
     return warning;
 }
@@ -65,7 +63,8 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin),
-          completion_(setup.configuration.areaGroups, settings_.stripColonPrefix) {
+          completion_(setup.configuration.areaGroups, settings_.stripColonPrefix),
+          defaultDescription_(Pattern(settings_.language, Message::DefaultDescription)) {
         conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
         recordFrom_ = blocks_.size();
@@ -249,7 +248,7 @@ class AreaRun {
         if (const std::optional<Warning> warning = MostAreasLeftOutWarning(counts, settings_)) {
             reporter_.ShowOnConsole(*warning);
         }
-        for (const Warning& warning : reporter_.counted.Lines())
+        for (const Warning& warning : reporter_.counted.Lines(reporter_.console.Speaks()))
             reporter_.ShowOnConsole(warning);
     }
 
@@ -333,7 +332,7 @@ class AreaRun {
             if (parsed.accepted) completion_.Complete(area);
             if (undescribed) {
                 if (area.description.empty()) {
-                    area.description = kDefaultDescription;
+                    area.description = defaultDescription_;
                 } else {
                     parsed.warning.reset();
                 }
@@ -381,7 +380,7 @@ class AreaRun {
                 warning.line = fido.line;
                 warning.showPlace = true;
                 reporter_.Warn(warning);
-                area.description = kDefaultDescription;
+                area.description = defaultDescription_;
             }
             areaStart_ = blocks_.size();
             ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
@@ -408,7 +407,7 @@ class AreaRun {
             completion_.Complete(area);
             reporter_.Progress(area.tag);
             const bool withoutDescription = area.description.empty();
-            if (withoutDescription) area.description = kDefaultDescription;
+            if (withoutDescription) area.description = defaultDescription_;
             areaStart_ = blocks_.size();
             ConvertArea(area, *tosser_, conversion_, blocks_, outcome_);
             // Worth a word where the BBS shows the placeholder; counted on the console, since
@@ -514,6 +513,7 @@ class AreaRun {
     const TosserSource* tosser_ = nullptr;
     std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions
     AreaWithoutGroup firstWithoutGroup_;
+    std::string_view defaultDescription_;  // of an area without one, in the language chosen
 };
 
 // How often a run reads the area file, converts and compares before it gives up on a file that
@@ -543,23 +543,27 @@ void ReadAgain(Reporter& reporter, const Settings& settings, int attempt) {
 std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::string& logPath,
                         const AreaChanges* changes, bool dryRun) {
     const RunCounts& counts = reporter.counts;
-    std::string line(kProgramName);
-    line += dryRun ? ": Probelauf, nichts geschrieben: " : ": ";
-    AppendDecimal(line, counts.blocksWritten);
-    line += dryRun ? " Bloecke, " : " Bloecke geschrieben, ";
-    AppendDecimal(line,
+    const Language language = reporter.console.Speaks();
+    std::string blocks;
+    AppendDecimal(blocks, counts.blocksWritten);
+    std::string leftOut;
+    AppendDecimal(leftOut,
                   counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
-    line += " Bereiche ausgelassen, ";
     // The log's own failure is one warning more, which it told the console itself.
     const std::int64_t warnings = reporter.warnings + (log.Failed() ? 1 : 0);
-    AppendDecimal(line, warnings);
-    line += warnings == 1 ? " Warnung" : " Warnungen";
-    if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
-    // Only a log that holds this run's lines is worth looking for.
-    if (log.Written()) {
-        line += ", Log ";
-        line += logPath;
+    std::string said;
+    if (warnings == 1) {
+        said = Pattern(language, Message::OneWarning);
+    } else {
+        std::string number;
+        AppendDecimal(number, warnings);
+        said = Say(language, Message::Warnings, {number});
     }
+    std::string line = Say(language, dryRun ? Message::SummaryDryRun : Message::Summary,
+                           {kProgramName, blocks, leftOut, said});
+    if (changes != nullptr) AppendChangeCounts(line, changes->Counts(), language);
+    // Only a log that holds this run's lines is worth looking for.
+    if (log.Written()) AppendSaid(line, language, Message::SummaryLog, {logPath});
     line += '\n';
     return line;
 }
@@ -569,7 +573,7 @@ std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::
 void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
     try {
         const ErrorCode code = ErrorCode::Undefined;
-        report.Error(static_cast<int>(code), FatalErrorLogText(code), {});
+        report.Error(static_cast<int>(code), Pattern(report.Speaks(), FatalErrorMessage(code)), {});
         report.End(static_cast<int>(code), counts);
     } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
     }
@@ -660,6 +664,7 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
     std::vector<Warning> caseNotes;
     Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
     language = setup.configuration.settings.language;
+    console.Speak(*language);
     Status unknownFormat;
     const AreaFormat* chosen = ChooseFormat(setup.configuration, unknownFormat);
     if (chosen == nullptr) {

@@ -13,14 +13,12 @@ namespace tarnvex {
 namespace {
 
 // The warning as the console shows it: with file and line first where it names its place.
-std::string ConsoleLine(const Warning& warning) {
-    if (!warning.showPlace) return warning.text;
-    std::string text(warning.file);
-    text += " Zeile ";
-    AppendDecimal(text, warning.line);
-    text += ": ";
-    text += warning.text;
-    return text;
+std::string ConsoleLine(const Warning& warning, Language language) {
+    if (!warning.showPlace) return WarningText(warning, language);
+    std::string line;
+    AppendDecimal(line, warning.line);
+    return Say(language, Message::WarningAtLine,
+               {warning.file, line, WarningText(warning, language)});
 }
 
 // An origin option's address number that the addresses' file has no address for: Maximus 2
@@ -66,7 +64,7 @@ ReadResult<ReadBackFile> ReadWhole(std::istream& stream) {
 }
 
 void Reporter::ShowOnConsole(const Warning& warning) {
-    const std::string line = ConsoleLine(warning);
+    const std::string line = ConsoleLine(warning, console.Speaks());
     const bool first = shown.insert(std::hash<std::string>{}(line)).second;
     if (again && !first) return;
     ++warnings;
@@ -74,7 +72,8 @@ void Reporter::ShowOnConsole(const Warning& warning) {
 }
 
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
-    report.Error(static_cast<int>(error.code), FatalErrorLogText(error), error.cause.ToString());
+    report.Error(static_cast<int>(error.code), Pattern(report.Speaks(), FatalErrorMessage(error)),
+                 error.cause.ToString());
     throw std::move(error);
 }
 
@@ -83,7 +82,7 @@ void Reporter::ShowOnConsole(const Warning& warning) {
 }
 
 void ShowWarning(Console& console, const Warning& warning) {
-    console.Warn(ConsoleLine(warning));
+    console.Warn(ConsoleLine(warning, console.Speaks()));
 }
 
 Setup ReadConfiguration(const std::string& configPath, Console& console,
@@ -93,6 +92,7 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
     Status status;
     std::optional<ReadResult<Configuration>> read = ReadInputFile(path, ReadSettings, status);
     if (!status) {
+        if (read) console.Speak(read->value.settings.language);
         for (const Warning& note : notes)
             ShowWarning(console, note);
         if (read) {
@@ -151,7 +151,9 @@ void ReadSystemControlFile(Setup& setup, const AreaFormat& format, Reporter& rep
     for (const Warning& warning :
          RulesWithUnlistedAddresses(setup.configuration, setup.addresses, setup.addressOrigin.file))
         reporter.Warn(warning);
-    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+    if (settings.originText.empty()) {
+        settings.originText = Say(settings.language, Message::DefaultOrigin, {settings.systemName});
+    }
 }
 
 namespace {

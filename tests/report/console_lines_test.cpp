@@ -115,7 +115,7 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
         warning.line = 6;
         EXPECT_TRUE(counted.Count(warning));
     }
-    const std::vector<Warning> lines = counted.Lines();
+    const std::vector<Warning> lines = counted.Lines(Language::Deutsch);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0].what, WarningKind::NgOtherAddress);
     EXPECT_EQ(lines[0].text,
@@ -127,7 +127,7 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
     EXPECT_EQ(lines[2].text,
               "2 Bereiche ohne Beschreibung, zuerst FSX_GEN (SQUISH.CFG Zeile 6) - Platzhalter "
               "eingesetzt !");
-    EXPECT_TRUE(CountedAreaWarnings().Lines().empty());
+    EXPECT_TRUE(CountedAreaWarnings().Lines(Language::Deutsch).empty());
 }
 
 // Quiet, a night that added 23 areas and removed one lists the first twenty, wrapped, and counts

@@ -120,9 +120,6 @@ TEST(FatalErrorTest, EnglishKeepsTheFormAndTheNumber) {
     EXPECT_EQ(console.str(),
               "ERROR : 4 SQUISHCFG not found!\n"
               "ERROR : 8 ECHOCTL would lose too many areas - old file stays!\n");
-    // The log's line keeps its words.
-    EXPECT_EQ(FatalErrorLogText(removed),
-              "ECHOCTL verloere zu viele Bereiche - alte Datei bleibt!");
 }
 
 TEST(HelpLanguageTest, TheFirstVariableSetDecides) {
