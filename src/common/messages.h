@@ -78,6 +78,68 @@ enum class Message : std::uint16_t {
     CountedNgOwnAreaChanged,
     CountedNgOwnAreaChangedOne,
     CountedTosserAreaWithoutDescription,
+    // Why areas got no block, for the console's counts: {1} the tosser's file where it is named.
+    ReasonNotIn,
+    ReasonNoPath,
+    ReasonPassthru,
+    ReasonJam,
+    ReasonUnknownBase,
+    ReasonNoGroup,
+    ReasonNoGroupInList,  // the tosser's own list, which has no group option to lack
+    ReasonNoGroupRule,
+    ReasonExcluded,
+    ReasonKeptByHand,
+    ReasonPathTooLong,
+    // The areas left out, counted: {1} the area list; {1} the areas; {1} the blocks.
+    NoAreasIn,
+    AreasLeftOut,
+    OneBlockUnreadable,
+    BlocksUnreadable,
+    // More than half of the areas left out for one reason: {1} of {2}, {3} the reason.
+    MostLeftOut,
+    MostLeftOutOfOne,
+    // {1} the areas, {2} the first's tag, {3} its file, {4} its line, {5} why.
+    AreasWithoutGroup,
+    NoAreaGroupMatches,
+    WithoutGroupOption,
+    NoGroupLineFor,  // {1} the group
+    // {1} the file, {2} how many lines, {3} the first.
+    TosserLineWithTabs,
+    TosserLinesWithTabs,
+    // The change report: {1} the area file, {2} why there is no comparison.
+    NoComparison,
+    NoComparisonSaid,       // {1} the note
+    NoComparisonNoMaxDrop,  // {1} the note
+    ChangeReportHead,       // {1} the file, {2} added, {3} removed, {4} changed
+    OldFileMissing,
+    OldFileNotRegular,
+    OldFileUnreadable,  // {1} the system's reason
+    ChangeAdded,        // {1} the tag, {2} its blocks' names
+    ChangeRemoved,      // ... {3} why
+    ChangeChanged,      // {1} the tag, {2} what changed
+    ChangeBlockWas,
+    ChangeBlockAdded,
+    ChangeBlockGone,
+    ChangeOtherLines,
+    TagListAdded,    // {1} the program, {2} the areas
+    TagListRemoved,  // {1} the program, {2} the areas
+    TagListMore,     // {1} how many
+    // The blocks removed: {1} of {2}; the areas removed: {1} of {2}.
+    OfBlocks,
+    OfOneBlock,
+    OfAreas,
+    OfOneArea,
+    RemovedBlocks,  // {1} the blocks, {2} the areas, {3} their reasons
+    // {1} the path, {2} how many, {3} the first.
+    UnreadBlock,
+    UnreadBlocks,
+    UnreadBlockUnnamed,
+    UnreadBlocksUnnamed,
+    // Why the old area file stays: {1} the areas left out; {1} the blocks removed, {2} the limit.
+    KeptWithoutBlock,
+    KeptOverMaxDrop,
+    // {1} the area file, {2} the attempt, {3} of how many.
+    AreaFileReadAgain,
 };
 
 // One message in both languages.

@@ -151,20 +151,20 @@ void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::s
                     message});
 }
 
-OldAreaControl OpenOldAreaControlFile(const std::string& path) {
+OldAreaControl OpenOldAreaControlFile(const std::string& path, Language language) {
     OldAreaControl old;
     const std::optional<FileId> id = IdentifyFile(path);
     if (!id) {
-        old.problem = "Datei fehlt";
+        old.problem = Pattern(language, Message::OldFileMissing);
         return old;
     }
     if (!id->regular) {
-        old.problem = "keine gewoehnliche Datei";
+        old.problem = Pattern(language, Message::OldFileNotRegular);
         return old;
     }
     auto stream = std::make_unique<InputFile>();
     if (const Status status = OpenInputFile(path, *stream); !status) {
-        old.problem = "nicht lesbar (" + status.Reason() + ')';
+        old.problem = Say(language, Message::OldFileUnreadable, {status.Reason()});
         old.unreadable = true;
         return old;
     }

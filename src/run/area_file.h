@@ -73,6 +73,6 @@ struct OldAreaControl {
     std::string problem;
     bool unreadable = false;  // it is there, a regular file, and cannot be opened
 };
-OldAreaControl OpenOldAreaControlFile(const std::string& path);
+OldAreaControl OpenOldAreaControlFile(const std::string& path, Language language);
 
 }  // namespace tarnvex

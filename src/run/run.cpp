@@ -112,13 +112,14 @@ class AreaRun {
                                  "is also " + std::string(input->key) + " " + input->path +
                                      ", which is never overwritten"));
         }
-        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
+        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath, settings_.language);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
             changes_.emplace(std::move(old.stream), conversion_.format, blocks_,
                              conversion_.writer->OwnBlocksOf());
         } else {
-            noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
+            noComparison_ =
+                NoComparisonNote(settings_.areaControlPath, old.problem, settings_.language);
             if (old.unreadable) ShowNoComparison(true);
         }
         Status status;
@@ -152,7 +153,8 @@ class AreaRun {
             (ownBefore >= 0 ? ownBefore > 0 : AreaControlHoldsBlocks(settings_.areaControlPath))) {
             KeepOldAreaControlFile(
                 reporter_, settings_,
-                LeftOutReasonsLine(reporter_.counts, settings_) + " - kein Block !",
+                Say(settings_.language, Message::KeptWithoutBlock,
+                    {LeftOutReasonsLine(reporter_.counts, settings_)}),
                 "the new file would hold no block where the old one holds blocks; "
                 "-f or --force replaces it");
         }
@@ -178,12 +180,13 @@ class AreaRun {
         if (changes_) {
             changes_->Finish();
             if (!changes_->Problem().empty()) {
-                noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem());
+                noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem(),
+                                                 settings_.language);
                 ShowNoComparison(changes_->ReadFailed());
                 changes_.reset();
             } else if (changes_->Untagged() > 0) {
                 reporter_.Warn(UnreadBlocksWarning(settings_.areaControlPath, changes_->Untagged(),
-                                                   changes_->Unread()));
+                                                   changes_->Unread(), settings_.language));
             }
         }
         reporter_.report.Changes(Changes(), noComparison_);
@@ -206,7 +209,10 @@ class AreaRun {
         if (!readFailed && !limited) return;
         reporter_.ShowOnConsole(
             Warning(WarningKind::OldFileUnread,
-                    noComparison_ + (limited ? " - maxdrop greift nicht !" : " !"), {}));
+                    Say(settings_.language,
+                        limited ? Message::NoComparisonNoMaxDrop : Message::NoComparisonSaid,
+                        {noComparison_}),
+                    {}));
     }
 
     // A run that would take more than `maxdrop` percent of the old file's blocks (a block is a
@@ -218,9 +224,9 @@ class AreaRun {
             std::int64_t{settings_.maxDropPercent} * counts.oldBlocks) {
             return;
         }
-        std::string limit = "maxdrop ";
-        AppendDecimal(limit, settings_.maxDropPercent);
-        limit += " %";
+        std::string percent;
+        AppendDecimal(percent, settings_.maxDropPercent);
+        const std::string limit = "maxdrop " + percent + " %";
         std::string reason = "the new file would remove ";
         AppendDecimal(reason, counts.removedBlocks);
         reason += " of ";
@@ -230,10 +236,10 @@ class AreaRun {
         reason += " of ";
         AppendDecimal(reason, counts.oldAreas);
         reason += " areas), more than " + limit + "; -f or --force replaces it";
-        KeepOldAreaControlFile(
-            reporter_, settings_,
-            RemovedReasonsLine(counts, settings_) + " - mehr als " + limit + " !",
-            std::move(reason), Message::ErrorTooManyRemoved);
+        KeepOldAreaControlFile(reporter_, settings_,
+                               Say(settings_.language, Message::KeptOverMaxDrop,
+                                   {RemovedReasonsLine(counts, settings_), limit}),
+                               std::move(reason), Message::ErrorTooManyRemoved);
     }
 
     // What the log tells area by area, the console hears once, counted.
@@ -243,7 +249,8 @@ class AreaRun {
             counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroupRule)] +
             counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroup)];
         if (withoutGroup > 0) {
-            reporter_.ShowOnConsole(AreasWithoutGroupWarning(withoutGroup, firstWithoutGroup_));
+            reporter_.ShowOnConsole(
+                AreasWithoutGroupWarning(withoutGroup, firstWithoutGroup_, settings_.language));
         }
         if (const std::optional<Warning> warning = MostAreasLeftOutWarning(counts, settings_)) {
             reporter_.ShowOnConsole(*warning);
@@ -432,7 +439,7 @@ class AreaRun {
         if (!misread.empty()) {
             reporter_.ShowOnConsole(TosserLinesWithTabsWarning(
                 misread.front().file, static_cast<std::int64_t>(misread.size()),
-                misread.front().line));
+                misread.front().line, settings_.language));
         }
     }
 
@@ -523,14 +530,15 @@ constexpr int kAreaFileAttempts = 3;
 // The area file changed between the read and the commit: the next attempt starts afresh, and
 // the console hears why.
 void ReadAgain(Reporter& reporter, const Settings& settings, int attempt) {
-    std::string text;
-    AppendShowingTabs(text, settings.areaControlPath);
-    text += " waehrend des Laufs geaendert - neu gelesen (Versuch ";
-    AppendDecimal(text, attempt);
-    text += " von ";
-    AppendDecimal(text, kAreaFileAttempts);
-    text += ") !";
-    const Warning warning(WarningKind::AreaFileChanged, std::move(text), {});
+    std::string path;
+    AppendShowingTabs(path, settings.areaControlPath);
+    std::string number;
+    AppendDecimal(number, attempt);
+    std::string attempts;
+    AppendDecimal(attempts, kAreaFileAttempts);
+    const Warning warning(
+        WarningKind::AreaFileChanged,
+        Say(settings.language, Message::AreaFileReadAgain, {path, number, attempts}), {});
     reporter.ShowOnConsole(warning);
     reporter.report.Warn(warning);
     reporter.again = true;

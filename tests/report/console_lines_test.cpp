@@ -68,19 +68,19 @@ TEST(ConsoleLinesTest, MostAreasLeftOutOnlyBeyondHalfForOneReason) {
 
 TEST(ConsoleLinesTest, AreasWithoutGroupNameTheFirstAndWhatItLacks) {
     AreaWithoutGroup letter{"PASCAL", "", 'C', LeftOut::NoGroupRule, "ZEBVERW.CFG", 12};
-    EXPECT_EQ(AreasWithoutGroupWarning(6, letter).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(6, letter, Language::Deutsch).text,
               "6 Bereiche ohne Gruppe ausgelassen, zuerst PASCAL (ZEBVERW.CFG Zeile 12): keine "
               "group-Zeile fuer C !");
     AreaWithoutGroup word{"LINUX.GER", "Linux", 'L', LeftOut::NoGroupRule, "areas", 3};
-    EXPECT_EQ(AreasWithoutGroupWarning(1, word).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(1, word, Language::Deutsch).text,
               "1 Bereich ohne Gruppe ausgelassen, zuerst LINUX.GER (areas Zeile 3): keine "
               "group-Zeile fuer Linux !");
     AreaWithoutGroup none{"ALT.TEST", "", '\0', LeftOut::NoGroup, "areas", 8};
-    EXPECT_EQ(AreasWithoutGroupWarning(2, none).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(2, none, Language::Deutsch).text,
               "2 Bereiche ohne Gruppe ausgelassen, zuerst ALT.TEST (areas Zeile 8): ohne -g !");
     AreaWithoutGroup squish{
         "FSX_GEN", "", '\0', LeftOut::NoGroup, "SQUISH.CFG", 6, AreaListSource::Squish};
-    EXPECT_EQ(AreasWithoutGroupWarning(4, squish).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(4, squish, Language::Deutsch).text,
               "4 Bereiche ohne Gruppe ausgelassen, zuerst FSX_GEN (SQUISH.CFG Zeile 6): keine "
               "areagroup-Zeile passt !");
 }
