@@ -138,6 +138,26 @@ enum class Message : std::uint16_t {
     // Why the old area file stays: {1} the areas left out; {1} the blocks removed, {2} the limit.
     KeptWithoutBlock,
     KeptOverMaxDrop,
+    // The run's inputs: {1} the name given, {2} the one read.
+    ReadInstead,
+    // The area file missing under its name: {1} it, {2} the names beside it in another case.
+    WrittenBesideOne,
+    WrittenBesideMany,
+    NoLock,  // {1} why
+    // {1} the number, {2} the addresses' file, {3} how many it has.
+    AddressNumberMissing,
+    AddressNumberMissingOfOne,
+    // {1} the key, or the system file the name came from, {2} the text, {3} how many
+    // characters, {4} the code page.
+    TextNotInCodePage,
+    TextNotInCodePageOne,
+    NameOriginNotInCodePage,
+    NameOriginNotInCodePageOne,
+    // {1} the value, {2} the characters unknown, {3} the default.
+    UnknownLogLevels,
+    SomeLogLevelsUnknown,
+    LogIsAnotherFile,  // {1} the log, {2} the key of the file it is
+    PathInDosForm,     // {1} the key, {2} the path
     // {1} the area file, {2} the attempt, {3} of how many.
     AreaFileReadAgain,
 };

@@ -125,10 +125,10 @@ void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Ou
              Status::Failure(settings.areaControlPath, {}, std::move(reason)));
     }
     // A file system without locks would say so every night: the log alone hears it.
-    std::string text = "Keine Sperre (";
-    AppendShowingTabs(text, status.ToString());
-    text += ") - kein Schutz vor einem zweiten Lauf zugleich !";
-    Warning warning(WarningKind::AreaFileUnlocked, std::move(text), {});
+    std::string why;
+    AppendShowingTabs(why, status.ToString());
+    Warning warning(WarningKind::AreaFileUnlocked, Say(settings.language, Message::NoLock, {why}),
+                    {});
     warning.file = settings.areaControlPath;
     reporter.report.Warn(warning);
 }

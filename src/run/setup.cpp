@@ -40,13 +40,14 @@ std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configurati
     std::sort(unlisted.begin(), unlisted.end());
     std::vector<Warning> warnings;
     for (const auto& [line, number] : unlisted) {
-        std::string text = "Adresse Nr. ";
-        AppendDecimal(text, number);
-        text += " fehlt in ";
-        text += addressFile;
-        text += " (";
-        AppendDecimal(text, static_cast<std::int64_t>(addresses.size()));
-        text += addresses.size() == 1 ? " Adresse) !" : " Adressen) !";
+        std::string numberText;
+        AppendDecimal(numberText, number);
+        std::string listed;
+        AppendDecimal(listed, static_cast<std::int64_t>(addresses.size()));
+        std::string text = Say(configuration.settings.language,
+                               addresses.size() == 1 ? Message::AddressNumberMissingOfOne
+                                                     : Message::AddressNumberMissing,
+                               {numberText, addressFile, listed});
         Warning& warning = warnings.emplace_back(
             Warning::AtLine(WarningKind::AddressNotListed, std::move(text), {}, line));
         warning.file = configuration.settings.configPath;
@@ -179,20 +180,19 @@ void ConvertOriginTexts(Setup& setup, const AreaFormat& format, Reporter& report
         std::size_t missing = 0;
         if (!ToCodePage(originText, settings.codePage, converted, missing)) return;
         if (missing > 0) {
-            std::string text(key);
-            text += " \"";
+            std::string shown;
+            AppendShowingTabs(shown, originText);
+            std::string count;
+            AppendDecimal(count, static_cast<std::int64_t>(missing));
+            Message message =
+                missing == 1 ? Message::TextNotInCodePageOne : Message::TextNotInCodePage;
             if (line == 0) {
-                text = "Origin aus dem Namen in ";
-                text += nameFromNg ? kNgSystemFile : "MAX.CTL";
-                text += " \"";
+                key = nameFromNg ? kNgSystemFile : "MAX.CTL";
+                message = missing == 1 ? Message::NameOriginNotInCodePageOne
+                                       : Message::NameOriginNotInCodePage;
             }
-            AppendShowingTabs(text, originText);
-            text += "\": ";
-            AppendDecimal(text, static_cast<std::int64_t>(missing));
-            text += missing == 1 ? " Zeichen fehlt" : " Zeichen fehlen";
-            text += " in Codepage ";
-            text += CodePageName(settings.codePage);
-            text += " - ? eingesetzt !";
+            std::string text = Say(settings.language, message,
+                                   {key, shown, count, CodePageName(settings.codePage)});
             Warning& warning = warnings.emplace_back(
                 Warning::AtLine(WarningKind::NotInCodePage, std::move(text), originText, line));
             warning.file = settings.configPath;
@@ -245,17 +245,15 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     std::string unknown;
     LogLevels levels = LogLevels::FromSetting(settings.logLevels, unknown);
     if (unknown.empty()) return levels;
-    std::string text = "loglevel \"";
-    AppendShowingTabs(text, settings.logLevels);
-    text += "\": Zeichen \"";
-    AppendShowingTabs(text, unknown);
-    if (unknown.size() == settings.logLevels.size()) {
-        text += "\" unbekannt - es gilt ";
-        text += kDefaultLogLevels;
-        text += " !";
-    } else {
-        text += "\" unbekannt - ignoriert !";
-    }
+    std::string given;
+    AppendShowingTabs(given, settings.logLevels);
+    std::string unknownShown;
+    AppendShowingTabs(unknownShown, unknown);
+    std::string text =
+        Say(settings.language,
+            unknown.size() == settings.logLevels.size() ? Message::UnknownLogLevels
+                                                        : Message::SomeLogLevelsUnknown,
+            {given, unknownShown, kDefaultLogLevels});
     Warning& warning = warnings.emplace_back(Warning::AtLine(
         WarningKind::UnknownLogLevel, std::move(text), settings.logLevels, settings.logLevelsLine));
     warning.file = settings.configPath;
@@ -272,11 +270,8 @@ std::string ChooseLogPath(const Settings& settings, const std::vector<std::strin
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;
-    std::string text = "LOG ";
-    text += settings.logPath;
-    text += " ist zugleich ";
-    text += file->key;
-    text += " - kein Protokoll !";
+    std::string text =
+        Say(settings.language, Message::LogIsAnotherFile, {settings.logPath, file->key});
     Warning& warning =
         warnings.emplace_back(WarningKind::LogIsAnotherFile, std::move(text), settings.logPath);
     warning.file = settings.configPath;
@@ -291,10 +286,10 @@ void CheckPathForms(const Configuration& configuration, char separator,
                                  ((path.path[0] >= 'A' && path.path[0] <= 'Z') ||
                                   (path.path[0] >= 'a' && path.path[0] <= 'z'));
         if (!driveLetter && path.path.find('\\') == std::string::npos) continue;
-        std::string text(path.key);
-        text += ' ';
-        AppendShowingTabs(text, path.path);
-        text += " - Pfad in DOS-Form, hier ein einziger Dateiname !";
+        std::string shown;
+        AppendShowingTabs(shown, path.path);
+        std::string text =
+            Say(configuration.settings.language, Message::PathInDosForm, {path.key, shown});
         Warning& warning = warnings.emplace_back(
             Warning::AtLine(WarningKind::PathInDosForm, std::move(text), path.path, path.line));
         warning.file = configuration.settings.configPath;
