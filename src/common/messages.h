@@ -160,6 +160,26 @@ enum class Message : std::uint16_t {
     PathInDosForm,     // {1} the key, {2} the path
     // {1} the area file, {2} the attempt, {3} of how many.
     AreaFileReadAgain,
+    // What TARNVEX.CFG's lines say otherwise than meant: {1} the value.
+    PathWithTab,
+    OriginWithBlanks,  // {2} the rest of the line
+    PadTooWide,        // {2} the width taken
+    UnknownCodePage,
+    MaxDropValue,
+    UnknownAreaList,
+    DivisionWithoutName,
+    UnknownAccess,  // {2} whose levels
+    AreaGroupEmpty,
+    AreaGroupNoLetter,
+    AreaGroupWithoutPattern,
+    // Any reader's lines: {1} the characters passed over, {2} the first of them.
+    LineCut,
+    LineCutMore,
+    ByteOrderMark,
+    // SQUISH.CFG's lines: {1} the tag, {2} the file, {3} the line of the first.
+    TosserTagTwice,
+    TosserPathWithTab,       // {1} the tag, {2} the path
+    TosserAddressNotListed,  // {1} the address, {2} the tag, {3} the addresses' file
 };
 
 // One message in both languages.
