@@ -335,6 +335,21 @@ constexpr MessageTexts kCatalogue[] = {
      "path of {1} \"{2}\" with a tab - written as it stands !"},
     {M::TosserAddressNotListed, "Adresse -p{1} von {2} fehlt in {3} - Adresse 0 !",
      "address -p{1} of {2} is not in {3} - address 0 !"},
+    {M::TomlNotText, "{1} ist kein Text - uebergangen !", "{1} is no text - passed over !"},
+    {M::TomlNotNumber, "{1} ist keine Zahl von {2} bis {3} - uebergangen !",
+     "{1} is no number from {2} to {3} - passed over !"},
+    {M::TomlTableWithout, "[[{1}]] ohne {2} - uebergangen !",
+     "[[{1}]] without {2} - passed over !"},
+    {M::AreaNotInCodePage, "ECHOAREA {1}: {2} Zeichen fehlen in Codepage {3} - ? eingesetzt !",
+     "ECHOAREA {1}: {2} characters missing in code page {3} - ? put in !"},
+    {M::AreaNotInCodePageOne, "ECHOAREA {1}: {2} Zeichen fehlt in Codepage {3} - ? eingesetzt !",
+     "ECHOAREA {1}: {2} character missing in code page {3} - ? put in !"},
+    {M::AreaNameTwice, "ECHOAREA {1} Area {2}: Name schon fuer {3} - erreichbar nur der erste !",
+     "ECHOAREA {1} Area {2}: name already of {3} - only the first is reached !"},
+    {M::AreaNameTwiceItself,
+     "ECHOAREA {1} Area {2}: Name zweimal fuer diesen Bereich - erreichbar nur der erste !",
+     "ECHOAREA {1} Area {2}: name twice for this area - only the first is reached !"},
+    {M::LogNotWritable, "LOG {1} kann nicht geschrieben werden !", "LOG {1} cannot be written !"},
 };
 
 constexpr std::size_t kMessages = sizeof kCatalogue / sizeof kCatalogue[0];

@@ -180,6 +180,17 @@ enum class Message : std::uint16_t {
     TosserTagTwice,
     TosserPathWithTab,       // {1} the tag, {2} the path
     TosserAddressNotListed,  // {1} the address, {2} the tag, {3} the addresses' file
+    // Maximus NG's TOML files: {1} the key; {2} and {3} its bounds; {1} the table, {2} the key.
+    TomlNotText,
+    TomlNotNumber,
+    TomlTableWithout,
+    // An area's block: {1} the tag, {2} how many characters, {3} the code page.
+    AreaNotInCodePage,
+    AreaNotInCodePageOne,
+    // {1} the tag, {2} the block's name, {3} the area that has it first.
+    AreaNameTwice,
+    AreaNameTwiceItself,
+    LogNotWritable,  // {1} the log's path
 };
 
 // One message in both languages.

@@ -699,7 +699,7 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
     std::string logPath = ChooseLogPath(settings, fidoconfig.files, squish.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
-    RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
+    RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out, settings.language);
     RunReport report(log, setup.configuration, format);
     Reporter reporter{console, report, {}};
     // The console hears of the configuration's warnings before the log is opened.
