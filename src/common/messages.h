@@ -225,6 +225,22 @@ enum class Message : std::uint16_t {
     FidoJam,
     FidoUnknownBase,
     FidoAddressNotListed,
+    // Maximus 3's blocks and divisions, what SILT would not read whole: why (said within the
+    // others), {1} the tag, {2} the block's name, {3} and {4} the field and why or the values.
+    LossCharacter,
+    LossLength,
+    LossDot,
+    LossBlank,
+    MsgAreaLeftOut,
+    MsgAreaDescriptionCut,
+    MsgAreaAddressMissing,
+    MsgAreaAddressUnreadable,
+    MsgAreaOriginCut,
+    DivisionKeyLost,
+    DivisionDescriptionCut,
+    DivisionKeyFixed,
+    // {1} the area file, {2} NG's table header found, {3} the format.
+    NgTablesUnderBlocks,
 };
 
 // One message in both languages.

@@ -22,12 +22,13 @@ std::multiset<char> Slots(std::string_view text) {
     return slots;
 }
 
+// The words of four letters or more, lower-cased: a German noun is no English word.
 std::set<std::string> Words(std::string_view text) {
     std::set<std::string> words;
     std::string word;
     for (const char c : std::string(text) + " ") {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            word += c;
+            word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
             continue;
         }
         if (word.size() >= 4) words.insert(word);
