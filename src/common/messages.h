@@ -1,6 +1,6 @@
 // The console's words: every message whole, German and English side by side, its slots {1} to
-// {9} filled by Say. A layer that finds something hands up the message and its values; the text
-// is made where it is shown, in the language the configuration chose.
+// {9} filled by Say. A reader hands up the message and its values (Warning::Said); the text is
+// made where it is shown, in the language the configuration chose.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 
 namespace tarnvex {
 
-// The console's language, from `language` in TARNVEX.CFG; the log always speaks English.
+// The console's language, from `language` in TARNVEX.CFG; the log's own words stay English.
 enum class Language : std::uint8_t { Deutsch, English };
 
 enum class Message : std::uint16_t {
