@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/warning.h"
 #include "english_consoles.h"
 
 namespace tarnvex {
@@ -53,6 +54,16 @@ TEST(CatalogueTest, SayFillsNumberedSlotsAndLeavesOtherBraces) {
               "Online User der {2} Box");
     // A slot without a value stays as it stands.
     EXPECT_EQ(Say(Language::English, Message::Warnings), "{1} warnings");
+}
+
+TEST(CatalogueTest, AWarningSaidLaterKeepsItsGermanTextAndItsValues) {
+    const Warning said = MisspeltKeyWarning("zebfcg", "zebcfg", 4);
+    EXPECT_EQ(said.text, "zebfcg - gemeint ist zebcfg? Zeile ignoriert !");
+    EXPECT_EQ(WarningText(said, Language::Deutsch), said.text);
+    EXPECT_EQ(WarningText(said, Language::English), "zebfcg - meant zebcfg? line ignored !");
+    // A text not in the catalogue is the same in both.
+    const Warning plain(WarningKind::LineCut, "as it stands", {});
+    EXPECT_EQ(WarningText(plain, Language::English), "as it stands");
 }
 
 // The consoles of the cases that run in English (tests/e2e/cases/english-*/stdout) hold no word
