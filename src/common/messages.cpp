@@ -442,6 +442,9 @@ constexpr MessageTexts kCatalogue[] = {
     {M::NgTablesUnderBlocks,
      "{1}: {2} - Tabellen von Maximus NG, format {3} schreibt Bloecke, alte Datei bleibt !",
      "{1}: {2} - tables of Maximus NG, format {3} writes blocks, the old file stays !"},
+    {M::NotOurFile, "nicht von {1} (keine Zeile {2}{1})", "not by {1} (no line {2}{1})"},
+    {M::UnreadBlockAt, "Zeile {1}: Block ohne {2}", "line {1}: block without {2}"},
+    {M::OldFileUnreadableBare, "nicht lesbar", "unreadable"},
 };
 
 constexpr std::size_t kMessages = sizeof kCatalogue / sizeof kCatalogue[0];
@@ -517,6 +520,10 @@ std::string Say(Language language, Message message, const std::vector<std::strin
     std::string text;
     AppendSaid(text, language, message, values);
     return text;
+}
+
+std::string Say(Language language, const Said& said) {
+    return Say(language, said.message, said.values);
 }
 
 }  // namespace tarnvex

@@ -241,6 +241,16 @@ enum class Message : std::uint16_t {
     DivisionKeyFixed,
     // {1} the area file, {2} NG's table header found, {3} the format.
     NgTablesUnderBlocks,
+    // Why an old area file is no comparison: {1} the program, {2} the start of its header line.
+    NotOurFile,
+    UnreadBlockAt,  // {1} the line, {2} the block's keyword
+    OldFileUnreadableBare,
+};
+
+// A message and its values, said once the language is known.
+struct Said {
+    Message message;
+    std::vector<std::string> values;
 };
 
 // One message in both languages.
@@ -261,6 +271,7 @@ std::string_view Pattern(Language language, Message message);
 std::string Say(Language language, Message message,
                 std::initializer_list<std::string_view> values = {});
 std::string Say(Language language, Message message, const std::vector<std::string>& values);
+std::string Say(Language language, const Said& said);
 
 // The same, appended to `out`.
 void AppendSaid(std::string& out, Language language, Message message,

@@ -180,13 +180,15 @@ class AreaRun {
         if (changes_) {
             changes_->Finish();
             if (!changes_->Problem().empty()) {
-                noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem(),
-                                                 settings_.language);
+                noComparison_ =
+                    NoComparisonNote(settings_.areaControlPath,
+                                     changes_->ProblemText(settings_.language), settings_.language);
                 ShowNoComparison(changes_->ReadFailed());
                 changes_.reset();
             } else if (changes_->Untagged() > 0) {
                 reporter_.Warn(UnreadBlocksWarning(settings_.areaControlPath, changes_->Untagged(),
-                                                   changes_->Unread(), settings_.language));
+                                                   changes_->UnreadText(settings_.language),
+                                                   settings_.language));
             }
         }
         reporter_.report.Changes(Changes(), noComparison_);
