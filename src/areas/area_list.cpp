@@ -2,21 +2,21 @@
 
 #include <utility>
 
+#include "common/messages.h"
 #include "common/text.h"
 
 namespace tarnvex {
 namespace {
 
 constexpr std::string_view kAreaKeyword = "echoarea";
-constexpr std::string_view kWarningNoTag = "ECHOAREA-Zeile ohne Tag in ZEBCFG !";
-// `pattern` holds the tag.
-Warning AreaWarning(WarningKind kind, std::string_view tag, std::string_view pattern) {
-    return Warning(kind, Filled(pattern, {tag}), tag);
+// `message` names the tag.
+Warning AreaWarning(WarningKind kind, std::string_view tag, Message message) {
+    return Warning::Said(kind, message, {std::string(tag)}, tag);
 }
 
 void SetDefaultDescription(AreaLine& area, ParsedAreaLine& parsed) {
     parsed.warning = MissingDescriptionWarning(area.tag);
-    area.description = kDefaultDescription;
+    area.description = Pattern(Language::Deutsch, Message::DefaultDescription);
 }
 
 // Lines written with more than one space behind the group letter, or with the caret right
@@ -52,7 +52,8 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
     area.accessNumber = kNoAccessNumber;
     if (!TakeToken(cursor, word)) {
         area.tag.clear();
-        parsed.warning = Warning(WarningKind::AreaWithoutTag, std::string(kWarningNoTag), {});
+        parsed.warning =
+            Warning::Said(WarningKind::AreaWithoutTag, Message::AreaWithoutTag, {}, {});
         return parsed;
     }
     area.tag = word;
@@ -61,7 +62,7 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
 
     if (!TakeWord(cursor, " \"^", word)) {
         parsed.warning =
-            AreaWarning(WarningKind::AreaLineBroken, area.tag, "ECHOAREA {} - Zeile fehlerhaft !");
+            AreaWarning(WarningKind::AreaLineBroken, area.tag, Message::AreaLineBroken);
         return parsed;
     }
     area.groupLetter = word[0];
@@ -86,8 +87,7 @@ ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaL
 }
 
 Warning MissingDescriptionWarning(std::string_view tag) {
-    return AreaWarning(WarningKind::AreaWithoutDescription, tag,
-                       "ECHOAREA {} hat keine Beschreibung !");
+    return AreaWarning(WarningKind::AreaWithoutDescription, tag, Message::AreaWithoutDescription);
 }
 
 void RemoveColonPrefix(std::string_view& description) {

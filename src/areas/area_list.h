@@ -12,7 +12,6 @@
 namespace tarnvex {
 
 constexpr std::int32_t kNoAccessNumber = -1;
-constexpr std::string_view kDefaultDescription = "KEINE BESCHREIBUNG - INFORMIERE SYSOP";
 
 struct AreaLine {
     std::string tag;  // upper-cased
@@ -21,7 +20,8 @@ struct AreaLine {
     // into what the line was read from.
     std::string_view group;
     std::int32_t accessNumber = kNoAccessNumber;
-    // Points into the line it was read from, which must outlive it, or is kDefaultDescription.
+    // Points into the line it was read from, which must outlive it, or is the catalogue's
+    // DefaultDescription.
     std::string_view description;
 };
 
@@ -38,8 +38,8 @@ struct ParsedAreaLine {
 // which is reused from line to line so that its tag keeps its capacity.
 ParsedAreaLine ParseAreaLine(std::string_view line, bool stripColonPrefix, AreaLine& area);
 
-// The warning for an area without description, which gets kDefaultDescription: without file and
-// line.
+// The warning for an area without description, which gets the German DefaultDescription (the
+// run puts the one of its language): without file and line.
 Warning MissingDescriptionWarning(std::string_view tag);
 
 // Removes a short prefix ending in a colon ("NET: Allgemeines" becomes "Allgemeines").

@@ -37,15 +37,12 @@ std::string_view InCodePage(std::string_view text, CodePage page, std::string& b
 }
 
 Warning NotInCodePageWarning(std::string_view tag, std::size_t missing, CodePage page) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += ": ";
-    AppendDecimal(text, static_cast<std::int64_t>(missing));
-    text += missing == 1 ? " Zeichen fehlt" : " Zeichen fehlen";
-    text += " in Codepage ";
-    text += CodePageName(page);
-    text += " - ? eingesetzt !";
-    return Warning(WarningKind::NotInCodePage, std::move(text), tag);
+    std::string count;
+    AppendDecimal(count, static_cast<std::int64_t>(missing));
+    return Warning::Said(WarningKind::NotInCodePage,
+                         missing == 1 ? Message::AreaNotInCodePageOne : Message::AreaNotInCodePage,
+                         {std::string(tag), std::move(count), std::string(CodePageName(page))},
+                         tag);
 }
 
 // The BBS reaches only the first area of a name: a second is said, with the area that has it.
@@ -58,20 +55,11 @@ void CheckSharedName(std::string_view tag, const AreaBlock& block, Conversion& c
     conversion.format.appendName(key, block.prefix, block.number, block.padWidth);
     const auto [first, added] = conversion.sharedNames.try_emplace(UpperCased(key), tag);
     if (added) return;
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " Area ";
-    text.append(key, name, std::string::npos);
     // Two rules of one letter and prefix give the area itself a name twice.
-    if (first->second == tag) {
-        text += ": Name zweimal fuer diesen Bereich";
-    } else {
-        text += ": Name schon fuer ";
-        text += first->second;
-    }
-    text += " - erreichbar nur der erste !";
-    Warning& warning =
-        outcome.warnings.emplace_back(WarningKind::AreaNameTwice, std::move(text), tag);
+    const bool itself = first->second == tag;
+    Warning& warning = outcome.warnings.emplace_back(Warning::Said(
+        WarningKind::AreaNameTwice, itself ? Message::AreaNameTwiceItself : Message::AreaNameTwice,
+        {std::string(tag), key.substr(name), itself ? std::string() : first->second}, tag));
     warning.block = key.substr(name);
 }
 

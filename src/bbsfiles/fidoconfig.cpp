@@ -17,17 +17,13 @@ namespace tarnvex {
 namespace {
 
 // Reader warnings; the console puts "<file> Zeile <n>: " before them.
-constexpr std::string_view kWarningTooLong = "Zeile zu lang - uebergangen !";
-constexpr std::string_view kWarningNul = "NUL-Byte - Zeile dort abgeschnitten !";
-constexpr std::string_view kWarningNoTag = "Area-Zeile ohne Tag - uebergangen !";
-constexpr std::string_view kWarningCommand = "Befehl in ` ` nicht ausgefuehrt, leer eingesetzt !";
-constexpr std::string_view kWarningUnreadable = "Bedingung ohne ==, !=, =~ oder !~ - falsch !";
-constexpr std::string_view kWarningWithoutIf = " ohne if - uebergangen !";  // behind the keyword
-constexpr std::string_view kWarningWithoutEndif = "if ohne endif !";
-constexpr std::string_view kWarningInverted = "=~ und !~ wie im Tosser, umgekehrt zum Handbuch !";
-constexpr std::string_view kWarningCommentChar = "CommentChar {} nicht erlaubt - {} bleibt !";
+// What the tosser refuses a file for: the catalogue's message, which ends in the refusal, and
+// its values.
+struct Refusal {
+    std::optional<Message> message;
+    std::vector<std::string> values;
+};
 // Behind what the tosser refuses the whole file for; the reading goes on as before.
-constexpr std::string_view kWarningRefused = " - der Tosser verweigert diese Datei !";
 
 // What the options of one area line, an `EchoAreaDefaults` or an `AreaGroupDefaults` say. The
 // texts point into the line, or for defaults into the Fidoconfig.
@@ -176,9 +172,11 @@ bool TextAfterClosingQuote(const std::vector<std::string_view>& words, std::size
 // A quoted description is rebuilt in `description`, which the result may then point into. What
 // the tosser would refuse the file for goes to `refused`, the first of the line only.
 void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t first, bool defaults,
-                      AreaOptions& options, std::string& description, std::string& refused) {
-    const auto refuse = [&refused](std::string what) {
-        if (refused.empty()) refused = std::move(what);
+                      AreaOptions& options, std::string& description, Refusal& refused) {
+    const auto refuse = [&refused](Message what, std::vector<std::string> values) {
+        if (refused.message) return;
+        refused.message = what;
+        refused.values = std::move(values);
     };
     for (std::size_t i = first; i < words.size(); ++i) {
         const std::string_view word = words[i];
@@ -186,14 +184,14 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
             if (defaults && IsKeyword(word, "passthrough")) {
                 options.passthrough = true;
             } else if (!IsLinkWord(word)) {
-                refuse(Filled("{} ist kein Link", {word}));
+                refuse(Message::FidoNotALink, {std::string(word)});
             }
             continue;
         }
         const AreaOption* option = FindAreaOption(word);
         if (option == nullptr) {
             if (!StartsAddressList(word)) {
-                refuse(Filled("Option {} unbekannt", {word}));
+                refuse(Message::FidoUnknownOption, {std::string(word)});
                 continue;
             }
             while (words[i].find(')') == std::string_view::npos && i + 1 < words.size())
@@ -205,7 +203,7 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
             continue;
         }
         if (i + 1 == words.size()) {
-            refuse(Filled("Option {} ohne Wert", {word}));
+            refuse(Message::FidoOptionWithoutValue, {std::string(word)});
             break;
         }
         const std::string_view argument = words[++i];
@@ -230,10 +228,11 @@ void ParseAreaOptions(const std::vector<std::string_view>& words, std::size_t fi
                 i = TakeFidoDescription(words, i, description, options.description.emplace());
                 if (argument[0] == '"') {
                     if (TextAfterClosingQuote(words, at, i))
-                        refuse("Text hinter dem schliessenden \" von -d");
+                        refuse(Message::FidoTextAfterQuote, {});
                 } else if (i + 1 < words.size() && words[i + 1][0] != '-' &&
                            !IsLinkWord(words[i + 1])) {
-                    refuse(Filled("-d {} {} ohne Anfuehrungszeichen", {argument, words[i + 1]}));
+                    refuse(Message::FidoDescriptionUnquoted,
+                           {std::string(argument), std::string(words[i + 1])});
                     ++i;
                 }
                 break;
@@ -270,12 +269,13 @@ std::string_view Unquoted(std::string_view tag) {
     return tag;
 }
 
-// `pattern` holds the tag, and values where it has more "{}".
+// `message` names the tag, and values where it has more slots.
 Warning AreaLookupWarning(WarningKind kind, const Fidoconfig& config, const FidoArea& area,
-                          std::string_view pattern, std::string_view value = {},
+                          Message message, std::string_view value = {},
                           std::string_view second = {}) {
-    std::string text = Filled(pattern, {area.tag, value, second});
-    Warning warning = Warning::AtLine(kind, std::move(text), area.tag, area.line);
+    Warning warning = Warning::SaidAtLine(
+        kind, message, {std::string(area.tag), std::string(value), std::string(second)}, area.tag,
+        area.line);
     warning.file = config.FileName(area.file);
     return warning;
 }
@@ -364,7 +364,8 @@ class FidoconfigReader {
             return error;
         }
         for (const ConditionFrame& frame : conditions_)
-            Warn(WarningKind::FidoconfigCondition, frame.file, frame.line, kWarningWithoutEndif);
+            Warn(WarningKind::FidoconfigCondition, frame.file, frame.line,
+                 Message::FidoWithoutEndif);
         IndexTags();
         return std::move(config_);
     }
@@ -436,14 +437,15 @@ class FidoconfigReader {
                 warning.file = config_.files_[file];
             }
             if (read->tooLong) {
-                Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningTooLong);
+                Warn(WarningKind::FidoconfigBrokenLine, file, number, Message::FidoLineTooLong);
                 continue;
             }
             // The view's find is inlined down to memchr; the string's is a library call.
             const std::size_t nul = std::string_view(line).find('\0');
             if (nul != std::string_view::npos) {
                 line.resize(nul);
-                if (!nulSeen) Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNul);
+                if (!nulSeen)
+                    Warn(WarningKind::FidoconfigBrokenLine, file, number, Message::FidoNul);
                 nulSeen = true;
             }
             if (!ApplyLine(line, file, number)) return false;
@@ -526,12 +528,12 @@ class FidoconfigReader {
         if (StartsWithNoCase(*expanded, "include")) {
             const std::string name(TrimWord(expanded->substr(7), kBlanks));
             if (name.empty()) {
-                Refuse(file, number, "include ohne Dateiname");
+                Refuse(file, number, Message::FidoIncludeWithoutName);
                 return true;
             }
             // A file still open is a loop, which the read's error tells.
             if (!included_.insert(name).second && !walk_.IsOpen(name))
-                Refuse(file, number, Filled("{} zum zweiten Mal eingebunden", {name}));
+                Refuse(file, number, Message::FidoIncludedTwice, {std::string(name)});
             return walk_.Include(name, number, "include", Lines{this});
         }
         cursor = WordCursor{*expanded};
@@ -547,12 +549,12 @@ class FidoconfigReader {
             AddArea(FidoAreaKind::Local, file, number);
         } else if (IsKeyword(keyword, "set")) {
             if (TabFollows(*expanded, keyword)) {
-                Refuse(file, number, "Tab nach set");
+                Refuse(file, number, Message::FidoTabAfter, {"set"});
             } else if (!Set(text, arguments, file, number)) {
                 return false;
             }
         } else if (IsKeyword(keyword, "address")) {
-            if (areaSeen_) Refuse(file, number, "Address nach der ersten Area");
+            if (areaSeen_) Refuse(file, number, Message::FidoAddressAfterArea);
             if (!words_.empty()) {
                 config_.addresses_.emplace_back(words_[0]);
                 addressesWithoutDomain_.emplace_back(WithoutDomain(words_[0]));
@@ -588,7 +590,7 @@ class FidoconfigReader {
         const bool isIfndef = IsKeyword(keyword, "ifndef");
         const bool isElseif = IsKeyword(keyword, "elseif") || IsKeyword(keyword, "elif");
         if ((isIf || isIfdef || isIfndef || isElseif) && TabFollows(text, keyword)) {
-            Refuse(file, number, Filled("Tab nach {}", {keyword}));
+            Refuse(file, number, Message::FidoTabAfter, {std::string(keyword)});
             return true;
         }
         if (isIf || isIfdef || isIfndef) {
@@ -603,13 +605,13 @@ class FidoconfigReader {
         if (!isElseif && !isElse && !isEndif) return false;
         const std::string_view name = isEndif ? "endif" : isElse ? "else" : keyword;
         if (conditions_.empty()) {
-            std::string what(name);
-            what += kWarningWithoutIf;
-            Warn(WarningKind::FidoconfigCondition, file, number, what);
+            Warn(WarningKind::FidoconfigCondition, file, number, Message::FidoWithoutIf,
+                 {std::string(name)});
             return true;
         }
         ConditionFrame& frame = conditions_.back();
-        if (!isEndif && frame.elseSeen) Refuse(file, number, Filled("{} nach else", {name}));
+        if (!isEndif && frame.elseSeen)
+            Refuse(file, number, Message::FidoAfterElse, {std::string(name)});
         if (isEndif) {
             conditions_.pop_back();
         } else if (!frame.parentActive || frame.taken) {
@@ -627,10 +629,10 @@ class FidoconfigReader {
         if (!expression) return false;
         const FidoCondition condition = EvaluateFidoCondition(*expression);
         if (!condition.readable) {
-            Warn(WarningKind::FidoconfigCondition, file, number, kWarningUnreadable);
+            Warn(WarningKind::FidoconfigCondition, file, number, Message::FidoConditionUnread);
         }
         if (condition.usesPatterns) {
-            Warn(WarningKind::FidoconfigInvertedMatch, file, number, kWarningInverted);
+            Warn(WarningKind::FidoconfigInvertedMatch, file, number, Message::FidoInverted);
         }
         return condition.value;
     }
@@ -654,7 +656,7 @@ class FidoconfigReader {
         const FidoExpansion expansion =
             ExpandFidoVariables(text, first, lookup_, limits_.expandedLine, buffer);
         if (expansion.commandDropped) {
-            Warn(WarningKind::FidoconfigCommand, file, number, kWarningCommand);
+            Warn(WarningKind::FidoconfigCommand, file, number, Message::FidoCommand);
         }
         if (expansion.tooLong) {
             FailInFile(ReadLimit::ExpandedLine, limits_.expandedLine, number);
@@ -696,7 +698,7 @@ class FidoconfigReader {
              std::int64_t number) {
         const std::size_t equals = expanded.find('=');
         if (equals == std::string_view::npos) {
-            Refuse(file, number, "set ohne =");
+            Refuse(file, number, Message::FidoSetWithoutEquals);
             return true;
         }
         const std::string_view name = TrimWord(expanded.substr(0, equals), kBlanks);
@@ -704,8 +706,8 @@ class FidoconfigReader {
         const std::string_view value = SetValue(expanded.substr(equals + 1));
         const std::size_t rawEquals = raw.find('=');
         if (rawEquals != std::string_view::npos && NamesVariable(raw.substr(rawEquals + 1), name)) {
-            Warn(WarningKind::FidoconfigSelfReference, file, number,
-                 Filled("Variable {} nennt sich selbst - alter Wert eingesetzt !", {name}));
+            Warn(WarningKind::FidoconfigSelfReference, file, number, Message::FidoSelfReference,
+                 {std::string(name)});
         }
         lastFound_.reset();
         if (value.empty()) {
@@ -793,20 +795,20 @@ class FidoconfigReader {
             commentChar_ = wanted;
             return;
         }
-        Warn(WarningKind::FidoconfigCommentChar, file, number,
-             Filled(kWarningCommentChar, {words_[0], std::string_view(&commentChar_, 1)}));
+        Warn(WarningKind::FidoconfigCommentChar, file, number, Message::FidoCommentChar,
+             {std::string(words_[0]), std::string(1, commentChar_)});
     }
 
     // The options of the line being applied from word `first` on, with what the tosser refuses.
     void ReadOptions(std::size_t first, bool defaults, AreaOptions& options, std::uint32_t file,
                      std::int64_t number) {
-        refusal_.clear();
+        refusal_.message.reset();
+        refusal_.values.clear();
         ParseAreaOptions(words_, first, defaults, options, description_, refusal_);
-        if (!refusal_.empty()) {
-            Refuse(file, number, refusal_);
+        if (refusal_.message) {
+            Refuse(file, number, *refusal_.message, refusal_.values);
         } else if (options.address && !IsAddress(*options.address)) {
-            Refuse(file, number,
-                   Filled("-a {} ist keine Address dieser Datei", {*options.address}));
+            Refuse(file, number, Message::FidoAddressNotOfFile, {std::string(*options.address)});
         }
     }
 
@@ -863,7 +865,7 @@ class FidoconfigReader {
     void AddArea(FidoAreaKind kind, std::uint32_t file, std::int64_t number) {
         // `""` leaves as little of a tag as no word does.
         if (words_.empty() || Unquoted(words_[0]).empty()) {
-            Warn(WarningKind::FidoconfigBrokenLine, file, number, kWarningNoTag);
+            Warn(WarningKind::FidoconfigBrokenLine, file, number, Message::FidoNoTag);
             return;
         }
         areaSeen_ = true;
@@ -883,9 +885,8 @@ class FidoconfigReader {
                 area.path = KeepOfArea(words_[1]);
                 area.pathHasSeparator = area.path.find(separator_) != std::string_view::npos;
                 if (!area.pathHasSeparator) {
-                    Refuse(
-                        file, number,
-                        Filled("Pfad {} ohne {}", {area.path, std::string_view(&separator_, 1)}));
+                    Refuse(file, number, Message::FidoPathWithout,
+                           {std::string(area.path), std::string(1, separator_)});
                 }
             }
             first = 2;
@@ -941,40 +942,41 @@ class FidoconfigReader {
             };
             if (config_.tags_.Add(area.tag, position, isTag) == position) continue;
             config_.areas_[position].repeated = true;
-            Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line,
-                 Filled("Area {} doppelt, die erste gilt", {area.tag}) +
-                     std::string(kWarningRefused));
+            Warn(WarningKind::FidoconfigDuplicateTag, area.file, area.line, Message::FidoAreaTwice,
+                 {std::string(area.tag)});
             config_.warnings_.back().subject = area.tag;
         }
         for (const std::string& tag : netmailTags_) {
             const FidoArea* area = config_.Find(tag);
             if (area == nullptr || area->kind != FidoAreaKind::Echo) continue;
             Warn(WarningKind::FidoconfigRefused, area->file, area->line,
-                 Filled("EchoArea {} mit dem Tag einer NetmailArea", {area->tag}) +
-                     std::string(kWarningRefused));
+                 Message::FidoEchoAreaNetmailTag, {std::string(area->tag)});
         }
     }
 
     // A first word the tosser does not know, with the keyword it most likely is.
     void RefuseUnknown(std::string_view keyword, std::uint32_t file, std::int64_t number) {
         const std::optional<std::string> meant = MeantFidoKeyword(keyword);
-        Refuse(file, number,
-               meant ? Filled("{} - gemeint ist {}?", {keyword, *meant})
-                     : Filled("Schluesselwort {} unbekannt", {keyword}));
+        if (meant) {
+            Refuse(file, number, Message::FidoMeant, {std::string(keyword), *meant});
+        } else {
+            Refuse(file, number, Message::FidoUnknownKeyword, {std::string(keyword)});
+        }
     }
 
     // What the tosser would refuse the whole file for, once per line.
-    void Refuse(std::uint32_t file, std::int64_t number, std::string_view what) {
+    void Refuse(std::uint32_t file, std::int64_t number, Message what,
+                std::vector<std::string> values = {}) {
         if (file == refusedFile_ && number == refusedLine_) return;
         refusedFile_ = file;
         refusedLine_ = number;
-        Warn(WarningKind::FidoconfigRefused, file, number,
-             std::string(what) + std::string(kWarningRefused));
+        Warn(WarningKind::FidoconfigRefused, file, number, what, std::move(values));
     }
 
-    void Warn(WarningKind kind, std::uint32_t file, std::int64_t number, std::string_view what) {
+    void Warn(WarningKind kind, std::uint32_t file, std::int64_t number, Message what,
+              std::vector<std::string> values = {}) {
         Warning& warning = config_.warnings_.emplace_back(
-            Warning::AtLine(kind, std::string(what), std::string_view(), number));
+            Warning::SaidAtLine(kind, what, std::move(values), std::string_view(), number));
         warning.file = config_.files_[file];
     }
 
@@ -1009,7 +1011,7 @@ class FidoconfigReader {
     std::vector<std::string> netmailTags_;
     std::vector<std::string> addressesWithoutDomain_;  // of the `Address` lines, for `-a`
     bool areaSeen_ = false;                            // an area line of any kind has been read
-    std::string refusal_;  // the option words' refusal of the line being applied
+    Refusal refusal_;  // the option words' refusal of the line being applied
     std::uint32_t refusedFile_ = 0;
     std::int64_t refusedLine_ = 0;         // with refusedFile_, the place warned of last
     std::string expanded_;                 // the line being applied, expanded
@@ -1124,9 +1126,7 @@ std::string_view Fidoconfig::AddressOf(const FidoArea& area) const {
 }
 
 Warning FidoNoAddressWarning(const Fidoconfig& config, const FidoArea& area) {
-    return AreaLookupWarning(WarningKind::AddressNotListed, config, area,
-                             "ECHOAREA {} ohne -a und kein Address in der Fidoconfig - Adresse 0, "
-                             "so auch fuer alle weiteren !");
+    return AreaLookupWarning(WarningKind::AddressNotListed, config, area, Message::FidoNoAddress);
 }
 
 std::string_view Fidoconfig::Keep(std::string_view text) {
@@ -1136,25 +1136,23 @@ std::string_view Fidoconfig::Keep(std::string_view text) {
 Warning FidoPathWithoutSeparatorWarning(const Fidoconfig& config, const FidoArea& area,
                                         char pathSeparator) {
     return AreaLookupWarning(WarningKind::FidoconfigNoPath, config, area,
-                             "ECHOAREA {} - Pfad ohne {} - nicht eingetragen !",
+                             Message::FidoPathWithoutSeparator,
                              std::string_view(&pathSeparator, 1));
 }
 
 Warning FidoJamWarning(const Fidoconfig& config, const FidoArea& area) {
-    return AreaLookupWarning(WarningKind::FidoconfigJam, config, area,
-                             "ECHOAREA {} - JAM, fuer Maximus unlesbar - nicht eingetragen !");
+    return AreaLookupWarning(WarningKind::FidoconfigJam, config, area, Message::FidoJam);
 }
 
 Warning FidoUnknownBaseWarning(const Fidoconfig& config, const FidoArea& area) {
     return AreaLookupWarning(WarningKind::FidoconfigUnknownBase, config, area,
-                             "ECHOAREA {} - Typ {} unbekannt - nicht eingetragen !", area.baseName);
+                             Message::FidoUnknownBase, area.baseName);
 }
 
 Warning FidoAddressNotListedWarning(const Fidoconfig& config, const FidoArea& area,
                                     std::string_view address, std::string_view addressFile) {
     return AreaLookupWarning(WarningKind::AddressNotListed, config, area,
-                             "ECHOAREA {} - Adresse {} fehlt in {} - erste Adresse !", address,
-                             addressFile);
+                             Message::FidoAddressNotListed, address, addressFile);
 }
 
 }  // namespace tarnvex

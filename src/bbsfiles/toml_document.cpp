@@ -271,8 +271,8 @@ TomlRead ReadToml(std::string_view text) {
 }
 
 Warning NotTextWarning(std::string_view key, std::int64_t line) {
-    return Warning::AtLine(WarningKind::NgValueUnread,
-                           Filled("{} ist kein Text - uebergangen !", {key}), key, line);
+    return Warning::SaidAtLine(WarningKind::NgValueUnread, Message::TomlNotText, {std::string(key)},
+                               key, line);
 }
 
 const TomlField* FindField(const TomlTable& table, std::string_view key) {
@@ -301,10 +301,9 @@ std::optional<std::int64_t> TakeNumber(const TomlTable& table, std::string_view 
     }
     const std::string lowText = std::to_string(low);
     const std::string highText = std::to_string(high);
-    warnings.push_back(Warning::AtLine(
-        WarningKind::NgValueUnread,
-        Filled("{} ist keine Zahl von {} bis {} - uebergangen !", {key, lowText, highText}), key,
-        field->line));
+    warnings.push_back(Warning::SaidAtLine(WarningKind::NgValueUnread, Message::TomlNotNumber,
+                                           {std::string(key), lowText, highText}, key,
+                                           field->line));
     return std::nullopt;
 }
 
@@ -312,9 +311,9 @@ namespace {
 
 void WarnIfMissing(const TomlTable& table, std::string_view key, std::vector<Warning>& warnings) {
     if (FindField(table, key) != nullptr) return;
-    warnings.push_back(Warning::AtLine(WarningKind::NgValueUnread,
-                                       Filled("[[{}]] ohne {} - uebergangen !", {table.name, key}),
-                                       key, table.line));
+    warnings.push_back(Warning::SaidAtLine(WarningKind::NgValueUnread, Message::TomlTableWithout,
+                                           {std::string(table.name), std::string(key)}, key,
+                                           table.line));
 }
 
 }  // namespace

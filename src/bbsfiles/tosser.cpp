@@ -206,11 +206,10 @@ class TosserIndexReader {
             const std::uint32_t file = index_.FileOf(position);
             if (!stored.counts && index_.FileOf(first) != file) {
                 const TosserLine earlier = index_.Line(first);
-                Warning warning =
-                    Warning::AtLine(WarningKind::TosserTagTwice,
-                                    Filled("{} schon in {} Zeile {} - die erste gilt !",
-                                           {tag, earlier.file, std::to_string(earlier.number)}),
-                                    tag, stored.Number());
+                Warning warning = Warning::SaidAtLine(
+                    WarningKind::TosserTagTwice, Message::TosserTagTwice,
+                    {std::string(tag), std::string(earlier.file), std::to_string(earlier.number)},
+                    tag, stored.Number());
                 Warn(std::move(warning), file);
             }
         }
@@ -295,25 +294,20 @@ std::optional<TosserEntry> TosserIndex::FirstOfTag(std::size_t position) const {
 
 Warning TosserIndex::NoteWarning(const TosserEntry& entry, EntryNote note, std::string_view areaTag,
                                  const AddressTable& addresses) const {
-    std::string text;
-    WarningKind kind = WarningKind::ValueWithTab;
+    std::string shown;
+    Warning warning = Warning(WarningKind::ValueWithTab, {}, areaTag);
     if (note == kNotePathWithTab) {
-        text = "Pfad von ";
-        text += areaTag;
-        text += " \"";
-        AppendShowingTabs(text, entry.path);
-        text += "\" mit Tabulator - so eingetragen !";
+        AppendShowingTabs(shown, entry.path);
+        warning =
+            Warning::SaidAtLine(WarningKind::ValueWithTab, Message::TosserPathWithTab,
+                                {std::string(areaTag), std::move(shown)}, areaTag, entry.line);
     } else {
-        kind = WarningKind::AddressNotListed;
-        text = "Adresse -p";
-        AppendShowingTabs(text, entry.unlistedAddress.value_or(std::string_view()));
-        text += " von ";
-        text += areaTag;
-        text += " fehlt in ";
-        text += addresses.File();
-        text += " - Adresse 0 !";
+        AppendShowingTabs(shown, entry.unlistedAddress.value_or(std::string_view()));
+        warning = Warning::SaidAtLine(
+            WarningKind::AddressNotListed, Message::TosserAddressNotListed,
+            {std::move(shown), std::string(areaTag), std::string(addresses.File())}, areaTag,
+            entry.line);
     }
-    Warning warning = Warning::AtLine(kind, std::move(text), areaTag, entry.line);
     warning.file = entry.file;
     return warning;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
+
 namespace tarnvex {
 
 // "\nWarning: <text>\n": a warning starts on a line of its own, also behind a progress line.
@@ -44,6 +46,9 @@ class Console {
     void Warn(std::string_view text);
     // Text as it stands, then a flush; as Warn, behind the progress line held back.
     void Print(std::string_view text);
+    // What the console speaks from now on: the configuration's choice, German until it is read.
+    void Speak(Language language) { language_ = language; }
+    Language Speaks() const { return language_; }
     // False once a write has failed.
     bool Good() const { return out_.good(); }
     std::ostream& Stream() { return out_; }
@@ -57,6 +62,7 @@ class Console {
     std::chrono::steady_clock::time_point lastFlush_;
     std::string shown_;      // the tag as shown, reused from area to area
     bool heldBack_ = false;  // Paced: `shown_` is not on the console yet
+    Language language_ = Language::Deutsch;
 };
 
 }  // namespace tarnvex

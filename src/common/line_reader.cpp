@@ -131,17 +131,18 @@ void LineReader::KeepCutEnd(const char* bytes, std::size_t count) {
 }
 
 Warning LineCutWarning(const LineReader& reader) {
-    std::string text = "Zeile zu lang - ";
-    AppendDecimal(text, static_cast<std::int64_t>(reader.CutLength()));
-    text += " Zeichen ab \"";
-    AppendShowingTabs(text, reader.CutStart());
-    text += reader.CutLength() > reader.CutStart().size() ? "...\" ignoriert !" : "\" ignoriert !";
-    return Warning::AtLine(WarningKind::LineCut, std::move(text), {}, reader.LineNumber());
+    std::string length;
+    AppendDecimal(length, static_cast<std::int64_t>(reader.CutLength()));
+    std::string start;
+    AppendShowingTabs(start, reader.CutStart());
+    return Warning::SaidAtLine(
+        WarningKind::LineCut,
+        reader.CutLength() > reader.CutStart().size() ? Message::LineCutMore : Message::LineCut,
+        {std::move(length), std::move(start)}, {}, reader.LineNumber());
 }
 
 Warning ByteOrderMarkWarning() {
-    return Warning::AtLine(WarningKind::ByteOrderMark,
-                           "UTF-8-Kennung (BOM) am Dateianfang uebersprungen !", {}, 1);
+    return Warning::SaidAtLine(WarningKind::ByteOrderMark, Message::ByteOrderMark, {}, {}, 1);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text, bool& skipped) {

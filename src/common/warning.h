@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "common/messages.h"
 
 namespace tarnvex {
 
@@ -52,6 +56,7 @@ enum class WarningKind : std::uint8_t {
     MisspeltKey,      // a first word one slip away from a key: no key, the line is passed over
     ByteOrderMark,    // a UTF-8 byte-order mark at the start of a file: skipped
     UnknownCodePage,  // a `codepage` value that names none we write: 437
+    UnknownLanguage,  // a `language` value that names none: deutsch
     NotInCodePage,    // characters of a UTF-8 text the code page lacks: "?"
     PathInDosForm,    // a path with a drive letter or backslash where '/' separates: one name
     PathSlashed,      // a tosser's file missing under its DOS name: read with '/' for '\\'
@@ -97,8 +102,12 @@ enum class WarningKind : std::uint8_t {
 
 struct Warning {
     WarningKind what;
-    // As the console shows it, without "Warning: " and the line breaks.
+    // As the console shows it in German, without "Warning: " and the line breaks.
     std::string text;
+    // The catalogue's message and its slots' values, which the console and the log fill in
+    // another language; none: `text` in every language (a text not in the catalogue yet).
+    std::optional<Message> message;
+    std::vector<std::string> values;
     // The area's tag, or for a configuration value the value.
     std::string subject;
     // For a warning about one of the area's blocks: the block's name, which a counted console
@@ -113,6 +122,18 @@ struct Warning {
     Warning(WarningKind kind, std::string warningText, std::string_view about)
         : what(kind), text(std::move(warningText)), subject(about) {}
 
+    // A warning in the catalogue's words: `text` in German, which the tests and a German run
+    // read, the values kept for another language.
+    static Warning Said(WarningKind kind, Message said, std::vector<std::string> slotValues,
+                        std::string_view about);
+    static Warning SaidAtLine(WarningKind kind, Message said, std::vector<std::string> slotValues,
+                              std::string_view about, std::int64_t line) {
+        Warning warning = Said(kind, said, std::move(slotValues), about);
+        warning.line = line;
+        warning.showPlace = true;
+        return warning;
+    }
+
     // A warning whose console line names its place; `line` in the file the run knows.
     static Warning AtLine(WarningKind kind, std::string warningText, std::string_view about,
                           std::int64_t line) {
@@ -122,6 +143,9 @@ struct Warning {
         return warning;
     }
 };
+
+// What `warning` says in `language`, without its place.
+std::string WarningText(const Warning& warning, Language language);
 
 // For a line whose first word is a key, a tab and more: the reader takes the tab for part of the
 // word, so the line is no `key value` line.

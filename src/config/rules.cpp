@@ -25,12 +25,10 @@ bool IsMisspeltLevel(std::string_view access, IsLevel isLevel) {
 
 void AddUnknownAccess(std::string_view access, std::int64_t line, std::string_view whose,
                       std::vector<Warning>& warnings) {
-    std::string text = "Zugang \"";
-    AppendShowingTabs(text, access);
-    text += "\" ist keine Privilegstufe von ";
-    text += whose;
-    text += " - so eingetragen !";
-    warnings.push_back(Warning::AtLine(WarningKind::UnknownAccess, std::move(text), access, line));
+    std::string shown;
+    AppendShowingTabs(shown, access);
+    warnings.push_back(Warning::SaidAtLine(WarningKind::UnknownAccess, Message::UnknownAccess,
+                                           {std::move(shown), std::string(whose)}, access, line));
 }
 
 // Once per line: the first access of the line that names no privilege.
@@ -94,25 +92,21 @@ void ReadAreaGroupLine(std::string_view letterToken, WordCursor& patterns, std::
     std::string_view pattern;
     while (TakeToken(patterns, pattern))
         rule.patterns.emplace_back(pattern);
-    std::string text = "areagroup";
-    if (letterToken.empty()) {
-        text += " ohne Buchstaben und Muster";
-    } else {
-        text += " \"";
-        AppendShowingTabs(text, letterToken);
-        text += "\"";
+    Message message = Message::AreaGroupEmpty;
+    if (!letterToken.empty()) {
         if (letterToken.size() != 1 || !IsDigitOrLetter(letterToken[0])) {
-            text += " ist kein Gruppenbuchstabe";
+            message = Message::AreaGroupNoLetter;
         } else if (rule.patterns.empty()) {
-            text += " ohne Muster";
+            message = Message::AreaGroupWithoutPattern;
         } else {
             areaGroups.push_back(std::move(rule));
             return;
         }
     }
-    text += " - ignoriert !";
-    warnings.push_back(
-        Warning::AtLine(WarningKind::AreaGroupUnread, std::move(text), letterToken, line));
+    std::string shown;
+    AppendShowingTabs(shown, letterToken);
+    warnings.push_back(Warning::SaidAtLine(WarningKind::AreaGroupUnread, message,
+                                           {std::move(shown)}, letterToken, line));
 }
 
 bool IsPrivilegeName(std::string_view access) {

@@ -8,6 +8,13 @@
 namespace tarnvex {
 namespace {
 
+// A value in a message, its tabs and control characters shown.
+std::string Shown(std::string_view value) {
+    std::string shown;
+    AppendShowingTabs(shown, value);
+    return shown;
+}
+
 // What a key's line sets: the value, the words behind it, the line.
 using KeyAction = void (*)(std::string_view value, WordCursor& rest, std::int64_t lineNumber,
                            Configuration& configuration);
@@ -35,11 +42,8 @@ void RememberPath(std::string_view key, std::string_view path, std::int64_t line
 void CheckPathForTab(std::string_view value, std::int64_t lineNumber,
                      Configuration& configuration) {
     if (value.find('\t') == std::string_view::npos) return;
-    std::string text = "Pfad \"";
-    AppendShowingTabs(text, value);
-    text += "\" mit Tabulator - so uebernommen !";
-    configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::ValueWithTab, std::move(text), value, lineNumber));
+    configuration.warnings.push_back(Warning::SaidAtLine(
+        WarningKind::ValueWithTab, Message::PathWithTab, {Shown(value)}, value, lineNumber));
 }
 
 void SetPath(std::string_view key, std::string& path, std::string_view value,
@@ -68,13 +72,9 @@ void CheckOriginRest(std::string_view value, std::string_view rest, std::int64_t
     const std::size_t start = rest.find_first_not_of(' ');
     if (start == std::string_view::npos || rest[start] == ';') return;
     rest = rest.substr(start, rest.find_last_not_of(' ') + 1 - start);
-    std::string text = "origin \"";
-    AppendShowingTabs(text, value);
-    text += "\" - Rest \"";
-    AppendShowingTabs(text, rest);
-    text += "\" ignoriert, _ statt Leerzeichen !";
     configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::OriginWithBlanks, std::move(text), value, lineNumber));
+        Warning::SaidAtLine(WarningKind::OriginWithBlanks, Message::OriginWithBlanks,
+                            {Shown(value), Shown(rest)}, value, lineNumber));
 }
 
 // No line of any file this program reads holds a wider number; a wider one only makes every
@@ -84,13 +84,10 @@ void CapPadWidth(std::string_view value, std::int64_t lineNumber, Configuration&
     const auto limit = static_cast<std::int32_t>(kBbsLineLimit);
     if (width >= -limit && width <= limit) return;
     width = width < 0 ? -limit : limit;
-    std::string text = "PAD ";
-    AppendShowingTabs(text, value);
-    text += " zu gross - ";
-    AppendDecimal(text, width);
-    text += " !";
-    configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::PadTooWide, std::move(text), value, lineNumber));
+    std::string capped;
+    AppendDecimal(capped, width);
+    configuration.warnings.push_back(Warning::SaidAtLine(
+        WarningKind::PadTooWide, Message::PadTooWide, {Shown(value), capped}, value, lineNumber));
 }
 
 void SetCodePage(std::string_view value, WordCursor&, std::int64_t lineNumber,
@@ -101,11 +98,23 @@ void SetCodePage(std::string_view value, WordCursor&, std::int64_t lineNumber,
         return;
     }
     page = CodePage::Cp437;
-    std::string text = "codepage ";
-    AppendShowingTabs(text, value);
-    text += " unbekannt - 437 wird geschrieben !";
+    configuration.warnings.push_back(Warning::SaidAtLine(
+        WarningKind::UnknownCodePage, Message::UnknownCodePage, {Shown(value)}, value, lineNumber));
+}
+
+// A value that names no language is said in the default's words.
+void SetLanguage(std::string_view value, WordCursor&, std::int64_t lineNumber,
+                 Configuration& configuration) {
+    Language& language = configuration.settings.language;
+    if (EqualsNoCase(value, "english") || EqualsNoCase(value, "deutsch")) {
+        language = EqualsNoCase(value, "english") ? Language::English : Language::Deutsch;
+        return;
+    }
+    language = Language::Deutsch;
+    // Said in German whatever the file chose: it named no language.
+    std::string shown = Say(Language::Deutsch, Message::UnknownLanguage, {Shown(value)});
     configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::UnknownCodePage, std::move(text), value, lineNumber));
+        Warning::AtLine(WarningKind::UnknownLanguage, std::move(shown), value, lineNumber));
 }
 
 // "20" or "20%", from 0 to 100; anything else is said, and there is no limit.
@@ -118,11 +127,8 @@ void SetMaxDrop(std::string_view value, WordCursor&, std::int64_t lineNumber,
     const std::int32_t percent = number ? ParseDecimal(digits) : -1;
     configuration.settings.maxDropPercent = percent <= 100 ? percent : -1;
     if (number && percent <= 100) return;
-    std::string text = "maxdrop ";
-    AppendShowingTabs(text, value);
-    text += " ist kein Prozentsatz von 0 bis 100 - keine Grenze !";
-    configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::MaxDropValue, std::move(text), value, lineNumber));
+    configuration.warnings.push_back(Warning::SaidAtLine(
+        WarningKind::MaxDropValue, Message::MaxDropValue, {Shown(value)}, value, lineNumber));
 }
 
 void SetArealist(std::string_view value, WordCursor&, std::int64_t lineNumber,
@@ -136,11 +142,8 @@ void SetArealist(std::string_view value, WordCursor&, std::int64_t lineNumber,
         list = AreaListSource::Zebverw;
     }
     if (list != AreaListSource::Zebverw || EqualsNoCase(value, "zebverw")) return;
-    std::string text = "arealist ";
-    AppendShowingTabs(text, value);
-    text += " unbekannt (zebverw, fidoconfig oder squish) - ZEBCFG wird gelesen !";
-    configuration.warnings.push_back(
-        Warning::AtLine(WarningKind::UnknownAreaList, std::move(text), value, lineNumber));
+    configuration.warnings.push_back(Warning::SaidAtLine(
+        WarningKind::UnknownAreaList, Message::UnknownAreaList, {Shown(value)}, value, lineNumber));
 }
 
 // `division LETTER KEY NAME [ACCESS]`, `echodivision KEY NAME [ACCESS]`: the name with "_" for
@@ -150,11 +153,9 @@ bool ReadDivision(std::string_view first, WordCursor& rest, std::int64_t lineNum
     std::string_view name;
     std::string_view access;
     if (!TakeToken(rest, name)) {
-        std::string text = "division \"";
-        AppendShowingTabs(text, first);
-        text += "\" ohne Namen - ignoriert !";
-        configuration.warnings.push_back(
-            Warning::AtLine(WarningKind::DivisionWithoutName, std::move(text), first, lineNumber));
+        configuration.warnings.push_back(Warning::SaidAtLine(WarningKind::DivisionWithoutName,
+                                                             Message::DivisionWithoutName,
+                                                             {Shown(first)}, first, lineNumber));
         return false;
     }
     division.key = first;
@@ -250,6 +251,7 @@ constexpr Key kKeys[] = {
     {"echodivision", nullptr, &SetEchoDivision},
     {"areagroup", nullptr, &SetAreaGroup},
     {"echolist", nullptr, &AddEcholist},
+    {"language", nullptr, &SetLanguage},
 };
 
 const Key* FindKey(std::string_view word) {

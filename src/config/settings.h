@@ -10,6 +10,7 @@
 
 #include "common/codepage.h"
 #include "common/line_reader.h"
+#include "common/messages.h"
 #include "common/warning.h"
 #include "config/rules.h"
 
@@ -53,6 +54,8 @@ struct Settings {
     std::int64_t logLevelsLine = 0;  // of the `loglevel` line that set them; 0: the default
     // What the BBS shows its texts in: UTF-8 descriptions, tags and origins are turned into it.
     CodePage codePage = CodePage::Cp437;
+    // What the console speaks; the log speaks English whatever it is.
+    Language language = Language::Deutsch;
     // The largest share, in percent, of the replaced file's areas a run may remove; -1: no limit.
     std::int32_t maxDropPercent = -1;
     // Maximus NG's system folder, whose TOML files stand in for MAX.CTL; empty: none. The run

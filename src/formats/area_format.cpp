@@ -145,15 +145,13 @@ class NgTablesScan final : public OldFileScan {
         if (header.empty()) return verdict;
         // The line's number would take a count of every line of a large file: its text says
         // enough.
-        std::string text;
-        AppendShowingTabs(text, path);
-        text += ": ";
-        AppendShowingTabs(text, header);
-        text += " - Tabellen von Maximus NG, format ";
-        text += formatName_;
-        text += " schreibt Bloecke, alte Datei bleibt !";
-        verdict.anotherKind.emplace(WarningKind::AreaFileOfAnotherKind, std::move(text),
-                                    std::string_view{});
+        std::string shownPath;
+        AppendShowingTabs(shownPath, path);
+        std::string shownHeader;
+        AppendShowingTabs(shownHeader, header);
+        verdict.anotherKind.emplace(Warning::Said(
+            WarningKind::AreaFileOfAnotherKind, Message::NgTablesUnderBlocks,
+            {std::move(shownPath), std::move(shownHeader), std::string(formatName_)}, {}));
         verdict.anotherKindReason = "holds tables of Maximus NG (" + std::string(header) +
                                     "), which format " + std::string(formatName_) +
                                     " would replace by blocks";

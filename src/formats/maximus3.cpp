@@ -152,16 +152,16 @@ std::string_view FieldName(MsgAreaField field) {
     return "";
 }
 
-std::string_view LossReason(SiltLoss loss) {
+std::string_view LossReason(SiltLoss loss, Language language) {
     switch (loss) {
         case SiltLoss::Character:
-            return " mit ; % NUL oder ^Z";
+            return Pattern(language, Message::LossCharacter);
         case SiltLoss::Length:
-            return " zu lang fuer SILT";
+            return Pattern(language, Message::LossLength);
         case SiltLoss::Dot:
-            return " mit Punkt";
+            return Pattern(language, Message::LossDot);
         case SiltLoss::Blank:
-            return " mit Leer- oder Tabzeichen";
+            return Pattern(language, Message::LossBlank);
         case SiltLoss::None:
             break;
     }
@@ -250,22 +250,17 @@ SiltLoss MakeDivisionLine(const DivisionRule& rule, std::string& line, SiltLoss&
     return SiltLoss::None;
 }
 
-Warning DivisionWarning(WarningKind kind, std::string_view key, std::string_view what,
-                        SiltLoss loss, std::string_view consequence) {
+Warning DivisionWarning(WarningKind kind, std::string_view key, Message message, SiltLoss loss,
+                        Language language) {
     return Warning(
-        kind,
-        Filled("{} {}: {}{} - {} !", {kMsgDivisionBegin, key, what, LossReason(loss), consequence}),
-        key);
+        kind, Say(language, message, {kMsgDivisionBegin, key, LossReason(loss, language)}), key);
 }
 
 }  // namespace
 
 std::optional<Warning> FixMsgDivisionKey(std::string& key) {
     if (std::none_of(key.begin(), key.end(), IsKeyBreak)) return std::nullopt;
-    Warning warning(
-        WarningKind::BlockCut,
-        Filled("division-Schluessel {} mit . ; % NUL oder ^Z - fuer SILT _ statt dessen !", {key}),
-        key);
+    Warning warning = Warning::Said(WarningKind::BlockCut, Message::DivisionKeyFixed, {key}, key);
     std::replace_if(key.begin(), key.end(), IsKeyBreak, '_');
     return warning;
 }
@@ -290,7 +285,9 @@ bool CarriesConfiguration(const Configuration& configuration) {
 }
 
 MsgAreaWriter::MsgAreaWriter(const Configuration& configuration, const AddressTable& addresses)
-    : addressFile_(addresses.File()), configurationCarried_(CarriesConfiguration(configuration)) {
+    : addressFile_(addresses.File()),
+      language_(configuration.settings.language),
+      configurationCarried_(CarriesConfiguration(configuration)) {
     for (const std::string& address : addresses.Texts())
         wholeAddresses_.push_back(WholeAddressWithPoint(address));
     ChooseDivisions(configuration);
@@ -328,13 +325,13 @@ void MsgAreaWriter::ChooseDivisions(const Configuration& configuration) {
             const SiltLoss loss = MakeDivisionLine(*rule, division.line, descriptionCut);
             if (loss != SiltLoss::None) {
                 warnings_.push_back(DivisionWarning(WarningKind::BlockLeftOut, rule->key,
-                                                    "Schluessel oder ACS", loss,
-                                                    "Bereiche ohne Division"));
+                                                    Message::DivisionKeyLost, loss, language_));
                 continue;
             }
             if (descriptionCut != SiltLoss::None) {
                 warnings_.push_back(DivisionWarning(WarningKind::BlockCut, rule->key,
-                                                    "Beschreibung", descriptionCut, "gekuerzt"));
+                                                    Message::DivisionDescriptionCut, descriptionCut,
+                                                    language_));
             }
             division.key = rule->key;
             divisions_.push_back(std::move(division));
@@ -380,7 +377,7 @@ bool MsgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
     if (index == 0 && !division->written) *target += division->line;
     const std::size_t blockStart = target->size();
     const MsgAreaResult result = Write(*target, block);
-    if (!result.Clean()) AddMsgAreaWarnings(block, result, addressFile_, warnings);
+    if (!result.Clean()) AddMsgAreaWarnings(block, result, addressFile_, language_, warnings);
     if (!result.Written()) {
         target->resize(before);
         return false;
@@ -538,7 +535,8 @@ void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t n
 }
 
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
-                        std::string_view addressFile, std::vector<Warning>& warnings) {
+                        std::string_view addressFile, Language language,
+                        std::vector<Warning>& warnings) {
     if (result.Clean()) return;
     // A name too long for SILT may be very long: the warning shows it without its padding.
     std::string name(block.prefix);
@@ -547,32 +545,32 @@ void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
         result.leftOutBecause == SiltLoss::Length && result.leftOutFor == MsgAreaField::Name
             ? 0
             : NamePadWidth(block.padWidth));
-    // `pattern` holds the tag, the block's name and two more values.
-    const auto add = [&](WarningKind kind, std::string_view pattern, std::string_view first,
+    // `message` names the tag, the block's name and two more values.
+    const auto add = [&](WarningKind kind, Message message, std::string_view first,
                          std::string_view second) {
-        warnings.emplace_back(kind, Filled(pattern, {block.tag, name, first, second}), block.tag);
+        warnings.emplace_back(kind, Say(language, message, {block.tag, name, first, second}),
+                              block.tag);
     };
     if (!result.Written()) {
-        add(WarningKind::BlockLeftOut, "ECHOAREA {} MsgArea {}: {}{} - nicht eingetragen !",
-            FieldName(result.leftOutFor), LossReason(result.leftOutBecause));
+        add(WarningKind::BlockLeftOut, Message::MsgAreaLeftOut, FieldName(result.leftOutFor),
+            LossReason(result.leftOutBecause, language));
         return;
     }
     if (result.descriptionCut != SiltLoss::None) {
-        add(WarningKind::BlockCut, "ECHOAREA {} MsgArea {}: Desc{} - gekuerzt !",
-            LossReason(result.descriptionCut), {});
+        add(WarningKind::BlockCut, Message::MsgAreaDescriptionCut,
+            LossReason(result.descriptionCut, language), {});
     }
     if (result.originAddressMissing) {
         std::string index;
         AppendDecimal(index, block.attributes.addressIndex);
         add(WarningKind::OriginAddress,
-            block.originAddress.empty()
-                ? "ECHOAREA {} MsgArea {}: Adresse Nr. {} fehlt in {} - Origin . . !"
-                : "ECHOAREA {} MsgArea {}: Adresse Nr. {} unlesbar fuer SILT - Origin . . !",
+            block.originAddress.empty() ? Message::MsgAreaAddressMissing
+                                        : Message::MsgAreaAddressUnreadable,
             index, addressFile);
     }
     if (result.originTextCut != SiltLoss::None) {
-        add(WarningKind::BlockCut, "ECHOAREA {} MsgArea {}: Origin{} - gekuerzt !",
-            LossReason(result.originTextCut), {});
+        add(WarningKind::BlockCut, Message::MsgAreaOriginCut,
+            LossReason(result.originTextCut, language), {});
     }
 }
 

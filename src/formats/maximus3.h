@@ -121,6 +121,7 @@ class MsgAreaWriter final : public AreaWriter {
     std::vector<Warning> warnings_;  // of the division lines, which name the area file
 
     std::string addressFile_;  // as the warnings name it
+    Language language_;        // of the warnings
     // Each system address as WholeAddressWithPoint gives it.
     std::vector<std::string> wholeAddresses_;
     // SILT reads every name, access and origin text of the configuration as it stands.
@@ -153,6 +154,7 @@ void PutMsgAreaName(BlockWriter& writer, std::string_view prefix, std::int32_t n
 // Adds one warning per loss in `result`, naming the area by its tag and MsgArea name, and a
 // missing address by `addressFile`, the file the addresses came from.
 void AddMsgAreaWarnings(const AreaBlock& block, const MsgAreaResult& result,
-                        std::string_view addressFile, std::vector<Warning>& warnings);
+                        std::string_view addressFile, Language language,
+                        std::vector<Warning>& warnings);
 
 }  // namespace tarnvex

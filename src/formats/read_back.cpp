@@ -63,22 +63,10 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // A file without this program's header line came from elsewhere, whatever it looks like.
-std::string NotOurs() {
-    std::string text = "nicht von ";
-    text += kProgramName;
-    text += " (keine Zeile ";
-    text += kHeaderBefore;
-    text += kProgramName;
-    text += ')';
-    return text;
-}
-
-std::string AtLine(std::int64_t line, std::string_view what) {
-    std::string text = "Zeile ";
-    AppendDecimal(text, line);
-    text += ": ";
-    text += what;
-    return text;
+void NotOurs(BlockText& result) {
+    result.problemSaid =
+        Said{Message::NotOurFile, {std::string(kProgramName), std::string(kHeaderBefore)}};
+    result.problem = Say(Language::Deutsch, *result.problemSaid);
 }
 
 }  // namespace
@@ -102,8 +90,12 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
         block.text = text.substr(blockStart, end - blockStart);
         if (block.tag.empty()) {
             if (result.untagged++ == 0) {
-                result.unread = AtLine(blockLine, "Block ohne ");
-                result.unread += TrimWord(words->tag, kBlanks);
+                std::string line;
+                AppendDecimal(line, blockLine);
+                result.unreadSaid =
+                    Said{Message::UnreadBlockAt,
+                         {std::move(line), std::string(TrimWord(words->tag, kBlanks))}};
+                result.unread = Say(Language::Deutsch, *result.unreadSaid);
             }
         }
         result.blocks.push_back(block);
@@ -170,7 +162,7 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
         // A block whose End line is missing ends where the next one begins.
         if (inBlock) close(blockEnd);
         if (!headerSeen) {
-            result.problem = NotOurs();
+            NotOurs(result);
             return result;
         }
         words = opened;
@@ -182,7 +174,7 @@ BlockText SplitBlocks(std::string_view text, bool requireHeader) {
         block = ReadBlock{line.substr(words->format->blockKeyword.size()), {}, {}, division};
     }
     if (inBlock) close(blockEnd);
-    if (!headerSeen) result.problem = NotOurs();
+    if (!headerSeen) NotOurs(result);
     return result;
 }
 

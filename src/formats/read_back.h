@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/status.h"
 #include "common/tag_table.h"
 #include "formats/area_format.h"
@@ -45,6 +46,10 @@ struct BlockText {
     // The blocks without a tag line, which no area finds, and the first of them with its line.
     std::int64_t untagged = 0;
     std::string unread;
+    // Those two in the catalogue's words, where the format's reader says them so; none:
+    // `problem` and `unread` in every language.
+    std::optional<Said> problemSaid;
+    std::optional<Said> unreadSaid;
     // Names and tags that are not in the text as they stand (a file's escapes resolved); a
     // list, so that views stay valid as it grows and when it moves, and an empty one costs
     // nothing (the change report splits every area's new text).

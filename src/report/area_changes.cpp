@@ -95,7 +95,8 @@ void AreaChanges::Fill(std::size_t needed) {
     stream_->read(window_.get() + kept, static_cast<std::streamsize>(windowCapacity_ - kept));
     windowSize_ += static_cast<std::size_t>(stream_->gcount());
     if (stream_->bad()) {
-        problem_ = "nicht lesbar";
+        problem_ = Pattern(Language::Deutsch, Message::OldFileUnreadableBare);
+        problemSaid_ = Said{Message::OldFileUnreadableBare, {}};
         readFailed_ = true;
     }
 }
@@ -134,16 +135,21 @@ void AreaChanges::SplitOld() {
             if (stream_->seekg(0)) old_ = ReadBack(*stream_);
             if (!*stream_ && !stream_->eof()) old_.readFailed = true;
             if (old_.readFailed) {
-                problem_ = "nicht lesbar";
+                problem_ = Pattern(Language::Deutsch, Message::OldFileUnreadableBare);
+                problemSaid_ = Said{Message::OldFileUnreadableBare, {}};
                 readFailed_ = true;
             }
         }
         oldText_ = old_.Text();
     }
     oldBlocks_ = Split(oldText_, true);
-    if (!problem_.empty()) oldBlocks_.problem = problem_;
+    if (!problem_.empty()) {
+        oldBlocks_.problem = problem_;
+        oldBlocks_.problemSaid = problemSaid_;
+    }
     if (!oldBlocks_.problem.empty()) {
         problem_ = std::move(oldBlocks_.problem);
+        problemSaid_ = std::move(oldBlocks_.problemSaid);
         oldBlocks_ = BlockText{};
     }
 }
@@ -448,6 +454,14 @@ void AppendBlockChanges(std::string& out, const AreaChange& change, const AreaFo
             AppendQuoted(out, field.after);
         }
     }
+}
+
+std::string AreaChanges::ProblemText(Language language) const {
+    return problemSaid_ ? Say(language, *problemSaid_) : problem_;
+}
+
+std::string AreaChanges::UnreadText(Language language) const {
+    return oldBlocks_.unreadSaid ? Say(language, *oldBlocks_.unreadSaid) : oldBlocks_.unread;
 }
 
 }  // namespace tarnvex

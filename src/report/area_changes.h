@@ -10,6 +10,7 @@
 #include <deque>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,6 +88,9 @@ class AreaChanges {
     // Why the old file could not be compared with after all (not ours, not readable); empty when
     // it could, and only then do the changes and counts tell anything.
     const std::string& Problem() const { return problem_; }
+    // The same, and the first block without a tag, in `language`.
+    std::string ProblemText(Language language) const;
+    std::string UnreadText(Language language) const;
     // Whether that is a failed read, which leaves the guards without a number.
     bool ReadFailed() const { return readFailed_; }
     // The old file's blocks without a tag: counted, not compared; the first of them, where the
@@ -145,6 +149,7 @@ class AreaChanges {
     // With `own`, their tags: an old block of one of them is removed, not matched later.
     std::unordered_set<std::string_view> leftOutTags_;
     std::string problem_;
+    std::optional<Said> problemSaid_;  // where the catalogue says it
     bool readFailed_ = false;
     BlockText oldBlocks_;
     std::unique_ptr<BlocksByTag> byTag_;

@@ -13,34 +13,37 @@ std::int64_t AreasLeftOut(const RunCounts& counts, LeftOut reason) {
     return counts.areasLeftOut[static_cast<std::size_t>(reason)];
 }
 
-// The tosser's own list has no group to lack an option for.
-constexpr std::string_view kNoGroupInTosserList = "ohne Gruppe";
-
 void AppendReason(std::string& out, const LeftOutWords& reason, const Settings& settings) {
+    // The tosser's own list has no group to lack an option for.
     const bool tosserList =
         reason.reason == LeftOut::NoGroup && settings.areaList == AreaListSource::Squish;
-    out += tosserList ? kNoGroupInTosserList : reason.console;
-    if (reason.namesTosserFile) out += TosserPath(settings);
+    AppendSaid(out, settings.language, tosserList ? Message::ReasonNoGroupInList : reason.console,
+               {TosserPath(settings)});
 }
 
-void AppendAreas(std::string& out, std::int64_t count) {
-    AppendDecimal(out, count);
-    out += count == 1 ? " Bereich" : " Bereiche";
+std::string Decimal(std::int64_t number) {
+    std::string text;
+    AppendDecimal(text, number);
+    return text;
+}
+
+// "1 area", "12 areas".
+std::string AreasSaid(Language language, std::int64_t count) {
+    if (count == 1) return std::string(Pattern(language, Message::OneArea));
+    std::string number;
+    AppendDecimal(number, count);
+    return Say(language, Message::Areas, {number});
 }
 
 }  // namespace
 
 std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings) {
+    const Language language = settings.language;
     std::string line;
-    if (counts.areasRead == 0) {
-        line = "keine Bereiche in ";
-        line += AreaListPath(settings);
-        return line;
-    }
+    if (counts.areasRead == 0) return Say(language, Message::NoAreasIn, {AreaListPath(settings)});
     const std::int64_t leftOut = counts.areasRead - AreasLeftOut(counts, LeftOut::None);
     if (leftOut > 0) {
-        AppendAreas(line, leftOut);
-        line += " ausgelassen";
+        AppendSaid(line, language, Message::AreasLeftOut, {AreasSaid(language, leftOut)});
         const char* separator = ": ";
         for (const LeftOutWords& reason : kLeftOutWords) {
             const std::int64_t areas = AreasLeftOut(counts, reason.reason);
@@ -54,9 +57,10 @@ std::string LeftOutReasonsLine(const RunCounts& counts, const Settings& settings
     }
     if (counts.blocksLeftOut > 0) {
         if (!line.empty()) line += "; ";
-        AppendDecimal(line, counts.blocksLeftOut);
-        line += counts.blocksLeftOut == 1 ? " Block" : " Bloecke";
-        line += " fuer SILT unlesbar";
+        AppendSaid(
+            line, language,
+            counts.blocksLeftOut == 1 ? Message::OneBlockUnreadable : Message::BlocksUnreadable,
+            {Decimal(counts.blocksLeftOut)});
     }
     return line;
 }
@@ -65,58 +69,46 @@ std::optional<Warning> MostAreasLeftOutWarning(const RunCounts& counts, const Se
     for (const LeftOutWords& reason : kLeftOutWords) {
         const std::int64_t areas = AreasLeftOut(counts, reason.reason);
         if (areas * 2 <= counts.areasRead) continue;
-        std::string text;
-        AppendDecimal(text, areas);
-        text += " von ";
-        AppendDecimal(text, counts.areasRead);
-        text += counts.areasRead == 1 ? " Bereich" : " Bereichen";
-        text += " ausgelassen: ";
-        AppendReason(text, reason, settings);
-        text += " !";
-        return Warning(WarningKind::MostAreasLeftOut, std::move(text), {});
+        std::string why;
+        AppendReason(why, reason, settings);
+        return Warning(WarningKind::MostAreasLeftOut,
+                       Say(settings.language,
+                           counts.areasRead == 1 ? Message::MostLeftOutOfOne : Message::MostLeftOut,
+                           {Decimal(areas), Decimal(counts.areasRead), why}),
+                       {});
     }
     return std::nullopt;
 }
 
-Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& first) {
-    std::string text;
-    AppendAreas(text, count);
-    text += " ohne Gruppe ausgelassen, zuerst ";
-    text += first.tag;
-    text += " (";
-    text += first.file;
-    text += " Zeile ";
-    AppendDecimal(text, first.line);
-    text += "): ";
+Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& first,
+                                 Language language) {
+    std::string why;
     if (first.reason == LeftOut::NoGroup && first.list == AreaListSource::Squish) {
-        text += "keine areagroup-Zeile passt";
+        why = Pattern(language, Message::NoAreaGroupMatches);
     } else if (first.reason == LeftOut::NoGroup) {
-        text += "ohne -g";
+        why = Pattern(language, Message::WithoutGroupOption);
     } else {
-        text += "keine group-Zeile fuer ";
-        if (first.group.empty()) {
-            text += first.letter;
-        } else {
-            text += first.group;
-        }
+        const std::string letter(1, first.letter);
+        why = Say(language, Message::NoGroupLineFor,
+                  {first.group.empty() ? std::string_view(letter) : first.group});
     }
-    text += " !";
-    Warning warning(WarningKind::AreasWithoutGroup, std::move(text), first.tag);
+    Warning warning(
+        WarningKind::AreasWithoutGroup,
+        Say(language, Message::AreasWithoutGroup,
+            {AreasSaid(language, count), first.tag, first.file, Decimal(first.line), why}),
+        first.tag);
     warning.file = first.file;
     warning.line = first.line;
     return warning;
 }
 
 Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
-                                   std::int64_t firstLine) {
-    std::string text(file);
-    text += ": ";
-    AppendDecimal(text, count);
-    text += count == 1 ? " Zeile" : " Zeilen";
-    text += " mit Tabulator statt Leerzeichen, zuerst Zeile ";
-    AppendDecimal(text, firstLine);
-    text += " - Bereiche nicht oder falsch gelesen !";
-    Warning warning(WarningKind::TosserLinesWithTabs, std::move(text), {});
+                                   std::int64_t firstLine, Language language) {
+    Warning warning(
+        WarningKind::TosserLinesWithTabs,
+        Say(language, count == 1 ? Message::TosserLineWithTabs : Message::TosserLinesWithTabs,
+            {file, Decimal(count), Decimal(firstLine)}),
+        {});
     warning.file = file;
     warning.line = firstLine;
     return warning;
@@ -131,33 +123,26 @@ enum class FirstPlace : std::uint8_t {
     None,
 };
 
-// What the areas of a counted kind have, and what NG makes of it; `consequenceOne` for one
-// area where it differs.
+// A counted kind's message, `one` for a single area where it differs.
 struct CountedKind {
     WarningKind kind;
-    std::string_view what;
-    std::string_view consequence;
+    Message many;
     FirstPlace place = FirstPlace::Block;
-    std::string_view consequenceOne = {};
+    std::optional<Message> one = {};
 };
 
 constexpr CountedKind kCountedKinds[] = {
-    {WarningKind::NgOtherAddress, " mit anderer Adresse als der ersten",
-     "NG nimmt fuer jeden Bereich die erste !"},
-    {WarningKind::NgLevelWrite, " mit Schreiben erst ab einer Privilegstufe",
-     "geht in NG nicht, ReadOnly fuer alle !"},
-    {WarningKind::NgRenumOver, " mit renum_max oder renum_days ueber 65535",
-     "NG haelt hoechstens 65535, 65535 geschrieben !"},
-    {WarningKind::NgTextWithControl, " mit Steuerzeichen in einem Text", "? eingesetzt !"},
-    {WarningKind::NgTextWithNul, " mit NUL in einem Text",
-     "? eingesetzt, NG haette den Text dort beendet !"},
-    {WarningKind::AreaNameTwice, " mit einem Namen, der schon in der Bereichsdatei steht",
-     "erreichbar nur der erste !"},
-    {WarningKind::NgHandAreaInOwnDivision, " von Hand in TARNVEX-Bereichsgruppen", "bleiben !",
-     FirstPlace::Line, "bleibt !"},
-    {WarningKind::NgOwnAreaChanged, " von Hand geaendert", "bleiben so !", FirstPlace::None,
-     "bleibt so !"},
-    {WarningKind::TosserAreaWithoutDescription, " ohne Beschreibung", "Platzhalter eingesetzt !",
+    {WarningKind::NgOtherAddress, Message::CountedNgOtherAddress},
+    {WarningKind::NgLevelWrite, Message::CountedNgLevelWrite},
+    {WarningKind::NgRenumOver, Message::CountedNgRenumOver},
+    {WarningKind::NgTextWithControl, Message::CountedNgTextWithControl},
+    {WarningKind::NgTextWithNul, Message::CountedNgTextWithNul},
+    {WarningKind::AreaNameTwice, Message::CountedAreaNameTwice},
+    {WarningKind::NgHandAreaInOwnDivision, Message::CountedNgHandArea, FirstPlace::Line,
+     Message::CountedNgHandAreaOne},
+    {WarningKind::NgOwnAreaChanged, Message::CountedNgOwnAreaChanged, FirstPlace::None,
+     Message::CountedNgOwnAreaChangedOne},
+    {WarningKind::TosserAreaWithoutDescription, Message::CountedTosserAreaWithoutDescription,
      FirstPlace::Line},
 };
 
@@ -179,32 +164,25 @@ bool CountedAreaWarnings::Count(const Warning& warning) {
     return false;
 }
 
-std::vector<Warning> CountedAreaWarnings::Lines() const {
+std::vector<Warning> CountedAreaWarnings::Lines(Language language) const {
     std::vector<Warning> lines;
     for (std::size_t k = 0; k < std::size(kCountedKinds); ++k) {
         const Counted& counted = kinds_[k];
         if (counted.count == 0) continue;
-        std::string text;
-        AppendAreas(text, counted.count);
         const CountedKind& kind = kCountedKinds[k];
-        text += kind.what;
-        text += ", zuerst ";
-        text += counted.firstTag;
+        std::string place;
         if (kind.place == FirstPlace::Block) {
-            text += " (Area ";
-            text += counted.firstBlock;
-            text += ')';
+            place = Say(language, Message::FirstInBlock, {counted.firstBlock});
         } else if (kind.place == FirstPlace::Line) {
-            text += " (";
-            text += counted.firstFile;
-            text += " Zeile ";
-            AppendDecimal(text, counted.firstLine);
-            text += ')';
+            std::string line;
+            AppendDecimal(line, counted.firstLine);
+            place = Say(language, Message::FirstAtLine, {counted.firstFile, line});
         }
-        text += " - ";
-        text += counted.count == 1 && !kind.consequenceOne.empty() ? kind.consequenceOne
-                                                                   : kind.consequence;
-        lines.emplace_back(kCountedKinds[k].kind, std::move(text), counted.firstTag);
+        const Message message = counted.count == 1 && kind.one ? *kind.one : kind.many;
+        lines.emplace_back(
+            kind.kind,
+            Say(language, message, {AreasSaid(language, counted.count), counted.firstTag, place}),
+            counted.firstTag);
     }
     return lines;
 }
@@ -217,8 +195,7 @@ constexpr std::size_t kTagsListed = 20;    // the rest of a longer list is count
 // Why a removed area went, in the console's words.
 void AppendRemovedReason(std::string& out, LeftOut reason, const Settings& settings) {
     if (reason == LeftOut::None) {
-        out += "nicht in ";
-        out += AreaListPath(settings);
+        AppendSaid(out, settings.language, Message::ReasonNotIn, {AreaListPath(settings)});
         return;
     }
     for (const LeftOutWords& words : kLeftOutWords) {
@@ -237,20 +214,16 @@ void AppendNames(std::string& out, const std::vector<std::string>& names) {
 
 // "TARNVEX: 2 Bereiche neu: A B" and its continuation lines.
 void AppendTagList(std::string& out, const std::vector<AreaChange>& changes, ChangeKind kind,
-                   std::int64_t count, std::string_view what, const Settings& settings) {
+                   std::int64_t count, Message what, const Settings& settings) {
     if (count == 0) return;
-    std::string line(kProgramName);
-    line += ": ";
-    AppendAreas(line, count);
-    line += what;
-    line += ':';
+    std::string line =
+        Say(settings.language, what, {kProgramName, AreasSaid(settings.language, count)});
     std::size_t listed = 0;
     for (const AreaChange& change : changes) {
         if (change.kind != kind) continue;
         if (listed == kTagsListed) {
-            line += " und ";
-            AppendDecimal(line, count - static_cast<std::int64_t>(listed));
-            line += " weitere";
+            AppendSaid(line, settings.language, Message::TagListMore,
+                       {Decimal(count - static_cast<std::int64_t>(listed))});
             break;
         }
         std::string word;
@@ -275,50 +248,49 @@ void AppendTagList(std::string& out, const std::vector<AreaChange>& changes, Cha
 
 }  // namespace
 
-std::string NoComparisonNote(std::string_view path, std::string_view problem) {
-    std::string text = "kein Vergleich mit ";
-    text += path;
-    text += ": ";
-    text += problem;
-    return text;
+std::string NoComparisonNote(std::string_view path, std::string_view problem, Language language) {
+    return Say(language, Message::NoComparison, {path, problem});
 }
 
-constexpr std::string_view kCounts = "{} neu, {} entfernt, {} geaendert";
-
-void AppendChangeCounts(std::string& out, const ChangeCounts& counts) {
-    out += ", ";
-    out += FilledCounts(kCounts, counts);
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts, Language language) {
+    std::string added;
+    std::string removed;
+    std::string changed;
+    AppendDecimal(added, counts.added);
+    AppendDecimal(removed, counts.removed);
+    AppendDecimal(changed, counts.changed);
+    AppendSaid(out, language, Message::SummaryChanges, {added, removed, changed});
 }
 
 std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
                               const AreaFormat& format, const Settings& settings) {
-    std::string out = "Vergleich mit ";
-    out += settings.areaControlPath;
-    out += ": ";
-    out += FilledCounts(kCounts, counts);
+    const Language language = settings.language;
+    std::string out = Say(language, Message::ChangeReportHead,
+                          {settings.areaControlPath, Decimal(counts.added), Decimal(counts.removed),
+                           Decimal(counts.changed)});
     out += '\n';
     for (const AreaChange& change : changes) {
+        std::string tag;
+        AppendShowingControls(tag, change.tag);
+        std::string names;
+        std::string what;
         switch (change.kind) {
             case ChangeKind::Added:
-            case ChangeKind::Removed: {
-                const bool removed = change.kind == ChangeKind::Removed;
-                out += removed ? "entfernt:  " : "neu:       ";
-                AppendShowingControls(out, change.tag);
-                out += " (";
-                AppendNames(out, change.names);
-                out += ')';
-                if (removed) {
-                    out += ": ";
-                    AppendRemovedReason(out, change.reason, settings);
-                }
+                AppendNames(names, change.names);
+                AppendSaid(out, language, Message::ChangeAdded, {tag, names});
                 break;
-            }
+            case ChangeKind::Removed:
+                AppendNames(names, change.names);
+                AppendRemovedReason(what, change.reason, settings);
+                AppendSaid(out, language, Message::ChangeRemoved, {tag, names, what});
+                break;
             case ChangeKind::Changed:
-                out += "geaendert: ";
-                AppendShowingControls(out, change.tag);
-                out += ": ";
-                AppendBlockChanges(out, change, format,
-                                   {" (vorher ", " neu", " entfaellt", "weitere Zeilen"});
+                AppendBlockChanges(what, change, format,
+                                   {Pattern(language, Message::ChangeBlockWas),
+                                    Pattern(language, Message::ChangeBlockAdded),
+                                    Pattern(language, Message::ChangeBlockGone),
+                                    Pattern(language, Message::ChangeOtherLines)});
+                AppendSaid(out, language, Message::ChangeChanged, {tag, what});
                 break;
         }
         out += '\n';
@@ -329,22 +301,22 @@ std::string ChangeReportLines(const std::vector<AreaChange>& changes, const Chan
 std::string AddedAndRemovedLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,
                                  const Settings& settings) {
     std::string out;
-    AppendTagList(out, changes, ChangeKind::Added, counts.added, " neu", settings);
-    AppendTagList(out, changes, ChangeKind::Removed, counts.removed, " entfernt", settings);
+    AppendTagList(out, changes, ChangeKind::Added, counts.added, Message::TagListAdded, settings);
+    AppendTagList(out, changes, ChangeKind::Removed, counts.removed, Message::TagListRemoved,
+                  settings);
     return out;
 }
 
 std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& settings) {
-    std::string line;
-    AppendDecimal(line, counts.removedBlocks);
-    line += " von ";
-    AppendDecimal(line, counts.oldBlocks);
-    line += counts.oldBlocks == 1 ? " Block" : " Bloecken";
-    line += " entfernt (";
-    AppendDecimal(line, counts.removed);
-    line += " von ";
-    AppendDecimal(line, counts.oldAreas);
-    line += counts.oldAreas == 1 ? " Bereich" : " Bereichen";
+    const Language language = settings.language;
+    const std::string blocks =
+        Say(language, counts.oldBlocks == 1 ? Message::OfOneBlock : Message::OfBlocks,
+            {Decimal(counts.removedBlocks), Decimal(counts.oldBlocks)});
+    const std::string areas =
+        Say(language, counts.oldAreas == 1 ? Message::OfOneArea : Message::OfAreas,
+            {Decimal(counts.removed), Decimal(counts.oldAreas)});
+    std::string reasons;
+    std::string& line = reasons;
     const char* separator = ": ";
     const auto add = [&](LeftOut reason) {
         const std::int64_t areas = counts.removedFor[static_cast<std::size_t>(reason)];
@@ -358,22 +330,17 @@ std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& setti
     for (const LeftOutWords& reason : kLeftOutWords)
         add(reason.reason);
     add(LeftOut::None);
-    line += ')';
-    return line;
+    return Say(language, Message::RemovedBlocks, {blocks, areas, reasons});
 }
 
-Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first) {
-    std::string text(path);
-    text += ": ";
-    AppendDecimal(text, count);
-    text += count == 1 ? " Block nicht verglichen" : " Bloecke nicht verglichen";
-    if (!first.empty()) {
-        text += count == 1 ? ", " : ", zuerst ";
-        text += first;
+Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first,
+                            Language language) {
+    Message message = count == 1 ? Message::UnreadBlock : Message::UnreadBlocks;
+    if (first.empty()) {
+        message = count == 1 ? Message::UnreadBlockUnnamed : Message::UnreadBlocksUnnamed;
     }
-    text +=
-        count == 1 ? " - maxdrop zaehlt ihn nach Namen !" : " - maxdrop zaehlt sie nach Namen !";
-    return Warning(WarningKind::OldFileUnread, std::move(text), {});
+    return Warning(WarningKind::OldFileUnread,
+                   Say(language, message, {path, Decimal(count), first}), {});
 }
 
 }  // namespace tarnvex

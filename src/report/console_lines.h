@@ -40,11 +40,12 @@ struct AreaWithoutGroup {
 
 // "6 Bereiche ohne Gruppe ausgelassen, zuerst PASCAL (ZEBVERW.CFG Zeile 12): keine group-Zeile
 // fuer C !"; `count` the areas of both reasons.
-Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& first);
+Warning AreasWithoutGroupWarning(std::int64_t count, const AreaWithoutGroup& first,
+                                 Language language);
 
 // "SQUISH.CFG: 31 Zeilen mit Tabulator statt Leerzeichen, zuerst Zeile 12 - ..."
 Warning TosserLinesWithTabsWarning(std::string_view file, std::int64_t count,
-                                   std::int64_t firstLine);
+                                   std::int64_t firstLine, Language language);
 
 // The warnings that the log hears area by area and the console once per kind, counted, with
 // the first area: what NG's area file cannot say of an area, which on a system with several
@@ -56,7 +57,7 @@ class CountedAreaWarnings {
     bool Count(const Warning& warning);
     // A line per kind counted, in a fixed order: "72426 Bereiche mit anderer Adresse als der
     // ersten, zuerst FIDO.GER.X (Area F0001) - NG nimmt fuer jeden Bereich die erste !"
-    std::vector<Warning> Lines() const;
+    std::vector<Warning> Lines(Language language) const;
 
   private:
     struct Counted {
@@ -71,10 +72,10 @@ class CountedAreaWarnings {
 
 // What the console says of the changes against the area control file replaced.
 // "kein Vergleich mit ECHOS.CTL: Datei fehlt": the note of a run that compares nothing.
-std::string NoComparisonNote(std::string_view path, std::string_view problem);
+std::string NoComparisonNote(std::string_view path, std::string_view problem, Language language);
 
 // ", 3 neu, 1 entfernt, 2 geaendert" for the summary line.
-void AppendChangeCounts(std::string& out, const ChangeCounts& counts);
+void AppendChangeCounts(std::string& out, const ChangeCounts& counts, Language language);
 
 // The dry run's report: "Vergleich mit ECHOS.CTL: 1 neu, 0 entfernt, 0 geaendert", then a line
 // per area: "neu: AMIGA.GER (AREA F004)", "entfernt: OS2.GER (AREA F003): Passthru",
@@ -94,6 +95,7 @@ std::string RemovedReasonsLine(const ChangeCounts& counts, const Settings& setti
 
 // "ECHOS.CTL: 2 Bloecke nicht verglichen, zuerst Zeile 12: Block ohne MsgName - maxdrop zaehlt sie
 // nach Namen !": the old file's blocks no area finds by tag.
-Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first);
+Warning UnreadBlocksWarning(std::string_view path, std::int64_t count, std::string_view first,
+                            Language language);
 
 }  // namespace tarnvex

@@ -46,13 +46,13 @@ void AppendBeginLine(std::string& out, std::string_view configPath) {
     out += configPath;
 }
 
-void AppendWarningLine(std::string& out, const Warning& warning) {
+void AppendWarningLine(std::string& out, const Warning& warning, Language language) {
     // A warning of no file names its files itself.
     if (!warning.file.empty()) {
         AppendFileLine(out, warning.file, warning.line);
         out += ": ";
     }
-    AppendShowingTabs(out, warning.text);
+    AppendShowingTabs(out, WarningText(warning, language));
 }
 
 std::string_view TosserPath(const Settings& settings) {

@@ -11,6 +11,7 @@
 #include "areas/area_list.h"
 #include "areas/convert.h"
 #include "bbsfiles/tosser_source.h"
+#include "common/messages.h"
 #include "common/warning.h"
 #include "config/settings.h"
 #include "formats/area_format.h"
@@ -23,20 +24,20 @@ namespace tarnvex {
 struct LeftOutWords {
     LeftOut reason;
     std::string_view log;
-    std::string_view console;
+    Message console;  // {1} the tosser's file where it names it
     bool namesTosserFile;
 };
 inline constexpr LeftOutWords kLeftOutWords[] = {
-    {LeftOut::NotInTosser, "not in ", "nicht in ", true},
-    {LeftOut::NoPath, "without path in ", "ohne Pfad in ", true},
-    {LeftOut::Passthru, "passthru", "Passthru", false},
-    {LeftOut::Jam, "JAM message base", "JAM-Basis", false},
-    {LeftOut::UnknownBase, "unknown message base", "unbekannte Basis", false},
-    {LeftOut::NoGroup, "without group", "ohne -g", false},
-    {LeftOut::NoGroupRule, "without group rule", "keine group-Zeile", false},
-    {LeftOut::Excluded, "excluded by override", "durch override", false},
-    {LeftOut::KeptByHand, "kept by hand in the area file", "von Hand in der Bereichsdatei", false},
-    {LeftOut::PathTooLong, "path too long", "Pfad zu lang", false},
+    {LeftOut::NotInTosser, "not in ", Message::ReasonNotIn, true},
+    {LeftOut::NoPath, "without path in ", Message::ReasonNoPath, true},
+    {LeftOut::Passthru, "passthru", Message::ReasonPassthru, false},
+    {LeftOut::Jam, "JAM message base", Message::ReasonJam, false},
+    {LeftOut::UnknownBase, "unknown message base", Message::ReasonUnknownBase, false},
+    {LeftOut::NoGroup, "without group", Message::ReasonNoGroup, false},
+    {LeftOut::NoGroupRule, "without group rule", Message::ReasonNoGroupRule, false},
+    {LeftOut::Excluded, "excluded by override", Message::ReasonExcluded, false},
+    {LeftOut::KeptByHand, "kept by hand in the area file", Message::ReasonKeptByHand, false},
+    {LeftOut::PathTooLong, "path too long", Message::ReasonPathTooLong, false},
 };
 static_assert(std::size(kLeftOutWords) + 1 == kLeftOutReasons, "every reason has its words");
 
@@ -55,7 +56,7 @@ void AppendBeginLine(std::string& out, std::string_view configPath);
 
 // "ZEBVERW.CFG line 3: <the console's text>"; a `format` value: "TARNVEX.CFG: format X unknown,
 // max2 written".
-void AppendWarningLine(std::string& out, const Warning& warning);
+void AppendWarningLine(std::string& out, const Warning& warning, Language language);
 
 // "TAG (ZEBVERW.CFG line 3) left out: <reason>"; `areaListFile` is where the area was listed.
 void AppendLeftOutLine(std::string& out, const Settings& settings, std::string_view areaListFile,

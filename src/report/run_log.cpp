@@ -127,11 +127,13 @@ void AppendLogLine(std::string& out, char level, std::string_view stamp, std::st
     }
 }
 
-RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console)
+RunLog::RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console,
+               Language language)
     : path_(std::move(path)),
       levels_(levels),
       clock_(std::move(clock)),
       console_(&console),
+      language_(language),
       on_(!path_.empty()) {}
 
 RunLog::~RunLog() {
@@ -185,7 +187,7 @@ void RunLog::Fail() {
     failed_ = true;
     buffer_.clear();
     file_.Close();
-    PrintWarning(*console_, Filled("LOG {} kann nicht geschrieben werden !", {path_}));
+    PrintWarning(*console_, Say(language_, Message::LogNotWritable, {path_}));
 }
 
 }  // namespace tarnvex

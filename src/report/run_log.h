@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
 #include "platform/append_file.h"
 
 namespace tarnvex {
@@ -84,7 +85,9 @@ class RunLog {
     // The log that is off.
     RunLog() = default;
     // An empty path, as without a `log` key, gives the log that is off.
-    RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console);
+    // `language`: the console's, for the warning of a log that fails.
+    RunLog(std::string path, LogLevels levels, LogClock clock, std::ostream& console,
+           Language language = Language::Deutsch);
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;
     ~RunLog();
@@ -114,6 +117,7 @@ class RunLog {
     LogTime stampTime_;
     std::string stamp_;
     std::ostream* console_ = nullptr;
+    Language language_ = Language::Deutsch;
     bool on_ = false;
     bool opened_ = false;
     bool failed_ = false;

@@ -35,7 +35,7 @@ void RunReport::Warn(const Warning& warning) {
         tagsNotAccepted_.emplace(warning.subject, warning.line);
     }
     if (!log_.Wants(kLogLeftOut)) return;
-    AppendWarningLine(text_, warning);
+    AppendWarningLine(text_, warning, settings_.language);
     Write(kLogLeftOut);
 }
 

@@ -34,6 +34,8 @@ class RunReport {
 
     bool WantsFindings() const { return log_.Wants(kLogFinding); }
     bool WantsWarnings() const { return log_.Wants(kLogLeftOut); }
+    // The language of the console's texts that the log's lines quote.
+    Language Speaks() const { return settings_.language; }
 
     void Begin();
     // `warning` with its file (and line, where it has one).

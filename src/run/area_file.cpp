@@ -123,10 +123,10 @@ void ReportAreaLock(const Settings& settings, const AreaLock& lock, AreaLock::Ou
              Status::Failure(settings.areaControlPath, {}, std::move(reason)));
     }
     // A file system without locks would say so every night: the log alone hears it.
-    std::string text = "Keine Sperre (";
-    AppendShowingTabs(text, status.ToString());
-    text += ") - kein Schutz vor einem zweiten Lauf zugleich !";
-    Warning warning(WarningKind::AreaFileUnlocked, std::move(text), {});
+    std::string why;
+    AppendShowingTabs(why, status.ToString());
+    Warning warning(WarningKind::AreaFileUnlocked, Say(settings.language, Message::NoLock, {why}),
+                    {});
     warning.file = settings.areaControlPath;
     reporter.report.Warn(warning);
 }
@@ -140,7 +140,7 @@ bool AreaControlHoldsBlocks(const std::string& path) {
 }
 
 void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::string why,
-                            std::string reason, std::string_view message) {
+                            std::string reason, std::optional<Message> message) {
     reporter.ShowOnConsole(Warning(WarningKind::AreaControlKept, std::move(why), {}));
     Fail(reporter.report,
          FatalError{ErrorCode::AreaControlWouldBeEmpty,
@@ -149,20 +149,20 @@ void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings, std::s
                     message});
 }
 
-OldAreaControl OpenOldAreaControlFile(const std::string& path) {
+OldAreaControl OpenOldAreaControlFile(const std::string& path, Language language) {
     OldAreaControl old;
     const std::optional<FileId> id = IdentifyFile(path);
     if (!id) {
-        old.problem = "Datei fehlt";
+        old.problem = Pattern(language, Message::OldFileMissing);
         return old;
     }
     if (!id->regular) {
-        old.problem = "keine gewoehnliche Datei";
+        old.problem = Pattern(language, Message::OldFileNotRegular);
         return old;
     }
     auto stream = std::make_unique<InputFile>();
     if (const Status status = OpenInputFile(path, *stream); !status) {
-        old.problem = "nicht lesbar (" + status.Reason() + ')';
+        old.problem = Say(language, Message::OldFileUnreadable, {status.Reason()});
         old.unreadable = true;
         return old;
     }

@@ -5,9 +5,11 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
 #include "common/status.h"
 #include "config/settings.h"
 #include "formats/area_format.h"
@@ -61,7 +63,7 @@ bool AreaControlHoldsBlocks(const std::string& path);
 // the error line's own where given.
 [[noreturn]] void KeepOldAreaControlFile(Reporter& reporter, const Settings& settings,
                                          std::string why, std::string reason,
-                                         std::string_view message = {});
+                                         std::optional<Message> message = {});
 
 // The area control file a run replaces, opened for the change report; or why there is nothing
 // to compare: missing, no regular file, not to be opened.
@@ -70,6 +72,6 @@ struct OldAreaControl {
     std::string problem;
     bool unreadable = false;  // it is there, a regular file, and cannot be opened
 };
-OldAreaControl OpenOldAreaControlFile(const std::string& path);
+OldAreaControl OpenOldAreaControlFile(const std::string& path, Language language);
 
 }  // namespace tarnvex

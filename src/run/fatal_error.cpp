@@ -6,43 +6,42 @@
 
 namespace tarnvex {
 
-std::string_view FatalErrorMessage(ErrorCode code) {
+Message FatalErrorMessage(ErrorCode code) {
     switch (code) {
         case ErrorCode::ConfigNotFound:
-            return "Konfigurationsdatei nicht gefunden!";
+            return Message::ErrorConfigNotFound;
         case ErrorCode::AreaListNotFound:
-            return "ZEBCFG nicht gefunden!";
+            return Message::ErrorAreaListNotFound;
         case ErrorCode::AreaControlNotWritable:
-            return "ECHOCTL kann nicht geschrieben werden!";
+            return Message::ErrorAreaControlNotWritable;
         case ErrorCode::TosserConfigNotFound:
-            return "SQUISHCFG nicht gefunden!";
+            return Message::ErrorTosserConfigNotFound;
         case ErrorCode::SystemControlNotFound:
-            return "MAXCTL nicht gefunden!";
+            return Message::ErrorSystemControlNotFound;
         case ErrorCode::NoAddresses:
-            return "Keine Addressen in Max.Ctl definiert!";
+            return Message::ErrorNoAddresses;
         case ErrorCode::AreaControlWouldBeEmpty:
-            return "ECHOCTL bliebe leer - alte Datei bleibt!";
+            return Message::ErrorAreaControlWouldBeEmpty;
         case ErrorCode::UnknownOption:
-            return "Unbekannte Option - Hilfe mit --help!";
+            return Message::ErrorUnknownOption;
         case ErrorCode::AreaControlOfAnotherKind:
-            return "ECHOCTL ist eine Datei anderer Art - alte Datei bleibt!";
+            return Message::ErrorAreaControlOfAnotherKind;
         case ErrorCode::UnknownFormat:
-            return "format unbekannt - nichts geschrieben!";
+            return Message::ErrorUnknownFormat;
         case ErrorCode::AreaControlChanged:
-            return "ECHOCTL waehrend des Laufs geaendert - neuere Datei bleibt!";
+            return Message::ErrorAreaControlChanged;
         case ErrorCode::AreaControlLocked:
-            return "ECHOCTL von einem anderen Lauf gesperrt - nichts geschrieben!";
+            return Message::ErrorAreaControlLocked;
         case ErrorCode::ConfigExists:
-            return "Konfigurationsdatei gibt es schon - bleibt unveraendert!";
+            return Message::ErrorConfigExists;
         case ErrorCode::Undefined:
             break;
     }
-    return "Nicht definierbarer Fehler!";
+    return Message::ErrorUndefined;
 }
 
-std::string_view FatalErrorMessage(const FatalError& error) {
-    if (!error.message.empty()) return error.message;
-    return FatalErrorMessage(error.code);
+Message FatalErrorMessage(const FatalError& error) {
+    return error.message ? *error.message : FatalErrorMessage(error.code);
 }
 
 namespace {
@@ -111,13 +110,15 @@ std::string FatalErrorCauseLine(const FatalError& error, std::string_view workin
     return line;
 }
 
-void ReportFatalError(std::ostream& console, ErrorCode code) {
-    ReportFatalError(console, FatalError{code, {}});
+void ReportFatalError(std::ostream& console, ErrorCode code, Language language) {
+    FatalError error{code, {}};
+    error.language = language;
+    ReportFatalError(console, error);
 }
 
 void ReportFatalError(std::ostream& console, const FatalError& error) {
-    console << "ERROR : " << static_cast<int>(error.code) << ' ' << FatalErrorMessage(error)
-            << '\n';
+    console << "ERROR : " << static_cast<int>(error.code) << ' '
+            << Pattern(error.language, FatalErrorMessage(error)) << '\n';
     console.flush();
 }
 

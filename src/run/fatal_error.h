@@ -1,10 +1,12 @@
 // The program's single fatal error path: a numbered error line, and the number as exit status.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
 #include "common/status.h"
 
 namespace tarnvex {
@@ -51,12 +53,10 @@ constexpr std::string_view kAreaListKey = "ZEBCFG";
 constexpr std::string_view kAreaControlKey = "ECHOCTL";
 constexpr std::string_view kTosserConfigKey = "SQUISHCFG";
 constexpr std::string_view kFidoconfigKey = "FIDOCONFIG";
-constexpr std::string_view kFidoconfigNotFound = "FIDOCONFIG nicht gefunden!";
 // A file the fidoconfig includes.
 constexpr std::string_view kFidoconfigIncludeKey = "FIDOCONFIG-Include";
 // A network's echolist, part of the area list: error 2 names it.
 constexpr std::string_view kEcholistKey = "ECHOLIST";
-constexpr std::string_view kEcholistNotFound = "ECHOLIST nicht gefunden!";
 // A file SQUISH.CFG includes, or its AREAS.BBS.
 constexpr std::string_view kTosserIncludeKey = "SQUISHCFG-Include";
 constexpr std::string_view kSystemControlKey = "MAXCTL";
@@ -72,16 +72,18 @@ struct FatalError {
     // a Husky fidoconfig); empty: the code's.
     std::string_view fileKey = {};
     // Where the code's own message would mislead (status 8 for too many areas removed, the
-    // fidoconfig's error 4); empty: the code's.
-    std::string_view message = {};
+    // fidoconfig's error 4); none: the code's.
+    std::optional<Message> message = {};
+    // The console's, once the configuration has said it.
+    Language language = Language::Deutsch;
 };
 
-std::string_view FatalErrorMessage(ErrorCode code);
+Message FatalErrorMessage(ErrorCode code);
 // The message of `error`: its own, or its code's.
-std::string_view FatalErrorMessage(const FatalError& error);
+Message FatalErrorMessage(const FatalError& error);
 
-// Prints "ERROR : <code> <message>" and flushes.
-void ReportFatalError(std::ostream& console, ErrorCode code);
+// Prints "ERROR : <code> <message>" in the error's language and flushes.
+void ReportFatalError(std::ostream& console, ErrorCode code, Language language = Language::Deutsch);
 void ReportFatalError(std::ostream& console, const FatalError& error);
 
 // The line for standard error, in the manner of Unix tools: the program, the file's key in the

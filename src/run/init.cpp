@@ -30,7 +30,6 @@ namespace tarnvex {
 namespace {
 
 constexpr std::string_view kConfigName = "TARNVEX.CFG";
-constexpr std::string_view kNotWritten = "Konfigurationsdatei kann nicht geschrieben werden!";
 
 // Two parts of a relative path, joined as the system joins them.
 std::string Joined(std::string_view first, std::string_view second) {
@@ -441,7 +440,7 @@ int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& ou
     if (status) status = file.Commit();
     if (!status) {
         throw FatalError{ErrorCode::AreaControlNotWritable, std::move(status), kConfigFileKey,
-                         kNotWritten};
+                         Message::ErrorConfigNotWritable};
     }
     std::string text = InitConsoleText(
         survey, exists ? std::string(kConfigName) + ".new" : std::string(kConfigName));

@@ -26,17 +26,20 @@ bool HasDriveLetter(std::string_view path) {
     return path.size() >= 2 && letter(path[0]) && path[1] == ':';
 }
 
+// A path in a message, its tabs and control characters shown.
+std::string Shown(std::string_view path) {
+    std::string shown;
+    AppendShowingTabs(shown, path);
+    return shown;
+}
+
 }  // namespace
 
 void FindInAnotherCase(std::string& path, std::vector<Warning>& notes) {
     std::vector<std::string> found = FilesInAnotherCase(path);
     if (found.size() != 1) return;
-    std::string text;
-    AppendShowingTabs(text, path);
-    text += " fehlt - ";
-    AppendShowingTabs(text, found[0]);
-    text += " wird gelesen !";
-    notes.emplace_back(WarningKind::InputInAnotherCase, std::move(text), path);
+    notes.push_back(Warning::Said(WarningKind::InputInAnotherCase, Message::ReadInstead,
+                                  {Shown(path), Shown(found[0])}, path));
     path = std::move(found[0]);
 }
 
@@ -51,12 +54,8 @@ void FindWithSlashes(std::string& path, std::vector<Warning>& notes) {
         if (found.size() != 1) return;
         slashed = std::move(found[0]);
     }
-    std::string text;
-    AppendShowingTabs(text, path);
-    text += " fehlt - ";
-    AppendShowingTabs(text, slashed);
-    text += " wird gelesen !";
-    notes.emplace_back(WarningKind::PathSlashed, std::move(text), path);
+    notes.push_back(Warning::Said(WarningKind::PathSlashed, Message::ReadInstead,
+                                  {Shown(path), Shown(slashed)}, path));
     path = std::move(slashed);
 }
 
@@ -72,15 +71,15 @@ void FindFilesInAnotherCase(Settings& settings, std::vector<Warning>& notes) {
         FindInAnotherCase(path, notes);
     const std::vector<std::string> others = FilesInAnotherCase(settings.areaControlPath);
     if (others.empty()) return;
-    std::string text;
-    AppendShowingTabs(text, settings.areaControlPath);
-    text += " fehlt - wird neu angelegt, ";
+    std::string names;
     for (std::size_t i = 0; i < others.size(); ++i) {
-        if (i > 0) text += ", ";
-        AppendShowingTabs(text, others[i]);
+        if (i > 0) names += ", ";
+        AppendShowingTabs(names, others[i]);
     }
-    text += others.size() == 1 ? " bleibt unveraendert !" : " bleiben unveraendert !";
-    notes.emplace_back(WarningKind::OutputInAnotherCase, std::move(text), settings.areaControlPath);
+    notes.push_back(Warning::Said(
+        WarningKind::OutputInAnotherCase,
+        others.size() == 1 ? Message::WrittenBesideOne : Message::WrittenBesideMany,
+        {Shown(settings.areaControlPath), std::move(names)}, settings.areaControlPath));
 }
 
 std::vector<NamedInput> Inputs(const Settings& settings,

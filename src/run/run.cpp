@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -41,68 +42,10 @@ namespace {
 // The area control file is written in pieces of about this size.
 constexpr std::size_t kWriteChunkSize = 1 << 20;
 
-// Status 8 of the guard against mass removal: its cause is no empty file.
-constexpr std::string_view kTooManyRemovedMessage =
-    "ECHOCTL verloere zu viele Bereiche - alte Datei bleibt!";
-
-constexpr std::string_view kUsage =
-    "\n"
-    "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
-    "        tarnvex --init [ORDNER] [-f] [-n]\n"
-    "  -v DATEI, -vDATEI  Konfigurationsdatei (sonst TARNVEX.CFG im aktuellen Verzeichnis)\n"
-    "  -q       still: nur Warnungen, Fehler und dann eine Zusammenfassung\n"
-    "  -f, --force  auch eine ECHOS.CTL ohne Bloecke ersetzt eine mit Bloecken\n"
-    "               (und eine, die mehr Bereiche verloere, als maxdrop erlaubt)\n"
-    "  -n, --dry-run  Probelauf: liest alles, schreibt nichts, zeigt die Aenderungen\n"
-    "  --init [ORDNER]  schreibt eine TARNVEX.CFG fuer das, was im ORDNER steht (sonst\n"
-    "               im aktuellen); eine vorhandene bleibt (14), mit -f: TARNVEX.CFG.new;\n"
-    "               mit -n nur gezeigt\n"
-    "  -h, --help, -?, /?  diese Hilfe;  --version  Name und Version\n"
-    "\n"
-    "Schluessel in TARNVEX.CFG (Pfade relativ zum aktuellen Verzeichnis):\n"
-    "  squishcfg PFAD    Konfiguration des Tossers (SQUISH.CFG)\n"
-    "  maxctl PFAD       Systemdatei von Maximus: Adressen, Name (MAX.CTL)\n"
-    "  maximusng PFAD    Ordner von Maximus NG: seine TOML-Dateien statt MAX.CTL\n"
-    "  zebcfg PFAD       Bereichsliste des Bereichsmanagers (ZEBVERW.CFG)\n"
-    "  echoctl PFAD      erzeugte Bereichsdatei (ECHOS.CTL)\n"
-    "  origin TEXT       Origin-Text, _ statt Leerzeichen\n"
-    "  DPUNKT KILL       kurzes Praefix mit Doppelpunkt aus Beschreibungen entfernen\n"
-    "  DESC TAG|TAG+DESC was MsgInfo zeigt (sonst die Beschreibung)\n"
-    "  PAD N             Stellen der Bereichsnummern (negativ: linksbuendig)\n"
-    "  format max2|max3|maxng  Bereichsdatei fuer Maximus 2 (Vorgabe), 3 oder NG\n"
-    "  group G ZUGANG PRAEFIX [Optionen]  ein Block je Bereich der Gruppe G\n"
-    "  override MUSTER [Optionen]  fuer die Bereiche, deren Tag so beginnt\n"
-    "  division BUCHSTABE KEY NAME [ZUGANG]  max3, maxng: Division der Gruppe\n"
-    "  echodivision KEY NAME [ZUGANG]  max3, maxng: Division der uebrigen Gruppen\n"
-    "  fidoconfig PFAD   Konfiguration des Husky-Tossers statt SQUISH.CFG\n"
-    "  arealist zebverw|fidoconfig|squish  Bereichsliste: ZEBCFG, fidoconfig, SQUISH.CFG\n"
-    "  areagroup G MUSTER...  Gruppe G fuer Bereiche ohne eigene, deren Tag passt\n"
-    "  echolist DATEI    Echoliste (.NA): Beschreibungen fuer Bereiche ohne eigene\n"
-    "  log PFAD          Laufprotokoll\n"
-    "  loglevel ZEICHEN  was das Protokoll aufnimmt (Vorgabe !+-#)\n"
-    "  codepage 437|850  Zeichensatz der BBS fuer Texte in UTF-8 (Vorgabe 437)\n"
-    "  maxdrop PROZENT   alte ECHOS.CTL bleibt, wenn mehr Bereiche wegfielen\n"
-    "\n"
-    "Rueckgabewerte: 0 fertig; 1 Konfigurationsdatei, 2 ZEBCFG, 4 SQUISHCFG,\n"
-    "5 MAXCTL nicht lesbar; 3 ECHOCTL nicht schreibbar; 6 keine Adresse in MAX.CTL;\n"
-    "7 anderer Fehler; 255 fertig, aber die Konsole war nicht beschreibbar.\n"
-    "8 neue ECHOS.CTL ohne Bloecke, die alte hat welche, oder mehr Bereiche\n"
-    "entfernt als maxdrop erlaubt (-f ersetzt sie doch);\n"
-    "9 unbekannte Option: nichts gelesen, nichts geschrieben;\n"
-    "10 ECHOS.CTL von anderer Art als format (TOML-Tabellen unter max2/max3,\n"
-    "Bloecke unter maxng); 11 format unbekannt; 12 ECHOS.CTL waehrend des Laufs\n"
-    "immer wieder geaendert: die neuere bleibt; 13 ein anderer Lauf sperrt sie;\n"
-    "14 --init: TARNVEX.CFG gibt es schon, sie bleibt.\n"
-    "Nach einem Fehler ist die alte ECHOS.CTL unveraendert.\n"
-    "\n"
-    "Ausfuehrlich: man tarnvex\n";
-
 // A tag the area list names twice gets its blocks twice, under other names: said, not changed.
 Warning TagListedTwiceWarning(std::string_view tag, std::string_view file, std::int64_t line) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " schon weiter oben - Bloecke doppelt !";
-    Warning warning = Warning::AtLine(WarningKind::TagListedTwice, std::move(text), tag, line);
+    Warning warning = Warning::SaidAtLine(WarningKind::TagListedTwice, Message::TagListedTwice,
+                                          {std::string(tag)}, tag, line);
     warning.file = file;
     return warning;
 }
@@ -120,7 +63,8 @@ class AreaRun {
           fidoconfigRead_(fidoconfigRead),
           squishRead_(squishRead),
           conversion_(setup.configuration, setup.addresses, format, old, setup.addressOrigin),
-          completion_(setup.configuration.areaGroups, settings_.stripColonPrefix) {
+          completion_(setup.configuration.areaGroups, settings_.stripColonPrefix),
+          defaultDescription_(Pattern(settings_.language, Message::DefaultDescription)) {
         conversion_.writer->WantAreaWarningTexts(reporter.report.WantsWarnings());
         conversion_.writer->WriteHeader(blocks_);
         recordFrom_ = blocks_.size();
@@ -168,13 +112,14 @@ class AreaRun {
                                  "is also " + std::string(input->key) + " " + input->path +
                                      ", which is never overwritten"));
         }
-        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath);
+        OldAreaControl old = OpenOldAreaControlFile(settings_.areaControlPath, settings_.language);
         if (old.problem.empty()) {
             // Nothing is written before the first area: the buffer holds the header.
             changes_.emplace(std::move(old.stream), conversion_.format, blocks_,
                              conversion_.writer->OwnBlocksOf());
         } else {
-            noComparison_ = NoComparisonNote(settings_.areaControlPath, old.problem);
+            noComparison_ =
+                NoComparisonNote(settings_.areaControlPath, old.problem, settings_.language);
             if (old.unreadable) ShowNoComparison(true);
         }
         Status status;
@@ -208,7 +153,8 @@ class AreaRun {
             (ownBefore >= 0 ? ownBefore > 0 : AreaControlHoldsBlocks(settings_.areaControlPath))) {
             KeepOldAreaControlFile(
                 reporter_, settings_,
-                LeftOutReasonsLine(reporter_.counts, settings_) + " - kein Block !",
+                Say(settings_.language, Message::KeptWithoutBlock,
+                    {LeftOutReasonsLine(reporter_.counts, settings_)}),
                 "the new file would hold no block where the old one holds blocks; "
                 "-f or --force replaces it");
         }
@@ -234,12 +180,15 @@ class AreaRun {
         if (changes_) {
             changes_->Finish();
             if (!changes_->Problem().empty()) {
-                noComparison_ = NoComparisonNote(settings_.areaControlPath, changes_->Problem());
+                noComparison_ =
+                    NoComparisonNote(settings_.areaControlPath,
+                                     changes_->ProblemText(settings_.language), settings_.language);
                 ShowNoComparison(changes_->ReadFailed());
                 changes_.reset();
             } else if (changes_->Untagged() > 0) {
                 reporter_.Warn(UnreadBlocksWarning(settings_.areaControlPath, changes_->Untagged(),
-                                                   changes_->Unread()));
+                                                   changes_->UnreadText(settings_.language),
+                                                   settings_.language));
             }
         }
         reporter_.report.Changes(Changes(), noComparison_);
@@ -262,7 +211,10 @@ class AreaRun {
         if (!readFailed && !limited) return;
         reporter_.ShowOnConsole(
             Warning(WarningKind::OldFileUnread,
-                    noComparison_ + (limited ? " - maxdrop greift nicht !" : " !"), {}));
+                    Say(settings_.language,
+                        limited ? Message::NoComparisonNoMaxDrop : Message::NoComparisonSaid,
+                        {noComparison_}),
+                    {}));
     }
 
     // A run that would take more than `maxdrop` percent of the old file's blocks (a block is a
@@ -274,9 +226,9 @@ class AreaRun {
             std::int64_t{settings_.maxDropPercent} * counts.oldBlocks) {
             return;
         }
-        std::string limit = "maxdrop ";
-        AppendDecimal(limit, settings_.maxDropPercent);
-        limit += " %";
+        std::string percent;
+        AppendDecimal(percent, settings_.maxDropPercent);
+        const std::string limit = "maxdrop " + percent + " %";
         std::string reason = "the new file would remove ";
         AppendDecimal(reason, counts.removedBlocks);
         reason += " of ";
@@ -286,10 +238,10 @@ class AreaRun {
         reason += " of ";
         AppendDecimal(reason, counts.oldAreas);
         reason += " areas), more than " + limit + "; -f or --force replaces it";
-        KeepOldAreaControlFile(
-            reporter_, settings_,
-            RemovedReasonsLine(counts, settings_) + " - mehr als " + limit + " !",
-            std::move(reason), kTooManyRemovedMessage);
+        KeepOldAreaControlFile(reporter_, settings_,
+                               Say(settings_.language, Message::KeptOverMaxDrop,
+                                   {RemovedReasonsLine(counts, settings_), limit}),
+                               std::move(reason), Message::ErrorTooManyRemoved);
     }
 
     // What the log tells area by area, the console hears once, counted.
@@ -299,12 +251,13 @@ class AreaRun {
             counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroupRule)] +
             counts.areasLeftOut[static_cast<std::size_t>(LeftOut::NoGroup)];
         if (withoutGroup > 0) {
-            reporter_.ShowOnConsole(AreasWithoutGroupWarning(withoutGroup, firstWithoutGroup_));
+            reporter_.ShowOnConsole(
+                AreasWithoutGroupWarning(withoutGroup, firstWithoutGroup_, settings_.language));
         }
         if (const std::optional<Warning> warning = MostAreasLeftOutWarning(counts, settings_)) {
             reporter_.ShowOnConsole(*warning);
         }
-        for (const Warning& warning : reporter_.counted.Lines())
+        for (const Warning& warning : reporter_.counted.Lines(reporter_.console.Speaks()))
             reporter_.ShowOnConsole(warning);
     }
 
@@ -356,7 +309,7 @@ class AreaRun {
             }
             if (!status) {
                 Fail(reporter_.report, FatalError{ErrorCode::AreaListNotFound, std::move(status),
-                                                  kEcholistKey, kEcholistNotFound});
+                                                  kEcholistKey, Message::ErrorEcholistNotFound});
             }
             completion_.AddEcholist(std::move(read->value));
         }
@@ -388,7 +341,7 @@ class AreaRun {
             if (parsed.accepted) completion_.Complete(area);
             if (undescribed) {
                 if (area.description.empty()) {
-                    area.description = kDefaultDescription;
+                    area.description = defaultDescription_;
                 } else {
                     parsed.warning.reset();
                 }
@@ -436,7 +389,7 @@ class AreaRun {
                 warning.line = fido.line;
                 warning.showPlace = true;
                 reporter_.Warn(warning);
-                area.description = kDefaultDescription;
+                area.description = defaultDescription_;
             }
             areaStart_ = blocks_.size();
             ConvertTosserArea(area, fidoconfig_->EntryOf(fido, conversion_.addressTable), *tosser_,
@@ -464,7 +417,7 @@ class AreaRun {
             completion_.Complete(area);
             reporter_.Progress(area.tag);
             const bool withoutDescription = area.description.empty();
-            if (withoutDescription) area.description = kDefaultDescription;
+            if (withoutDescription) area.description = defaultDescription_;
             areaStart_ = blocks_.size();
             ConvertTosserArea(area, squish_->EntryAt(position, conversion_.addressTable), *tosser_,
                               conversion_, blocks_, outcome_);
@@ -490,7 +443,7 @@ class AreaRun {
         if (!misread.empty()) {
             reporter_.ShowOnConsole(TosserLinesWithTabsWarning(
                 misread.front().file, static_cast<std::int64_t>(misread.size()),
-                misread.front().line));
+                misread.front().line, settings_.language));
         }
     }
 
@@ -571,6 +524,7 @@ class AreaRun {
     const TosserSource* tosser_ = nullptr;
     std::vector<bool> entriesWithBlocks_;  // by the tosser entries' positions
     AreaWithoutGroup firstWithoutGroup_;
+    std::string_view defaultDescription_;  // of an area without one, in the language chosen
 };
 
 // How often a run reads the area file, converts and compares before it gives up on a file that
@@ -580,14 +534,15 @@ constexpr int kAreaFileAttempts = 3;
 // The area file changed between the read and the commit: the next attempt starts afresh, and
 // the console hears why.
 void ReadAgain(Reporter& reporter, const Settings& settings, int attempt) {
-    std::string text;
-    AppendShowingTabs(text, settings.areaControlPath);
-    text += " waehrend des Laufs geaendert - neu gelesen (Versuch ";
-    AppendDecimal(text, attempt);
-    text += " von ";
-    AppendDecimal(text, kAreaFileAttempts);
-    text += ") !";
-    const Warning warning(WarningKind::AreaFileChanged, std::move(text), {});
+    std::string path;
+    AppendShowingTabs(path, settings.areaControlPath);
+    std::string number;
+    AppendDecimal(number, attempt);
+    std::string attempts;
+    AppendDecimal(attempts, kAreaFileAttempts);
+    const Warning warning(
+        WarningKind::AreaFileChanged,
+        Say(settings.language, Message::AreaFileReadAgain, {path, number, attempts}), {});
     reporter.ShowOnConsole(warning);
     reporter.report.Warn(warning);
     reporter.again = true;
@@ -600,23 +555,27 @@ void ReadAgain(Reporter& reporter, const Settings& settings, int attempt) {
 std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::string& logPath,
                         const AreaChanges* changes, bool dryRun) {
     const RunCounts& counts = reporter.counts;
-    std::string line(kProgramName);
-    line += dryRun ? ": Probelauf, nichts geschrieben: " : ": ";
-    AppendDecimal(line, counts.blocksWritten);
-    line += dryRun ? " Bloecke, " : " Bloecke geschrieben, ";
-    AppendDecimal(line,
+    const Language language = reporter.console.Speaks();
+    std::string blocks;
+    AppendDecimal(blocks, counts.blocksWritten);
+    std::string leftOut;
+    AppendDecimal(leftOut,
                   counts.areasRead - counts.areasLeftOut[static_cast<std::size_t>(LeftOut::None)]);
-    line += " Bereiche ausgelassen, ";
     // The log's own failure is one warning more, which it told the console itself.
     const std::int64_t warnings = reporter.warnings + (log.Failed() ? 1 : 0);
-    AppendDecimal(line, warnings);
-    line += warnings == 1 ? " Warnung" : " Warnungen";
-    if (changes != nullptr) AppendChangeCounts(line, changes->Counts());
-    // Only a log that holds this run's lines is worth looking for.
-    if (log.Written()) {
-        line += ", Log ";
-        line += logPath;
+    std::string said;
+    if (warnings == 1) {
+        said = Pattern(language, Message::OneWarning);
+    } else {
+        std::string number;
+        AppendDecimal(number, warnings);
+        said = Say(language, Message::Warnings, {number});
     }
+    std::string line = Say(language, dryRun ? Message::SummaryDryRun : Message::Summary,
+                           {kProgramName, blocks, leftOut, said});
+    if (changes != nullptr) AppendChangeCounts(line, changes->Counts(), language);
+    // Only a log that holds this run's lines is worth looking for.
+    if (log.Written()) AppendSaid(line, language, Message::SummaryLog, {logPath});
     line += '\n';
     return line;
 }
@@ -626,7 +585,7 @@ std::string SummaryLine(const Reporter& reporter, const RunLog& log, const std::
 void ReportUndefinedError(RunReport& report, const RunCounts& counts) {
     try {
         const ErrorCode code = ErrorCode::Undefined;
-        report.Error(static_cast<int>(code), FatalErrorMessage(code), {});
+        report.Error(static_cast<int>(code), Pattern(report.Speaks(), FatalErrorMessage(code)), {});
         report.End(static_cast<int>(code), counts);
     } catch (...) {  // NOLINT(bugprone-empty-catch): the log is never worth an abort
     }
@@ -673,7 +632,19 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive) {
+Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value == nullptr || *value == '\0') continue;
+        return std::string_view(value).substr(0, 2) == "en" ? Language::English : Language::Deutsch;
+    }
+    return Language::Deutsch;
+}
+
+namespace {
+
+// The run; `language` what the configuration chose, once it is read.
+int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool interactive,
+          std::optional<Language>& language) {
     const Arguments parsed = ParseArguments(arguments);
     // A mistyped option must not run the nightly job with other settings than meant.
     if (!parsed.unknownOption.empty()) {
@@ -684,7 +655,11 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     }
     if (parsed.help || parsed.version) {
         out << kProgramTitle << '\n';
-        if (parsed.help) out << kUsage;
+        if (parsed.help) {
+            out << Pattern(HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                        std::getenv("LANG")),
+                           Message::Usage);
+        }
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
@@ -700,6 +675,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
 
     std::vector<Warning> caseNotes;
     Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    language = setup.configuration.settings.language;
+    console.Speak(*language);
     Status unknownFormat;
     const AreaFormat* chosen = ChooseFormat(setup.configuration, unknownFormat);
     if (chosen == nullptr) {
@@ -726,7 +703,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     std::string logPath = ChooseLogPath(settings, fidoconfig.files, squish.files, setupWarnings);
     if (parsed.dryRun) logPath.clear();
     CheckPathForms(setup.configuration, PathSeparator(), setupWarnings);
-    RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out);
+    RunLog log(logPath, levels, ClockFor(std::getenv(kLogTimeVariable)), out, settings.language);
     RunReport report(log, setup.configuration, format);
     Reporter reporter{console, report, {}};
     // The console hears of the configuration's warnings before the log is opened.
@@ -794,6 +771,25 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, bool inter
     } catch (...) {
         ReportUndefinedError(report, reporter.counts);
         throw;
+    }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive) {
+    std::optional<Language> language;
+    try {
+        return RunIn(arguments, out, interactive, language);
+    } catch (FatalError& error) {
+        if (language) error.language = *language;
+        throw;
+    } catch (const std::bad_alloc&) {
+        // main would say it in the default language.
+        throw FatalError{ErrorCode::Undefined,
+                         Status::Failure({}, {}, "out of memory"),
+                         {},
+                         {},
+                         language.value_or(Language::Deutsch)};
     }
 }
 

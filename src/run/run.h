@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
+
 namespace tarnvex {
 
 // What the command line asks for.
@@ -25,9 +27,14 @@ struct Arguments {
 // old batch files may pass them.
 Arguments ParseArguments(const std::vector<std::string>& arguments);
 
+// The language of --help, which reads no file: English where the first of LC_ALL, LC_MESSAGES
+// and LANG that is set (null or empty: not) begins with "en".
+Language HelpLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+
 // Returns the exit status of a complete run, or of a help or version request, which reads and
 // writes no file; throws FatalError when the run cannot go on, or before it starts for an
-// unknown option. `interactive`: a person watches `out`, who gets the summary line too.
+// unknown option, in the language the configuration chose once it is read. `interactive`: a
+// person watches `out`, who gets the summary line too.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, bool interactive = false);
 
 }  // namespace tarnvex

@@ -13,14 +13,12 @@ namespace tarnvex {
 namespace {
 
 // The warning as the console shows it: with file and line first where it names its place.
-std::string ConsoleLine(const Warning& warning) {
-    if (!warning.showPlace) return warning.text;
-    std::string text(warning.file);
-    text += " Zeile ";
-    AppendDecimal(text, warning.line);
-    text += ": ";
-    text += warning.text;
-    return text;
+std::string ConsoleLine(const Warning& warning, Language language) {
+    if (!warning.showPlace) return WarningText(warning, language);
+    std::string line;
+    AppendDecimal(line, warning.line);
+    return Say(language, Message::WarningAtLine,
+               {warning.file, line, WarningText(warning, language)});
 }
 
 // An origin option's address number that the addresses' file has no address for: Maximus 2
@@ -42,13 +40,14 @@ std::vector<Warning> RulesWithUnlistedAddresses(const Configuration& configurati
     std::sort(unlisted.begin(), unlisted.end());
     std::vector<Warning> warnings;
     for (const auto& [line, number] : unlisted) {
-        std::string text = "Adresse Nr. ";
-        AppendDecimal(text, number);
-        text += " fehlt in ";
-        text += addressFile;
-        text += " (";
-        AppendDecimal(text, static_cast<std::int64_t>(addresses.size()));
-        text += addresses.size() == 1 ? " Adresse) !" : " Adressen) !";
+        std::string numberText;
+        AppendDecimal(numberText, number);
+        std::string listed;
+        AppendDecimal(listed, static_cast<std::int64_t>(addresses.size()));
+        std::string text = Say(configuration.settings.language,
+                               addresses.size() == 1 ? Message::AddressNumberMissingOfOne
+                                                     : Message::AddressNumberMissing,
+                               {numberText, addressFile, listed});
         Warning& warning = warnings.emplace_back(
             Warning::AtLine(WarningKind::AddressNotListed, std::move(text), {}, line));
         warning.file = configuration.settings.configPath;
@@ -66,7 +65,7 @@ ReadResult<ReadBackFile> ReadWhole(std::istream& stream) {
 }
 
 void Reporter::ShowOnConsole(const Warning& warning) {
-    const std::string line = ConsoleLine(warning);
+    const std::string line = ConsoleLine(warning, console.Speaks());
     const bool first = shown.insert(std::hash<std::string>{}(line)).second;
     if (again && !first) return;
     ++warnings;
@@ -74,7 +73,8 @@ void Reporter::ShowOnConsole(const Warning& warning) {
 }
 
 [[noreturn]] void Fail(RunReport& report, FatalError error) {
-    report.Error(static_cast<int>(error.code), FatalErrorMessage(error), error.cause.ToString());
+    report.Error(static_cast<int>(error.code), Pattern(report.Speaks(), FatalErrorMessage(error)),
+                 error.cause.ToString());
     throw std::move(error);
 }
 
@@ -83,7 +83,7 @@ void Reporter::ShowOnConsole(const Warning& warning) {
 }
 
 void ShowWarning(Console& console, const Warning& warning) {
-    console.Warn(ConsoleLine(warning));
+    console.Warn(ConsoleLine(warning, console.Speaks()));
 }
 
 Setup ReadConfiguration(const std::string& configPath, Console& console,
@@ -93,6 +93,7 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
     Status status;
     std::optional<ReadResult<Configuration>> read = ReadInputFile(path, ReadSettings, status);
     if (!status) {
+        if (read) console.Speak(read->value.settings.language);
         for (const Warning& note : notes)
             ShowWarning(console, note);
         if (read) {
@@ -101,7 +102,12 @@ Setup ReadConfiguration(const std::string& configPath, Console& console,
                 ShowWarning(console, warning);
             }
         }
-        throw FatalError{ErrorCode::ConfigNotFound, std::move(status)};
+        // What was read of it may have chosen the language already.
+        throw FatalError{ErrorCode::ConfigNotFound,
+                         std::move(status),
+                         {},
+                         {},
+                         read ? read->value.settings.language : Language::Deutsch};
     }
     Configuration& configuration = read->value;
     configuration.settings.configPath = std::move(path);
@@ -146,7 +152,9 @@ void ReadSystemControlFile(Setup& setup, const AreaFormat& format, Reporter& rep
     for (const Warning& warning :
          RulesWithUnlistedAddresses(setup.configuration, setup.addresses, setup.addressOrigin.file))
         reporter.Warn(warning);
-    if (settings.originText.empty()) settings.originText = "Online User der " + settings.systemName;
+    if (settings.originText.empty()) {
+        settings.originText = Say(settings.language, Message::DefaultOrigin, {settings.systemName});
+    }
 }
 
 namespace {
@@ -172,20 +180,19 @@ void ConvertOriginTexts(Setup& setup, const AreaFormat& format, Reporter& report
         std::size_t missing = 0;
         if (!ToCodePage(originText, settings.codePage, converted, missing)) return;
         if (missing > 0) {
-            std::string text(key);
-            text += " \"";
+            std::string shown;
+            AppendShowingTabs(shown, originText);
+            std::string count;
+            AppendDecimal(count, static_cast<std::int64_t>(missing));
+            Message message =
+                missing == 1 ? Message::TextNotInCodePageOne : Message::TextNotInCodePage;
             if (line == 0) {
-                text = "Origin aus dem Namen in ";
-                text += nameFromNg ? kNgSystemFile : "MAX.CTL";
-                text += " \"";
+                key = nameFromNg ? kNgSystemFile : "MAX.CTL";
+                message = missing == 1 ? Message::NameOriginNotInCodePageOne
+                                       : Message::NameOriginNotInCodePage;
             }
-            AppendShowingTabs(text, originText);
-            text += "\": ";
-            AppendDecimal(text, static_cast<std::int64_t>(missing));
-            text += missing == 1 ? " Zeichen fehlt" : " Zeichen fehlen";
-            text += " in Codepage ";
-            text += CodePageName(settings.codePage);
-            text += " - ? eingesetzt !";
+            std::string text = Say(settings.language, message,
+                                   {key, shown, count, CodePageName(settings.codePage)});
             Warning& warning = warnings.emplace_back(
                 Warning::AtLine(WarningKind::NotInCodePage, std::move(text), originText, line));
             warning.file = settings.configPath;
@@ -238,17 +245,15 @@ LogLevels ChooseLogLevels(const Settings& settings, std::vector<Warning>& warnin
     std::string unknown;
     LogLevels levels = LogLevels::FromSetting(settings.logLevels, unknown);
     if (unknown.empty()) return levels;
-    std::string text = "loglevel \"";
-    AppendShowingTabs(text, settings.logLevels);
-    text += "\": Zeichen \"";
-    AppendShowingTabs(text, unknown);
-    if (unknown.size() == settings.logLevels.size()) {
-        text += "\" unbekannt - es gilt ";
-        text += kDefaultLogLevels;
-        text += " !";
-    } else {
-        text += "\" unbekannt - ignoriert !";
-    }
+    std::string given;
+    AppendShowingTabs(given, settings.logLevels);
+    std::string unknownShown;
+    AppendShowingTabs(unknownShown, unknown);
+    std::string text =
+        Say(settings.language,
+            unknown.size() == settings.logLevels.size() ? Message::UnknownLogLevels
+                                                        : Message::SomeLogLevelsUnknown,
+            {given, unknownShown, kDefaultLogLevels});
     Warning& warning = warnings.emplace_back(Warning::AtLine(
         WarningKind::UnknownLogLevel, std::move(text), settings.logLevels, settings.logLevelsLine));
     warning.file = settings.configPath;
@@ -265,11 +270,8 @@ std::string ChooseLogPath(const Settings& settings, const std::vector<std::strin
     files.push_back({kAreaControlKey, settings.areaControlPath});
     const NamedInput* file = InputAt(files, settings.logPath);
     if (file == nullptr) return settings.logPath;
-    std::string text = "LOG ";
-    text += settings.logPath;
-    text += " ist zugleich ";
-    text += file->key;
-    text += " - kein Protokoll !";
+    std::string text =
+        Say(settings.language, Message::LogIsAnotherFile, {settings.logPath, file->key});
     Warning& warning =
         warnings.emplace_back(WarningKind::LogIsAnotherFile, std::move(text), settings.logPath);
     warning.file = settings.configPath;
@@ -284,10 +286,10 @@ void CheckPathForms(const Configuration& configuration, char separator,
                                  ((path.path[0] >= 'A' && path.path[0] <= 'Z') ||
                                   (path.path[0] >= 'a' && path.path[0] <= 'z'));
         if (!driveLetter && path.path.find('\\') == std::string::npos) continue;
-        std::string text(path.key);
-        text += ' ';
-        AppendShowingTabs(text, path.path);
-        text += " - Pfad in DOS-Form, hier ein einziger Dateiname !";
+        std::string shown;
+        AppendShowingTabs(shown, path.path);
+        std::string text =
+            Say(configuration.settings.language, Message::PathInDosForm, {path.key, shown});
         Warning& warning = warnings.emplace_back(
             Warning::AtLine(WarningKind::PathInDosForm, std::move(text), path.path, path.line));
         warning.file = configuration.settings.configPath;

@@ -161,7 +161,7 @@ Fidoconfig TakeFidoconfig(FidoconfigRead& read, Reporter& reporter) {
         for (const Warning& warning : error->warnings)
             reporter.Warn(warning);
         Fail(reporter.report, FatalError{ErrorCode::TosserConfigNotFound, error->status,
-                                         kFidoconfigKey, kFidoconfigNotFound});
+                                         kFidoconfigKey, Message::ErrorFidoconfigNotFound});
     }
     Fidoconfig fidoconfig = std::move(std::get<Fidoconfig>(result));
     for (const Warning& warning : fidoconfig.Warnings())

@@ -285,6 +285,31 @@ TEST(ReadSettingsTest, CodePageKey) {
     }
 }
 
+TEST(ReadSettingsTest, LanguageKey) {
+    const struct {
+        const char* file;
+        Language language;
+        const char* warnings;
+    } cases[] = {
+        {"", Language::Deutsch, ""},
+        {"language english", Language::English, ""},
+        {"Language ENGLISH\nlanguage deutsch", Language::Deutsch, ""},
+        {"language english\nlanguage", Language::English, ""},
+        {"language english\nlanguage en", Language::Deutsch,
+         "2: language en unbekannt - deutsch bleibt !\n"},
+        {"language english\tx", Language::Deutsch,
+         "1: language english<TAB>x unbekannt - deutsch bleibt !\n"},
+    };
+    for (const auto& c : cases) {
+        const Configuration configuration = ReadConfigurationText(c.file);
+        EXPECT_EQ(configuration.settings.language, c.language) << c.file;
+        std::string warnings;
+        for (const Warning& warning : configuration.warnings)
+            warnings += std::to_string(warning.line) + ": " + warning.text + "\n";
+        EXPECT_EQ(warnings, c.warnings) << c.file;
+    }
+}
+
 TEST(ReadSettingsTest, ArealistKeyNamesTheListAndItsFile) {
     const struct {
         const char* file;

@@ -63,7 +63,8 @@ struct Block : AreaBlock {
     std::string Warnings() const {
         std::string out;
         std::vector<Warning> warnings;
-        AddMsgAreaWarnings(*this, WriterFor(*this).Write(out, *this), "MAX.CTL", warnings);
+        AddMsgAreaWarnings(*this, WriterFor(*this).Write(out, *this), "MAX.CTL", Language::Deutsch,
+                           warnings);
         for (const Warning& warning : warnings)
             EXPECT_EQ(warning.subject, tag);
         return ConsoleOf(warnings);

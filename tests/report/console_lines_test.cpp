@@ -68,19 +68,19 @@ TEST(ConsoleLinesTest, MostAreasLeftOutOnlyBeyondHalfForOneReason) {
 
 TEST(ConsoleLinesTest, AreasWithoutGroupNameTheFirstAndWhatItLacks) {
     AreaWithoutGroup letter{"PASCAL", "", 'C', LeftOut::NoGroupRule, "ZEBVERW.CFG", 12};
-    EXPECT_EQ(AreasWithoutGroupWarning(6, letter).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(6, letter, Language::Deutsch).text,
               "6 Bereiche ohne Gruppe ausgelassen, zuerst PASCAL (ZEBVERW.CFG Zeile 12): keine "
               "group-Zeile fuer C !");
     AreaWithoutGroup word{"LINUX.GER", "Linux", 'L', LeftOut::NoGroupRule, "areas", 3};
-    EXPECT_EQ(AreasWithoutGroupWarning(1, word).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(1, word, Language::Deutsch).text,
               "1 Bereich ohne Gruppe ausgelassen, zuerst LINUX.GER (areas Zeile 3): keine "
               "group-Zeile fuer Linux !");
     AreaWithoutGroup none{"ALT.TEST", "", '\0', LeftOut::NoGroup, "areas", 8};
-    EXPECT_EQ(AreasWithoutGroupWarning(2, none).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(2, none, Language::Deutsch).text,
               "2 Bereiche ohne Gruppe ausgelassen, zuerst ALT.TEST (areas Zeile 8): ohne -g !");
     AreaWithoutGroup squish{
         "FSX_GEN", "", '\0', LeftOut::NoGroup, "SQUISH.CFG", 6, AreaListSource::Squish};
-    EXPECT_EQ(AreasWithoutGroupWarning(4, squish).text,
+    EXPECT_EQ(AreasWithoutGroupWarning(4, squish, Language::Deutsch).text,
               "4 Bereiche ohne Gruppe ausgelassen, zuerst FSX_GEN (SQUISH.CFG Zeile 6): keine "
               "areagroup-Zeile passt !");
 }
@@ -115,7 +115,7 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
         warning.line = 6;
         EXPECT_TRUE(counted.Count(warning));
     }
-    const std::vector<Warning> lines = counted.Lines();
+    const std::vector<Warning> lines = counted.Lines(Language::Deutsch);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0].what, WarningKind::NgOtherAddress);
     EXPECT_EQ(lines[0].text,
@@ -127,7 +127,7 @@ TEST(ConsoleLinesTest, CountedAreaWarningsOneLinePerKindWithTheFirstArea) {
     EXPECT_EQ(lines[2].text,
               "2 Bereiche ohne Beschreibung, zuerst FSX_GEN (SQUISH.CFG Zeile 6) - Platzhalter "
               "eingesetzt !");
-    EXPECT_TRUE(CountedAreaWarnings().Lines().empty());
+    EXPECT_TRUE(CountedAreaWarnings().Lines(Language::Deutsch).empty());
 }
 
 // Quiet, a night that added 23 areas and removed one lists the first twenty, wrapped, and counts

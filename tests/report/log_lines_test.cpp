@@ -148,7 +148,7 @@ TEST(LogLinesTest, WarningsErrorsAndBlocks) {
         std::string line;
         const char* expected;
     } cases[] = {
-        {Line([&](std::string& out) { AppendWarningLine(out, area); }),
+        {Line([&](std::string& out) { AppendWarningLine(out, area, Language::Deutsch); }),
          "ZEBVERW.CFG line 4: ECHOAREA X hat keine Beschreibung !"},
         {Line([](std::string& out) {
              AppendErrorLine(out, 3, "ECHOCTL kann nicht geschrieben werden!",

@@ -111,6 +111,40 @@ TEST(FatalErrorTest, LinesForEveryCode) {
     }
 }
 
+TEST(FatalErrorTest, EnglishKeepsTheFormAndTheNumber) {
+    std::ostringstream console;
+    ReportFatalError(console, ErrorCode::TosserConfigNotFound, Language::English);
+    FatalError removed{ErrorCode::AreaControlWouldBeEmpty, {}, {}, Message::ErrorTooManyRemoved};
+    removed.language = Language::English;
+    ReportFatalError(console, removed);
+    EXPECT_EQ(console.str(),
+              "ERROR : 4 SQUISHCFG not found!\n"
+              "ERROR : 8 ECHOCTL would lose too many areas - old file stays!\n");
+}
+
+TEST(HelpLanguageTest, TheFirstVariableSetDecides) {
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Language language;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, Language::Deutsch},
+        {nullptr, nullptr, "en_US.UTF-8", Language::English},
+        {nullptr, nullptr, "de_DE.UTF-8", Language::Deutsch},
+        {"", "en_GB", "de_DE", Language::English},
+        {"C", "en_GB", "en_GB", Language::Deutsch},
+        {"en", nullptr, nullptr, Language::English},
+        {nullptr, "e", "en_US", Language::Deutsch},
+        {nullptr, nullptr, "EN_US", Language::Deutsch},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HelpLanguage(c.lcAll, c.lcMessages, c.lang), c.language)
+            << (c.lcAll ? c.lcAll : "-") << ' ' << (c.lcMessages ? c.lcMessages : "-") << ' '
+            << (c.lang ? c.lang : "-");
+    }
+}
+
 TEST(FatalErrorTest, CauseLineNamesKeyPathStepReasonAndWhereARelativePathStarts) {
     const struct {
         FatalError error;

@@ -1,0 +1,1 @@
+% the old area file, in lower case

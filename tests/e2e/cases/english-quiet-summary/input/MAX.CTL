@@ -1,0 +1,2 @@
+name Testbox
+address 2:240/1.0
