@@ -248,10 +248,10 @@ void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& c
     ConvertEntry(area, tosser, conversion, out, outcome);
 }
 
-void ConvertTosserArea(const AreaLine& area, TosserEntry entry, const TosserSource& tosser,
+void ConvertTosserArea(const AreaLine& area, const TosserEntry& entry, const TosserSource& tosser,
                        Conversion& conversion, std::string& out, AreaOutcome& outcome) {
     StartOutcome(area, conversion, outcome);
-    outcome.entry = std::move(entry);
+    outcome.entry = entry;
     ConvertEntry(area, tosser, conversion, out, outcome);
 }
 

@@ -114,7 +114,7 @@ void ConvertArea(const AreaLine& area, const TosserSource& tosser, Conversion& c
                  std::string& out, AreaOutcome& outcome);
 // The same for an area of the tosser's own list, whose `entry` the list has at hand: the tosser
 // is not searched for its tag again.
-void ConvertTosserArea(const AreaLine& area, TosserEntry entry, const TosserSource& tosser,
+void ConvertTosserArea(const AreaLine& area, const TosserEntry& entry, const TosserSource& tosser,
                        Conversion& conversion, std::string& out, AreaOutcome& outcome);
 
 }  // namespace tarnvex
