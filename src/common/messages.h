@@ -245,6 +245,35 @@ enum class Message : std::uint16_t {
     NotOurFile,
     UnreadBlockAt,  // {1} the line, {2} the block's keyword
     OldFileUnreadableBare,
+    // What NG's area file cannot say of one area: {1} the tag, {2} the table's name, {3} the
+    // level, the address number or the value, {4} renum_days's beside renum_max's.
+    NgLevelWrite,
+    NgOtherAddress,
+    NgTextWithControl,
+    NgTextWithNul,
+    NgRenumMaxOver,
+    NgRenumDaysOver,
+    NgRenumBothOver,
+    // {1} the tag, {2} how many bytes.
+    NgPathTooLong,
+    NgPathTooLongWithSysPath,
+    // The sysop's tables: {1} the tag or the name, {2} the line or the division's key.
+    NgKeptByHand,
+    NgNotEcho,
+    NgOwnAreaChanged,
+    NgHandAreaInOwnDivision,
+    // NG's old area file: what its line reader refuses or misreads; {1} the format.
+    NgValueSpansLines,
+    NgMultiLineString,
+    NgInlineTable,
+    NgBlocksUnderTables,
+    NgLiteralString,
+    // Why it is no comparison: {1} the line; {1} the program.
+    NgNotToml,
+    NgNoAreasOf,
+    // A name's part with a period, which NG's names cannot hold: {1} the prefix or the key.
+    NgDottedPrefix,
+    NgDottedDivisionKey,
 };
 
 // A message and its values, said once the language is known.

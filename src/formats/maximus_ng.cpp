@@ -134,30 +134,19 @@ std::size_t ReadOnlyLevel(const AreaAttributes& attributes) {
     return attributes.readOnly ? PrivilegeIndex(attributes.readOnlyLevel) : kReadOnlyLevels;
 }
 
-// "ECHOAREA TAG Area NAME: " and the pieces of what NG cannot say: said of most areas on some
-// systems, so made in one piece, without a pattern to search, and only where someone reads it
-// (`texts`): the console counts these by kind and names the first.
-Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view name,
-                    std::initializer_list<std::string_view> what, bool texts) {
+// What NG cannot say of an area: said of most areas on some systems, so made only where someone
+// reads it (`texts`): the console counts these by kind and names the first.
+Warning AreaWarning(WarningKind kind, Message message, const AreaBlock& block,
+                    std::string_view name, std::initializer_list<std::string_view> values,
+                    bool texts) {
     if (!texts) {
         Warning warning(kind, {}, block.tag);
         warning.block = name;
         return warning;
     }
-    std::size_t size = 20 + block.tag.size() + name.size();
-    for (const std::string_view piece : what)
-        size += piece.size();
-    std::string text;
-    BlockWriter writer(text, size);
-    writer.Put("ECHOAREA ");
-    writer.Put(block.tag);
-    writer.Put(" Area ");
-    writer.Put(name);
-    writer.Put(": ");
-    for (const std::string_view piece : what)
-        writer.Put(piece);
-    writer.Finish();
-    Warning warning(kind, std::move(text), block.tag);
+    std::vector<std::string> slots{std::string(block.tag), std::string(name)};
+    slots.insert(slots.end(), values.begin(), values.end());
+    Warning warning = Warning::Said(kind, message, std::move(slots), block.tag);
     warning.block = name;
     return warning;
 }
@@ -166,14 +155,13 @@ Warning AreaWarning(WarningKind kind, const AreaBlock& block, std::string_view n
 void AddControlWarnings(const AreaBlock& block, std::string_view name, ControlsInText controls,
                         bool texts, std::vector<Warning>& warnings) {
     if ((controls & kControlInText) != 0) {
-        warnings.push_back(AreaWarning(WarningKind::NgTextWithControl, block, name,
-                                       {"Steuerzeichen im Text - ? eingesetzt !"}, texts));
+        warnings.push_back(AreaWarning(WarningKind::NgTextWithControl, Message::NgTextWithControl,
+                                       block, name, {}, texts));
     }
     // Its strings end at a NUL: a raw one would have cut the text there.
     if ((controls & kNulInText) != 0) {
-        warnings.push_back(
-            AreaWarning(WarningKind::NgTextWithNul, block, name,
-                        {"Text mit NUL - ? eingesetzt, NG haette den Text dort beendet !"}, texts));
+        warnings.push_back(AreaWarning(WarningKind::NgTextWithNul, Message::NgTextWithNul, block,
+                                       name, {}, texts));
     }
 }
 
@@ -183,25 +171,23 @@ void AddRenumWarnings(const AreaBlock& block, std::string_view name, bool texts,
     const bool max = NgRenumLimit(block.renumMax) != block.renumMax;
     const bool days = NgRenumLimit(block.renumDays) != block.renumDays;
     if (!max && !days) return;
-    std::string what;
-    if (texts && max) {
-        what = "renum_max ";
-        AppendDecimal(what, block.renumMax);
+    std::string maxValue;
+    std::string daysValue;
+    if (texts) {
+        AppendDecimal(maxValue, block.renumMax);
+        AppendDecimal(daysValue, block.renumDays);
     }
-    if (texts && days) {
-        what += max ? " und renum_days " : "renum_days ";
-        AppendDecimal(what, block.renumDays);
-    }
-    warnings.push_back(AreaWarning(WarningKind::NgRenumOver, block, name,
-                                   {what, " - NG haelt hoechstens 65535, 65535 geschrieben !"},
-                                   texts));
+    const Message message = !days  ? Message::NgRenumMaxOver
+                            : !max ? Message::NgRenumDaysOver
+                                   : Message::NgRenumBothOver;
+    warnings.push_back(AreaWarning(WarningKind::NgRenumOver, message, block, name,
+                                   {max ? maxValue : daysValue, daysValue}, texts));
 }
 
 // Said once per prefix: it holds for every area of its rules alike.
 Warning DottedPrefixWarning(std::string_view prefix) {
-    return Warning(WarningKind::NgCannotSay,
-                   Filled("group-Praefix {} mit Punkt - in areas.toml _ statt Punkt !", {prefix}),
-                   prefix);
+    return Warning::Said(WarningKind::NgCannotSay, Message::NgDottedPrefix, {std::string(prefix)},
+                         prefix);
 }
 
 }  // namespace
@@ -227,9 +213,8 @@ std::size_t NgPathLength(std::string_view sysPath, std::string_view path) {
 
 std::optional<Warning> UndotDivisionKey(std::string& key) {
     if (key.find('.') == std::string::npos) return std::nullopt;
-    Warning warning(
-        WarningKind::NgCannotSay,
-        Filled("division-Schluessel {} mit Punkt - in areas.toml _ statt Punkt !", {key}), key);
+    Warning warning =
+        Warning::Said(WarningKind::NgCannotSay, Message::NgDottedDivisionKey, {key}, key);
     std::replace(key.begin(), key.end(), '.', '_');
     return warning;
 }
@@ -407,9 +392,10 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
         read = ReadNgAreas(text);
     }
     if (parts->failure && parts->failure->problem == TomlProblem::Syntax) {
-        result.problem = "Zeile ";
-        AppendDecimal(result.problem, parts->failure->line);
-        result.problem += ": kein TOML";
+        std::string line;
+        AppendDecimal(line, parts->failure->line);
+        result.problemSaid = Said{Message::NgNotToml, {std::move(line)}};
+        result.problem = Say(Language::Deutsch, *result.problemSaid);
         return result;
     }
     result.format = &kMaximusNgFormat;
@@ -432,8 +418,8 @@ BlockText NgOwnBlocks::Split(std::string_view text, bool wholeFile) const {
     // A file with no table of this program's is its first run on the system, as a missing one
     // would be: no list of every area as added.
     if (!anyOwned) {
-        result.problem = "keine Bereiche von ";
-        result.problem += kProgramName;
+        result.problemSaid = Said{Message::NgNoAreasOf, {std::string(kProgramName)}};
+        result.problem = Say(Language::Deutsch, *result.problemSaid);
     }
     return result;
 }
@@ -577,9 +563,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
 
     const std::size_t readOnlyLevel = ReadOnlyLevel(attributes);
     if (readOnlyLevel != kReadOnlyLevels) {
-        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, block, name_,
-                                       {"Schreiben ab ", kPrivilegeNames[readOnlyLevel].name,
-                                        " geht in NG nicht - ReadOnly fuer alle !"},
+        warnings.push_back(AreaWarning(WarningKind::NgLevelWrite, Message::NgLevelWrite, block,
+                                       name_, {kPrivilegeNames[readOnlyLevel].name},
                                        areaWarningTexts_));
     }
     if (attributes.addressIndex > 0) {
@@ -587,10 +572,8 @@ bool NgAreaWriter::WriteBlock(std::string& out, const AreaBlock& block,
         const std::to_chars_result number =
             std::to_chars(std::begin(digits), std::end(digits), attributes.addressIndex);
         warnings.push_back(
-            AreaWarning(WarningKind::NgOtherAddress, block, name_,
-                        {"Adresse Nr. ",
-                         std::string_view(digits, static_cast<std::size_t>(number.ptr - digits)),
-                         " - NG nimmt fuer jeden Bereich die erste !"},
+            AreaWarning(WarningKind::NgOtherAddress, Message::NgOtherAddress, block, name_,
+                        {std::string_view(digits, static_cast<std::size_t>(number.ptr - digits))},
                         areaWarningTexts_));
     }
     if (controls != kNoControls)
@@ -889,13 +872,12 @@ std::optional<Warning> NgAreaWriter::RefusedPath(std::string_view tag,
     if (sysPath_.size() + path.size() < kNgPathMax) return std::nullopt;
     const std::size_t length = NgPathLength(sysPath_, path);
     if (length <= kNgPathMax) return std::nullopt;
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += ": Pfad ";
-    if (length != path.size()) text += "mit sys_path ";
-    AppendDecimal(text, static_cast<std::int64_t>(length));
-    text += " Bytes lang - NG haelt hoechstens 119, kein Eintrag !";
-    return Warning(WarningKind::NgPathTooLong, std::move(text), tag);
+    std::string bytes;
+    AppendDecimal(bytes, static_cast<std::int64_t>(length));
+    return Warning::Said(
+        WarningKind::NgPathTooLong,
+        length != path.size() ? Message::NgPathTooLongWithSysPath : Message::NgPathTooLong,
+        {std::string(tag), std::move(bytes)}, tag);
 }
 
 namespace {

@@ -12,10 +12,8 @@ namespace {
 
 // The sysop keeps the area by hand in the file this run merges with: a second would be a double.
 Warning KeptByHandWarning(std::string_view tag) {
-    std::string text = "ECHOAREA ";
-    text += tag;
-    text += " steht schon von Hand in der Bereichsdatei - kein zweiter Eintrag !";
-    return Warning(WarningKind::NgAreaKeptByHand, std::move(text), tag);
+    return Warning::Said(WarningKind::NgAreaKeptByHand, Message::NgKeptByHand, {std::string(tag)},
+                         tag);
 }
 
 // NG's guide writes its echo areas without `Echo` in `style`: NG shows such a table as a local
@@ -23,12 +21,8 @@ Warning KeptByHandWarning(std::string_view tag) {
 Warning NotEchoWarning(std::string_view tag, std::int64_t line) {
     std::string number;
     AppendDecimal(number, line);
-    return Warning(WarningKind::NgAreaKeptByHand,
-                   Filled("ECHOAREA {} steht von Hand in der Bereichsdatei (Zeile {}), ohne Echo "
-                          "in style: NG zeigt ihn als lokalen Bereich - geloescht schreibt "
-                          "TARNVEX ihn als Echo !",
-                          {tag, number}),
-                   tag);
+    return Warning::Said(WarningKind::NgAreaKeptByHand, Message::NgNotEcho,
+                         {std::string(tag), std::move(number)}, tag);
 }
 
 }  // namespace
@@ -241,16 +235,13 @@ void NgAreaWriter::SayTablesOfTheSysop() {
         const std::string_view key = divisions_.divisions[divisionOf_[i]]->key;
         if (!table.tag.empty() && changedTags_.count(UpperCased(table.tag)) > 0) {
             warnings_.push_back(
-                Warning::AtLine(WarningKind::NgOwnAreaChanged,
-                                Filled("ECHOAREA {} von Hand geaendert - bleibt so !", {table.tag}),
-                                table.tag, table.line));
+                Warning::SaidAtLine(WarningKind::NgOwnAreaChanged, Message::NgOwnAreaChanged,
+                                    {std::string(table.tag)}, table.tag, table.line));
             continue;
         }
-        Warning warning = Warning::AtLine(
-            WarningKind::NgHandAreaInOwnDivision,
-            Filled("Bereich {} von Hand in der TARNVEX-Bereichsgruppe {} - bleibt !",
-                   {table.name, key}),
-            table.name, table.line);
+        Warning warning = Warning::SaidAtLine(
+            WarningKind::NgHandAreaInOwnDivision, Message::NgHandAreaInOwnDivision,
+            {std::string(table.name), std::string(key)}, table.name, table.line);
         warnings_.push_back(std::move(warning));
     }
 }

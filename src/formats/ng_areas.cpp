@@ -101,19 +101,18 @@ void TakeKeys(const TomlTable& table, NgTable& part, std::list<std::string>& tex
 
 // A value NG's reader takes from its key's line alone: at its line, what NG makes of it.
 Warning OffLineWarning(const TomlOffLine& value) {
-    std::string_view text;
+    Message message = Message::NgValueSpansLines;
     switch (value.form) {
         case TomlLineForm::SpansLines:
-            text = "Wert ueber mehrere Zeilen - NG laedt diese Datei nicht !";
             break;
         case TomlLineForm::MultiLineString:
-            text = "Text in \"\"\" - NG liest ihn als leeren Text !";
+            message = Message::NgMultiLineString;
             break;
         case TomlLineForm::InlineTable:
-            text = "Inline-Tabelle { } - NG laedt diese Datei nicht !";
+            message = Message::NgInlineTable;
             break;
     }
-    return Warning::AtLine(WarningKind::NgLineUnread, std::string(text), {}, value.line);
+    return Warning::SaidAtLine(WarningKind::NgLineUnread, message, {}, {}, value.line);
 }
 
 }  // namespace

@@ -28,11 +28,9 @@ OldFileVerdict ReadNgOldFile(OldAreaFile& old, bool byteOrderMark, const std::st
     const std::int64_t blockLine =
         failure->problem == TomlProblem::Syntax ? MaximusBlockLine(old.text) : 0;
     if (blockLine > 0) {
-        Warning warning = Warning::AtLine(WarningKind::AreaFileOfAnotherKind,
-                                          Filled("Block von Maximus 2 oder 3 - format {} schreibt "
-                                                 "nur Tabellen, alte Datei bleibt !",
-                                                 {kMaximusNgFormat.name}),
-                                          {}, blockLine);
+        Warning warning =
+            Warning::SaidAtLine(WarningKind::AreaFileOfAnotherKind, Message::NgBlocksUnderTables,
+                                {std::string(kMaximusNgFormat.name)}, {}, blockLine);
         warning.file = path;
         warning.showPlace = true;
         verdict.anotherKind = std::move(warning);
@@ -49,10 +47,8 @@ OldFileVerdict ReadNgOldFile(OldAreaFile& old, bool byteOrderMark, const std::st
         return verdict;
     }
     // Its bytes are the sysop's: merged all the same, and said.
-    Warning warning =
-        Warning::AtLine(WarningKind::NgLiteralString,
-                        "Literal-String ('...') - Maximus NG laedt die Bereichsdatei so nicht !",
-                        {}, failure->line);
+    Warning warning = Warning::SaidAtLine(WarningKind::NgLiteralString, Message::NgLiteralString,
+                                          {}, {}, failure->line);
     warning.file = path;
     warning.showPlace = true;
     verdict.warnings.push_back(std::move(warning));
