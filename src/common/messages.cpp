@@ -1,5 +1,7 @@
 #include "common/messages.h"
 
+#include "common/version.h"
+
 namespace tarnvex {
 namespace {
 
@@ -36,6 +38,9 @@ constexpr MessageTexts kCatalogue[] = {
     {M::ErrorEcholistNotFound, "ECHOLIST nicht gefunden!", "ECHOLIST not found!"},
     {M::ErrorConfigNotWritable, "Konfigurationsdatei kann nicht geschrieben werden!",
      "Configuration file cannot be written!"},
+    {M::ProgramTitle, "{1} {2} Echomail-Bereichsgenerator", "{1} {2} echomail area generator"},
+    {M::MsgAreaHeader, "%MsgArea-Bloecke fuer Maximus 3 (SILT)",
+     "%MsgArea blocks for Maximus 3 (SILT)"},
     {M::Usage,
      "\n"
      "Aufruf: tarnvex [-v DATEI] [-q] [-f] [-n]\n"
@@ -578,6 +583,10 @@ std::string Say(Language language, Message message, const std::vector<std::strin
     std::string text;
     AppendSaid(text, language, message, values);
     return text;
+}
+
+void AppendProgramTitle(std::string& out, Language language) {
+    AppendSaid(out, language, Message::ProgramTitle, {kProgramName, kProgramVersion});
 }
 
 std::string Say(Language language, const Said& said) {

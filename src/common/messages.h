@@ -35,6 +35,10 @@ enum class Message : std::uint16_t {
     ErrorFidoconfigNotFound,
     ErrorEcholistNotFound,
     ErrorConfigNotWritable,  // --init's
+    // The banner and the area file's header: {1} the program, {2} its version.
+    ProgramTitle,
+    // Maximus 3's second header line.
+    MsgAreaHeader,
     // --help, after the title line.
     Usage,
     // What goes into the area file where the sysop gave nothing.
@@ -301,6 +305,9 @@ std::string Say(Language language, Message message,
                 std::initializer_list<std::string_view> values = {});
 std::string Say(Language language, Message message, const std::vector<std::string>& values);
 std::string Say(Language language, const Said& said);
+
+// The program's name, version and credit, as the banner and the area file's header show them.
+void AppendProgramTitle(std::string& out, Language language);
 
 // The same, appended to `out`.
 void AppendSaid(std::string& out, Language language, Message message,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/ftn_address.h"
+#include "common/messages.h"
 #include "common/version.h"
 #include "config/rules.h"
 #include "config/settings.h"
@@ -61,8 +62,9 @@ struct AreaBlock {
     std::int32_t renumDays = 0;
 };
 
-// "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats.
-void AppendCreatedByLine(std::string& out);
+// "%CREATED BY TARNVEX <version> <credit>" and its line end: the header line of both formats,
+// its credit in `language`; any credit is this program's to the readers.
+void AppendCreatedByLine(std::string& out, Language language);
 
 class BlockWriter;
 
@@ -82,7 +84,7 @@ inline std::size_t InfoTextSize(const AreaBlock& block) {
 }
 std::size_t InfoTextRoom(const AreaBlock& block);
 
-void WriteControlFileHeader(std::string& out);
+void WriteControlFileHeader(std::string& out, Language language);
 
 // A number as a printf %0Nd (positive width) or %-Nd (negative width) conversion writes it.
 void AppendPaddedNumber(std::string& out, std::int64_t number, std::int32_t padWidth);

@@ -22,15 +22,15 @@ void AppendAreaName(std::string& out, std::string_view prefix, std::int32_t numb
     AppendPaddedNumber(out, number, padWidth);
 }
 
-void AppendCreatedByLine(std::string& out) {
+void AppendCreatedByLine(std::string& out, Language language) {
     out += "%CREATED BY ";
-    out += kProgramTitle;
+    AppendProgramTitle(out, language);
     out += kLineEnd;
 }
 
-void WriteControlFileHeader(std::string& out) {
+void WriteControlFileHeader(std::string& out, Language language) {
     out += "%\r\n";
-    AppendCreatedByLine(out);
+    AppendCreatedByLine(out, language);
     out += "%\r\n";
 }
 
@@ -107,18 +107,22 @@ namespace {
 // Maximus 2 reads every block as it is written, and nothing needs to be kept between blocks.
 class AreaBlockWriter final : public AreaWriter {
   public:
-    void WriteHeader(std::string& out) override { WriteControlFileHeader(out); }
+    explicit AreaBlockWriter(Language language) : language_(language) {}
+    void WriteHeader(std::string& out) override { WriteControlFileHeader(out, language_); }
     bool WriteBlock(std::string& out, const AreaBlock& block,
                     std::vector<Warning>& /*warnings*/) override {
         WriteAreaBlock(out, block);
         return true;
     }
+
+  private:
+    Language language_;  // of the header
 };
 
-std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& /*configuration*/,
+std::unique_ptr<AreaWriter> MakeAreaBlockWriter(const Configuration& configuration,
                                                 const AddressTable& /*addresses*/,
                                                 const OldAreaFile* /*old*/) {
-    return std::make_unique<AreaBlockWriter>();
+    return std::make_unique<AreaBlockWriter>(configuration.settings.language);
 }
 
 // Each field's keyword, for the change report.

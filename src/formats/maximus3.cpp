@@ -345,8 +345,8 @@ void MsgAreaWriter::ChooseDivisions(const Configuration& configuration) {
 void MsgAreaWriter::WriteHeader(std::string& out) {
     out += '%';
     out += kLineEnd;
-    AppendCreatedByLine(out);
-    out += "%MsgArea-Bloecke fuer Maximus 3 (SILT)";
+    AppendCreatedByLine(out, language_);
+    AppendSaid(out, language_, Message::MsgAreaHeader);
     out += kLineEnd;
     out += '%';
     out += kLineEnd;

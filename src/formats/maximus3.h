@@ -121,7 +121,7 @@ class MsgAreaWriter final : public AreaWriter {
     std::vector<Warning> warnings_;  // of the division lines, which name the area file
 
     std::string addressFile_;  // as the warnings name it
-    Language language_;        // of the warnings
+    Language language_;        // of the warnings and the header
     // Each system address as WholeAddressWithPoint gives it.
     std::vector<std::string> wholeAddresses_;
     // SILT reads every name, access and origin text of the configuration as it stands.

@@ -406,7 +406,10 @@ InitSurvey SurveyFolder(const std::string& folder) {
 }
 
 int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& out) {
-    out << '\n' << kProgramTitle << "\n\n";
+    std::string title = "\n";
+    AppendProgramTitle(title, Language::Deutsch);
+    title += "\n\n";
+    out << title;
     out.flush();
     const std::string place = folder.empty() ? std::string(".") : folder;
     const std::string target = InFolder(place, std::string(kConfigName));

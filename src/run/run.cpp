@@ -654,12 +654,12 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
                                              " (tarnvex --help lists the options)")};
     }
     if (parsed.help || parsed.version) {
-        out << kProgramTitle << '\n';
-        if (parsed.help) {
-            out << Pattern(HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                        std::getenv("LANG")),
-                           Message::Usage);
-        }
+        const Language locale =
+            HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+        std::string title;
+        AppendProgramTitle(title, locale);
+        out << title << '\n';
+        if (parsed.help) out << Pattern(locale, Message::Usage);
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
@@ -667,14 +667,9 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
     Console console(out, parsed.quiet  ? ProgressLines::None
                          : interactive ? ProgressLines::Paced
                                        : ProgressLines::Every);
-    // Quiet: cron mails only what there is to read.
-    if (!parsed.quiet) {
-        out << '\n' << kProgramTitle << "\n\n";
-        out.flush();
-    }
-
     std::vector<Warning> caseNotes;
-    Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes);
+    // Quiet: cron mails only what there is to read.
+    Setup setup = ReadConfiguration(parsed.configPath, console, caseNotes, !parsed.quiet);
     language = setup.configuration.settings.language;
     console.Speak(*language);
     Status unknownFormat;

@@ -87,13 +87,20 @@ void ShowWarning(Console& console, const Warning& warning) {
 }
 
 Setup ReadConfiguration(const std::string& configPath, Console& console,
-                        std::vector<Warning>& notes) {
+                        std::vector<Warning>& notes, bool banner) {
     std::string path = configPath;
     FindInAnotherCase(path, notes);
     Status status;
     std::optional<ReadResult<Configuration>> read = ReadInputFile(path, ReadSettings, status);
+    if (read) console.Speak(read->value.settings.language);
+    if (banner) {
+        std::string title = "\n";
+        AppendProgramTitle(title, console.Speaks());
+        title += "\n\n";
+        console.Stream() << title;
+        console.Stream().flush();
+    }
     if (!status) {
-        if (read) console.Speak(read->value.settings.language);
         for (const Warning& note : notes)
             ShowWarning(console, note);
         if (read) {

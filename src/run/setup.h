@@ -92,9 +92,9 @@ struct Setup {
 
 // The configuration file alone, found in another case as FindInAnotherCase finds it: its errors
 // come before there is a log to tell them, and so do the notes and the warnings of what it read
-// before a failed read.
+// before a failed read. The banner, where `banner`, comes first, in the language it chose.
 Setup ReadConfiguration(const std::string& configPath, Console& console,
-                        std::vector<Warning>& notes);
+                        std::vector<Warning>& notes, bool banner);
 
 // The system control file completes the setup: the addresses, the system name and with it the
 // default origin text. Warns of what it read otherwise than meant, and of rules that name an

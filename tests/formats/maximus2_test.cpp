@@ -26,10 +26,13 @@ std::string AreaLineOf(const std::string& block) {
     return block.substr(start, block.find('\r', start) - start);
 }
 
-TEST(WriteAreaBlockTest, HeaderHasThreeLines) {
+TEST(WriteAreaBlockTest, HeaderHasThreeLinesInTheLanguage) {
     std::string out;
-    WriteControlFileHeader(out);
+    WriteControlFileHeader(out, Language::Deutsch);
     EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator\n%\n"));
+    out.clear();
+    WriteControlFileHeader(out, Language::English);
+    EXPECT_EQ(out, Crlf("%\n%CREATED BY TARNVEX 1.01 echomail area generator\n%\n"));
 }
 
 TEST(WriteAreaBlockTest, FullBlock) {

@@ -1,6 +1,6 @@
 %
-%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator
-%MsgArea-Bloecke fuer Maximus 3 (SILT)
+%CREATED BY TARNVEX 1.01 echomail area generator
+%MsgArea blocks for Maximus 3 (SILT)
 %
 %
 MsgArea LX1

@@ -1,5 +1,5 @@
 %
-%CREATED BY TARNVEX 1.01 Echomail-Bereichsgenerator
+%CREATED BY TARNVEX 1.01 echomail area generator
 %
 %
 AREA X1
