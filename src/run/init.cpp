@@ -197,7 +197,7 @@ void SurveySystem(const std::string& folder, InitSurvey& survey) {
         if (!others.empty()) others += '/';
         others += Keyword(*format);
     }
-    survey.formatReason = "keine von " + maxCtl + " eingebundene Datei hat " + others + "-Bloecke";
+    survey.formatReason = Say(survey.language, Message::InitNoIncludeHas, {maxCtl, others});
     bool chosen = false;
     for (const std::string& include : control.includes) {
         if (EqualsNoCase(LastPart(include), "ECHOS.CTL")) {
@@ -211,13 +211,8 @@ void SurveySystem(const std::string& folder, InitSurvey& survey) {
             if (format == &plain || !format->ngAreaFile.empty()) continue;
             if (!HoldsBlocksOf(text, Keyword(*format))) continue;
             survey.formatName = std::string(format->name);
-            std::string reason = maxCtl;
-            reason += " bindet ";
-            reason += include;
-            reason += " ein, das ";
-            reason += Keyword(*format);
-            reason += "-Bloecke hat";
-            survey.formatReason = std::move(reason);
+            survey.formatReason =
+                Say(survey.language, Message::InitIncludeHas, {maxCtl, include, Keyword(*format)});
             chosen = true;
             survey.formatIncluded = true;
             break;
@@ -301,7 +296,7 @@ void SurveyTosser(const std::string& folder, InitSurvey& survey) {
         if (found.empty()) continue;
         survey.tosser = InitTosser::Squish;
         survey.tosserFile = found;
-        survey.tosserReason = "im Ordner gefunden";
+        survey.tosserReason = Say(survey.language, Message::InitFoundInFolder);
         SurveySquish(folder, survey);
         return;
     }
@@ -315,13 +310,13 @@ void SurveyTosser(const std::string& folder, InitSurvey& survey) {
         }
         survey.tosser = InitTosser::Fidoconfig;
         survey.tosserFile = path;
-        survey.tosserReason = "Umgebungsvariable FIDOCONFIG";
+        survey.tosserReason = Say(survey.language, Message::InitFidoconfigVariable);
     } else if (SystemName() == "UNIX") {
         for (const char* place : {"/etc/fido/config", "/usr/local/etc/fido/config"}) {
             if (!IsFile(place)) continue;
             survey.tosser = InitTosser::Fidoconfig;
             survey.tosserFile = place;
-            survey.tosserReason = "wo Husky sucht";
+            survey.tosserReason = Say(survey.language, Message::InitWhereHuskyLooks);
             break;
         }
     }
@@ -394,8 +389,9 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 }  // namespace
 
-InitSurvey SurveyFolder(const std::string& folder) {
+InitSurvey SurveyFolder(const std::string& folder, Language language) {
     InitSurvey survey;
+    survey.language = language;
     survey.folder = folder.empty() ? std::string(".") : folder;
     survey.absoluteFolder = AbsoluteFolder(survey.folder);
     SurveySystem(survey.folder, survey);
@@ -405,9 +401,10 @@ InitSurvey SurveyFolder(const std::string& folder) {
     return survey;
 }
 
-int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& out) {
+int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& out,
+            Language language) {
     std::string title = "\n";
-    AppendProgramTitle(title, Language::Deutsch);
+    AppendProgramTitle(title, language);
     title += "\n\n";
     out << title;
     out.flush();
@@ -419,14 +416,16 @@ int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& ou
         throw FatalError{ErrorCode::ConfigExists,
                          Status::Failure(target, {},
                                          "exists and stays; --init --force writes " +
-                                             std::string(kConfigName) + ".new beside it")};
+                                             std::string(kConfigName) + ".new beside it"),
+                         {},
+                         {},
+                         language};
     }
-    const InitSurvey survey = SurveyFolder(place);
+    const InitSurvey survey = SurveyFolder(place, language);
     const std::string written = exists ? target + ".new" : target;
     // A dry run shows the file instead, as every -n writes nothing.
     if (dryRun) {
-        out << InitConsoleText(survey, {}) << "\nProbelauf, nichts geschrieben. " << written
-            << " waere:\n\n"
+        out << InitConsoleText(survey, {}) << Say(language, Message::InitDryRun, {written})
             << InitConfigText(survey, "\n");
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
@@ -438,12 +437,15 @@ int RunInit(const std::string& folder, bool force, bool dryRun, std::ostream& ou
     // A file made meanwhile is the sysop's as well; the temporary file goes with `file`.
     if (status && !exists && IdentifyFile(target)) {
         throw FatalError{ErrorCode::ConfigExists,
-                         Status::Failure(target, {}, "made meanwhile by another program; stays")};
+                         Status::Failure(target, {}, "made meanwhile by another program; stays"),
+                         {},
+                         {},
+                         language};
     }
     if (status) status = file.Commit();
     if (!status) {
         throw FatalError{ErrorCode::AreaControlNotWritable, std::move(status), kConfigFileKey,
-                         Message::ErrorConfigNotWritable};
+                         Message::ErrorConfigNotWritable, language};
     }
     std::string text = InitConsoleText(
         survey, exists ? std::string(kConfigName) + ".new" : std::string(kConfigName));

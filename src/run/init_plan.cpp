@@ -1,6 +1,7 @@
 #include "run/init_plan.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -33,11 +34,10 @@ char TakeLetter(char wanted, std::string& taken) {
     return letter;
 }
 
-std::string AreasText(std::int64_t areas) {
-    std::string text;
-    AppendDecimal(text, areas);
-    text += areas == 1 ? " Bereich" : " Bereiche";
-    return text;
+std::string AreasText(Language language, std::int64_t areas) {
+    std::string number;
+    AppendDecimal(number, areas);
+    return areas == 1 ? Say(language, Message::OneArea) : Say(language, Message::Areas, {number});
 }
 
 // The areas of one zone as patterns: a prefix that no other zone has, else the tag itself.
@@ -69,28 +69,24 @@ std::vector<std::string> ZonePatterns(const std::vector<InitArea>& areas, std::u
 
 // What is missing, each with what the run says of it.
 std::vector<std::string> Missing(const InitSurvey& survey) {
+    const Language language = survey.language;
     std::vector<std::string> missing;
     if (survey.system == InitSystem::None) {
-        missing.emplace_back(
-            "keine Systemdatei (MAX.CTL oder config/maximus.toml) - der Lauf endet mit Fehler 5");
+        missing.push_back(Say(language, Message::InitNoSystem));
     } else if (survey.addresses == 0) {
-        std::string text = "keine Adresse in " + survey.addressFile;
-        text += survey.system == InitSystem::Ng
-                    ? " - eine [[address]]-Tabelle (zone, net, node, point) eintragen, sonst "
-                      "Fehler 6"
-                    : " - eine address-Zeile eintragen, sonst Fehler 6";
-        missing.push_back(std::move(text));
+        missing.push_back(
+            Say(language,
+                survey.system == InitSystem::Ng ? Message::InitNoAddressNg : Message::InitNoAddress,
+                {survey.addressFile}));
     }
     if (survey.tosser == InitTosser::None) {
-        missing.emplace_back(
-            "kein Tosser (SQUISH.CFG, squish.cfg, fidoconfig) - ohne ihn Fehler 4 beim ersten "
-            "Bereich");
+        missing.push_back(Say(language, Message::InitNoTosser));
     } else if (!survey.tosserProblem.empty()) {
-        missing.push_back(survey.tosserFile + " nicht lesbar (" + survey.tosserProblem +
-                          ") - der Lauf endet mit Fehler 4");
+        missing.push_back(Say(language, Message::InitTosserUnreadable,
+                              {survey.tosserFile, survey.tosserProblem}));
     }
     if (survey.areaList.empty() && survey.tosser == InitTosser::None) {
-        missing.emplace_back("keine Bereichsliste (ZEBVERW.CFG oder Tosser) - Fehler 2");
+        missing.push_back(Say(language, Message::InitNoAreaList));
     }
     return missing;
 }
@@ -110,19 +106,20 @@ void AddComment(std::string& out, std::string_view text, std::string_view lineEn
     AddLine(out, text, lineEnd);
 }
 
-std::string GroupsText(const AreaGroups& groups) {
+std::string GroupsText(Language language, const AreaGroups& groups) {
     std::string text;
     switch (groups.basis) {
-        case GroupBasis::Prefix:
-            text = "nach Tag-Praefix (je Praefix, das mindestens ";
-            AppendDecimal(text, kSharedPrefixAreas);
-            text += " Bereiche teilen)";
+        case GroupBasis::Prefix: {
+            std::string areas;
+            AppendDecimal(areas, kSharedPrefixAreas);
+            text = Say(language, Message::InitGroupsByPrefix, {areas});
             break;
+        }
         case GroupBasis::Zone:
-            text = "nach Zone des Uplinks";
+            text = Say(language, Message::InitGroupsByZone);
             break;
         case GroupBasis::All:
-            text = "eine fuer alle (weder Praefix noch Zone trennt sie)";
+            text = Say(language, Message::InitGroupsAll);
             break;
         case GroupBasis::None:
             break;
@@ -130,16 +127,17 @@ std::string GroupsText(const AreaGroups& groups) {
     return text;
 }
 
-std::string GroupLineText(const AreaGroupLine& line) {
+std::string GroupLineText(Language language, const AreaGroupLine& line) {
     std::string text(1, line.letter);
     text += ' ';
     if (line.zone != 0) {
-        text += "Zone ";
-        AppendDecimal(text, line.zone);
+        std::string zone;
+        AppendDecimal(zone, line.zone);
+        AppendSaid(text, language, Message::InitZone, {zone});
     } else {
         text += line.patterns.size() == 1 ? line.patterns.front() : "...";
     }
-    text += " (" + AreasText(line.areas) + ')';
+    text += " (" + AreasText(language, line.areas) + ')';
     return text;
 }
 
@@ -228,43 +226,46 @@ AreaGroups InitAreaGroups(const InitSurvey& survey) {
 }
 
 std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
+    const Language language = survey.language;
+    const auto said = [language](Message message,
+                                 std::initializer_list<std::string_view> values = {}) {
+        return Say(language, message, values);
+    };
     std::string out;
-    AddComment(out, "TARNVEX.CFG, geschrieben von tarnvex --init: ueber jeder Zeile ihre Herkunft.",
-               lineEnd);
-    AddComment(out, "Jede Zeile, deren erstes Wort kein Schluesselwort ist, ist ein Kommentar.",
-               lineEnd);
-    AddComment(out, "Pfade gelten ab dem Ordner, in dem tarnvex laeuft: diesem hier.", lineEnd);
+    AddComment(out, said(Message::InitHeadWritten), lineEnd);
+    AddComment(out, said(Message::InitHeadComments), lineEnd);
+    AddComment(out, said(Message::InitHeadPaths), lineEnd);
     const std::vector<std::string> missing = Missing(survey);
     for (const std::string& text : missing)
-        AddComment(out, "FEHLT: " + text, lineEnd);
+        AddComment(out, said(Message::InitMissing, {text}), lineEnd);
     out += lineEnd;
 
     if (survey.system == InitSystem::Ng) {
-        AddComment(out, "Maximus NG: " + survey.systemFile + " gefunden", lineEnd);
+        AddComment(out, said(Message::InitNgFound, {survey.systemFile}), lineEnd);
         AddLine(out, "format " + survey.formatName, lineEnd);
-        AddComment(out,
-                   "sein Systemordner; Name, Adressen und Zugaenge aus dessen TOML-Dateien, die "
-                   "Bereichsdatei config/areas/msg/areas.toml darunter",
-                   lineEnd);
+        AddComment(out, said(Message::InitNgFolder), lineEnd);
         AddLine(out, "maximusng " + survey.ngFolder, lineEnd);
     } else if (survey.system == InitSystem::MaxCtl) {
-        std::string found = survey.systemFile + " gefunden: ";
-        AppendDecimal(found, static_cast<std::int64_t>(survey.addresses));
-        found += survey.addresses == 1 ? " Adresse" : " Adressen";
-        if (!survey.systemName.empty()) found += ", Name " + survey.systemName;
+        std::string addresses;
+        AppendDecimal(addresses, static_cast<std::int64_t>(survey.addresses));
+        std::string found =
+            said(Message::InitMaxCtlFound,
+                 {survey.systemFile,
+                  said(survey.addresses == 1 ? Message::InitOneAddress : Message::InitAddressCount,
+                       {addresses})});
+        if (!survey.systemName.empty())
+            AppendSaid(found, language, Message::InitName, {survey.systemName});
         AddComment(out, found, lineEnd);
         AddComment(out, survey.formatReason, lineEnd);
         AddLine(out, "format " + survey.formatName, lineEnd);
-        AddComment(out, "die Systemdatei von Maximus", lineEnd);
+        AddComment(out, said(Message::InitSystemFile), lineEnd);
         AddLine(out, "maxctl " + survey.systemFile, lineEnd);
-        AddComment(out,
-                   survey.areaFileIncluded
-                       ? "die Bereichsdatei, die " + survey.systemFile + " schon einbindet"
-                   : NeedsInclude(survey)
-                       ? "die Bereichsdatei: in " + survey.systemFile +
-                             " \"Include ECHOS.CTL\" eintragen, dann mit silt uebersetzen"
-                       : std::string("die Bereichsdatei"),
-                   lineEnd);
+        AddComment(
+            out,
+            survey.areaFileIncluded ? said(Message::InitAreaFileIncluded, {survey.systemFile})
+            : NeedsInclude(survey)  ? said(Message::InitAreaFileToInclude, {survey.systemFile})
+                                    : said(Message::InitAreaFile),
+            lineEnd);
         AddLine(out, "echoctl ECHOS.CTL", lineEnd);
     }
     if (survey.system != InitSystem::None) out += lineEnd;
@@ -272,8 +273,8 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
     if (survey.tosser != InitTosser::None) {
         std::string found = "Tosser: " + survey.tosserFile + ", " + survey.tosserReason;
         if (survey.tosserProblem.empty()) {
-            found += ", " +
-                     AreasText(static_cast<std::int64_t>(survey.areas.size()) + survey.passthrough);
+            found += ", " + AreasText(language, static_cast<std::int64_t>(survey.areas.size()) +
+                                                    survey.passthrough);
         }
         AddComment(out, found, lineEnd);
         AddLine(out,
@@ -282,12 +283,13 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
                 lineEnd);
     }
     if (!survey.areaList.empty()) {
-        std::string found =
-            "Bereichsliste: " + survey.areaList + " gefunden, " + AreasText(survey.areaListAreas);
-        AddComment(out, found, lineEnd);
+        AddComment(out,
+                   said(Message::InitAreaListFound,
+                        {survey.areaList, AreasText(language, survey.areaListAreas)}),
+                   lineEnd);
         AddLine(out, "zebcfg " + survey.areaList, lineEnd);
     } else if (survey.tosser != InitTosser::None) {
-        AddComment(out, "Bereichsliste: kein ZEBVERW.CFG, also die Bereiche des Tossers", lineEnd);
+        AddComment(out, said(Message::InitAreaListTosser), lineEnd);
         AddLine(out,
                 survey.tosser == InitTosser::Squish ? "arealist squish" : "arealist fidoconfig",
                 lineEnd);
@@ -296,10 +298,7 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
 
     const AreaGroups groups = InitAreaGroups(survey);
     if (!groups.lines.empty()) {
-        AddComment(out,
-                   "Gruppen der Bereiche ohne eigene, " + GroupsText(groups) +
-                       "; die erste passende Zeile gilt",
-                   lineEnd);
+        AddComment(out, said(Message::InitGroupsComment, {GroupsText(language, groups)}), lineEnd);
         for (const AreaGroupLine& line : groups.lines) {
             std::string text = "areagroup ";
             text += line.letter;
@@ -318,10 +317,7 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
         out += lineEnd;
     }
     if (!survey.echolists.empty()) {
-        AddComment(out,
-                   "Beschreibungen aus den Echolisten neben " + survey.tosserFile +
-                       " (die erste mit dem Tag gilt)",
-                   lineEnd);
+        AddComment(out, said(Message::InitEcholists, {survey.tosserFile}), lineEnd);
         for (const std::string& file : survey.echolists)
             AddLine(out, "echolist " + file, lineEnd);
         out += lineEnd;
@@ -332,8 +328,9 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
     std::vector<std::pair<std::string, std::string>> rules;  // group word, where it came from
     std::string prefixes;
     for (const char letter : survey.areaListLetters)
-        rules.emplace_back(std::string(1, letter),
-                           "Gruppe " + std::string(1, letter) + " in " + survey.areaList);
+        rules.emplace_back(
+            std::string(1, letter),
+            said(Message::InitGroupOfList, {std::string_view(&letter, 1), survey.areaList}));
     if (survey.areaList.empty()) {
         for (const std::string& word : survey.groupWords)
             rules.emplace_back(word, "-g " + word + " in " + survey.tosserFile);
@@ -343,13 +340,10 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
         const bool known = std::any_of(rules.begin(), rules.end(), [&](const auto& rule) {
             return EqualsNoCase(rule.first, word);
         });
-        if (!known) rules.emplace_back(word, "areagroup oben");
+        if (!known) rules.emplace_back(word, said(Message::InitAreaGroupAbove));
     }
     if (!rules.empty()) {
-        AddComment(out,
-                   "group GRUPPE ZUGANG PRAEFIX [Optionen]: ein Block je Bereich der Gruppe, "
-                   "Nummern PRAEFIX1, PRAEFIX2, ...",
-                   lineEnd);
+        AddComment(out, said(Message::InitGroupSyntax), lineEnd);
     }
     for (const auto& rule : rules) {
         AddComment(out, rule.second, lineEnd);
@@ -362,87 +356,83 @@ std::string InitConfigText(const InitSurvey& survey, std::string_view lineEnd) {
     }
     if (!rules.empty()) out += lineEnd;
 
-    AddComment(out, "das Laufprotokoll", lineEnd);
+    AddComment(out, said(Message::InitLog), lineEnd);
     AddLine(out, "log TARNVEX.LOG", lineEnd);
-    AddComment(out,
-               "die alte Bereichsdatei bleibt, wenn ein Lauf mehr als 20 % ihrer Bereiche "
-               "entfernen wuerde",
-               lineEnd);
+    AddComment(out, said(Message::InitMaxDrop), lineEnd);
     AddLine(out, "maxdrop 20", lineEnd);
+    // German is the default: only another language is named.
+    if (language == Language::English) {
+        AddComment(out, said(Message::InitLanguage), lineEnd);
+        AddLine(out, "language english", lineEnd);
+    }
     return out;
 }
 
 std::string InitConsoleText(const InitSurvey& survey, std::string_view writtenFile) {
-    std::string out = "tarnvex --init in " + survey.absoluteFolder + ":\n";
+    const Language language = survey.language;
+    std::string out = Say(language, Message::InitIn, {survey.absoluteFolder});
     switch (survey.system) {
         case InitSystem::Ng:
-            out += "  System:        Maximus NG, " + survey.systemFile;
+            AppendSaid(out, language, Message::InitSystemNg, {survey.systemFile});
             break;
         case InitSystem::MaxCtl:
-            out += "  System:        " + survey.systemFile + ", format " + survey.formatName +
-                   ": " + survey.formatReason;
+            AppendSaid(out, language, Message::InitSystemMaxCtl,
+                       {survey.systemFile, survey.formatName, survey.formatReason});
             break;
         case InitSystem::None:
-            out += "  System:        keine Systemdatei";
+            AppendSaid(out, language, Message::InitSystemNone);
             break;
     }
     out += '\n';
     if (survey.system != InitSystem::None) {
-        out += "  Adressen:      ";
-        AppendDecimal(out, static_cast<std::int64_t>(survey.addresses));
-        out += " in " + survey.addressFile + '\n';
+        std::string addresses;
+        AppendDecimal(addresses, static_cast<std::int64_t>(survey.addresses));
+        AppendSaid(out, language, Message::InitAddresses, {addresses, survey.addressFile});
     }
-    out += "  Tosser:        ";
     if (survey.tosser == InitTosser::None) {
-        out += "keiner";
+        AppendSaid(out, language, Message::InitTosserNone);
     } else {
-        out += survey.tosserFile + " (" + survey.tosserReason + ')';
+        AppendSaid(out, language, Message::InitTosserFound,
+                   {survey.tosserFile, survey.tosserReason});
         if (survey.tosserProblem.empty()) {
-            out += ", " +
-                   AreasText(static_cast<std::int64_t>(survey.areas.size()) + survey.passthrough);
+            out += ", " + AreasText(language, static_cast<std::int64_t>(survey.areas.size()) +
+                                                  survey.passthrough);
             if (survey.passthrough > 0) {
-                out += ", davon ";
-                AppendDecimal(out, survey.passthrough);
-                out += " Passthru";
+                std::string passthrough;
+                AppendDecimal(passthrough, survey.passthrough);
+                AppendSaid(out, language, Message::InitPassthru, {passthrough});
             }
         }
     }
     out += '\n';
-    out += "  Bereichsliste: ";
     if (!survey.areaList.empty()) {
-        out += survey.areaList + ", " + AreasText(survey.areaListAreas);
+        AppendSaid(out, language, Message::InitAreaList,
+                   {survey.areaList, AreasText(language, survey.areaListAreas)});
     } else if (survey.tosser != InitTosser::None) {
-        out += "die Bereiche des Tossers";
+        AppendSaid(out, language, Message::InitAreaListOfTosser);
     } else {
-        out += "keine";
+        AppendSaid(out, language, Message::InitAreaListNone);
     }
     out += '\n';
     const AreaGroups groups = InitAreaGroups(survey);
     if (!groups.lines.empty()) {
-        out += "  Gruppen:       " + GroupsText(groups) + ':';
+        AppendSaid(out, language, Message::InitGroups, {GroupsText(language, groups)});
         for (const AreaGroupLine& line : groups.lines)
-            out += ' ' + GroupLineText(line);
+            out += ' ' + GroupLineText(language, line);
         out += '\n';
     }
     for (const std::string& file : survey.echolists)
-        out += "  Echoliste:     " + file + '\n';
-    if (!writtenFile.empty()) {
-        out += writtenFile;
-        out += " geschrieben. ";
-    }
-    out += "Bitte ansehen:\n";
+        AppendSaid(out, language, Message::InitEcholist, {file});
+    if (!writtenFile.empty()) AppendSaid(out, language, Message::InitWritten, {writtenFile});
+    AppendSaid(out, language, Message::InitLookAt);
     for (const std::string& text : Missing(survey))
-        out += "  FEHLT: " + text + '\n';
-    if (!survey.areaListLetters.empty() || !survey.groupWords.empty() || !groups.lines.empty()) {
-        out += "  - die group-Zeilen: Zugang ";
-        out += kInitAccess;
-        out += " fuer jede Gruppe, Optionen wie r/o, pub, Origin\n";
-    }
-    if (NeedsInclude(survey)) {
-        out += "  - " + survey.systemFile + ": \"Include ECHOS.CTL\" eintragen\n";
-    }
-    if (!groups.lines.empty()) out += "  - die areagroup-Zeilen: welche Bereiche welche Gruppe\n";
-    out += "Dann im Ordner " + survey.absoluteFolder + ": tarnvex -n (Probelauf), tarnvex\n";
+        AppendSaid(out, language, Message::InitMissingLine, {text});
+    if (!survey.areaListLetters.empty() || !survey.groupWords.empty() || !groups.lines.empty())
+        AppendSaid(out, language, Message::InitCheckGroups, {kInitAccess});
+    if (NeedsInclude(survey))
+        AppendSaid(out, language, Message::InitCheckInclude, {survey.systemFile});
+    if (!groups.lines.empty()) AppendSaid(out, language, Message::InitCheckAreaGroups);
+    AppendSaid(out, language, Message::InitThen, {survey.absoluteFolder});
     return out;
 }
 
@@ -457,20 +447,10 @@ std::string InitDropIn(const InitSurvey& survey, char separator) {
         if (!joined.empty() && joined.back() != separator) joined += separator;
         return joined + (path.rfind("./", 0) == 0 ? path.substr(2) : path);
     };
-    std::string out =
-        "Lauf bei jeder Aenderung des Tossers: systemctl edit tarnvex.path, darin\n"
-        "[Path]\n"
-        "PathChanged=\n";
+    std::string paths;
     for (const std::string& file : survey.tosserFiles)
-        out += "PathChanged=" + absolute(file) + '\n';
-    out +=
-        "und systemctl edit tarnvex.service, darin\n"
-        "[Service]\n"
-        "WorkingDirectory=" +
-        survey.absoluteFolder +
-        "\n"
-        "dann systemctl enable --now tarnvex.path\n";
-    return out;
+        paths += "PathChanged=" + absolute(file) + '\n';
+    return Say(survey.language, Message::InitDropIn, {paths, survey.absoluteFolder});
 }
 
 }  // namespace tarnvex

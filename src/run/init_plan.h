@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/messages.h"
+
 namespace tarnvex {
 
 // An echo area of the tosser's as the choice of groups sees it.
@@ -55,6 +57,8 @@ enum class InitTosser : std::uint8_t { None, Squish, Fidoconfig };
 // What `--init` found, every path as the written file names it (relative to the folder where
 // it lies below it).
 struct InitSurvey {
+    // The locale's, as --help's: of the console and the file written, which names it.
+    Language language = Language::Deutsch;
     std::string folder;  // as the sysop gave it; "." for the current one
     std::string absoluteFolder;
 

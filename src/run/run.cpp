@@ -653,9 +653,10 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
                                          "unknown option " + parsed.unknownOption +
                                              " (tarnvex --help lists the options)")};
     }
+    // --help, --version and --init read no TARNVEX.CFG: they speak the locale's language.
+    const Language locale =
+        HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     if (parsed.help || parsed.version) {
-        const Language locale =
-            HelpLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
         std::string title;
         AppendProgramTitle(title, locale);
         out << title << '\n';
@@ -663,7 +664,7 @@ int RunIn(const std::vector<std::string>& arguments, std::ostream& out, bool int
         out.flush();
         return out.good() ? 0 : kConsoleFailedStatus;
     }
-    if (parsed.init) return RunInit(parsed.initFolder, parsed.force, parsed.dryRun, out);
+    if (parsed.init) return RunInit(parsed.initFolder, parsed.force, parsed.dryRun, out, locale);
     Console console(out, parsed.quiet  ? ProgressLines::None
                          : interactive ? ProgressLines::Paced
                                        : ProgressLines::Every);

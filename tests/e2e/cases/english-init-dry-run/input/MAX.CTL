@@ -1,0 +1,2 @@
+Name Probe BBS
+Address 2:2480/55

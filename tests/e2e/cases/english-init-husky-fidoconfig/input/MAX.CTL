@@ -1,0 +1,2 @@
+Name Husky BBS
+Address 2:2480/55

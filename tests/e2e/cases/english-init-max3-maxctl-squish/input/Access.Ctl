@@ -1,0 +1,3 @@
+Access Normal
+        Level 30
+End Access

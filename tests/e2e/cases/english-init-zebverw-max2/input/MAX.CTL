@@ -1,0 +1,2 @@
+Name Die Tarnkappe BBS
+Address 2:2480/55
