@@ -116,13 +116,15 @@ if(EXISTS "${CASE_DIR}/args")
   file(STRINGS "${CASE_DIR}/args" args)
 endif()
 
+# --help, --version and --init speak the locale's language: a case names the one it runs in.
+set(no_locale --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG)
 set(env "")
 if(EXISTS "${CASE_DIR}/env")
   file(STRINGS "${CASE_DIR}/env" env)
 endif()
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} "${PROGRAM}" ${args}
+  COMMAND ${CMAKE_COMMAND} -E env ${no_locale} ${env} ${EMULATOR} "${PROGRAM}" ${args}
   WORKING_DIRECTORY "${run_dir}"
   OUTPUT_FILE "${WORK_DIR}/stdout"
   ERROR_FILE "${WORK_DIR}/stderr"
@@ -141,7 +143,7 @@ if(EXISTS "${then_dir}")
   endif()
   file(MAKE_DIRECTORY "${WORK_DIR}/then")
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${then_env} ${EMULATOR} "${PROGRAM}" ${then_args}
+    COMMAND ${CMAKE_COMMAND} -E env ${no_locale} ${then_env} ${EMULATOR} "${PROGRAM}" ${then_args}
     WORKING_DIRECTORY "${run_dir}"
     OUTPUT_FILE "${WORK_DIR}/then/stdout"
     ERROR_FILE "${WORK_DIR}/then/stderr"
