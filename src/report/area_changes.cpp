@@ -9,14 +9,12 @@
 
 namespace tarnvex {
 
-std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts) {
-    std::string added;
-    std::string removed;
-    std::string changed;
-    AppendDecimal(added, counts.added);
-    AppendDecimal(removed, counts.removed);
-    AppendDecimal(changed, counts.changed);
-    return Filled(pattern, {added, removed, changed});
+std::array<std::string, 3> CountTexts(const ChangeCounts& counts) {
+    std::array<std::string, 3> texts;
+    AppendDecimal(texts[0], counts.added);
+    AppendDecimal(texts[1], counts.removed);
+    AppendDecimal(texts[2], counts.changed);
+    return texts;
 }
 namespace {
 

@@ -60,8 +60,8 @@ struct ChangeCounts {
     std::int64_t removedBlocks = 0;
 };
 
-// `pattern` with its three "{}" filled by the areas added, removed and changed, in that order.
-std::string FilledCounts(std::string_view pattern, const ChangeCounts& counts);
+// The areas added, removed and changed, in that order, as the lines that count them write them.
+std::array<std::string, 3> CountTexts(const ChangeCounts& counts);
 
 // Most nights most areas come out as the night before, in the same order: the old file is read
 // and compared byte for byte as the areas come, a piece at a time, and read whole, split into

@@ -1,5 +1,6 @@
 #include "report/console_lines.h"
 
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -253,13 +254,8 @@ std::string NoComparisonNote(std::string_view path, std::string_view problem, La
 }
 
 void AppendChangeCounts(std::string& out, const ChangeCounts& counts, Language language) {
-    std::string added;
-    std::string removed;
-    std::string changed;
-    AppendDecimal(added, counts.added);
-    AppendDecimal(removed, counts.removed);
-    AppendDecimal(changed, counts.changed);
-    AppendSaid(out, language, Message::SummaryChanges, {added, removed, changed});
+    const std::array<std::string, 3> texts = CountTexts(counts);
+    AppendSaid(out, language, Message::SummaryChanges, {texts[0], texts[1], texts[2]});
 }
 
 std::string ChangeReportLines(const std::vector<AreaChange>& changes, const ChangeCounts& counts,

@@ -266,7 +266,8 @@ void AppendChangeCountsLine(std::string& out, std::string_view path, const Chang
     out += "compared with ";
     out += path;
     out += ": ";
-    out += FilledCounts("{} added, {} removed, {} changed", counts);
+    const std::array<std::string, 3> texts = CountTexts(counts);
+    out += Filled("{} added, {} removed, {} changed", {texts[0], texts[1], texts[2]});
 }
 
 void AppendAreaChangeLine(std::string& out, const AreaChange& change, const AreaFormat& format,
