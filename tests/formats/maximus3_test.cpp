@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "config/group_rules.h"
 #include "formats/area_format.h"
 #include "formats/worked_block.h"
 
@@ -569,13 +570,7 @@ struct DivisionCase {
 // the case's division lines; each area's text for the change report into `texts`.
 std::string WriteInDivisions(const DivisionCase& c, std::vector<std::string>& texts,
                              std::vector<Warning>& warnings) {
-    Configuration configuration;
-    for (const char* letter : {"F", "L", "X"}) {
-        GroupRule& rule = configuration.groupRules.emplace_back();
-        rule.letter = letter[0];
-        rule.prefix = letter;
-        rule.access = "Normal";
-    }
+    Configuration configuration = GroupRules({'F', 'L', 'X'});
     for (const DivisionRule& division : c.divisions) {
         if (division.letter == 0) {
             configuration.settings.echoDivision = division;

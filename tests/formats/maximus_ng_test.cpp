@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/group_rules.h"
 #include "config/settings.h"
 #include "formats/ng_record_of.h"
 
@@ -40,13 +41,7 @@ TEST(AppendTomlStringTest, WritesOnlyWhatNgDecodesAndKeepsCodePageBytes) {
 
 // Two group letters in two divisions, one in the echomail division; blocks come interleaved.
 Configuration TwoDivisions() {
-    Configuration configuration;
-    for (const char* letter : {"F", "L", "N"}) {
-        GroupRule& rule = configuration.groupRules.emplace_back();
-        rule.letter = letter[0];
-        rule.prefix = letter;
-        rule.access = "Normal";
-    }
+    Configuration configuration = GroupRules({'F', 'L', 'N'});
     configuration.divisions.push_back(DivisionRule{'L', "lokal", "Lokal", "Worthy", 1});
     return configuration;
 }
@@ -295,12 +290,7 @@ TEST(NgAreaWriterTest, DotInNameBecomesUnderscoreSaidOncePerPrefix) {
 
 // One group, in the echomail division.
 Configuration EchoOnly() {
-    Configuration configuration;
-    GroupRule& rule = configuration.groupRules.emplace_back();
-    rule.letter = 'F';
-    rule.prefix = "F";
-    rule.access = "Normal";
-    return configuration;
+    return GroupRules({'F'});
 }
 
 // What the writer makes of an old file and its record: the file, the warnings, and per area

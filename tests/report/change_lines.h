@@ -1,9 +1,12 @@
 // For the change report tests: one group rule, and the report's changes in one line each.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/group_rules.h"
 #include "config/settings.h"
 #include "formats/area_format.h"
 #include "report/area_changes.h"
@@ -12,12 +15,21 @@ namespace tarnvex {
 
 // Group F, access Normal, prefix F.
 inline Configuration OneGroup() {
-    Configuration configuration;
-    GroupRule& rule = configuration.groupRules.emplace_back();
-    rule.letter = 'F';
-    rule.prefix = "F";
-    rule.access = "Normal";
-    return configuration;
+    return GroupRules({'F'});
+}
+
+// Block `number` of group F for `tag`, a Squish base at `path`.
+inline AreaBlock GroupFBlock(std::string_view tag, std::int32_t number, std::string_view path) {
+    AreaBlock block;
+    block.tag = tag;
+    block.description = "Desc";
+    block.messageBasePath = path;
+    block.squishFormat = true;
+    block.prefix = "F";
+    block.groupLetter = 'F';
+    block.number = number;
+    block.attributes.access = "Normal";
+    return block;
 }
 
 // Appends a line per change: "+ TAG: names", "- TAG: names" or "* TAG: fields", the fields in

@@ -25,16 +25,7 @@ struct Area {
 };
 
 AreaBlock Block(const Area& area, std::int32_t number) {
-    AreaBlock block;
-    block.tag = area.tag;
-    block.description = "Desc";
-    block.messageBasePath = area.path;
-    block.squishFormat = true;
-    block.prefix = "F";
-    block.groupLetter = 'F';
-    block.number = number;
-    block.attributes.access = "Normal";
-    return block;
+    return GroupFBlock(area.tag, number, area.path);
 }
 
 // The file `format` writes for `areas` where no file was.

@@ -13,16 +13,7 @@ namespace tarnvex {
 namespace {
 
 AreaBlock Block(std::string_view tag, std::int32_t number, std::string_view path) {
-    AreaBlock block;
-    block.tag = tag;
-    block.description = "Desc";
-    block.messageBasePath = path;
-    block.squishFormat = true;
-    block.prefix = "F";
-    block.groupLetter = 'F';
-    block.number = number;
-    block.attributes.access = "Normal";
-    return block;
+    return GroupFBlock(tag, number, path);
 }
 
 // One line per change, in NG's words.
